@@ -1,0 +1,127 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "config/Config.h"
+#include "game/TableView.h"
+#include "learning/LearningPlayer.h"
+#include "learning/PositionRecord.h"
+#include "learning/RandomSource.h"
+
+namespace tholex {
+
+// The process-wide game state of the table.
+struct GameState {
+    PositionRecord Board{};  // all zero at load
+    LearningPlayer MachineSide{};
+    LearningPlayer TrainerSide{};
+    char LastWinner = ' ';
+    int MachineScore = 0;
+    int PersonScore = 0;
+    int TrainerScore = 0;
+    std::int32_t MachineToMove = 0;
+    std::string StartDirBuffer;
+};
+
+// The game table: the state of the run (game, configuration, random source,
+// the controls of the main window) and every operation on it, under the
+// names the window's handlers use. The program creates one; each test creates
+// a fresh one. It never includes the windowing toolkit: it speaks to the
+// window through a TableView.
+class Game {
+public:
+    explicit Game(TableView* view = nullptr);
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
+
+    void SetView(TableView* view);  // nullptr: show nothing
+
+    GameState state;
+    ConfigState config;
+    RandomSource random;
+
+    // --- Controls of the main window (the table holds their state) ---
+
+    const std::string& Text(TextBox box) const { return texts_[static_cast<int>(box)]; }
+    bool ColumnsEnabled() const { return columnsEnabled_; }  // read back from Bt7
+    bool Checked(CheckBox box) const { return checked_[static_cast<int>(box)]; }
+    // A real change of a box runs its click handler, exactly as a click.
+    void SetChecked(CheckBox box, bool checked);
+    // The selected item of BoxLevel, -1 for none.
+    int BoxLevelIndex() const { return boxLevelIndex_; }
+    // Clamps to -1..4; a real change to an item runs BoxLevelClick.
+    void SetBoxLevelIndex(int index);
+    const TimerState& Timer(TimerId timer) const { return timers_[static_cast<int>(timer)]; }
+    bool TimerRunning(TimerId timer) const { return Timer(timer).running; }
+    void StartTimer(TimerId timer);
+    void StopTimer(TimerId timer);
+    void SetTimerInterval(TimerId timer, std::int32_t milliseconds);
+
+    // --- Board rules that reach the window ---
+
+    // The winner's token, or ' '; flashes every line found at the first
+    // holding cell and lets each learning side learn, machine first.
+    char FindWinner(PositionRecord& board);
+    void DisableColumns();
+    void EnableColumns();
+
+    // --- Turns ---
+
+    void PersonMove(int column);  // Bt1Click .. Bt7Click with 0 .. 6
+    void MachineMove();           // "&machine plays"
+    void TrainerMove();           // "su&ggestion"
+    void NewGame();               // "&Reset game"
+    void razscoreClick();
+    void autoformationClick();
+    void autorazClick();
+    void Timer1Timer();
+    void Timer2Timer();
+    void Timer3Timer();
+
+    // --- Configuration and levels ---
+
+    void LoadGlobalConfig();
+    void SaveGlobalConfig();  // throws IniWriteError naming the file
+    bool MachineStarts();
+    void UpdateAutoResetTimer();
+    void BoxLevelClick();
+
+    // --- Life cycle of the main window ---
+
+    // The creation steps of the main window: start directory, seeding (from
+    // the clock, or from seed), defaults, sides, configuration, level,
+    // experience files, the first game and the autoreset timer.
+    void FormCreate(std::optional<std::uint32_t> seed = std::nullopt);
+    // "&Quit": stops Timer1 and Timer2, saves the machine's experience, the
+    // trainer's, then the configuration (which may throw IniWriteError).
+    void Button1Click();
+    // Closing the main window: the same saves; also stops Timer3 so that no
+    // tick reaches a closed table.
+    void FormClose();
+    void ButtonReglageClick();  // "&Setup"
+    void ButtonSkinClick();     // "Skins"
+    void Button4Click();        // "A propos"
+
+    // Draws the whole board again (the window's show and repaint events).
+    void FormShow();
+    void FormPaint();
+
+private:
+    void SetText(TextBox box, const std::string& text);
+    void SaveBothExperiences();
+    void LeaveAutoplay();
+    void SetTimerIntervalsFromTemporisation();
+
+    TableView* view_;
+    NullTableView nullView_;
+    std::array<std::string, 6> texts_{};
+    bool columnsEnabled_ = true;
+    std::array<bool, 2> checked_{};
+    int boxLevelIndex_ = 0;
+    std::array<TimerState, 3> timers_{{{false, 250}, {false, 500}, {true, 750}}};
+};
+
+}  // namespace tholex

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "learning/PositionRecord.h"
+
+namespace tholex {
+
+// The text boxes of the table.
+enum class TextBox : std::uint8_t {
+    Info,      // the status line
+    Ordi,      // machine score
+    Joueur,    // person score
+    Scorecli,  // trainer score
+    Vecu,      // machine experience count
+    Vecu2,     // trainer experience count
+};
+
+enum class CheckBox : std::uint8_t { Autoraz, Autoformation };
+
+enum class TimerId : std::uint8_t { Timer1, Timer2, Timer3 };
+
+enum class Dialog : std::uint8_t { Settings, Skins, About };
+
+struct TimerState {
+    bool running = false;
+    std::int32_t interval = 0;  // milliseconds
+    bool operator==(const TimerState&) const = default;
+};
+
+// What the table shows and what it asks of the window. The table holds the
+// state of every control (texts, check boxes, level, column buttons, timers)
+// and tells the view each real change, so a view only renders; the window
+// implements it, the tests record it, the training tool ignores it.
+class TableView {
+public:
+    virtual ~TableView() = default;
+
+    virtual void ShowText(TextBox box, const std::string& text) = 0;
+    virtual void ColumnsEnabledChanged(bool enabled) = 0;
+    virtual void CheckBoxChanged(CheckBox box, bool checked) = 0;
+    virtual void LevelIndexChanged(int index) = 0;  // -1: no item selected
+    virtual void TimerChanged(TimerId timer, const TimerState& state) = 0;
+
+    // Fills the board area, (8, 8) to (client width - 100, client height),
+    // with the button-face colour.
+    virtual void EraseBoardArea() = 0;
+    virtual void DrawGrid(const std::string& gridPicture) = 0;
+    // Shows the marker of the column (hides the others), then the token.
+    virtual void DrawToken(char token, int row, int column, const std::string& picture) = 0;
+    virtual void DrawTokens(const PositionRecord& board, const std::string& machinePicture,
+                            const std::string& playerPicture) = 0;
+    virtual void FlashLine(int r1, int c1, int r2, int c2, const std::string& flashPicture) = 0;
+
+    // Shows another window without blocking.
+    virtual void ShowDialog(Dialog dialog) = 0;
+};
+
+// A view that shows nothing, for tools that run the table without a window.
+class NullTableView final : public TableView {
+public:
+    void ShowText(TextBox, const std::string&) override {}
+    void ColumnsEnabledChanged(bool) override {}
+    void CheckBoxChanged(CheckBox, bool) override {}
+    void LevelIndexChanged(int) override {}
+    void TimerChanged(TimerId, const TimerState&) override {}
+    void EraseBoardArea() override {}
+    void DrawGrid(const std::string&) override {}
+    void DrawToken(char, int, int, const std::string&) override {}
+    void DrawTokens(const PositionRecord&, const std::string&, const std::string&) override {}
+    void FlashLine(int, int, int, int, const std::string&) override {}
+    void ShowDialog(Dialog) override {}
+};
+
+}  // namespace tholex
