@@ -1,0 +1,67 @@
+#include <array>
+
+#include "learning/LearningPlayer.h"
+#include "learning/Tactics.h"
+
+namespace tholex {
+
+namespace {
+constexpr int kMaxCandidates = 7;
+}
+
+int PositionDiffers(const LearningPlayer&, const PositionRecord& board, const PositionRecord& entry) {
+    return board.cells == entry.cells ? 0 : 1;
+}
+
+void SwapRecords(PositionRecord& a, PositionRecord& b) {
+    const PositionRecord t = a;
+    a = b;
+    b = t;
+}
+
+std::int32_t ChooseMove(const LearningPlayer& side, const PositionRecord& board,
+                        RandomSource& random) {
+    // Candidates: the entries learnt in this very position, in base order.
+    // A base built by learning holds at most seven; from a damaged or foreign
+    // file only the first seven count, and an entry whose column is not 0..6
+    // is no candidate, so the choice never names a column off the board.
+    std::array<PositionRecord, kMaxCandidates> candidates;
+    int n = 0;
+    side.experience.ForEachAtPosition(board, [&](const PositionRecord& entry) {
+        if (entry.column >= 0 && entry.column < kColumns) candidates[n++] = entry;
+        return n < kMaxCandidates;
+    });
+
+    // Decreasing ratio; equal ratios are never exchanged with each other.
+    for (int j = 0; j < n; ++j) {
+        for (int i = 0; i < j; ++i) {
+            if (EntryRatio(candidates[j]) > EntryRatio(candidates[i])) {
+                SwapRecords(candidates[j], candidates[i]);
+            }
+        }
+    }
+
+    std::int32_t c = -1;
+    if (n == 1) {
+        c = candidates[0].column;
+    } else if (n >= 2) {
+        int d = n & side.filtrechoix;
+        if (d == 0) d = 1;
+        c = candidates[random.DrawMod(d)].column;
+    }
+
+    if (n < 6 && random.DrawMod(10) <= side.improvisation) c = random.DrawMod(kColumns);
+
+    if (side.massacre != 0) {
+        const std::int32_t f = FindWinningColumn(side.own_token, board);
+        if (f >= 0) c = f;
+    }
+    if (side.antiperdant != 0) {
+        const std::int32_t a = AvoidLosingMove(side, board, side.auxiliaire, random);
+        if (a >= 0) c = a;
+    }
+    if (c < 0) c = random.DrawMod(kColumns);
+    return c;
+}
+
+}  // namespace tholex

@@ -1,0 +1,62 @@
+#include <string>
+
+#include "learning/LearningPlayer.h"
+#include "platform/IniFile.h"
+
+namespace tholex {
+
+namespace {
+
+struct PresetKey {
+    const char* key;
+    std::int32_t LearningPlayer::*field;
+};
+
+// The nine integer keys in the order they are read.
+constexpr PresetKey kReadOrder[] = {
+    {"maxratio", &LearningPlayer::maxratio},
+    {"mincoup", &LearningPlayer::mincoup},
+    {"improvisation", &LearningPlayer::improvisation},
+    {"filtrechoix", &LearningPlayer::filtrechoix},
+    {"massacre", &LearningPlayer::massacre},
+    {"apprentissage", &LearningPlayer::apprentissage},
+    {"anti_enemi_lines", &LearningPlayer::anti_enemi_lines},
+    {"antiperdant", &LearningPlayer::antiperdant},
+    {"auxiliaire", &LearningPlayer::auxiliaire},
+};
+
+// The integer keys written before "avatar"; "anti_enemi_lines" follows it.
+constexpr PresetKey kWriteOrder[] = {
+    {"maxratio", &LearningPlayer::maxratio},
+    {"mincoup", &LearningPlayer::mincoup},
+    {"improvisation", &LearningPlayer::improvisation},
+    {"filtrechoix", &LearningPlayer::filtrechoix},
+    {"massacre", &LearningPlayer::massacre},
+    {"apprentissage", &LearningPlayer::apprentissage},
+    {"antiperdant", &LearningPlayer::antiperdant},
+    {"auxiliaire", &LearningPlayer::auxiliaire},
+};
+
+std::string SectionOf(const LearningPlayer& side) { return std::string(1, side.own_token); }
+
+}  // namespace
+
+void ReadPreset(LearningPlayer& side, const std::string& path) {
+    const IniFile ini(path);
+    const std::string section = SectionOf(side);
+    for (const PresetKey& k : kReadOrder) {
+        side.*k.field = ini.ReadInteger(section, k.key, side.*k.field);
+    }
+    std::string avatar = ini.ReadString(section, "avatar", side.avatar);
+    if (!avatar.empty()) side.avatar = std::move(avatar);
+}
+
+void WritePreset(const LearningPlayer& side, const std::string& path) {
+    IniFile ini(path);
+    const std::string section = SectionOf(side);
+    for (const PresetKey& k : kWriteOrder) ini.WriteInteger(section, k.key, side.*k.field);
+    ini.WriteString(section, "avatar", side.avatar);
+    ini.WriteString(section, "anti_enemi_lines", std::to_string(side.anti_enemi_lines));
+}
+
+}  // namespace tholex
