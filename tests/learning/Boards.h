@@ -5,6 +5,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "learning/LearningPlayer.h"
 #include "learning/PositionRecord.h"
@@ -28,6 +29,18 @@ inline PositionRecord Bottom(std::initializer_list<std::string_view> rows) {
     PositionRecord b = EmptyPosition();
     int r = kRows - static_cast<int>(rows.size());
     for (std::string_view row : rows) {
+        for (int c = 0; c < kColumns && c < static_cast<int>(row.size()); ++c) {
+            b.cells[CellIndex(r, c)] = row[c] == '.' ? kEmpty : row[c];
+        }
+        ++r;
+    }
+    return b;
+}
+
+inline PositionRecord BottomRows(const std::vector<std::string>& rows) {
+    PositionRecord b = EmptyPosition();
+    int r = kRows - static_cast<int>(rows.size());
+    for (const std::string& row : rows) {
         for (int c = 0; c < kColumns && c < static_cast<int>(row.size()); ++c) {
             b.cells[CellIndex(r, c)] = row[c] == '.' ? kEmpty : row[c];
         }

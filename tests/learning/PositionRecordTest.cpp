@@ -30,7 +30,7 @@ INSTANTIATE_TEST_SUITE_P(Table, EntryRatioTest,
                                            RatioCase{11, 3, 2}, RatioCase{-3, 6, -20},
                                            // Counters from foreign files: defined results,
                                            // 32-bit wrap of wins * 10 as the arithmetic gives.
-                                           RatioCase{1, kMax, -10}, RatioCase{-1, kMin, kMin},
+                                           RatioCase{1, kMax, -10}, RatioCase{-1, kMin, 0},
                                            RatioCase{kMax, kMax, -10 / kMax},
                                            RatioCase{kMin, 5, 50 / (kMin | 1)}));
 

@@ -24,7 +24,7 @@ TEST(TacticsTest, EmptyBoardHasNoWinAndRanksTheCentreFirst) {
 
 struct WinCase {
     const char* name;
-    std::initializer_list<std::string_view> rows;
+    std::vector<std::string> rows;
     char token;
     int column;
 };
@@ -32,7 +32,7 @@ struct WinCase {
 class FindWinningColumnTest : public ::testing::TestWithParam<WinCase> {};
 
 TEST_P(FindWinningColumnTest, FindsTheLeftmostWinningColumn) {
-    const PositionRecord board = Bottom(GetParam().rows);
+    const PositionRecord board = testing::BottomRows(GetParam().rows);
     const PositionRecord before = board;
     EXPECT_EQ(FindWinningColumn(GetParam().token, board), GetParam().column);
     EXPECT_EQ(board.cells, before.cells);
