@@ -5,9 +5,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <optional>
 #include <set>
+#include <sstream>
 #include <string>
 
 namespace tholex::testing {
@@ -37,7 +37,9 @@ class TempFolderTest : public ::testing::Test {
     static std::optional<std::string> ReadRaw(const std::string& path) {
         std::ifstream in(path, std::ios::binary);
         if (!in) return std::nullopt;
-        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        std::ostringstream content;
+        content << in.rdbuf();
+        return std::move(content).str();
     }
 
     // The names in the test folder, hidden ones included.

@@ -1,0 +1,347 @@
+#include "platform/IniFile.h"
+
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <string>
+
+#include "TestFiles.h"
+#include "platform/AtomicFile.h"
+
+namespace tholex {
+namespace {
+
+class IniFileTest : public testing::TempFolderTest {
+  protected:
+    void TearDown() override {
+        AtomicFileWriter::SetTestHooks({});
+        TempFolderTest::TearDown();
+    }
+    std::string IniPath() const { return PathOf("tholex.ini"); }
+};
+
+// A file with the shapes a hand-edited or damaged file may hold.
+constexpr const char* kMixedFile =
+    "; comment=not a key\n"
+    "orphan=before any section\n"
+    "[global]\n"
+    "niveau=3\n"
+    "  Spaced  =   12  \n"
+    "text = hello world \n"
+    "path=C:\\skinz\\a=b\\tholex.ini\n"
+    "empty=\n"
+    "no equals sign here\n"
+    "dup=first\n"
+    "dup=second\n"
+    "[#]\n"
+    "maxratio=5\n"
+    "[O]\n"
+    "maxratio=7\n"
+    "[unterminated\n"
+    "inside=still O\n"
+    "[ GLOBAL ] trailing text\n"
+    "niveau=9\n"
+    "late=only in the duplicate section\n";
+
+struct StringRead {
+    const char* section;
+    const char* key;
+    const char* expected;
+};
+
+TEST_F(IniFileTest, ReadsStringsFromAMixedFile) {
+    WriteRaw(IniPath(), kMixedFile);
+    const IniFile ini(IniPath());
+    const StringRead cases[] = {
+        {"global", "niveau", "3"},
+        {"GLOBAL", "NIVEAU", "3"},   // names match case-insensitively
+        {"global", "spaced", "12"},  // blanks around key and value trimmed
+        {"global", "text", "hello world"},
+        {"global", "path", "C:\\skinz\\a=b\\tholex.ini"},  // everything after the first '='
+        {"global", "empty", ""},                           // present but empty: the stored text
+        {"global", "dup", "first"},                        // first of duplicate keys
+        {"#", "maxratio", "5"},
+        {"o", "MaxRatio", "7"},
+        {"O", "inside", "still O"},       // a '[' line without ']' is not a header
+        {"global", "late", "<default>"},  // a duplicate section is not looked at
+        {"global", "orphan", "<default>"},
+        {"global", "no equals sign here", "<default>"},
+        {"global", "; comment", "<default>"},
+        {"global", "missing", "<default>"},
+        {"missing", "niveau", "<default>"},
+        {"", "orphan", "<default>"},
+    };
+    for (const StringRead& c : cases) {
+        SCOPED_TRACE(std::string(c.section) + "/" + c.key);
+        EXPECT_EQ(ini.ReadString(c.section, c.key, "<default>"), c.expected);
+    }
+}
+
+TEST_F(IniFileTest, MissingFileReadsDefaultsAndIsNotCreated) {
+    const IniFile ini(IniPath());
+    EXPECT_EQ(ini.ReadString("global", "flash", "flash.bmp"), "flash.bmp");
+    EXPECT_EQ(ini.ReadInteger("global", "niveau", -3), -3);
+    EXPECT_TRUE(Names().empty());
+}
+
+struct IntegerRead {
+    const char* text;
+    std::int32_t expected;  // with a default of 42
+};
+
+TEST_F(IniFileTest, ReadsOnlyWholeDecimalIntegers) {
+    const IntegerRead cases[] = {
+        {"12", 12},
+        {" 12 ", 12},
+        {"\t-5", -5},
+        {"+5", 5},
+        {"007", 7},
+        {"0", 0},
+        {"2147483647", 2147483647},
+        {"-2147483648", -2147483647 - 1},
+        {"", 42},
+        {"abc", 42},
+        {"12abc", 42},
+        {"1 2", 42},
+        {"1.5", 42},
+        {"0x10", 42},
+        {"2147483648", 42},
+        {"-2147483649", 42},
+        {"99999999999999999999", 42},
+        {"+", 42},
+        {"-", 42},
+        {"+-5", 42},
+        {"--5", 42},
+        {"- 5", 42},
+    };
+    std::string content = "[n]\n";
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        content += "k" + std::to_string(i) + "=" + cases[i].text + "\n";
+    }
+    WriteRaw(IniPath(), content);
+    const IniFile ini(IniPath());
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(std::string("value '") + cases[i].text + "'");
+        EXPECT_EQ(ini.ReadInteger("n", "k" + std::to_string(i), 42), cases[i].expected);
+    }
+}
+
+TEST_F(IniFileTest, LineEndsAndByteOrderMarkReadAlike) {
+    for (const std::string& content : {
+             std::string("[O]\r\nmaxratio=3\r\navatar=a b.npm\r\n"),
+             std::string("[O]\nmaxratio=3\navatar=a b.npm"),        // no final line end
+             std::string("[O]\r\nmaxratio=3\navatar=a b.npm\r\n"),  // mixed
+             std::string("\xEF\xBB\xBF[O]\nmaxratio=3\navatar=a b.npm\n"),
+         }) {
+        SCOPED_TRACE(content);
+        WriteRaw(IniPath(), content);
+        const IniFile ini(IniPath());
+        EXPECT_EQ(ini.ReadInteger("O", "maxratio", 0), 3);
+        EXPECT_EQ(ini.ReadString("O", "avatar", ""), "a b.npm");
+    }
+}
+
+struct WriteCase {
+    const char* name;
+    const char* before;  // nullptr: no file
+    const char* section;
+    const char* key;
+    const char* value;
+    const char* after;
+};
+
+class IniFileWriteTest : public IniFileTest, public ::testing::WithParamInterface<WriteCase> {};
+
+void PrintTo(const WriteCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+TEST_P(IniFileWriteTest, ChangesOnlyWhatIsWritten) {
+    const WriteCase& c = GetParam();
+    if (c.before != nullptr) WriteRaw(IniPath(), c.before);
+    IniFile ini(IniPath());
+    ini.WriteString(c.section, c.key, c.value);
+    EXPECT_EQ(ReadRaw(IniPath()), c.after);
+    // The writing object and a fresh one read the value back.
+    EXPECT_EQ(ini.ReadString(c.section, c.key, "<default>"), c.value);
+    EXPECT_EQ(IniFile(IniPath()).ReadString(c.section, c.key, "<default>"), c.value);
+    EXPECT_EQ(Names(), std::set<std::string>{"tholex.ini"});
+}
+
+constexpr const char* kLayout =
+    "; settings of the level\n"
+    "[global]\n"
+    "temps=250\n"
+    "  Flash = old.bmp\n"
+    "; pictures end here\n"
+    "\n"
+    "[O]\n"
+    "maxratio=3\n"
+    "\n"
+    "\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Layouts, IniFileWriteTest,
+    ::testing::Values(
+        WriteCase{"NewFile", nullptr, "global", "niveau", "3", "[global]\nniveau=3\n"},
+        WriteCase{"EmptyFile", "", "#", "avatar", "new.npc", "[#]\navatar=new.npc\n"},
+        WriteCase{"ReplaceInPlaceKeepingKeySpelling", kLayout, "GLOBAL", "flash", "new.bmp",
+                  "; settings of the level\n[global]\ntemps=250\n  Flash = new.bmp\n"
+                  "; pictures end here\n\n[O]\nmaxratio=3\n\n\n"},
+        WriteCase{"NewKeyAfterLastKeyOfItsSection", kLayout, "global", "grille", "trame.bmp",
+                  "; settings of the level\n[global]\ntemps=250\n  Flash = old.bmp\n"
+                  "grille=trame.bmp\n; pictures end here\n\n[O]\nmaxratio=3\n\n\n"},
+        WriteCase{"NewKeyBeforeTrailingBlankLines", kLayout, "o", "mincoup", "9",
+                  "; settings of the level\n[global]\ntemps=250\n  Flash = old.bmp\n"
+                  "; pictures end here\n\n[O]\nmaxratio=3\nmincoup=9\n\n\n"},
+        WriteCase{"NewSectionAtTheEnd", kLayout, "#", "maxratio", "4",
+                  "; settings of the level\n[global]\ntemps=250\n  Flash = old.bmp\n"
+                  "; pictures end here\n\n[O]\nmaxratio=3\n\n\n[#]\nmaxratio=4\n"},
+        WriteCase{"NewKeyInEmptySection", "[O]\n[#]\n", "O", "k", "v", "[O]\nk=v\n[#]\n"},
+        WriteCase{"ValuesVerbatim", "[x]\n", "x", "avatar", "C:\\a\\b=c \"q\" ;not a comment",
+                  "[x]\navatar=C:\\a\\b=c \"q\" ;not a comment\n"},
+        WriteCase{"EmptyValue", "[x]\nk=1\n", "x", "k", "", "[x]\nk=\n"},
+        WriteCase{"CrlfKept", "[a]\r\nk=1\r\n[b]\r\nz=0\r\n", "a", "new", "2",
+                  "[a]\r\nk=1\r\nnew=2\r\n[b]\r\nz=0\r\n"},
+        WriteCase{"FinalLineEndAdded", "[a]\nk=1", "a", "k", "2", "[a]\nk=2\n"},
+        WriteCase{"FirstDuplicateKeyReplaced", "[a]\nk=1\nk=2\n", "a", "K", "3", "[a]\nk=3\nk=2\n"},
+        WriteCase{"FirstDuplicateSectionExtended", "[a]\nx=1\n[b]\n[A]\ny=2\n", "a", "y", "3",
+                  "[a]\nx=1\ny=3\n[b]\n[A]\ny=2\n"},
+        WriteCase{"OrphanKeyLeftAlone", "k=orphan\n", "s", "k", "v", "k=orphan\n[s]\nk=v\n"},
+        WriteCase{"GarbageKept", "[a]\nno equals\n\x01\x02\n", "a", "k", "v",
+                  "[a]\nk=v\nno equals\n\x01\x02\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(IniFileTest, SideSectionsWrittenLiterallyInWriteOrder) {
+    IniFile ini(IniPath());
+    for (const char* section : {"O", "#"}) {
+        ini.WriteInteger(section, "maxratio", 3);
+        ini.WriteInteger(section, "mincoup", -9);
+        ini.WriteString(section, "avatar", "new.npm");
+        ini.WriteString(section, "anti_enemi_lines", "0");
+    }
+    ini.WriteInteger("O", "maxratio", 2147483647);
+    EXPECT_EQ(ReadRaw(IniPath()),
+              "[O]\nmaxratio=2147483647\nmincoup=-9\navatar=new.npm\nanti_enemi_lines=0\n"
+              "[#]\nmaxratio=3\nmincoup=-9\navatar=new.npm\nanti_enemi_lines=0\n");
+    const IniFile fresh(IniPath());
+    EXPECT_EQ(fresh.ReadInteger("O", "maxratio", 0), 2147483647);
+    EXPECT_EQ(fresh.ReadInteger("#", "mincoup", 0), -9);
+}
+
+TEST_F(IniFileTest, WriteKeepsLinesWrittenByAnotherObject) {
+    IniFile first(IniPath());
+    IniFile second(IniPath());
+    EXPECT_EQ(first.ReadString("global", "a", ""), "");  // first has read the file now
+    second.WriteString("global", "b", "from second");
+    first.WriteString("global", "a", "from first");
+    EXPECT_EQ(ReadRaw(IniPath()), "[global]\nb=from second\na=from first\n");
+}
+
+TEST_F(IniFileTest, MissingFolderRaisesErrorNamingTheFile) {
+    const std::string path = PathOf("skinz/moyen/tholex.ini");
+    IniFile ini(path);
+    try {
+        ini.WriteInteger("global", "niveau", 2);
+        FAIL() << "no IniWriteError";
+    } catch (const IniWriteError& error) {
+        EXPECT_EQ(error.path(), path);
+        EXPECT_EQ(std::string(error.what()), "Cannot write the file " + path);
+    }
+    EXPECT_TRUE(Names().empty()) << "a folder was created";
+}
+
+class IniFileFailureTest : public IniFileTest, public ::testing::WithParamInterface<std::size_t> {};
+
+TEST_P(IniFileFailureTest, FailedWriteKeepsTheOldFile) {
+    const std::string old = "; keep me\r\n[global]\r\nniveau=1\r\n";
+    WriteRaw(IniPath(), old);
+    // The rewritten file has this size; the limit is a fraction of it.
+    const std::size_t newSize = old.size() + std::string("temps=250\r\n").size();
+    AtomicFileWriter::SetTestHooks({.failAfterBytes = newSize * GetParam() / 2});
+
+    IniFile ini(IniPath());
+    EXPECT_THROW(ini.WriteInteger("global", "temps", 250), IniWriteError);
+    EXPECT_EQ(ReadRaw(IniPath()), old);
+    EXPECT_EQ(Names(), std::set<std::string>{"tholex.ini"});
+    EXPECT_EQ(ini.ReadInteger("global", "niveau", 0), 1);
+    EXPECT_EQ(ini.ReadInteger("global", "temps", 0), 0);
+}
+
+// 0: nothing, 1: half, 2: all of the new file accepted before the failure.
+INSTANTIATE_TEST_SUITE_P(FailAfterBytes, IniFileFailureTest, ::testing::Values(0, 1, 2));
+
+TEST_F(IniFileTest, WriteThatWouldForgeLinesIsRefused) {
+    const std::string old = "[O]\nmaxratio=3\n";
+    WriteRaw(IniPath(), old);
+    struct Case {
+        const char* section;
+        const char* key;
+        const char* value;
+    };
+    IniFile ini(IniPath());
+    for (const Case& c :
+         {Case{"O", "avatar", "x.npm\n[#]\nmaxratio=99"}, Case{"O", "avatar", "x\ry"},
+          Case{"O", "a=b", "v"}, Case{"O", "a\nb", "v"}, Case{"O", "", "v"}, Case{"O", ";k", "v"},
+          Case{"O", "[k]", "v"}, Case{"a]b", "k", "v"}, Case{"a\nb", "k", "v"}}) {
+        SCOPED_TRACE(std::string(c.section) + "/" + c.key + "=" + c.value);
+        EXPECT_THROW(ini.WriteString(c.section, c.key, c.value), IniWriteError);
+    }
+    EXPECT_EQ(ReadRaw(IniPath()), old);
+}
+
+TEST_F(IniFileTest, UnreadableFileReadsEmptyAndIsNotReplaced) {
+    // A folder and a FIFO where the file should be: reads give defaults
+    // without blocking, and a write does not destroy what is there.
+    std::filesystem::create_directory(IniPath());
+    const std::string fifo = PathOf("fifo.ini");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    for (const std::string& path : {IniPath(), fifo}) {
+        SCOPED_TRACE(path);
+        IniFile ini(path);
+        EXPECT_EQ(ini.ReadInteger("global", "niveau", 4), 4);
+        EXPECT_THROW(ini.WriteInteger("global", "niveau", 1), IniWriteError);
+    }
+    EXPECT_TRUE(std::filesystem::is_directory(IniPath()));
+    EXPECT_TRUE(std::filesystem::is_fifo(fifo));
+}
+
+TEST_F(IniFileTest, SurvivesHostileContent) {
+    std::string garbage = "[bin]\n";
+    for (int i = 0; i < 4096; ++i) garbage += static_cast<char>((i * 37) & 0xFF);
+    garbage += std::string("\nk=v\0w\n", 7);
+    garbage += std::string(1 << 20, 'L') + "\n";       // a long line without '='
+    garbage += "[" + std::string(100000, 's') + "\n";  // an endless header
+    garbage += "[big]\nv=" + std::string(10 << 20, 'x') + "\n";
+    WriteRaw(IniPath(), garbage);
+
+    IniFile ini(IniPath());
+    EXPECT_EQ(ini.ReadString("big", "v", "").size(), 10u << 20);
+    EXPECT_EQ(ini.ReadInteger("big", "v", 8), 8);
+    EXPECT_EQ(ini.ReadString("bin", "missing", "d"), "d");
+    ini.WriteString("big", "w", "after");
+    const IniFile fresh(IniPath());
+    EXPECT_EQ(fresh.ReadString("big", "w", ""), "after");
+    EXPECT_EQ(fresh.ReadString("big", "v", "").size(), 10u << 20);
+    // Everything before the new key is kept as it was.
+    EXPECT_EQ(ReadRaw(IniPath())->substr(0, garbage.size() - 1),
+              garbage.substr(0, garbage.size() - 1));
+}
+
+TEST_F(IniFileTest, ValuesWithNulBytesRoundTrip) {
+    const std::string value("a\0b\0", 4);
+    IniFile ini(IniPath());
+    ini.WriteString("s", "k", value);
+    EXPECT_EQ(IniFile(IniPath()).ReadString("s", "k", ""), value);
+}
+
+TEST_F(IniFileTest, OverlongPathReadsDefaultsAndFailsToWrite) {
+    const std::string path = PathOf(std::string(300, 'n') + "/" + std::string(5000, 'p'));
+    IniFile ini(path);
+    EXPECT_EQ(ini.ReadString("global", "flash", "d"), "d");
+    EXPECT_THROW(ini.WriteString("global", "flash", "x"), IniWriteError);
+    EXPECT_TRUE(Names().empty());
+}
+
+}  // namespace
+}  // namespace tholex
