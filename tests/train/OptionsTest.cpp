@@ -1,0 +1,123 @@
+#include "Options.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace tholex::train {
+namespace {
+
+ParseResult Parse(std::vector<std::string_view> args) {
+    return ParseOptions(args);
+}
+
+TEST(OptionsTest, DefaultsTrainAThousandGamesFromTheClock) {
+    ParseResult result = Parse({});
+    ASSERT_TRUE(result.options) << result.error;
+    EXPECT_EQ(result.options->mode, Mode::Train);
+    EXPECT_EQ(result.options->games, 1000);
+    EXPECT_FALSE(result.options->seed);
+    EXPECT_FALSE(result.options->level);
+    EXPECT_TRUE(result.options->plotFile.empty());
+}
+
+TEST(OptionsTest, ReadsEveryTrainingOptionInBothSpellings) {
+    for (auto args : std::vector<std::vector<std::string_view>>{
+             {"--games", "25", "--seed", "4294967295", "--level", "3", "--plot", "c.svg"},
+             {"--games=25", "--seed=4294967295", "--level=3", "--plot=c.svg"}}) {
+        ParseResult result = Parse(args);
+        ASSERT_TRUE(result.options) << result.error;
+        EXPECT_EQ(result.options->mode, Mode::Train);
+        EXPECT_EQ(result.options->games, 25);
+        EXPECT_EQ(result.options->seed, 4294967295u);
+        EXPECT_EQ(result.options->level, 3);
+        EXPECT_EQ(result.options->plotFile, "c.svg");
+    }
+}
+
+TEST(OptionsTest, LevelsOutsideTheFiveAreKeptForTheNormalFolder) {
+    ParseResult result = Parse({"--level", "-3"});
+    ASSERT_TRUE(result.options) << result.error;
+    EXPECT_EQ(result.options->level, -3);
+}
+
+TEST(OptionsTest, ReadsEvaluationWithEachOpponent) {
+    struct Case {
+        std::string_view against;
+        OpponentSpec expected;
+    };
+    for (const Case& c :
+         {Case{"random", {OpponentKind::Random, 0}}, Case{"greedy", {OpponentKind::Greedy, 0}},
+          Case{"negamax:1", {OpponentKind::Negamax, 1}},
+          Case{"negamax:7", {OpponentKind::Negamax, 7}},
+          Case{"negamax:12", {OpponentKind::Negamax, 12}}}) {
+        ParseResult result = Parse({"--evaluate", "40", "--against", c.against, "--level", "all"});
+        ASSERT_TRUE(result.options) << c.against << ": " << result.error;
+        EXPECT_EQ(result.options->mode, Mode::Evaluate);
+        EXPECT_EQ(result.options->evaluateGames, 40);
+        EXPECT_EQ(result.options->against, c.expected);
+        EXPECT_TRUE(result.options->allLevels);
+        EXPECT_EQ(OpponentName(c.expected), c.against);
+    }
+}
+
+TEST(OptionsTest, EvaluationDefaultsToTheRandomOpponent) {
+    ParseResult result = Parse({"--evaluate", "10"});
+    ASSERT_TRUE(result.options) << result.error;
+    EXPECT_EQ(result.options->against, (OpponentSpec{OpponentKind::Random, 0}));
+    EXPECT_FALSE(result.options->allLevels);
+}
+
+TEST(OptionsTest, HelpWinsOverEverythingElse) {
+    for (auto arg : {"--help", "-h"}) {
+        ParseResult result = Parse({"--games", "5", arg, "--bogus"});
+        ASSERT_TRUE(result.options) << result.error;
+        EXPECT_EQ(result.options->mode, Mode::Help);
+    }
+}
+
+TEST(OptionsTest, RefusesBadCommandLines) {
+    const std::vector<std::vector<std::string_view>> bad = {
+        {"--games"},                          // missing value
+        {"--games", "-1"},                    // negative
+        {"--games", "12x"},                   // trailing garbage
+        {"--games", ""},                      // empty
+        {"--games", " 5"},                    // blank
+        {"--games", "99999999999999999999"},  // overflow
+        {"--seed", "4294967296"},             // above 32 bits
+        {"--seed", "-1"},
+        {"--level", "two"},
+        {"--level", "all"},  // the ladder is for evaluation only
+        {"--plot="},
+        {"--frobnicate"},
+        {"games"},
+        {"--games", "3", "--games", "4"},  // repeated
+        {"--evaluate", "0"},
+        {"--evaluate", "10", "--games", "5"},
+        {"--evaluate", "10", "--plot", "x.svg"},
+        {"--against", "random"},  // without --evaluate
+        {"--evaluate", "10", "--against", "perfect"},
+        {"--evaluate", "10", "--against", "negamax"},
+        {"--evaluate", "10", "--against", "negamax:0"},
+        {"--evaluate", "10", "--against", "negamax:13"},
+        {"--evaluate", "10", "--against", "negamax:3x"},
+    };
+    for (const auto& args : bad) {
+        ParseResult result = Parse(args);
+        std::string shown;
+        for (auto a : args) shown += std::string(a) + " ";
+        EXPECT_FALSE(result.options) << shown;
+        EXPECT_FALSE(result.error.empty()) << shown;
+    }
+}
+
+TEST(OptionsTest, UsageNamesTheProgramAndBothCommands) {
+    const std::string usage = UsageText("tholex-train");
+    EXPECT_NE(usage.find("tholex-train [--games N]"), std::string::npos);
+    EXPECT_NE(usage.find("tholex-train --evaluate M"), std::string::npos);
+    EXPECT_NE(usage.find("negamax:D"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace tholex::train

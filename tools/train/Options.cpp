@@ -1,0 +1,168 @@
+#include "Options.h"
+
+#include <charconv>
+#include <limits>
+#include <set>
+#include <vector>
+
+namespace tholex::train {
+
+namespace {
+
+// The whole text as a decimal integer in [low, high]; nothing else accepted
+// (no sign but '-', no blanks, no trailing characters).
+template <class Int>
+std::optional<Int> ParseInteger(std::string_view text, Int low, Int high) {
+    Int value{};
+    const char* first = text.data();
+    const char* last = text.data() + text.size();
+    if (first == last) return std::nullopt;
+    auto [end, ec] = std::from_chars(first, last, value);
+    if (ec != std::errc{} || end != last) return std::nullopt;
+    if (value < low || value > high) return std::nullopt;
+    return value;
+}
+
+constexpr std::int64_t kMaxGames = std::int64_t{1} << 40;
+
+}  // namespace
+
+std::optional<OpponentSpec> ParseOpponent(std::string_view text) {
+    if (text == "random") return OpponentSpec{OpponentKind::Random, 0};
+    if (text == "greedy") return OpponentSpec{OpponentKind::Greedy, 0};
+    constexpr std::string_view kNegamax = "negamax:";
+    if (text.starts_with(kNegamax)) {
+        auto depth = ParseInteger<int>(text.substr(kNegamax.size()), 1, kMaxNegamaxDepth);
+        if (depth) return OpponentSpec{OpponentKind::Negamax, *depth};
+    }
+    return std::nullopt;
+}
+
+std::string OpponentName(const OpponentSpec& spec) {
+    switch (spec.kind) {
+        case OpponentKind::Random:
+            return "random";
+        case OpponentKind::Greedy:
+            return "greedy";
+        case OpponentKind::Negamax:
+            return "negamax:" + std::to_string(spec.depth);
+    }
+    return "?";
+}
+
+ParseResult ParseOptions(std::span<const std::string_view> args) {
+    Options options;
+    std::set<std::string, std::less<>> seen;
+    auto fail = [](std::string message) { return ParseResult{std::nullopt, std::move(message)}; };
+
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        std::string_view arg = args[i];
+        if (arg == "--help" || arg == "-h") {
+            options.mode = Mode::Help;
+            return ParseResult{options, {}};
+        }
+        if (!arg.starts_with("--")) return fail("unexpected argument '" + std::string(arg) + "'");
+
+        std::string_view name = arg;
+        std::optional<std::string_view> value;
+        if (auto eq = arg.find('='); eq != std::string_view::npos) {
+            name = arg.substr(0, eq);
+            value = arg.substr(eq + 1);
+        }
+        static const std::set<std::string_view> kKnown = {"--games", "--seed",     "--level",
+                                                          "--plot",  "--evaluate", "--against"};
+        if (!kKnown.contains(name)) return fail("unknown option '" + std::string(name) + "'");
+        if (!seen.insert(std::string(name)).second)
+            return fail("option " + std::string(name) + " given twice");
+        if (!value) {
+            if (i + 1 >= args.size()) return fail("option " + std::string(name) + " needs a value");
+            value = args[++i];
+        }
+        const std::string shown = std::string(name) + " '" + std::string(*value) + "'";
+
+        if (name == "--games") {
+            auto n = ParseInteger<std::int64_t>(*value, 0, kMaxGames);
+            if (!n) return fail("bad number of games " + shown);
+            options.games = *n;
+        } else if (name == "--evaluate") {
+            auto n = ParseInteger<std::int64_t>(*value, 1, kMaxGames);
+            if (!n) return fail("bad number of games " + shown);
+            options.evaluateGames = *n;
+            options.mode = Mode::Evaluate;
+        } else if (name == "--seed") {
+            auto s =
+                ParseInteger<std::uint32_t>(*value, 0, std::numeric_limits<std::uint32_t>::max());
+            if (!s) return fail("bad seed " + shown + " (0 to 4294967295)");
+            options.seed = *s;
+        } else if (name == "--level") {
+            if (*value == "all") {
+                options.allLevels = true;
+            } else {
+                auto k =
+                    ParseInteger<std::int32_t>(*value, std::numeric_limits<std::int32_t>::min(),
+                                               std::numeric_limits<std::int32_t>::max());
+                if (!k) return fail("bad level " + shown + " (a number, or all with --evaluate)");
+                options.level = *k;
+            }
+        } else if (name == "--plot") {
+            if (value->empty()) return fail("option --plot needs a file name");
+            options.plotFile = std::string(*value);
+        } else if (name == "--against") {
+            auto spec = ParseOpponent(*value);
+            if (!spec)
+                return fail("bad opponent " + shown + " (random, greedy or negamax:1 to negamax:" +
+                            std::to_string(kMaxNegamaxDepth) + ")");
+            options.against = *spec;
+        }
+    }
+
+    if (options.mode == Mode::Evaluate) {
+        if (seen.contains("--games")) return fail("--games trains; --evaluate takes its own count");
+        if (seen.contains("--plot")) return fail("--plot belongs to training, not to --evaluate");
+    } else {
+        if (seen.contains("--against")) return fail("--against needs --evaluate");
+        if (options.allLevels) return fail("--level all needs --evaluate");
+    }
+    return ParseResult{options, {}};
+}
+
+std::string UsageText(std::string_view program) {
+    std::string p(program);
+    return "Usage:\n"
+           "  " +
+           p +
+           " [--games N] [--seed S] [--level K] [--plot FILE.svg]\n"
+           "  " +
+           p +
+           " --evaluate M [--against OPPONENT] [--level K|all] [--seed S]\n"
+           "  " +
+           p +
+           " --help\n"
+           "\n"
+           "Runs the game table without a window in the current directory (the play\n"
+           "folder, with tholex.ini and skinz/).\n"
+           "\n"
+           "Training: switches autoplay on and lets the trainer play the machine for N\n"
+           "games (default 1000), then saves both experience files and the\n"
+           "configuration, as the quit button does. Ctrl-C stops after the current game\n"
+           "and still saves.\n"
+           "  --games N        games to play (default 1000)\n"
+           "  --seed S         seed the random source with S instead of the clock\n"
+           "  --level K        use level K in place of the stored one\n"
+           "  --plot FILE.svg  write the learning curve as an SVG picture\n"
+           "\n"
+           "Strength: plays M games of the machine, with its preset and experience and\n"
+           "with learning off, against a reference opponent; half of them the machine\n"
+           "starts. Writes nothing.\n"
+           "  --evaluate M     games to play\n"
+           "  --against OPP    random (default), greedy (wins at once, else blocks, else\n"
+           "                   random) or negamax:D (alpha-beta search D plies deep, D 1 to " +
+           std::to_string(kMaxNegamaxDepth) +
+           ")\n"
+           "  --level K|all    the level to test, or all: one row per level 0 to 4\n"
+           "  --seed S         seed the random source and the opponent's ties\n"
+           "\n"
+           "Exit status: 0 done, 1 a file could not be written, 2 bad command line.\n";
+}
+
+}  // namespace tholex::train
