@@ -2,7 +2,9 @@
 
 namespace tholex {
 
-void ClearBoard(PositionRecord& board) { board.cells.fill(kEmpty); }
+void ClearBoard(PositionRecord& board) {
+    board.cells.fill(kEmpty);
+}
 
 int DropRow(PositionRecord& board, std::int32_t column) {
     board.column = column;

@@ -32,7 +32,7 @@ struct GameState {
 // a fresh one. It never includes the windowing toolkit: it speaks to the
 // window through a TableView.
 class Game {
-public:
+  public:
     explicit Game(TableView* view = nullptr);
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
@@ -109,7 +109,7 @@ public:
     void FormShow();
     void FormPaint();
 
-private:
+  private:
     void SetText(TextBox box, const std::string& text);
     void SaveBothExperiences();
     void LeaveAutoplay();

@@ -34,7 +34,7 @@ struct TimerState {
 // and tells the view each real change, so a view only renders; the window
 // implements it, the tests record it, the training tool ignores it.
 class TableView {
-public:
+  public:
     virtual ~TableView() = default;
 
     virtual void ShowText(TextBox box, const std::string& text) = 0;
@@ -59,7 +59,7 @@ public:
 
 // A view that shows nothing, for tools that run the table without a window.
 class NullTableView final : public TableView {
-public:
+  public:
     void ShowText(TextBox, const std::string&) override {}
     void ColumnsEnabledChanged(bool) override {}
     void CheckBoxChanged(CheckBox, bool) override {}

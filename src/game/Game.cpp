@@ -1,0 +1,144 @@
+#include "game/Game.h"
+
+#include "game/Board.h"
+
+namespace tholex {
+
+Game::Game(TableView* view) : view_(view != nullptr ? view : &nullView_) {
+    // The controls as the main window's layout creates them.
+    texts_[static_cast<int>(TextBox::Info)] = "info";
+    texts_[static_cast<int>(TextBox::Ordi)] = "0";
+    texts_[static_cast<int>(TextBox::Joueur)] = "0";
+    texts_[static_cast<int>(TextBox::Scorecli)] = "0";
+}
+
+void Game::SetView(TableView* view) {
+    view_ = view != nullptr ? view : &nullView_;
+}
+
+// --- Controls ---
+
+void Game::SetText(TextBox box, const std::string& text) {
+    std::string& current = texts_[static_cast<int>(box)];
+    if (current == text) return;
+    current = text;
+    view_->ShowText(box, current);
+}
+
+void Game::SetChecked(CheckBox box, bool checked) {
+    bool& current = checked_[static_cast<int>(box)];
+    if (current == checked) return;
+    current = checked;
+    view_->CheckBoxChanged(box, checked);
+    // A change made by the program is reported exactly as a click would be.
+    switch (box) {
+        case CheckBox::Autoraz:
+            autorazClick();
+            break;
+        case CheckBox::Autoformation:
+            autoformationClick();
+            break;
+    }
+}
+
+void Game::SetBoxLevelIndex(int index) {
+    // The radio group bounds what it is given: above the last item selects
+    // the last one, below -1 means no selection.
+    if (index > kLevelCount - 1) index = kLevelCount - 1;
+    if (index < -1) index = -1;
+    if (index == boxLevelIndex_) return;
+    boxLevelIndex_ = index;
+    view_->LevelIndexChanged(index);
+    // Selecting an item is a click; clearing the selection is not.
+    if (index >= 0) BoxLevelClick();
+}
+
+void Game::StartTimer(TimerId timer) {
+    TimerState& t = timers_[static_cast<int>(timer)];
+    if (t.running) return;
+    t.running = true;
+    view_->TimerChanged(timer, t);
+}
+
+void Game::StopTimer(TimerId timer) {
+    TimerState& t = timers_[static_cast<int>(timer)];
+    if (!t.running) return;
+    t.running = false;
+    view_->TimerChanged(timer, t);
+}
+
+void Game::SetTimerInterval(TimerId timer, std::int32_t milliseconds) {
+    TimerState& t = timers_[static_cast<int>(timer)];
+    if (t.interval == milliseconds) return;
+    t.interval = milliseconds;
+    view_->TimerChanged(timer, t);
+}
+
+// --- Board rules that reach the window ---
+
+namespace {
+
+struct LineDirection {
+    int dr;
+    int dc;
+};
+
+// The five lines tested from a cell, in the order they are tested. A line
+// rising to the right is met first at its upper end (down-left), so the
+// up-right test never finds a line of tokens; it is kept for the order of the
+// flashes on unusual boards.
+constexpr LineDirection kLineDirections[] = {
+    {1, 0},   // downwards
+    {0, 1},   // to the right
+    {1, 1},   // down and right
+    {-1, 1},  // up and right
+    {1, -1},  // down and left
+};
+
+bool InsideBoard(int row, int column) {
+    return row >= 0 && row < kRows && column >= 0 && column < kColumns;
+}
+
+}  // namespace
+
+char Game::FindWinner(PositionRecord& board) {
+    char result = kEmpty;
+    for (int r = 0; r < kRows && result == kEmpty; ++r) {
+        for (int c = 0; c < kColumns && result == kEmpty; ++c) {
+            const char v = board.cells[CellIndex(r, c)];
+            // Every line of the cell is tested, so two lines that start at
+            // the same cell are both flashed.
+            for (const LineDirection& d : kLineDirections) {
+                if (!InsideBoard(r + 3 * d.dr, c + 3 * d.dc)) continue;
+                bool holds = true;
+                for (int k = 1; k <= 3 && holds; ++k) {
+                    holds = board.cells[CellIndex(r + k * d.dr, c + k * d.dc)] == v;
+                }
+                if (!holds) continue;
+                // Four empty cells leave the result empty and the scan goes on.
+                result = v;
+                if (v == kMachineToken || v == kPersonToken) {
+                    view_->FlashLine(r, c, r + d.dr, c + d.dc, config.FlashPicture);
+                }
+            }
+        }
+    }
+    if (result != kMachineToken && result != kPersonToken) return kEmpty;
+    if (Apprentissage(state.MachineSide) != 0) LearnGame(state.MachineSide, result);
+    if (Apprentissage(state.TrainerSide) != 0) LearnGame(state.TrainerSide, result);
+    return result;
+}
+
+void Game::DisableColumns() {
+    if (!columnsEnabled_) return;
+    columnsEnabled_ = false;
+    view_->ColumnsEnabledChanged(false);
+}
+
+void Game::EnableColumns() {
+    if (columnsEnabled_) return;
+    columnsEnabled_ = true;
+    view_->ColumnsEnabledChanged(true);
+}
+
+}  // namespace tholex

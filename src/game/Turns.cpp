@@ -1,0 +1,279 @@
+// The moves of the person, the machine and the trainer, the new game, the
+// scores and autoplay.
+
+#include <cstdint>
+#include <string>
+
+#include "game/Board.h"
+#include "game/Game.h"
+#include "game/TimerIntervals.h"
+#include "learning/Tactics.h"
+
+namespace tholex {
+
+namespace {
+
+// How many times a side's choice is asked for a column with room before the
+// table gives up on it. A base built by learning always offers a column with
+// room, and every random column has room with a chance of at least 1 in 7, so
+// a healthy side never comes near this; only a damaged experience file (whose
+// entries all name full columns, with improvisation off) could make the
+// choice repeat a full column forever.
+constexpr int kChoiceAttempts = 1000;
+
+// The leftmost column with room, -1 on a full board.
+int LeftmostPlayableColumn(PositionRecord& board) {
+    for (int c = 0; c < kColumns; ++c) {
+        if (DropRow(board, c) >= 0) return c;
+    }
+    return -1;
+}
+
+// The column the side plays on a board that has room, and its landing row:
+// the winning column (massacre), else the blocking column (anti_enemi_lines),
+// else its choice asked again until it names a column with room.
+struct Landing {
+    int column;
+    int row;
+};
+
+Landing ChooseLanding(LearningPlayer& side, PositionRecord& board, RandomSource& random) {
+    std::int32_t c = -1;
+    if (Massacre(side) != 0) c = FindWinningColumn(static_cast<char>(OwnToken(side)), board);
+    if (c < 0 && AntiEnemiLines(side) != 0) {
+        c = FindWinningColumn(static_cast<char>(EnemyToken(side)), board);
+    }
+    if (c >= 0) {
+        const int row = DropRow(board, c);
+        if (row >= 0) return {c, row};
+    }
+    for (int attempt = 0; attempt < kChoiceAttempts; ++attempt) {
+        c = ChooseMove(side, board, random);
+        const int row = DropRow(board, c);
+        if (row >= 0) return {c, row};
+    }
+    c = LeftmostPlayableColumn(board);
+    return {c, c >= 0 ? DropRow(board, c) : -1};
+}
+
+const std::string& TokenPicture(const ConfigState& config, char token) {
+    return token == kPersonToken ? config.PlayerTokenPicture : config.MachineTokenPicture;
+}
+
+}  // namespace
+
+void Game::PersonMove(int column) {
+    // Only the seven column buttons call this, and a disabled button cannot
+    // be clicked; any other column is no button.
+    if (!ColumnsEnabled() || column < 0 || column >= kColumns) return;
+    PositionRecord& board = state.Board;
+    LearningPlayer& machine = state.MachineSide;
+    const int row = DropRow(board, column);
+    if (row < 0) {
+        // A full column: after a game it repeats the result, during a game
+        // it is ignored.
+        state.LastWinner = FindWinner(board);
+        if (state.LastWinner == EnemyToken(machine)) {
+            DisableColumns();
+            SetText(TextBox::Info, "Tu as gagné!");
+        } else if (state.LastWinner == OwnToken(machine)) {
+            DisableColumns();
+            SetText(TextBox::Info, "J'ai gagné!");
+        } else if (BoardFull(board)) {
+            DisableColumns();
+            SetText(TextBox::Info, "nous sommes à égalité");
+        }
+        return;
+    }
+    // The trainer records nothing of the person's moves.
+    RecordOpponentMove(machine, board, column);
+    SetText(TextBox::Info, "");
+    board.cells[CellIndex(row, column)] = kPersonToken;
+    view_->DrawToken(kPersonToken, row, column, TokenPicture(config, kPersonToken));
+    state.LastWinner = FindWinner(board);
+    if (!BoardFull(board) && state.LastWinner != kPersonToken &&
+        state.LastWinner != kMachineToken) {
+        MachineMove();
+        return;
+    }
+    if (state.LastWinner == kPersonToken) {
+        DisableColumns();
+        ++state.PersonScore;
+        SetText(TextBox::Joueur, std::to_string(state.PersonScore));
+        SetText(TextBox::Info, "tu as gagné!");
+    }
+    // A draw made by the person's token is announced by the next request.
+}
+
+void Game::MachineMove() {
+    PositionRecord& board = state.Board;
+    LearningPlayer& machine = state.MachineSide;
+    if (state.LastWinner == kEmpty && !BoardFull(board)) {
+        DisableColumns();
+        const Landing landing = ChooseLanding(machine, board, random);
+        if (landing.row < 0) return;  // unreachable: the board has room
+        RecordOwnMove(machine, board, landing.column);
+        if (TimerRunning(TimerId::Timer2)) {
+            RecordOpponentMove(state.TrainerSide, board, landing.column);
+        }
+        const char token = static_cast<char>(OwnToken(machine));
+        board.cells[CellIndex(landing.row, landing.column)] = token;
+        view_->DrawToken(token, landing.row, landing.column, TokenPicture(config, token));
+        state.LastWinner = FindWinner(board);
+        if (state.LastWinner == OwnToken(machine)) {
+            DisableColumns();
+            ++state.MachineScore;
+            SetText(TextBox::Ordi, std::to_string(state.MachineScore));
+            SetText(TextBox::Info, "j'ai gagné");
+        } else {
+            // Also when the machine's token has just filled the board: the
+            // next request announces the draw.
+            SetText(TextBox::Info, "à toi de jouer");
+            EnableColumns();
+        }
+        return;
+    }
+    state.LastWinner = FindWinner(board);
+    if (state.LastWinner == EnemyToken(machine) || state.LastWinner == OwnToken(machine)) {
+        DisableColumns();
+        SetText(TextBox::Info,
+                state.LastWinner == EnemyToken(machine) ? "Tu as gagné!" : "J'ai gagné!");
+    } else if (BoardFull(board)) {
+        DisableColumns();
+        SetText(TextBox::Info, "mous sommes à égalitéeu!");
+    }
+}
+
+void Game::TrainerMove() {
+    PositionRecord& board = state.Board;
+    LearningPlayer& trainer = state.TrainerSide;
+    if (state.LastWinner == kEmpty && !BoardFull(board)) {
+        DisableColumns();
+        const Landing landing = ChooseLanding(trainer, board, random);
+        if (landing.row < 0) return;  // unreachable: the board has room
+        RecordOwnMove(trainer, board, landing.column);
+        if (TimerRunning(TimerId::Timer1)) {
+            RecordOpponentMove(state.MachineSide, board, landing.column);
+        }
+        const char token = static_cast<char>(OwnToken(trainer));
+        board.cells[CellIndex(landing.row, landing.column)] = token;
+        view_->DrawToken(token, landing.row, landing.column, TokenPicture(config, token));
+        state.LastWinner = FindWinner(board);
+        if (state.LastWinner == OwnToken(trainer)) {
+            DisableColumns();
+            ++state.TrainerScore;
+            SetText(TextBox::Scorecli, std::to_string(state.TrainerScore));
+            SetText(TextBox::Info, "il a gagné");
+        } else {
+            // The machine does not answer by itself.
+            SetText(TextBox::Info, "à moi de jouer");
+            EnableColumns();
+        }
+        return;
+    }
+    // The game is over. A won game is announced as the machine's move
+    // announces it, speaking for the machine whatever side asked.
+    state.LastWinner = FindWinner(board);
+    if (state.LastWinner == kPersonToken || state.LastWinner == kMachineToken) {
+        DisableColumns();
+        SetText(TextBox::Info, state.LastWinner == kPersonToken ? "Tu as gagné!" : "J'ai gagné!");
+    } else if (BoardFull(board)) {
+        DisableColumns();
+        SetText(TextBox::Info, "mous sommes à égalitéeu!");
+    }
+}
+
+void Game::NewGame() {
+    SetText(TextBox::Vecu, std::to_string(ExperienceCount(state.MachineSide)));
+    SetText(TextBox::Vecu2, std::to_string(ExperienceCount(state.TrainerSide)));
+    SetText(TextBox::Info, "");
+    view_->EraseBoardArea();
+    ClearBoard(state.Board);
+    view_->DrawGrid(config.GridPicture);
+    view_->DrawTokens(state.Board, config.MachineTokenPicture, config.PlayerTokenPicture);
+    EnableColumns();
+    // The game that was on the board is dropped without learning.
+    ClearHistory(state.MachineSide);
+    ClearHistory(state.TrainerSide);
+    state.MachineToMove = MachineStarts() ? 1 : 0;
+    if (state.MachineToMove != 0) {
+        MachineMove();
+        state.MachineToMove = 0;
+    }
+}
+
+void Game::razscoreClick() {
+    SetText(TextBox::Ordi, "0");
+    SetText(TextBox::Joueur, "0");
+    SetText(TextBox::Scorecli, "0");
+    state.TrainerScore = 0;
+    state.PersonScore = 0;
+    state.MachineScore = 0;
+}
+
+void Game::SetTimerIntervalsFromTemporisation() {
+    SetTimerInterval(TimerId::Timer1, config.Temporisation);
+    SetTimerInterval(TimerId::Timer2, ScaledInterval(config.Temporisation, 2));
+    SetTimerInterval(TimerId::Timer3, ScaledInterval(config.Temporisation, 3));
+}
+
+void Game::SaveBothExperiences() {
+    SaveExperience(state.MachineSide, ExperienceFileName(state.MachineSide));
+    SaveExperience(state.TrainerSide, ExperienceFileName(state.TrainerSide));
+}
+
+void Game::autoformationClick() {
+    if (Checked(CheckBox::Autoformation)) {
+        StopTimer(TimerId::Timer1);
+        StopTimer(TimerId::Timer2);
+        StopTimer(TimerId::Timer3);
+        SetTimerIntervalsFromTemporisation();
+        StartTimer(TimerId::Timer1);
+        StartTimer(TimerId::Timer2);
+        // Finished games are replaced in autoplay whether autoreset is
+        // ticked or not.
+        StartTimer(TimerId::Timer3);
+        return;
+    }
+    StopTimer(TimerId::Timer1);
+    StopTimer(TimerId::Timer2);
+    SaveBothExperiences();
+    if (Checked(CheckBox::Autoraz)) {
+        StartTimer(TimerId::Timer3);
+    } else {
+        StopTimer(TimerId::Timer3);
+    }
+}
+
+void Game::autorazClick() {
+    UpdateAutoResetTimer();
+}
+
+// A tick of a stopped timer (one the window had already queued when the
+// timer stopped) is dropped, as a stopped timer never ticks.
+
+void Game::Timer1Timer() {
+    if (!TimerRunning(TimerId::Timer1)) return;
+    if (ColumnsEnabled() && state.MachineToMove == 0) {
+        TrainerMove();
+        state.MachineToMove = 1;
+    }
+}
+
+void Game::Timer2Timer() {
+    if (!TimerRunning(TimerId::Timer2)) return;
+    if (ColumnsEnabled() && state.MachineToMove != 0) {
+        MachineMove();
+        state.MachineToMove = 0;
+    }
+}
+
+void Game::Timer3Timer() {
+    if (!TimerRunning(TimerId::Timer3)) return;
+    if (state.LastWinner == kPersonToken || state.LastWinner == kMachineToken ||
+        BoardFull(state.Board)) {
+        NewGame();
+    }
+}
+
+}  // namespace tholex

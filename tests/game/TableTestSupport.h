@@ -1,0 +1,204 @@
+#pragma once
+
+// Helpers shared by the table and configuration tests: a view that records
+// what the table asks of the window, a fresh temporary working folder, board
+// fixtures and a side whose choices follow a script.
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "game/Board.h"
+#include "game/Game.h"
+#include "game/TableView.h"
+#include "learning/LearningPlayer.h"
+#include "learning/PositionRecord.h"
+
+namespace tholex::testing {
+
+inline const char* DialogName(Dialog dialog) {
+    switch (dialog) {
+        case Dialog::Settings:
+            return "Settings";
+        case Dialog::Skins:
+            return "Skins";
+        case Dialog::About:
+            return "About";
+    }
+    return "?";
+}
+
+// Records every drawing and dialog call as one line of text, in order, and
+// the last state told of each control.
+class RecordingView final : public TableView {
+  public:
+    std::vector<std::string> events;
+    std::vector<std::array<int, 4>> flashes;
+    std::vector<std::string> flashPictures;
+
+    void ShowText(TextBox, const std::string&) override { ++textChanges; }
+    void ColumnsEnabledChanged(bool enabled) override {
+        events.push_back(enabled ? "enable" : "disable");
+    }
+    void CheckBoxChanged(CheckBox box, bool checked) override {
+        events.push_back(std::string(box == CheckBox::Autoraz ? "autoraz " : "autoformation ") +
+                         (checked ? "on" : "off"));
+    }
+    void LevelIndexChanged(int index) override {
+        events.push_back("level " + std::to_string(index));
+    }
+    void TimerChanged(TimerId, const TimerState&) override { ++timerChanges; }
+    void EraseBoardArea() override { events.push_back("erase"); }
+    void DrawGrid(const std::string& picture) override { events.push_back("grid " + picture); }
+    void DrawToken(char token, int row, int column, const std::string& picture) override {
+        events.push_back(std::string("token ") + token + " " + std::to_string(row) + " " +
+                         std::to_string(column) + " " + picture);
+    }
+    void DrawTokens(const PositionRecord&, const std::string& machinePicture,
+                    const std::string& playerPicture) override {
+        events.push_back("tokens " + machinePicture + " " + playerPicture);
+    }
+    void FlashLine(int r1, int c1, int r2, int c2, const std::string& picture) override {
+        flashes.push_back({r1, c1, r2, c2});
+        flashPictures.push_back(picture);
+    }
+    void ShowDialog(Dialog dialog) override {
+        events.push_back(std::string("dialog ") + DialogName(dialog));
+    }
+
+    int Count(std::string_view prefix) const {
+        int n = 0;
+        for (const std::string& e : events) {
+            if (e.rfind(prefix, 0) == 0) ++n;
+        }
+        return n;
+    }
+    void Clear() {
+        events.clear();
+        flashes.clear();
+        flashPictures.clear();
+        textChanges = 0;
+        timerChanges = 0;
+    }
+
+    int textChanges = 0;
+    int timerChanges = 0;
+};
+
+// Runs each test in a fresh temporary folder made current, and removes it.
+class TempFolderTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        previous_ = std::filesystem::current_path();
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "tholex-table-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        folder_ = std::filesystem::canonical(pattern);
+        std::filesystem::current_path(folder_);
+    }
+    void TearDown() override {
+        std::filesystem::current_path(previous_);
+        std::error_code ignored;
+        std::filesystem::remove_all(folder_, ignored);
+    }
+
+    const std::filesystem::path& Folder() const { return folder_; }
+    std::string Path(std::string_view relative) const { return (folder_ / relative).string(); }
+
+    static void WriteText(const std::filesystem::path& path, const std::string& text) {
+        std::filesystem::create_directories(path.parent_path());
+        std::ofstream(path, std::ios::binary) << text;
+    }
+    static bool Exists(const std::string& path) { return std::filesystem::exists(path); }
+    static std::uintmax_t Size(const std::string& path) { return std::filesystem::file_size(path); }
+
+  private:
+    std::filesystem::path previous_;
+    std::filesystem::path folder_;
+};
+
+// A board from six rows, top row first; '.' is an empty cell.
+inline PositionRecord BoardOf(const std::array<std::string_view, kRows>& rows) {
+    PositionRecord board = ZeroRecord();
+    ClearBoard(board);
+    for (int r = 0; r < kRows; ++r) {
+        for (int c = 0; c < kColumns; ++c) {
+            const char ch = rows[r][c];
+            board.cells[CellIndex(r, c)] = ch == '.' ? kEmpty : ch;
+        }
+    }
+    return board;
+}
+
+// A full board without any line of four.
+inline constexpr std::array<std::string_view, kRows> kDrawnRows = {
+    "OO##OO#", "##OO##O", "OO##OO#", "##OO##O", "OO##OO#", "##OO##O",
+};
+
+// The cells with the two tokens exchanged, as learning stores an opponent's
+// move.
+inline std::array<char, kCells> Exchanged(std::array<char, kCells> cells) {
+    for (char& ch : cells) {
+        if (ch == kMachineToken) {
+            ch = kPersonToken;
+        } else if (ch == kPersonToken) {
+            ch = kMachineToken;
+        }
+    }
+    return cells;
+}
+
+// A game as a sequence of moves, each a token and a column: "#3 O3 #4".
+using Script = std::vector<std::pair<char, int>>;
+
+// The board after the first n moves of the script.
+inline PositionRecord PositionAfter(const Script& script, std::size_t n) {
+    PositionRecord board = ZeroRecord();
+    ClearBoard(board);
+    for (std::size_t i = 0; i < n; ++i) {
+        const int row = DropRow(board, script[i].second);
+        board.cells[CellIndex(row, script[i].second)] = script[i].first;
+    }
+    board.column = 0;
+    return board;
+}
+
+// Makes the side play its moves of the script: one experience entry for each
+// position the side meets, and settings under which its choice is that
+// entry's column with no tactic and no improvisation.
+inline void FollowScript(LearningPlayer& side, const Script& script) {
+    side.filtrechoix = 1;
+    side.improvisation = -1;
+    side.massacre = 0;
+    side.anti_enemi_lines = 0;
+    side.antiperdant = 0;
+    for (std::size_t i = 0; i < script.size(); ++i) {
+        if (script[i].first != side.own_token) continue;
+        PositionRecord entry = PositionAfter(script, i);
+        entry.column = script[i].second;
+        entry.plays = 1;
+        entry.wins = 1;
+        side.experience.Append(entry);
+    }
+}
+
+// A table as start-up leaves it for a game between the person and the
+// machine, without reading any file: both sides initialised, the person
+// always starting.
+inline void PrepareTable(Game& game) {
+    InitPlayer(game.state.TrainerSide, kPersonToken, kMachineToken, "new.npc");
+    InitPlayer(game.state.MachineSide, kMachineToken, kPersonToken, "new.npm");
+    game.config.WhoStarts = 0;
+    game.config.Temporisation = 250;
+    game.random.Seed(12345);
+}
+
+}  // namespace tholex::testing
