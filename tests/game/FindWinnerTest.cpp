@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <ostream>
 #include <string_view>
 #include <vector>
 
@@ -20,6 +21,10 @@ struct WinnerCase {
     char winner;
     std::vector<std::array<int, 4>> flashes;  // r1, c1, r2, c2 of each FlashLine
 };
+
+void PrintTo(const WinnerCase& tc, std::ostream* os) {
+    *os << tc.name;
+}
 
 class FindWinnerCases : public ::testing::TestWithParam<WinnerCase> {};
 
@@ -93,6 +98,10 @@ struct LearningCase {
     int machineLearns;
     int trainerLearns;
 };
+
+void PrintTo(const LearningCase& tc, std::ostream* os) {
+    *os << tc.name;
+}
 
 class FindWinnerLearning : public ::testing::TestWithParam<LearningCase> {};
 

@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "TableTestSupport.h"
+#include "game/Game.h"
+
+namespace tholex {
+namespace {
+
+using testing::RecordingView;
+
+TEST(Controls, StartAsTheWindowLayoutCreatesThem) {
+    Game game;
+    EXPECT_EQ(game.Text(TextBox::Info), "info");
+    EXPECT_EQ(game.Text(TextBox::Ordi), "0");
+    EXPECT_EQ(game.Text(TextBox::Joueur), "0");
+    EXPECT_EQ(game.Text(TextBox::Scorecli), "0");
+    EXPECT_EQ(game.Text(TextBox::Vecu), "");
+    EXPECT_EQ(game.Text(TextBox::Vecu2), "");
+    EXPECT_TRUE(game.ColumnsEnabled());
+    EXPECT_FALSE(game.Checked(CheckBox::Autoraz));
+    EXPECT_FALSE(game.Checked(CheckBox::Autoformation));
+    EXPECT_EQ(game.BoxLevelIndex(), 0);
+    EXPECT_EQ(game.Timer(TimerId::Timer1), (TimerState{false, 250}));
+    EXPECT_EQ(game.Timer(TimerId::Timer2), (TimerState{false, 500}));
+    EXPECT_EQ(game.Timer(TimerId::Timer3), (TimerState{true, 750}));
+}
+
+TEST(Controls, OnlyRealChangesReachTheView) {
+    RecordingView view;
+    Game game(&view);
+    game.EnableColumns();
+    game.StartTimer(TimerId::Timer3);
+    game.StopTimer(TimerId::Timer1);
+    game.SetTimerInterval(TimerId::Timer2, 500);
+    game.SetChecked(CheckBox::Autoraz, false);
+    game.razscoreClick();  // the score boxes already show "0"
+    EXPECT_TRUE(view.events.empty());
+    EXPECT_EQ(view.timerChanges, 0);
+    EXPECT_EQ(view.textChanges, 0);
+
+    game.DisableColumns();
+    game.DisableColumns();
+    game.SetTimerInterval(TimerId::Timer2, 300);
+    EXPECT_EQ(view.events, std::vector<std::string>{"disable"});
+    EXPECT_EQ(view.timerChanges, 1);
+    EXPECT_EQ(game.Timer(TimerId::Timer2), (TimerState{false, 300}));
+}
+
+TEST(Controls, ChangingACheckBoxRunsItsHandlerOnceAndOnlyOnChange) {
+    RecordingView view;
+    Game game(&view);
+    game.SetChecked(CheckBox::Autoraz, true);
+    EXPECT_TRUE(game.Checked(CheckBox::Autoraz));
+    EXPECT_EQ(view.events, std::vector<std::string>{"autoraz on"});
+    // Its handler applied the autoreset option.
+    EXPECT_TRUE(game.TimerRunning(TimerId::Timer3));
+    game.StopTimer(TimerId::Timer3);
+    game.SetChecked(CheckBox::Autoraz, true);
+    EXPECT_FALSE(game.TimerRunning(TimerId::Timer3)) << "no change, no handler";
+}
+
+TEST(Controls, ShowAndRepaintDrawTheBoardInTheirOwnOrders) {
+    RecordingView view;
+    Game game(&view);
+    game.config.GridPicture = "g.bmp";
+    game.config.MachineTokenPicture = "m.bmp";
+    game.config.PlayerTokenPicture = "p.bmp";
+    game.FormShow();
+    EXPECT_EQ(view.events, (std::vector<std::string>{"tokens m.bmp p.bmp", "grid g.bmp"}));
+    view.Clear();
+    game.FormPaint();
+    EXPECT_EQ(view.events, (std::vector<std::string>{"grid g.bmp", "tokens m.bmp p.bmp"}));
+    EXPECT_TRUE(view.flashes.empty()) << "a repaint shows no flash";
+}
+
+TEST(Controls, AboutShowsItsWindowAndChangesNothingElse) {
+    RecordingView view;
+    Game game(&view);
+    game.Button4Click();
+    EXPECT_EQ(view.events, std::vector<std::string>{"dialog About"});
+    EXPECT_EQ(view.timerChanges, 0);
+}
+
+TEST(Controls, AGameWithoutViewShowsNothingAndStillPlays) {
+    Game game;
+    testing::PrepareTable(game);
+    game.NewGame();
+    game.PersonMove(3);
+    EXPECT_EQ(game.state.Board.cells[CellIndex(5, 3)], '#');
+    EXPECT_EQ(game.Text(TextBox::Info), "à toi de jouer");
+}
+
+}  // namespace
+}  // namespace tholex
