@@ -1,0 +1,250 @@
+#include "Commands.h"
+
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <ctime>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "Report.h"
+#include "Training.h"
+#include "game/TableView.h"
+#include "platform/IniFile.h"
+
+namespace tholex::train {
+
+namespace {
+
+// Used when --seed is not given to evaluate: the opponent's ties then still
+// repeat from run to run, while the machine's draws follow the clock.
+constexpr std::uint32_t kDefaultOpponentSeed = 0x7401e5u;
+
+std::string Percent(double share) {
+    char buffer[16];
+    std::snprintf(buffer, sizeof buffer, "%.1f%%", 100.0 * share);
+    return buffer;
+}
+
+std::string Fixed(double value, int decimals) {
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
+    return buffer;
+}
+
+double Share(std::int64_t part, std::int64_t whole) {
+    return whole > 0 ? static_cast<double>(part) / static_cast<double>(whole) : 0.0;
+}
+
+std::string PadLeft(const std::string& text, std::size_t width) {
+    return text.size() >= width ? text : std::string(width - text.size(), ' ') + text;
+}
+
+std::string PadRight(const std::string& text, std::size_t width) {
+    return text.size() >= width ? text : text + std::string(width - text.size(), ' ');
+}
+
+double GamesPerSecond(std::int64_t games, double seconds) {
+    return seconds > 0 ? static_cast<double>(games) / seconds : 0.0;
+}
+
+// One line of progress, redrawn in place: a bar, the games, the speed, the
+// running shares and both experience counts.
+std::string ProgressLine(const Tally& tally, std::int64_t target, double seconds,
+                         const Game& game) {
+    constexpr int kBarWidth = 24;
+    const std::int64_t played = tally.Played();
+    const double done = Share(played, target);
+    const int filled = static_cast<int>(done * kBarWidth);
+    std::string line = "\r[" + std::string(static_cast<std::size_t>(filled), '#') +
+                       std::string(static_cast<std::size_t>(kBarWidth - filled), '.') + "] " +
+                       PadLeft(Percent(done), 6) + " " + GroupedCount(played) + "/" +
+                       GroupedCount(target) + "  " +
+                       GroupedCount(std::llround(GamesPerSecond(played, seconds))) +
+                       " games/s  O " + Percent(Share(tally.machineWins, played)) + "  # " +
+                       Percent(Share(tally.personSideWins, played)) + "  draws " +
+                       Percent(Share(tally.draws, played)) + "  experience O " +
+                       GroupedCount(ExperienceCount(game.state.MachineSide)) + " # " +
+                       GroupedCount(ExperienceCount(game.state.TrainerSide));
+    return line + "\x1b[K";  // clear what a longer previous line left
+}
+
+void PrintTrainingSummary(std::ostream& out, const Options& options, std::uint32_t seed,
+                          bool seedFromClock, const Game& game, const TrainingResult& result,
+                          double startSeconds, double quitSeconds) {
+    const Tally& t = result.tally;
+    const std::int64_t played = t.Played();
+    out << "tholex-train: " << GroupedCount(played) << " games in " << Fixed(result.seconds, 2)
+        << " s, " << GroupedCount(std::llround(GamesPerSecond(played, result.seconds)))
+        << " games/s (level " << game.config.LevelIndex << " "
+        << LevelFolderName(game.config.LevelIndex) << ", seed " << seed
+        << (seedFromClock ? " from the clock" : "") << ")\n";
+    if (result.interrupted)
+        out << "  stopped by a signal after " << GroupedCount(played) << " of "
+            << GroupedCount(options.games) << " games; everything was saved\n";
+    auto row = [&](const char* what, std::int64_t n) {
+        out << "  " << PadRight(what, 16) << PadLeft(GroupedCount(n), 12) << "  "
+            << PadLeft(Percent(Share(n, played)), 6) << "\n";
+    };
+    row("machine O wins", t.machineWins);
+    row("trainer # wins", t.personSideWins);
+    row("draws", t.draws);
+    if (t.stuck > 0)
+        out << "  " << GroupedCount(t.stuck)
+            << " stuck games were ended by the driver and counted as draws\n";
+    out << "  experience      machine " << GroupedCount(ExperienceCount(game.state.MachineSide))
+        << " entries (" << ExperienceFileName(game.state.MachineSide) << "), trainer "
+        << GroupedCount(ExperienceCount(game.state.TrainerSide)) << " entries ("
+        << ExperienceFileName(game.state.TrainerSide) << ")\n";
+    out << "  start-up " << Fixed(startSeconds, 2) << " s, saving " << Fixed(quitSeconds, 2)
+        << " s\n";
+}
+
+double SecondsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+}  // namespace
+
+int RunTrainCommand(const Options& options, Console& console) {
+    const bool seedFromClock = !options.seed;
+    // The clock's seed is taken here rather than inside the table, so that
+    // the summary can name it and the run can be repeated.
+    const std::uint32_t seed =
+        options.seed ? *options.seed : static_cast<std::uint32_t>(std::time(nullptr));
+
+    NullTableView view;
+    auto game = std::make_unique<Game>(&view);
+    game->config.ForcedLevel = options.level;
+    const auto startUp = std::chrono::steady_clock::now();
+    game->FormCreate(seed);
+    // Autoplay: the three timers run, so each side records the other's moves.
+    game->SetChecked(CheckBox::Autoformation, true);
+    const double startSeconds = SecondsSince(startUp);
+
+    const auto playStart = std::chrono::steady_clock::now();
+    auto lastDraw = playStart - std::chrono::seconds(1);
+    GameObserver observer;
+    if (console.terminal) {
+        observer = [&](const Tally& tally, const Game& g) {
+            const auto now = std::chrono::steady_clock::now();
+            if (now - lastDraw < std::chrono::milliseconds(100) && tally.Played() != options.games)
+                return;
+            lastDraw = now;
+            console.out << ProgressLine(tally, options.games,
+                                        std::chrono::duration<double>(now - playStart).count(), g)
+                        << std::flush;
+        };
+    }
+    const TrainingResult result =
+        RunTraining(*game, options.games, CurveBlockSize(options.games), console.stop, observer);
+    if (console.terminal && result.tally.Played() > 0) console.out << "\n";
+
+    // "&Quit": both experience files, the machine's first, then the configuration.
+    int exitCode = kExitOk;
+    const auto quit = std::chrono::steady_clock::now();
+    try {
+        game->Button1Click();
+    } catch (const IniWriteError& error) {
+        console.err << "tholex-train: the configuration was not saved: " << error.what() << "\n";
+        exitCode = kExitWriteFailed;
+    }
+    const double quitSeconds = SecondsSince(quit);
+
+    PrintTrainingSummary(console.out, options, seed, seedFromClock, *game, result, startSeconds,
+                         quitSeconds);
+
+    if (!options.plotFile.empty()) {
+        const std::string title = "tholex-train: " + GroupedCount(result.tally.Played()) +
+                                  " games, level " + std::to_string(game->config.LevelIndex) +
+                                  ", seed " + std::to_string(seed);
+        if (WriteFileAtomically(options.plotFile, LearningCurveSvg(result.curve, title))) {
+            console.out << "  learning curve written to " << options.plotFile << "\n";
+        } else {
+            console.err << "tholex-train: cannot write the learning curve to " << options.plotFile
+                        << "\n";
+            exitCode = kExitWriteFailed;
+        }
+    }
+    console.out << std::flush;
+    return exitCode;
+}
+
+int RunEvaluateCommand(const Options& options, Console& console) {
+    std::vector<std::optional<std::int32_t>> levels;
+    if (options.allLevels) {
+        for (std::int32_t k = 0; k < kLevelCount; ++k) levels.emplace_back(k);
+    } else {
+        levels.push_back(options.level);
+    }
+    const std::uint32_t opponentSeed = options.seed ? *options.seed : kDefaultOpponentSeed;
+
+    console.out << "tholex-train: the machine, learning off, against "
+                << OpponentName(options.against) << ", " << GroupedCount(options.evaluateGames)
+                << " games a level, the machine starting every other game (seed "
+                << (options.seed ? std::to_string(*options.seed) : std::string("from the clock"))
+                << ")\n"
+                << "score = (wins + draws / 2) / games; 95% interval: Wilson score interval on the "
+                   "score\n\n";
+    console.out << "level  folder      experience    games     wins    draws   losses   score  "
+                   "95% interval   games/s\n"
+                << std::flush;
+
+    for (const auto& level : levels) {
+        EvaluationSetup setup;
+        setup.level = level;
+        setup.games = options.evaluateGames;
+        setup.opponent = options.against;
+        setup.seed = options.seed;
+        setup.opponentSeed = opponentSeed;
+        const EvaluationResult r = EvaluateLevel(setup, console.stop);
+        const Tally& t = r.tally;
+        const std::int64_t played = t.Played();
+        const double score =
+            static_cast<double>(t.machineWins) + 0.5 * static_cast<double>(t.draws);
+        const Interval interval = WilsonInterval(score, played);
+        console.out << PadLeft(std::to_string(r.levelIndex), 5) << "  "
+                    << PadRight(LevelFolderName(r.levelIndex), 10)
+                    << PadLeft(GroupedCount(r.machineExperience), 12)
+                    << PadLeft(GroupedCount(played), 9) << PadLeft(GroupedCount(t.machineWins), 9)
+                    << PadLeft(GroupedCount(t.draws), 9)
+                    << PadLeft(GroupedCount(t.personSideWins), 9)
+                    << PadLeft(Percent(played > 0 ? score / static_cast<double>(played) : 0.0), 8)
+                    << "  " << PadLeft(Percent(interval.low), 6) << "-"
+                    << PadRight(Percent(interval.high), 6)
+                    << PadLeft(GroupedCount(std::llround(GamesPerSecond(played, r.seconds))), 10)
+                    << "\n"
+                    << std::flush;
+        if (t.stuck > 0)
+            console.out << "       " << GroupedCount(t.stuck)
+                        << " stuck games were ended and counted as draws\n";
+        if (r.interrupted) {
+            console.out << "stopped by a signal after " << GroupedCount(played) << " games\n";
+            break;
+        }
+    }
+    return kExitOk;
+}
+
+int RunCommandLine(std::string_view program, std::span<const std::string_view> args,
+                   Console& console) {
+    const ParseResult parsed = ParseOptions(args);
+    if (!parsed.options) {
+        console.err << program << ": " << parsed.error << "\n\n" << UsageText(program);
+        return kExitUsage;
+    }
+    switch (parsed.options->mode) {
+        case Mode::Help:
+            console.out << UsageText(program);
+            return kExitOk;
+        case Mode::Evaluate:
+            return RunEvaluateCommand(*parsed.options, console);
+        case Mode::Train:
+            return RunTrainCommand(*parsed.options, console);
+    }
+    return kExitUsage;
+}
+
+}  // namespace tholex::train

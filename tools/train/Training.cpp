@@ -1,0 +1,197 @@
+#include "Training.h"
+
+#include <algorithm>
+#include <chrono>
+#include <memory>
+
+#include "config/Config.h"
+#include "game/Board.h"
+#include "game/TableView.h"
+
+namespace tholex::train {
+
+namespace {
+
+// Ticks in a row that drop no token before a game that is not over counts
+// as stuck. In a sound game every tick that is asked to move drops a token,
+// so two would already be enough.
+constexpr int kIdleTickLimit = 4;
+
+int TokenCount(const PositionRecord& board) {
+    return static_cast<int>(std::count_if(board.cells.begin(), board.cells.end(),
+                                          [](char cell) { return cell != kEmpty; }));
+}
+
+double SecondsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+bool StopRequested(const volatile std::sig_atomic_t* stop) {
+    return stop != nullptr && *stop != 0;
+}
+
+}  // namespace
+
+void Tally::Count(Outcome outcome) {
+    switch (outcome) {
+        case Outcome::MachineWin:
+            ++machineWins;
+            break;
+        case Outcome::PersonSideWin:
+            ++personSideWins;
+            break;
+        case Outcome::Stuck:
+            ++stuck;
+            ++draws;
+            break;
+        case Outcome::Draw:
+            ++draws;
+            break;
+    }
+}
+
+bool GameOver(const Game& game) {
+    const char winner = game.state.LastWinner;
+    return winner == kMachineToken || winner == kPersonToken || BoardFull(game.state.Board);
+}
+
+Outcome FinishedOutcome(const Game& game) {
+    if (game.state.LastWinner == kMachineToken) return Outcome::MachineWin;
+    if (game.state.LastWinner == kPersonToken) return Outcome::PersonSideWin;
+    return Outcome::Draw;
+}
+
+Outcome PlayAutoplayGame(Game& game) {
+    int idle = 0;
+    int tokens = TokenCount(game.state.Board);
+    while (!GameOver(game)) {
+        if (game.state.MachineToMove == 0) {
+            game.Timer1Timer();
+        } else {
+            game.Timer2Timer();
+        }
+        const int now = TokenCount(game.state.Board);
+        if (now == tokens) {
+            if (++idle >= kIdleTickLimit && !GameOver(game)) return Outcome::Stuck;
+        } else {
+            idle = 0;
+            tokens = now;
+        }
+    }
+    return FinishedOutcome(game);
+}
+
+std::int64_t CurveBlockSize(std::int64_t games) {
+    return std::max<std::int64_t>(1, (games + 99) / 100);
+}
+
+TrainingResult RunTraining(Game& game, std::int64_t games, std::int64_t blockSize,
+                           const volatile std::sig_atomic_t* stop, const GameObserver& observer) {
+    TrainingResult result;
+    blockSize = std::max<std::int64_t>(1, blockSize);
+    result.curve.reserve(
+        static_cast<std::size_t>(std::min<std::int64_t>(games / blockSize + 2, 1 << 20)));
+    CurvePoint block;
+    const auto start = std::chrono::steady_clock::now();
+
+    auto closeBlock = [&] {
+        block.gamesPlayed = result.tally.Played();
+        block.machineExperience = ExperienceCount(game.state.MachineSide);
+        block.trainerExperience = ExperienceCount(game.state.TrainerSide);
+        result.curve.push_back(block);
+        block = CurvePoint{};
+    };
+
+    for (std::int64_t n = 0; n < games; ++n) {
+        const Outcome outcome = PlayAutoplayGame(game);
+        result.tally.Count(outcome);
+        ++block.blockGames;
+        switch (outcome) {
+            case Outcome::MachineWin:
+                ++block.machineWins;
+                break;
+            case Outcome::PersonSideWin:
+                ++block.trainerWins;
+                break;
+            case Outcome::Draw:
+            case Outcome::Stuck:
+                ++block.draws;
+                break;
+        }
+        if (block.blockGames == blockSize) closeBlock();
+        if (observer) observer(result.tally, game);
+
+        if (n + 1 == games) break;
+        if (StopRequested(stop)) {
+            result.interrupted = true;
+            break;
+        }
+        // The next game, as Timer3's tick starts it. A stuck game is not
+        // over for Timer3, so it is replaced directly, as "&Reset game" does.
+        game.Timer3Timer();
+        if (GameOver(game) || outcome == Outcome::Stuck) game.NewGame();
+    }
+    if (block.blockGames > 0) closeBlock();
+    result.seconds = SecondsSince(start);
+    return result;
+}
+
+Outcome PlayAgainstReference(Game& game, ReferenceOpponent& opponent) {
+    int idle = 0;
+    int tokens = TokenCount(game.state.Board);
+    while (!GameOver(game)) {
+        const int column = opponent.ChooseColumn(game.state.Board, kPersonToken);
+        if (column < 0) return Outcome::Stuck;
+        game.PersonMove(column);
+        const int now = TokenCount(game.state.Board);
+        if (now == tokens) {
+            if (++idle >= kIdleTickLimit && !GameOver(game)) return Outcome::Stuck;
+        } else {
+            idle = 0;
+            tokens = now;
+        }
+    }
+    return FinishedOutcome(game);
+}
+
+std::string LevelFolderName(std::int32_t levelIndex) {
+    const bool known = levelIndex >= 0 && levelIndex < kLevelCount;
+    return std::string(kLevelFolders[known ? levelIndex : kLevelCount]);
+}
+
+EvaluationResult EvaluateLevel(const EvaluationSetup& setup,
+                               const volatile std::sig_atomic_t* stop) {
+    EvaluationResult result;
+    NullTableView view;
+    // The table holds two sides with their bases: on the heap, not the stack.
+    auto game = std::make_unique<Game>(&view);
+    game->config.ForcedLevel = setup.level;
+    game->FormCreate(setup.seed);
+    // Learning off in memory only: the experience files stay as they are,
+    // and nothing here saves them or the configuration.
+    game->state.MachineSide.apprentissage = 0;
+    game->state.TrainerSide.apprentissage = 0;
+    result.levelIndex = game->config.LevelIndex;
+    result.machineExperience = ExperienceCount(game->state.MachineSide);
+    result.machineExperienceFile = ExperienceFileName(game->state.MachineSide);
+
+    ReferenceOpponent opponent(setup.opponent, setup.opponentSeed);
+    const auto start = std::chrono::steady_clock::now();
+    for (std::int64_t n = 0; n < setup.games; ++n) {
+        if (n > 0 && StopRequested(stop)) {
+            result.interrupted = true;
+            break;
+        }
+        // WhoStarts 1 ("never" in the dialog) makes the machine start every
+        // game, 0 ("always") none.
+        const bool machineStarts = n % 2 == 0;
+        game->config.WhoStarts = machineStarts ? 1 : 0;
+        game->NewGame();
+        if (machineStarts) ++result.machineStarted;
+        result.tally.Count(PlayAgainstReference(*game, opponent));
+    }
+    result.seconds = SecondsSince(start);
+    return result;
+}
+
+}  // namespace tholex::train

@@ -1,0 +1,41 @@
+// tholex-train: trains both sides of the game table without a window, or
+// measures the machine against a reference opponent.
+
+#include <unistd.h>
+
+#include <csignal>
+#include <iostream>
+#include <string_view>
+#include <vector>
+
+#include "Commands.h"
+
+namespace {
+
+volatile std::sig_atomic_t stopRequested = 0;
+
+extern "C" void RequestStop(int) {
+    stopRequested = 1;
+}
+
+// Ctrl-C and a polite kill finish the game under way; the run then saves
+// everything as usual.
+void CatchStopSignals() {
+    struct sigaction action {};
+    action.sa_handler = RequestStop;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    sigaction(SIGINT, &action, nullptr);
+    sigaction(SIGTERM, &action, nullptr);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    CatchStopSignals();
+    std::ios::sync_with_stdio(false);
+    std::vector<std::string_view> args(argv + 1, argv + argc);
+    tholex::train::Console console{std::cout, std::cerr, ::isatty(STDOUT_FILENO) == 1,
+                                   &stopRequested};
+    return tholex::train::RunCommandLine("tholex-train", args, console);
+}
