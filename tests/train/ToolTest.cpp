@@ -1,0 +1,162 @@
+// The installed program, run as a user runs it: in a play folder of its own.
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "TrainTestSupport.h"
+
+extern char** environ;
+
+namespace tholex::train {
+namespace {
+
+using testing::LoadedCount;
+using testing::PlayFolder;
+using testing::ReadFile;
+using testing::WriteAllLevelPresets;
+
+// The tool, started in the current folder with its output into files there.
+class ToolProcess {
+  public:
+    explicit ToolProcess(std::vector<std::string> args) {
+        std::vector<char*> argv;
+        args.insert(args.begin(), THOLEX_TRAIN_PATH);
+        for (std::string& a : args) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "stdout.txt",
+                                         O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "stderr.txt",
+                                         O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        const int error = posix_spawn(&pid_, argv[0], &actions, nullptr, argv.data(), environ);
+        posix_spawn_file_actions_destroy(&actions);
+        if (error != 0) pid_ = -1;
+    }
+    ~ToolProcess() {
+        if (pid_ > 0 && !done_) {
+            ::kill(pid_, SIGKILL);
+            ::waitpid(pid_, nullptr, 0);
+        }
+    }
+
+    bool Started() const { return pid_ > 0; }
+
+    // Waits until the process catches SIGINT (its handler is installed), as
+    // the kernel reports it, so a signal sent then cannot kill it outright.
+    bool WaitUntilCatching(int signal, std::chrono::seconds limit) {
+        const auto end = std::chrono::steady_clock::now() + limit;
+        while (std::chrono::steady_clock::now() < end) {
+            std::ifstream status("/proc/" + std::to_string(pid_) + "/status");
+            for (std::string line; std::getline(status, line);) {
+                if (line.rfind("SigCgt:", 0) == 0) {
+                    const unsigned long long mask = std::stoull(line.substr(7), nullptr, 16);
+                    if (mask & (1ull << (signal - 1))) return true;
+                }
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        return false;
+    }
+
+    void Signal(int signal) { ::kill(pid_, signal); }
+
+    // The exit code, or -1 when it did not end normally within the limit.
+    int Wait(std::chrono::seconds limit) {
+        const auto end = std::chrono::steady_clock::now() + limit;
+        int status = 0;
+        while (std::chrono::steady_clock::now() < end) {
+            const pid_t r = ::waitpid(pid_, &status, WNOHANG);
+            if (r == pid_) {
+                done_ = true;
+                return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return -1;
+    }
+
+  private:
+    pid_t pid_ = -1;
+    bool done_ = false;
+};
+
+int RunTool(std::vector<std::string> args) {
+    ToolProcess tool(std::move(args));
+    if (!tool.Started()) return -1;
+    return tool.Wait(std::chrono::seconds(120));
+}
+
+TEST(ToolTest, SameFolderAndSeedGiveByteIdenticalExperienceFiles) {
+    std::vector<std::string> runs;
+    for (int run = 0; run < 2; ++run) {
+        PlayFolder folder;
+        WriteAllLevelPresets();
+        ASSERT_EQ(RunTool({"--games", "400", "--seed", "2024"}), 0) << ReadFile("stderr.txt");
+        ASSERT_GT(LoadedCount("new.npm"), 0);
+        runs.push_back(ReadFile("new.npm") + "|" + ReadFile("new.npc"));
+    }
+    EXPECT_TRUE(runs[0] == runs[1]) << "two runs from the same folder and seed differ";
+}
+
+TEST(ToolTest, AnInterruptMidRunStillSavesValidExperienceFiles) {
+    for (int signal : {SIGINT, SIGTERM}) {
+        PlayFolder folder;
+        WriteAllLevelPresets();
+        ToolProcess tool({"--games", "1000000000", "--seed", "5"});
+        ASSERT_TRUE(tool.Started());
+        ASSERT_TRUE(tool.WaitUntilCatching(signal, std::chrono::seconds(30)));
+        // Let it play for a while, so that the signal lands mid-run.
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        tool.Signal(signal);
+        ASSERT_EQ(tool.Wait(std::chrono::seconds(60)), 0) << ReadFile("stderr.txt");
+
+        const std::string out = ReadFile("stdout.txt");
+        EXPECT_NE(out.find("stopped by a signal"), std::string::npos) << out;
+        for (const char* file : {"new.npm", "new.npc"}) {
+            const auto size = std::filesystem::file_size(file);
+            EXPECT_EQ(size % 56, 0u) << file;
+            EXPECT_GT(size, 56u) << file << " holds what was learnt";
+            EXPECT_EQ(LoadedCount(file), static_cast<std::int32_t>(size / 56 - 1)) << file;
+        }
+        EXPECT_NE(ReadFile("tholex.ini").find("niveau=0"), std::string::npos)
+            << "the configuration was saved too";
+    }
+}
+
+TEST(ToolTest, PrintsAPlainSummaryWhenNotOnATerminal) {
+    PlayFolder folder;
+    WriteAllLevelPresets();
+    ASSERT_EQ(RunTool({"--games", "30", "--seed", "1"}), 0);
+    const std::string out = ReadFile("stdout.txt");
+    EXPECT_EQ(out.find('\r'), std::string::npos) << "no progress bar into a file";
+    EXPECT_NE(out.find("30 games"), std::string::npos) << out;
+    EXPECT_NE(out.find("games/s"), std::string::npos);
+    EXPECT_NE(out.find("machine O wins"), std::string::npos);
+}
+
+TEST(ToolTest, ExitCodes) {
+    PlayFolder folder;
+    EXPECT_EQ(RunTool({"--help"}), 0);
+    EXPECT_NE(ReadFile("stdout.txt").find("Usage:"), std::string::npos);
+    EXPECT_EQ(RunTool({"--games", "-4"}), 2);
+    EXPECT_NE(ReadFile("stderr.txt").find("Usage:"), std::string::npos);
+    EXPECT_EQ(RunTool({"--evaluate", "5", "--against", "perfect"}), 2);
+    EXPECT_EQ(RunTool({"--evaluate", "4", "--level", "all", "--against", "greedy"}), 0)
+        << ReadFile("stderr.txt");
+    EXPECT_FALSE(std::filesystem::exists("new.npm")) << "an evaluation writes nothing";
+}
+
+}  // namespace
+}  // namespace tholex::train

@@ -1,0 +1,100 @@
+#pragma once
+
+// A fresh play folder made current for the length of a test, and small
+// writers of what a play folder holds: level presets and experience files.
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "config/Config.h"
+#include "learning/LearningPlayer.h"
+
+namespace tholex::train::testing {
+
+class PlayFolder {
+  public:
+    PlayFolder() {
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "tholex-train-XXXXXX").string();
+        if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
+        path_ = pattern;
+        previous_ = std::filesystem::current_path();
+        std::filesystem::current_path(path_);
+    }
+    ~PlayFolder() {
+        std::error_code ignored;
+        std::filesystem::current_path(previous_, ignored);
+        std::filesystem::remove_all(path_, ignored);
+    }
+    PlayFolder(const PlayFolder&) = delete;
+    PlayFolder& operator=(const PlayFolder&) = delete;
+
+    const std::filesystem::path& Path() const { return path_; }
+
+  private:
+    std::filesystem::path path_;
+    std::filesystem::path previous_;
+};
+
+inline std::string ReadFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+inline void WriteFile(const std::filesystem::path& path, const std::string& text) {
+    std::filesystem::create_directories(path.parent_path().empty() ? "." : path.parent_path());
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+// The lines of one side's section of a preset.
+inline std::string SideSection(char token, const PlayerParameters& p, const std::string& avatar) {
+    return std::string("[") + token + "]\nmaxratio=" + std::to_string(p.maxratio) +
+           "\nmincoup=" + std::to_string(p.mincoup) +
+           "\nimprovisation=" + std::to_string(p.improvisation) +
+           "\nfiltrechoix=" + std::to_string(p.filtrechoix) +
+           "\nmassacre=" + std::to_string(p.massacre) +
+           "\napprentissage=" + std::to_string(p.apprentissage) +
+           "\nanti_enemi_lines=" + std::to_string(p.anti_enemi_lines) +
+           "\nantiperdant=" + std::to_string(p.antiperdant) +
+           "\nauxiliaire=" + std::to_string(p.auxiliaire) + "\navatar=" + avatar + "\n";
+}
+
+// The defaults every side starts with.
+inline PlayerParameters DefaultParameters() {
+    return {3, 9, 2, 7, 1, 1, 0, 0, 0};
+}
+
+// skinz/<folder>/tholex.ini of a level, in the current folder.
+inline void WriteLevelPreset(int level, const PlayerParameters& machine,
+                             const std::string& machineFile, const PlayerParameters& trainer,
+                             const std::string& trainerFile) {
+    const std::string folder(
+        kLevelFolders[level >= 0 && level < kLevelCount ? level : kLevelCount]);
+    WriteFile(std::filesystem::path("skinz") / folder / "tholex.ini",
+              "[global]\nautoreset=0\ncas_gagnant=2\ntemps=250\n" +
+                  SideSection(kMachineToken, machine, machineFile) +
+                  SideSection(kPersonToken, trainer, trainerFile));
+}
+
+// The five level folders with default presets, as an installed play folder has.
+inline void WriteAllLevelPresets() {
+    for (int level = 0; level < kLevelCount; ++level)
+        WriteLevelPreset(level, DefaultParameters(), "new.npm", DefaultParameters(), "new.npc");
+}
+
+// The number of entries of an experience file, as the table loads it.
+inline std::int32_t LoadedCount(const std::string& path) {
+    LearningPlayer side{};
+    InitPlayer(side, kMachineToken, kPersonToken, path);
+    LoadExperience(side);
+    return ExperienceCount(side);
+}
+
+}  // namespace tholex::train::testing
