@@ -23,6 +23,8 @@ enum class TimerId : std::uint8_t { Timer1, Timer2, Timer3 };
 
 enum class Dialog : std::uint8_t { Settings, Skins, About };
 
+// A timer as the table sets it. A running timer with an interval of zero or
+// less never ticks (a stored temporisation of 0 must not spin the loop).
 struct TimerState {
     bool running = false;
     std::int32_t interval = 0;  // milliseconds

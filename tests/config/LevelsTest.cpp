@@ -1,0 +1,159 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <ostream>
+#include <string>
+
+#include "TableTestSupport.h"
+#include "config/Config.h"
+#include "game/Game.h"
+
+namespace tholex {
+namespace {
+
+using testing::RecordingView;
+
+struct LevelRow {
+    std::int32_t index;
+    const char* item;
+    const char* folder;
+};
+
+class LevelTableRows : public ::testing::TestWithParam<LevelRow> {};
+
+TEST_P(LevelTableRows, NameTheItemAndTheFolderOfTheLevel) {
+    const LevelRow& row = GetParam();
+    const LevelEntry& entry = LevelTable(row.index);
+    EXPECT_EQ(entry.item, row.item);
+    EXPECT_EQ(entry.folderSuffix, std::string("\\skinz\\") + row.folder + "\\");
+    EXPECT_EQ(entry.presetSuffix, std::string("\\skinz\\") + row.folder + "\\tholex.ini");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Indices, LevelTableRows,
+    ::testing::Values(LevelRow{0, "Beginer", "debutant"}, LevelRow{1, "Easy", "facile"},
+                      LevelRow{2, "Medium", "moyen"}, LevelRow{3, "Hard", "difficile"},
+                      LevelRow{4, "Expert ", "expert"}, LevelRow{5, "", "normal"},
+                      LevelRow{-1, "", "normal"}, LevelRow{-2147483647 - 1, "", "normal"}));
+
+TEST(Paths, SuffixesTakeTheLocalSeparator) {
+    EXPECT_EQ(LocalSuffix("\\skinz\\moyen\\tholex.ini"), "/skinz/moyen/tholex.ini");
+    EXPECT_EQ(LocalSuffix("\\tholex.ini"), "/tholex.ini");
+    EXPECT_EQ(LocalSuffix(""), "");
+}
+
+class PathsTest : public testing::TempFolderTest {};
+
+TEST_F(PathsTest, AreBuiltFromTheCurrentDirectoryAtTheTimeOfTheCall) {
+    EXPECT_EQ(CurrentDirectory(), Folder().string());
+    EXPECT_EQ(FromCurrentDirectory("\\tholex.ini"), Path("tholex.ini"));
+    std::filesystem::create_directory(Folder() / "sub");
+    std::filesystem::current_path(Folder() / "sub");
+    EXPECT_EQ(FromCurrentDirectory("\\skinz\\expert\\"), Path("sub/skinz/expert/"));
+}
+
+TEST_F(PathsTest, RootFolderGivesNoDoubleSeparator) {
+    std::filesystem::current_path("/");
+    EXPECT_EQ(FromCurrentDirectory("\\tholex.ini"), "/tholex.ini");
+}
+
+// --- The level control ---
+
+struct SelectCase {
+    const char* name;
+    int requested;
+    int selected;
+    bool levelChanges;
+};
+
+void PrintTo(const SelectCase& tc, std::ostream* os) {
+    *os << tc.name;
+}
+
+class LevelControl : public testing::TempFolderTest,
+                     public ::testing::WithParamInterface<SelectCase> {};
+
+TEST_P(LevelControl, BoundsTheIndexAndRunsTheLevelChangeOnlyForARealItem) {
+    const SelectCase& tc = GetParam();
+    RecordingView view;
+    Game game(&view);
+    testing::PrepareTable(game);
+    std::filesystem::create_directory(Folder() / "sub");
+    std::filesystem::current_path(Folder() / "sub");
+
+    game.SetBoxLevelIndex(tc.requested);
+    EXPECT_EQ(game.BoxLevelIndex(), tc.selected);
+    EXPECT_EQ(view.Count("level"), tc.selected != 0 ? 1 : 0);
+    EXPECT_EQ(view.Count("erase"), tc.levelChanges ? 1 : 0);
+    if (tc.levelChanges) {
+        const std::string folder =
+            Path("sub/skinz/") + std::string(kLevelFolders[tc.selected]) + "/";
+        EXPECT_EQ(game.config.LevelIndex, tc.selected);
+        EXPECT_EQ(game.config.FlashPicture, folder + "flash.bmp");
+        EXPECT_EQ(game.config.GridPicture, folder + "trame.bmp");
+        EXPECT_EQ(game.config.MachineTokenPicture, folder + "jetonj.bmp");
+        EXPECT_EQ(game.config.PlayerTokenPicture, folder + "jetonr.bmp");
+        EXPECT_EQ(game.config.ConfigFile, folder + "tholex.ini");
+        EXPECT_EQ(view.Count("grid " + folder + "trame.bmp"), 1)
+            << "the new game is drawn with the level's pictures";
+    } else {
+        EXPECT_EQ(game.config.LevelIndex, 0);
+        EXPECT_EQ(game.config.FlashPicture, "flash.bmp");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Requests, LevelControl,
+                         ::testing::Values(SelectCase{"SameItem", 0, 0, false},
+                                           SelectCase{"Hard", 3, 3, true},
+                                           SelectCase{"AboveTheLastIsExpert", 7, 4, true},
+                                           SelectCase{"MinusOneClears", -1, -1, false},
+                                           SelectCase{"BelowMinusOneClears", -5, -1, false}),
+                         [](const ::testing::TestParamInfo<SelectCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+class LevelChange : public testing::TempFolderTest {};
+
+TEST_F(LevelChange, ReplacesSkinPicturesAndReadsBothPresetsButNoOptions) {
+    WriteText(Folder() / "skinz/moyen/tholex.ini",
+              "[global]\ntemps=999\nflash=/elsewhere/f.bmp\n"
+              "[O]\nmaxratio=6\navatar=m.npm\n[#]\nmincoup=4\n");
+    Game game;
+    testing::PrepareTable(game);
+    game.config.FlashPicture = "/chosen/in/skins/dialog.bmp";
+    game.SetBoxLevelIndex(2);
+    EXPECT_EQ(game.config.FlashPicture, Path("skinz/moyen/flash.bmp"));
+    EXPECT_EQ(game.config.Temporisation, 250);
+    EXPECT_EQ(game.state.MachineSide.maxratio, 6);
+    EXPECT_EQ(game.state.TrainerSide.mincoup, 4);
+    // The bases in memory stay; only the name of the next file changes.
+    EXPECT_EQ(ExperienceFileName(game.state.MachineSide), "m.npm");
+}
+
+TEST_F(LevelChange, FolderWithoutPresetKeepsTheSidesAndUsesItsPictures) {
+    std::filesystem::create_directories(Folder() / "skinz/facile");
+    Game game;
+    testing::PrepareTable(game);
+    game.state.MachineSide.maxratio = 5;
+    game.state.TrainerSide.improvisation = 8;
+    game.SetBoxLevelIndex(1);
+    EXPECT_EQ(game.config.LevelIndex, 1);
+    EXPECT_EQ(game.state.MachineSide.maxratio, 5);
+    EXPECT_EQ(game.state.TrainerSide.improvisation, 8);
+    EXPECT_EQ(game.config.MachineTokenPicture, Path("skinz/facile/jetonj.bmp"));
+    EXPECT_EQ(game.config.ConfigFile, Path("skinz/facile/tholex.ini"));
+}
+
+TEST_F(LevelChange, AppliesTheAutoresetOptionAtItsEnd) {
+    Game game;
+    testing::PrepareTable(game);
+    game.SetChecked(CheckBox::Autoraz, true);
+    game.SetChecked(CheckBox::Autoformation, true);
+    game.SetBoxLevelIndex(4);
+    EXPECT_TRUE(game.Checked(CheckBox::Autoformation)) << "autoreset is on: autoplay goes on";
+    EXPECT_TRUE(game.TimerRunning(TimerId::Timer3));
+    EXPECT_FALSE(Exists("new.npm"));
+}
+
+}  // namespace
+}  // namespace tholex

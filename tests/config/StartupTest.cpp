@@ -1,0 +1,378 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <ostream>
+#include <string>
+
+#include "TableTestSupport.h"
+#include "config/Config.h"
+#include "game/Game.h"
+#include "platform/IniFile.h"
+
+namespace tholex {
+namespace {
+
+using testing::RecordingView;
+
+class StartupTest : public testing::TempFolderTest {
+  protected:
+    static int Count(const PositionRecord& board, char token) {
+        return static_cast<int>(std::count(board.cells.begin(), board.cells.end(), token));
+    }
+
+    // A base of n distinct entries saved as an experience file.
+    static void WriteExperience(const std::string& path, int n) {
+        LearningPlayer side{};
+        for (int i = 0; i < n; ++i) {
+            PositionRecord entry = EmptyPosition();
+            entry.column = i % kColumns;
+            entry.cells[CellIndex(5, i / kColumns)] = kPersonToken;
+            entry.plays = 1;
+            entry.wins = 1;
+            side.experience.Append(entry);
+        }
+        SaveExperience(side, path);
+    }
+
+    std::string Read(const std::string& path, const std::string& section,
+                     const std::string& key) const {
+        return IniFile(path).ReadString(section, key, "<missing>");
+    }
+
+    RecordingView view;
+};
+
+TEST_F(StartupTest, FirstStartInAnEmptyFolderReachesAPlayableGameWithTheDefaults) {
+    Game game(&view);
+    game.FormCreate(1);
+
+    EXPECT_EQ(game.config.StartDir, Folder().string());
+    EXPECT_EQ(game.state.StartDirBuffer, Folder().string());
+    EXPECT_EQ(game.config.LevelIndex, 0);
+    EXPECT_EQ(game.BoxLevelIndex(), 0);
+    EXPECT_EQ(game.config.WhoStarts, 2);
+    EXPECT_EQ(game.config.Temporisation, 250);
+    EXPECT_FALSE(game.Checked(CheckBox::Autoraz));
+    EXPECT_FALSE(game.Checked(CheckBox::Autoformation));
+    EXPECT_EQ(game.Timer(TimerId::Timer1), (TimerState{false, 250}));
+    EXPECT_EQ(game.Timer(TimerId::Timer2), (TimerState{false, 500}));
+    EXPECT_EQ(game.Timer(TimerId::Timer3), (TimerState{false, 750}));
+    EXPECT_EQ(game.config.FlashPicture, Path("skinz/debutant/flash.bmp"));
+    EXPECT_EQ(game.config.GridPicture, Path("skinz/debutant/trame.bmp"));
+    EXPECT_EQ(game.config.MachineTokenPicture, Path("skinz/debutant/jetonj.bmp"));
+    EXPECT_EQ(game.config.PlayerTokenPicture, Path("skinz/debutant/jetonr.bmp"));
+    EXPECT_EQ(game.config.ConfigFile, Path("skinz/debutant/tholex.ini"));
+
+    const LearningPlayer& machine = game.state.MachineSide;
+    const LearningPlayer& trainer = game.state.TrainerSide;
+    EXPECT_EQ(OwnToken(machine), 'O');
+    EXPECT_EQ(OwnToken(trainer), '#');
+    EXPECT_EQ(ExperienceFileName(machine), "new.npm");
+    EXPECT_EQ(ExperienceFileName(trainer), "new.npc");
+    EXPECT_EQ(machine.maxratio, 3);
+    EXPECT_EQ(game.Text(TextBox::Vecu), "0");
+    EXPECT_EQ(game.Text(TextBox::Vecu2), "0");
+    for (TextBox box : {TextBox::Ordi, TextBox::Joueur, TextBox::Scorecli}) {
+        EXPECT_EQ(game.Text(box), "0");
+    }
+
+    // One game under way: empty and silent, or opened by the machine.
+    EXPECT_TRUE(game.ColumnsEnabled());
+    EXPECT_EQ(Count(game.state.Board, '#'), 0);
+    const int machineTokens = Count(game.state.Board, 'O');
+    ASSERT_LE(machineTokens, 1);
+    EXPECT_EQ(game.Text(TextBox::Info), machineTokens == 0 ? "" : "à toi de jouer");
+    EXPECT_EQ(view.Count("erase"), 2) << "the level change and the game of start-up";
+
+    EXPECT_TRUE(std::filesystem::is_empty(Folder())) << "start-up writes nothing";
+}
+
+TEST_F(StartupTest, TheSameSeedMakesTheSameStart) {
+    std::filesystem::create_directories(Folder() / "skinz/debutant");
+    WriteText(Folder() / "skinz/debutant/tholex.ini", "[global]\ncas_gagnant=1\n");
+    Game first;
+    first.FormCreate(99);
+    Game second;
+    second.FormCreate(99);
+    EXPECT_EQ(first.state.Board.cells, second.state.Board.cells);
+    EXPECT_EQ(first.random.State(), second.random.State());
+    EXPECT_EQ(Count(first.state.Board, 'O'), 1) << "the machine always starts in mode 1";
+}
+
+TEST_F(StartupTest, StartLoadsTheExperienceFilesNamedByTheLevelsPreset) {
+    WriteText(Folder() / "skinz/debutant/tholex.ini",
+              "[O]\navatar=mine.npm\n[#]\navatar=coach.npc\n");
+    WriteExperience(Path("mine.npm"), 3);
+    WriteExperience(Path("coach.npc"), 1);
+    WriteExperience(Path("new.npm"), 5);
+    Game game;
+    game.FormCreate(3);
+    EXPECT_EQ(ExperienceCount(game.state.MachineSide), 3);
+    EXPECT_EQ(ExperienceCount(game.state.TrainerSide), 1);
+    EXPECT_EQ(game.Text(TextBox::Vecu), "3");
+    EXPECT_EQ(game.Text(TextBox::Vecu2), "1");
+}
+
+TEST_F(StartupTest, QuitAtLevelThreeIsReadBackByTheNextStart) {
+    std::filesystem::create_directories(Folder() / "skinz/difficile");
+    {
+        Game game;
+        game.FormCreate(1);
+        game.SetBoxLevelIndex(3);
+        game.config.WhoStarts = 0;
+        game.config.Temporisation = 400;
+        game.SetChecked(CheckBox::Autoraz, true);
+        game.state.MachineSide.maxratio = 6;
+        game.state.TrainerSide.mincoup = 2;
+        game.Button1Click();
+        EXPECT_TRUE(game.TimerRunning(TimerId::Timer3)) << "quitting leaves Timer3 alone";
+    }
+    EXPECT_EQ(Read(Path("tholex.ini"), "global", "niveau"), "3");
+    EXPECT_EQ(Read(Path("tholex.ini"), "global", "fichier_config"),
+              Path("skinz/difficile/tholex.ini"));
+    EXPECT_TRUE(Exists("new.npm"));
+    EXPECT_TRUE(Exists("new.npc"));
+
+    RecordingView next;
+    Game game(&next);
+    game.FormCreate(2);
+    EXPECT_EQ(game.config.LevelIndex, 3);
+    EXPECT_EQ(game.BoxLevelIndex(), 3);
+    EXPECT_EQ(game.config.WhoStarts, 0);
+    EXPECT_EQ(game.config.Temporisation, 400);
+    EXPECT_TRUE(game.Checked(CheckBox::Autoraz));
+    EXPECT_EQ(game.Timer(TimerId::Timer3), (TimerState{true, 1200}));
+    EXPECT_EQ(game.state.MachineSide.maxratio, 6);
+    EXPECT_EQ(game.state.TrainerSide.mincoup, 2);
+    EXPECT_EQ(game.config.GridPicture, Path("skinz/difficile/trame.bmp"));
+    EXPECT_EQ(Count(game.state.Board, ' '), kCells) << "the person starts in mode 0";
+    EXPECT_EQ(game.Text(TextBox::Info), "");
+    EXPECT_EQ(next.Count("erase"), 3) << "a stored level other than 0 changes the level twice";
+}
+
+TEST_F(StartupTest, SaveWritesThePresetOfTheCurrentLevelWhateverFileWasInUse) {
+    std::filesystem::create_directories(Folder() / "skinz/moyen");
+    WriteText(Folder() / "tholex.ini", "[global]\nniveau=2\n");
+    Game game;
+    game.FormCreate(1);
+    game.config.ConfigFile = Path("elsewhere.ini");
+    game.config.FlashPicture = "/my/flash.bmp";
+    game.SaveGlobalConfig();
+
+    const std::string preset = Path("skinz/moyen/tholex.ini");
+    EXPECT_EQ(game.config.ConfigFile, preset);
+    EXPECT_EQ(Read(Path("tholex.ini"), "global", "fichier_config"), preset);
+    EXPECT_EQ(Read(preset, "global", "autoreset"), "0");
+    EXPECT_EQ(Read(preset, "global", "cas_gagnant"), "2");
+    EXPECT_EQ(Read(preset, "global", "temps"), "250");
+    EXPECT_EQ(Read(preset, "global", "flash"), "/my/flash.bmp");
+    EXPECT_EQ(Read(preset, "global", "grille"), Path("skinz/moyen/trame.bmp"));
+    EXPECT_EQ(Read(preset, "global", "jeton_ordinateur"), Path("skinz/moyen/jetonj.bmp"));
+    EXPECT_EQ(Read(preset, "global", "jeton_joueur"), Path("skinz/moyen/jetonr.bmp"));
+    EXPECT_EQ(Read(preset, "O", "avatar"), "new.npm");
+    EXPECT_EQ(Read(preset, "#", "avatar"), "new.npc");
+    EXPECT_FALSE(Exists("elsewhere.ini"));
+}
+
+// --- The stored level ---
+
+struct StoredLevelCase {
+    const char* name;
+    std::int32_t stored;
+    std::int32_t level;         // LevelIndex and selection after start-up
+    const char* readFolder;     // whose options the configuration reads
+    const char* appliedFolder;  // whose pictures and side presets the level change takes
+    int levelChanges;
+};
+
+void PrintTo(const StoredLevelCase& tc, std::ostream* os) {
+    *os << tc.name;
+}
+
+class StoredLevel : public StartupTest, public ::testing::WithParamInterface<StoredLevelCase> {};
+
+TEST_P(StoredLevel, IsBoundedByTheLevelControlAndStoredAgainAsApplied) {
+    const StoredLevelCase& tc = GetParam();
+    // Each folder's preset gives its own temporisation and machine mincoup.
+    int n = 0;
+    for (std::string_view folder : kLevelFolders) {
+        ++n;
+        WriteText(Folder() / "skinz" / folder / "tholex.ini",
+                  "[global]\ntemps=" + std::to_string(100 * n) +
+                      "\n[O]\nmincoup=" + std::to_string(n) + "\n");
+    }
+    WriteText(Folder() / "tholex.ini", "[global]\nniveau=" + std::to_string(tc.stored) + "\n");
+    const auto folderNumber = [](std::string_view name) {
+        const auto it = std::find(std::begin(kLevelFolders), std::end(kLevelFolders), name);
+        return static_cast<int>(it - std::begin(kLevelFolders)) + 1;
+    };
+
+    Game game(&view);
+    game.FormCreate(1);
+    EXPECT_EQ(game.config.LevelIndex, tc.level);
+    EXPECT_EQ(game.BoxLevelIndex(), tc.level);
+    EXPECT_EQ(game.config.Temporisation, 100 * folderNumber(tc.readFolder));
+    EXPECT_EQ(game.state.MachineSide.mincoup, folderNumber(tc.appliedFolder));
+    EXPECT_EQ(game.config.FlashPicture,
+              Path("skinz/" + std::string(tc.appliedFolder) + "/flash.bmp"));
+    EXPECT_EQ(view.Count("erase"), tc.levelChanges + 1);
+
+    game.Button1Click();
+    EXPECT_EQ(Read(Path("tholex.ini"), "global", "niveau"), std::to_string(tc.level));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, StoredLevel,
+    ::testing::Values(StoredLevelCase{"Zero", 0, 0, "debutant", "debutant", 1},
+                      StoredLevelCase{"Two", 2, 2, "moyen", "moyen", 2},
+                      StoredLevelCase{"Seven", 7, 4, "normal", "expert", 2},
+                      StoredLevelCase{"Nine", 9, 4, "normal", "expert", 2},
+                      StoredLevelCase{"MinusOne", -1, -1, "normal", "normal", 1},
+                      StoredLevelCase{"MinusThree", -3, -1, "normal", "normal", 1}),
+    [](const ::testing::TestParamInfo<StoredLevelCase>& info) {
+        return std::string(info.param.name);
+    });
+
+TEST_F(StartupTest, ForcedLevelReplacesTheStoredOne) {
+    WriteText(Folder() / "tholex.ini", "[global]\nniveau=0\n");
+    WriteText(Folder() / "skinz/facile/tholex.ini", "[global]\ntemps=333\n");
+    Game game;
+    game.config.ForcedLevel = 1;
+    game.FormCreate(1);
+    EXPECT_EQ(game.config.LevelIndex, 1);
+    EXPECT_EQ(game.BoxLevelIndex(), 1);
+    EXPECT_EQ(game.config.Temporisation, 333);
+}
+
+TEST_F(StartupTest, PresetOptionsKeepTheirValueWhenEmptyOrNotANumber) {
+    WriteText(Folder() / "skinz/debutant/tholex.ini",
+              "[global]\nflash=\ngrille=/pics/g.bmp\ncas_gagnant=abc\ntemps=\n");
+    Game game;
+    testing::PrepareTable(game);
+    game.config.WhoStarts = 4;
+    game.config.FlashPicture = "a.bmp";
+    game.SetChecked(CheckBox::Autoraz, true);
+    game.LoadGlobalConfig();
+    EXPECT_EQ(game.config.FlashPicture, "a.bmp");
+    EXPECT_EQ(game.config.GridPicture, "/pics/g.bmp");
+    EXPECT_EQ(game.config.MachineTokenPicture, "jetonj.bmp");
+    EXPECT_EQ(game.config.WhoStarts, 4);
+    EXPECT_EQ(game.config.Temporisation, 250);
+    EXPECT_FALSE(game.Checked(CheckBox::Autoraz)) << "a missing autoreset clears the box";
+    EXPECT_FALSE(game.TimerRunning(TimerId::Timer3)) << "through the box's handler";
+}
+
+// --- Shut-down ---
+
+enum class Shutdown : std::uint8_t { Quit, Close };
+
+class ShutdownTest : public StartupTest, public ::testing::WithParamInterface<Shutdown> {
+  protected:
+    void Run(Game& game) {
+        if (GetParam() == Shutdown::Quit) {
+            game.Button1Click();
+        } else {
+            game.FormClose();
+        }
+    }
+};
+
+TEST_P(ShutdownTest, MissingLevelFolderFailsTheSaveAfterBothExperienceFiles) {
+    Game game;
+    game.FormCreate(1);
+    game.SetChecked(CheckBox::Autoraz, true);
+    game.SetChecked(CheckBox::Autoformation, true);
+    try {
+        Run(game);
+        FAIL() << "the save into a missing folder must fail";
+    } catch (const IniWriteError& error) {
+        EXPECT_EQ(error.path(), Path("skinz/debutant/tholex.ini"));
+    }
+    EXPECT_EQ(Size("new.npm"), kRecordSize);
+    EXPECT_EQ(Size("new.npc"), kRecordSize);
+    EXPECT_EQ(Read(Path("tholex.ini"), "global", "niveau"), "0");
+    EXPECT_FALSE(Exists(Path("skinz")));
+    EXPECT_FALSE(game.TimerRunning(TimerId::Timer1));
+    EXPECT_FALSE(game.TimerRunning(TimerId::Timer2));
+    EXPECT_EQ(game.TimerRunning(TimerId::Timer3), GetParam() == Shutdown::Quit)
+        << "closing the window stops Timer3 as well";
+}
+
+TEST_P(ShutdownTest, WritesBothExperienceFilesAndTheConfiguration) {
+    std::filesystem::create_directories(Folder() / "skinz/debutant");
+    Game game;
+    game.FormCreate(1);
+    Run(game);
+    EXPECT_EQ(Size("new.npm"), kRecordSize);
+    EXPECT_EQ(Size("new.npc"), kRecordSize);
+    EXPECT_EQ(Read(Path("skinz/debutant/tholex.ini"), "#", "avatar"), "new.npc");
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, ShutdownTest, ::testing::Values(Shutdown::Quit, Shutdown::Close),
+                         [](const ::testing::TestParamInfo<Shutdown>& info) {
+                             return std::string(info.param == Shutdown::Quit ? "Quit" : "Close");
+                         });
+
+// --- The buttons that open the other windows ---
+
+struct OpenCase {
+    const char* name;
+    bool setup;
+    const char* dialog;
+    std::int32_t timer1Interval;  // after the click, with a temporisation of 100
+};
+
+void PrintTo(const OpenCase& tc, std::ostream* os) {
+    *os << tc.name;
+}
+
+class OpeningDuringAutoplay : public StartupTest, public ::testing::WithParamInterface<OpenCase> {};
+
+TEST_P(OpeningDuringAutoplay, StopsItSavesBothFilesUnticksBothBoxesAndStartsANewGame) {
+    const OpenCase& tc = GetParam();
+    Game game(&view);
+    game.FormCreate(1);
+    game.SetChecked(CheckBox::Autoraz, true);
+    game.SetChecked(CheckBox::Autoformation, true);
+    for (int tick = 0; tick < 3; ++tick) {
+        game.Timer1Timer();
+        game.Timer2Timer();
+    }
+    ASSERT_GE(kCells - Count(game.state.Board, ' '), 5);
+    game.config.Temporisation = 100;
+    view.Clear();
+
+    if (tc.setup) {
+        game.ButtonReglageClick();
+    } else {
+        game.ButtonSkinClick();
+    }
+
+    EXPECT_FALSE(game.Checked(CheckBox::Autoformation));
+    EXPECT_FALSE(game.Checked(CheckBox::Autoraz));
+    for (TimerId t : {TimerId::Timer1, TimerId::Timer2, TimerId::Timer3}) {
+        EXPECT_FALSE(game.TimerRunning(t));
+    }
+    EXPECT_TRUE(Exists("new.npm"));
+    EXPECT_TRUE(Exists("new.npc"));
+    EXPECT_LE(kCells - Count(game.state.Board, ' '), 1) << "a new game";
+    EXPECT_EQ(game.Timer(TimerId::Timer1).interval, tc.timer1Interval);
+    EXPECT_EQ(game.Timer(TimerId::Timer3).interval, 300);
+
+    const auto dialog = std::find(view.events.begin(), view.events.end(), tc.dialog);
+    const auto erase = std::find(view.events.begin(), view.events.end(), "erase");
+    ASSERT_NE(dialog, view.events.end());
+    EXPECT_LT(dialog, erase) << "the window is shown before the new game";
+    EXPECT_EQ(view.Count("dialog"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Buttons, OpeningDuringAutoplay,
+                         ::testing::Values(OpenCase{"Setup", true, "dialog Settings", 100},
+                                           OpenCase{"Skins", false, "dialog Skins", 250}),
+                         [](const ::testing::TestParamInfo<OpenCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+}  // namespace
+}  // namespace tholex
