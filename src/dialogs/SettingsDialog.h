@@ -1,0 +1,174 @@
+#pragma once
+
+#include <QDialog>
+#include <QString>
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <optional>
+
+#include "learning/LearningPlayer.h"
+
+class QButtonGroup;
+class QCheckBox;
+class QLineEdit;
+class QPushButton;
+class QSlider;
+
+namespace tholex {
+
+class Game;
+class SettingsPathLabel;
+class UserPrompts;
+struct FileDialogSpec;
+
+// The settings dialog "Reglages": both sides' nine parameters, who starts and
+// the temporisation, the experience-file and preset commands and the way to
+// the skins dialog. It is modeless, created once after the main window and
+// kept for the whole run.
+//
+// The dialog works on copies: its controls reach the sides and the options
+// only in ApplySide and ApplySettings ("&OK", the save commands). Every change
+// rule runs on a real change of a control's value, whether the person or the
+// program made it, and only then; that is what ends the nesting between a
+// bar and its edit. All state lives in the one Game.
+class SettingsDialog : public QDialog {
+    Q_OBJECT
+
+  public:
+    enum class Side : std::uint8_t { Machine, Trainer };
+
+    // Builds every control with its design value, then runs FormCreate
+    // (LoadControls). showSkins shows the skins dialog without blocking.
+    SettingsDialog(Game& game, UserPrompts& prompts, std::function<void()> showSkins,
+                   QWidget* parent = nullptr);
+    ~SettingsDialog() override;
+
+    // --- Operations on the controls ---
+
+    // Fills every control from the options and from both sides, and takes
+    // both snapshots from the sides. A moved temporisation bar stops autoplay.
+    void LoadControls();
+    // Shows the side's snapshot and experience file name in its controls.
+    void ShowSide(Side side);
+    // Copies the side's controls into its snapshot and into the side. Once a
+    // file command has run it also takes the side's experience file name from
+    // its label, saves the configuration and clears the side's histories. A
+    // failed configuration write is kept for the command to report; the other
+    // steps still run.
+    void ApplySide(Side side);
+    // Stores who starts, the temporisation and the configuration path from
+    // the controls, then applies the machine and the trainer.
+    void ApplySettings();
+
+    // The parameters last read from the side or last applied to it.
+    const PlayerParameters& ParameterSnapshot(Side side) const;
+    // Set by the file commands, never cleared.
+    bool FileCommandDone() const { return fileCommandDone_; }
+
+    // --- Handlers ---
+
+    void FormActivate();         // LoadControls
+    void ButtonValidateClick();  // "&OK"
+    void ButtonCancelClick();    // "&Cancel" and Escape
+    void ButtonSkinsClick();     // "skins"
+
+    void ButtonnewexpClick(Side side);      // "new"
+    void ButtonSauvexpClick(Side side);     // "save"
+    void ButtonSauvexp_asClick(Side side);  // "save as"
+    void BchargexpClick(Side side);         // "load"
+    void ButtonchargeConfClick();           // "load preset"
+    void QuickSaveConfClick();              // "save preset"
+    void ButtonSaveconfClick();             // "save preset as"
+
+    // Escape and the window's close box act as "&Cancel".
+    void reject() override;
+
+  protected:
+    bool event(QEvent* event) override;
+
+  private:
+    // The six file dialogs; each remembers the name it returned last.
+    enum class FileDialog : std::uint8_t {
+        OpenMac,
+        OpenCli,
+        SaveMac,
+        SaveCli,
+        OpenConf,
+        SaveConf,
+    };
+    static constexpr int kFileDialogCount = 6;
+
+    struct SideControls {
+        QSlider* echec = nullptr;    // "% victorious": maxratio
+        QSlider* tent = nullptr;     // "retries": mincoup
+        QSlider* force = nullptr;    // "Force": filtrechoix, top 1, bottom 7
+        QSlider* bridexp = nullptr;  // "inovation": improvisation
+        QLineEdit* vEchec = nullptr;
+        QLineEdit* vTent = nullptr;
+        QLineEdit* vForce = nullptr;
+        QLineEdit* vBridexp = nullptr;
+        QCheckBox* gagnant = nullptr;     // massacre
+        QCheckBox* antiLines = nullptr;   // anti_enemi_lines
+        QCheckBox* couperdant = nullptr;  // antiperdant
+        QCheckBox* ia = nullptr;          // auxiliaire
+        QCheckBox* apprendre = nullptr;   // apprentissage
+        SettingsPathLabel* file = nullptr;
+    };
+
+    void BuildControls();
+    QWidget* BuildGameColumn();
+    QWidget* BuildSide(Side side);
+    void ConnectRules();
+
+    // The change rules.
+    void temporisationChange();
+    void v_tempChange();
+    void v_bridexpChange(Side side);
+    void couperdantClick(Side side);
+
+    // The save-as sequence shared by "save as" and "new"; true when it saved.
+    bool SaveExperienceAs(Side side);
+    // The name after the extension rule: the extension appended unless the
+    // last four characters already equal it, case included.
+    static QString WithExtension(const QString& name, const QString& extension);
+    // Asks the overwrite question when the file exists; true to go on.
+    bool MayWrite(const QString& path);
+
+    // The file dialogs, through the prompts; an empty result is a cancel.
+    QString RunFileDialog(FileDialog dialog);
+    FileDialogSpec SpecOf(FileDialog dialog) const;
+
+    // Saves the configuration; a failed write is kept for ReportIniError.
+    void SaveConfigKeepingError();
+    // Shows a configuration write failure kept since the last report.
+    void ReportIniError();
+
+    LearningPlayer& PlayerOf(Side side);
+    SideControls& ControlsOf(Side side) { return sides_[static_cast<int>(side)]; }
+
+    Game& game_;
+    UserPrompts& prompts_;
+    std::function<void()> showSkins_;
+
+    std::array<SideControls, 2> sides_{};
+    std::array<PlayerParameters, 2> snapshots_{};
+    std::array<QString, kFileDialogCount> rememberedNames_{};
+    bool fileCommandDone_ = false;
+    std::optional<QString> iniError_;
+
+    // Prompts of this dialog open right now. While one is open, or when the
+    // dialog lost the focus to one, its activation is a return from the
+    // prompt and does not reload the controls.
+    int openPrompts_ = 0;
+    bool lostFocusToPrompt_ = false;
+    friend class PromptScope;
+
+    QSlider* temporisation_ = nullptr;
+    QLineEdit* vTemp_ = nullptr;
+    QButtonGroup* whoStarts_ = nullptr;
+    SettingsPathLabel* labelConf_ = nullptr;
+};
+
+}  // namespace tholex
