@@ -1,0 +1,968 @@
+// The settings dialog driven as the person drives it: real widgets on the
+// offscreen platform, a fresh game in a fresh folder for every test, and the
+// file dialogs and message boxes answered by FakePrompts.
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+#include "FakePrompts.h"
+#include "dialogs/SettingsDialog.h"
+#include "game/Game.h"
+#include "learning/LearningPlayer.h"
+#include "platform/IniFile.h"
+
+using tholex::Answer;
+using tholex::CheckBox;
+using tholex::Game;
+using tholex::LearningPlayer;
+using tholex::PlayerParameters;
+using tholex::SettingsDialog;
+using tholex::TimerId;
+using Side = tholex::SettingsDialog::Side;
+
+namespace {
+
+const QString kOverwrite = QStringLiteral("ecraser la base du même nom ?");
+
+std::string Std(const QString& text) {
+    return QFile::encodeName(text).toStdString();
+}
+
+// An experience file of count entries, each with its own column and counters,
+// followed by the trailing record.
+void WriteExperienceFile(const QString& path, int count) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    for (int i = 0; i <= count; ++i) {
+        tholex::PositionRecord record{};
+        record.cells.fill(' ');
+        record.column = i % 7;
+        record.plays = i + 1;
+        record.wins = 1;
+        file.write(reinterpret_cast<const char*>(&record), sizeof record);
+    }
+}
+
+QByteArray Contents(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A side with a base of count entries.
+void GiveExperience(LearningPlayer& side, int count) {
+    for (int i = 0; i < count; ++i) {
+        tholex::PositionRecord record{};
+        record.cells.fill(' ');
+        record.cells[35 + i % 7] = 'O';
+        record.column = i % 7;
+        record.plays = 1;
+        record.wins = 1;
+        side.experience.Append(record);
+    }
+}
+
+}  // namespace
+
+class SettingsDialogTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void init();
+    void cleanup();
+
+    void dialogShape();
+    void sideBarsWriteTheirEdits_data();
+    void sideBarsWriteTheirEdits();
+    void barsRespondToTheKeyboard();
+    void inovationEditRule_data();
+    void inovationEditRule();
+    void inovationEditTyped();
+    void temporisationEditRule_data();
+    void temporisationEditRule();
+    void storedOptionsOutOfRange_data();
+    void storedOptionsOutOfRange();
+    void denyRule();
+    void storedAuxiliaryWithoutDeny_data();
+    void storedAuxiliaryWithoutDeny();
+    void okAppliesAndStartsANewGame();
+    void cancelPutsTheStoredValuesBack();
+    void activationFromAnotherWindowReloads();
+    void activationAfterOwnPromptKeepsEdits();
+    void okAfterAFileCommand();
+    void sideSaveAfterAFileCommand();
+    void saveAsExtensionRule_data();
+    void saveAsExtensionRule();
+    void saveAsOverwrite_data();
+    void saveAsOverwrite();
+    void newExperience_data();
+    void newExperience();
+    void loadExperience();
+    void loadCancelled();
+    void trainerSaveTouchesOnlyTheTrainer();
+    void savePreset();
+    void savePresetAs_data();
+    void savePresetAs();
+    void loadPreset();
+    void configWriteFailureIsShown();
+    void skinsButton();
+
+  private:
+    SettingsDialog& Dialog();
+    void ShowAndActivate();
+    QString LevelFile() const { return dir_ + QStringLiteral("/skinz/debutant/tholex.ini"); }
+    QString Path(const char* name) const { return dir_ + QLatin1Char('/') + QLatin1String(name); }
+    LearningPlayer& PlayerOf(Side side) {
+        return side == Side::Machine ? game_->state.MachineSide : game_->state.TrainerSide;
+    }
+
+    template <class T>
+    T* Control(const QString& name) {
+        T* widget = Dialog().findChild<T*>(name);
+        if (!widget) qFatal("no control %s", qPrintable(name));
+        return widget;
+    }
+    QSlider* Bar(const QString& name) { return Control<QSlider>(name); }
+    QLineEdit* Edit(const QString& name) { return Control<QLineEdit>(name); }
+    QCheckBox* Check(const QString& name) { return Control<QCheckBox>(name); }
+    QLabel* Label(const QString& name) { return Control<QLabel>(name); }
+    void Click(const QString& name) {
+        QTest::mouseClick(Control<QPushButton>(name), Qt::LeftButton);
+    }
+    void StartAutoplay() {
+        game_->SetChecked(CheckBox::Autoformation, true);
+        QVERIFY(game_->TimerRunning(TimerId::Timer1));
+    }
+    bool AutoplayStopped() const {
+        return !game_->Checked(CheckBox::Autoformation) && !game_->TimerRunning(TimerId::Timer1) &&
+               !game_->TimerRunning(TimerId::Timer2);
+    }
+
+    QString previousDir_;
+    std::unique_ptr<QTemporaryDir> tempDir_;
+    QString dir_;
+    std::unique_ptr<Game> game_;
+    tholex::test::FakePrompts prompts_;
+    int skinsShown_ = 0;
+    std::unique_ptr<SettingsDialog> dialog_;
+};
+
+void SettingsDialogTest::init() {
+    previousDir_ = QDir::currentPath();
+    tempDir_ = std::make_unique<QTemporaryDir>();
+    QVERIFY(tempDir_->isValid());
+    QVERIFY(QDir::setCurrent(tempDir_->path()));
+    dir_ = QDir::currentPath();
+    QVERIFY(QDir().mkpath(QStringLiteral("skinz/debutant")));
+    game_ = std::make_unique<Game>();
+    game_->FormCreate(1u);
+    prompts_ = {};
+    skinsShown_ = 0;
+}
+
+void SettingsDialogTest::cleanup() {
+    dialog_.reset();
+    game_.reset();
+    QDir::setCurrent(previousDir_);
+    tempDir_.reset();
+}
+
+// The dialog is created on first use, so that a test can first give the game
+// the state the dialog is to read at its creation.
+SettingsDialog& SettingsDialogTest::Dialog() {
+    if (!dialog_) {
+        dialog_ = std::make_unique<SettingsDialog>(*game_, prompts_, [this] { ++skinsShown_; });
+    }
+    return *dialog_;
+}
+
+void SettingsDialogTest::ShowAndActivate() {
+    Dialog().show();
+    Dialog().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&Dialog()));
+}
+
+// --- The window ---
+
+void SettingsDialogTest::dialogShape() {
+    SettingsDialog& dialog = Dialog();
+    QCOMPARE(dialog.objectName(), QStringLiteral("Form2"));
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Reglages"));
+    QCOMPARE(dialog.size(), QSize(648, 538));
+    QVERIFY(!dialog.isModal());
+    QVERIFY(Control<QPushButton>(QStringLiteral("ButtonValidate"))->isDefault());
+
+    // Escape is the cancel button: the controls go back and the dialog hides.
+    ShowAndActivate();
+    Bar(QStringLiteral("cur_tent_mac"))->setValue(8);
+    QTest::keyClick(&dialog, Qt::Key_Escape);
+    QVERIFY(!dialog.isVisible());
+    QCOMPARE(Bar(QStringLiteral("cur_tent_mac"))->value(), 9);
+    QCOMPARE(game_->state.MachineSide.mincoup, 9);
+}
+
+// --- Change rules ---
+
+void SettingsDialogTest::sideBarsWriteTheirEdits_data() {
+    QTest::addColumn<QString>("suffix");
+    QTest::addColumn<QString>("bar");
+    QTest::addColumn<int>("position");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<int>("parameterIndex");  // in the order of PlayerParameters
+    QTest::addColumn<int>("stored");
+
+    for (const QString suffix : {QStringLiteral("mac"), QStringLiteral("cli")}) {
+        const auto row = [&](const char* label) {
+            return QTest::newRow(qPrintable(suffix + QLatin1Char(' ') + QLatin1String(label)));
+        };
+        row("victorious 3") << suffix << "cur_echec" << 3 << "30" << 0 << 3;
+        row("victorious 10") << suffix << "cur_echec" << 10 << "100" << 0 << 10;
+        row("retries 4") << suffix << "cur_tent" << 4 << "4" << 1 << 4;
+        row("inovation 7") << suffix << "cur_bridexp" << 7 << "7" << 2 << 7;
+        row("force top") << suffix << "cur_force" << 1 << "7" << 3 << 1;
+        row("force bottom") << suffix << "cur_force" << 7 << "1" << 3 << 7;
+        row("force design") << suffix << "cur_force" << 6 << "2" << 3 << 6;
+        row("force past the top") << suffix << "cur_force" << 0 << "7" << 3 << 1;
+    }
+}
+
+void SettingsDialogTest::sideBarsWriteTheirEdits() {
+    QFETCH(QString, suffix);
+    QFETCH(QString, bar);
+    QFETCH(int, position);
+    QFETCH(QString, shown);
+    QFETCH(int, parameterIndex);
+    QFETCH(int, stored);
+
+    const QString edit = QStringLiteral("v_") + bar.mid(4) + QLatin1Char('_') + suffix;
+    Bar(bar + QLatin1Char('_') + suffix)->setValue(position);
+    QCOMPARE(Edit(edit)->text(), shown);
+
+    const Side side = suffix == QLatin1String("mac") ? Side::Machine : Side::Trainer;
+    Dialog().ApplySide(side);
+    const PlayerParameters p = tholex::GetParameters(PlayerOf(side));
+    const std::int32_t values[] = {p.maxratio, p.mincoup, p.improvisation, p.filtrechoix};
+    QCOMPARE(values[parameterIndex], stored);
+    QCOMPARE(Dialog().ParameterSnapshot(side), p);
+}
+
+void SettingsDialogTest::barsRespondToTheKeyboard() {
+    ShowAndActivate();
+    // The force bar has its minimum at the top: the up arrow moves the handle
+    // up, towards 1, shown as a stronger 7.
+    QSlider* force = Bar(QStringLiteral("cur_force_cli"));
+    force->setValue(4);
+    force->setFocus();
+    QTest::keyClick(force, Qt::Key_Up);
+    QCOMPARE(force->value(), 3);
+    QCOMPARE(Edit(QStringLiteral("v_force_cli"))->text(), QStringLiteral("5"));
+
+    QSlider* victorious = Bar(QStringLiteral("cur_echec_mac"));
+    victorious->setFocus();
+    QTest::keyClick(victorious, Qt::Key_Right);
+    QCOMPARE(Edit(QStringLiteral("v_echec_mac"))->text(), QStringLiteral("40"));
+}
+
+void SettingsDialogTest::inovationEditRule_data() {
+    QTest::addColumn<QString>("suffix");
+    QTest::addColumn<int>("barBefore");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<int>("bar");
+
+    for (const QString suffix : {QStringLiteral("mac"), QStringLiteral("cli")}) {
+        const auto row = [&](const char* label) {
+            return QTest::newRow(qPrintable(suffix + QLatin1Char(' ') + QLatin1String(label)));
+        };
+        row("above the range") << suffix << 2 << "15"
+                               << "10" << 10;
+        row("below the range") << suffix << 2 << "-5"
+                               << "1" << 1;
+        row("not a number, bar moves") << suffix << 2 << "abc"
+                                       << "0" << 0;
+        row("not a number, bar at 0") << suffix << 0 << "abc"
+                                      << "abc" << 0;
+        row("blanks, sign and a tail") << suffix << 2 << " +6x"
+                                       << "6" << 6;
+        row("same value as the bar") << suffix << 5 << "5 "
+                                     << "5 " << 5;
+        row("huge") << suffix << 2 << "99999999999999999999"
+                    << "10" << 10;
+    }
+}
+
+void SettingsDialogTest::inovationEditRule() {
+    QFETCH(QString, suffix);
+    QFETCH(int, barBefore);
+    QFETCH(QString, text);
+    QFETCH(QString, shown);
+    QFETCH(int, bar);
+
+    Bar(QStringLiteral("cur_bridexp_") + suffix)->setValue(barBefore);
+    Edit(QStringLiteral("v_bridexp_") + suffix)->setText(text);
+    QCOMPARE(Edit(QStringLiteral("v_bridexp_") + suffix)->text(), shown);
+    QCOMPARE(Bar(QStringLiteral("cur_bridexp_") + suffix)->value(), bar);
+}
+
+void SettingsDialogTest::inovationEditTyped() {
+    ShowAndActivate();
+    QLineEdit* edit = Edit(QStringLiteral("v_bridexp_mac"));
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClicks(edit, QStringLiteral("15"));
+    QCOMPARE(edit->text(), QStringLiteral("10"));
+    QCOMPARE(Bar(QStringLiteral("cur_bridexp_mac"))->value(), 10);
+    QCOMPARE(Bar(QStringLiteral("cur_bridexp_cli"))->value(), 2);
+}
+
+void SettingsDialogTest::temporisationEditRule_data() {
+    QTest::addColumn<int>("barBefore");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("bar");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<bool>("stopsAutoplay");
+
+    QTest::newRow("below, bar moves") << 250 << "5" << 10 << "10" << true;
+    QTest::newRow("below, bar already at 10") << 10 << "5" << 10 << "" << false;
+    QTest::newRow("above") << 250 << "2000" << 1000 << "1000" << true;
+    // Emptying the edit is itself a change that moves the bar to 10 and back.
+    QTest::newRow("above, bar already at 1000") << 1000 << "2000" << 1000 << "1000" << true;
+    QTest::newRow("in range") << 250 << "400" << 400 << "400" << true;
+    QTest::newRow("not a number") << 250 << "abc" << 10 << "10" << true;
+    QTest::newRow("same value") << 300 << " 300" << 300 << " 300" << false;
+}
+
+void SettingsDialogTest::temporisationEditRule() {
+    QFETCH(int, barBefore);
+    QFETCH(QString, text);
+    QFETCH(int, bar);
+    QFETCH(QString, shown);
+    QFETCH(bool, stopsAutoplay);
+
+    Bar(QStringLiteral("temporisation"))->setValue(barBefore);
+    QCOMPARE(Edit(QStringLiteral("v_temp"))->text(), QString::number(barBefore));
+    StartAutoplay();
+    Edit(QStringLiteral("v_temp"))->setText(text);
+    QCOMPARE(Bar(QStringLiteral("temporisation"))->value(), bar);
+    QCOMPARE(Edit(QStringLiteral("v_temp"))->text(), shown);
+    QCOMPARE(AutoplayStopped(), stopsAutoplay);
+    // The option itself waits for an apply step.
+    QCOMPARE(game_->config.Temporisation, 250);
+}
+
+void SettingsDialogTest::storedOptionsOutOfRange_data() {
+    QTest::addColumn<int>("whoStarts");
+    QTest::addColumn<int>("temporisation");
+    QTest::addColumn<int>("item");
+    QTest::addColumn<int>("bar");
+    QTest::addColumn<bool>("stopsAutoplay");
+
+    QTest::newRow("in range") << 3 << 400 << 3 << 400 << true;
+    QTest::newRow("design values") << 2 << 250 << 2 << 250 << false;
+    QTest::newRow("above") << 7 << 5 << 4 << 10 << true;
+    QTest::newRow("below") << -3 << 5000 << -1 << 1000 << true;
+}
+
+void SettingsDialogTest::storedOptionsOutOfRange() {
+    QFETCH(int, whoStarts);
+    QFETCH(int, temporisation);
+    QFETCH(int, item);
+    QFETCH(int, bar);
+    QFETCH(bool, stopsAutoplay);
+
+    game_->config.WhoStarts = whoStarts;
+    game_->config.Temporisation = temporisation;
+    StartAutoplay();
+    Dialog();  // created now: it reads the stored values
+    QCOMPARE(AutoplayStopped(), stopsAutoplay);
+    QCOMPARE(Bar(QStringLiteral("temporisation"))->value(), bar);
+    QCOMPARE(Edit(QStringLiteral("v_temp"))->text(), QString::number(bar));
+    for (int i = 0; i < 5; ++i) {
+        QCOMPARE(Control<QRadioButton>(QStringLiteral("RadioGroup1_%1").arg(i))->isChecked(),
+                 i == item);
+    }
+
+    Dialog().ApplySettings();
+    QCOMPARE(game_->config.WhoStarts, item);
+    QCOMPARE(game_->config.Temporisation, bar);
+}
+
+void SettingsDialogTest::denyRule() {
+    ShowAndActivate();
+    for (const QString prefix : {QStringLiteral("m"), QStringLiteral("c")}) {
+        QCheckBox* deny = Check(prefix + QStringLiteral("_couperdant"));
+        QCheckBox* auxiliary = Check(prefix + QStringLiteral("_ia"));
+        QTest::mouseClick(deny, Qt::LeftButton);
+        QVERIFY(deny->isChecked());
+        QVERIFY(auxiliary->isEnabled());
+        QTest::mouseClick(auxiliary, Qt::LeftButton);
+        QVERIFY(auxiliary->isChecked());
+
+        QTest::mouseClick(deny, Qt::LeftButton);
+        QVERIFY(!auxiliary->isChecked());
+        QVERIFY(!auxiliary->isEnabled());
+
+        QTest::mouseClick(deny, Qt::LeftButton);
+        QVERIFY(auxiliary->isEnabled());
+        QVERIFY(!auxiliary->isChecked());
+    }
+}
+
+void SettingsDialogTest::storedAuxiliaryWithoutDeny_data() {
+    QTest::addColumn<bool>("denyCheckedBefore");
+    QTest::addColumn<bool>("auxiliaryEnabled");
+    QTest::newRow("deny box checked before") << true << false;
+    QTest::newRow("deny box unchecked before") << false << true;
+}
+
+void SettingsDialogTest::storedAuxiliaryWithoutDeny() {
+    QFETCH(bool, denyCheckedBefore);
+    QFETCH(bool, auxiliaryEnabled);
+
+    LearningPlayer& trainer = game_->state.TrainerSide;
+    trainer.antiperdant = denyCheckedBefore ? 1 : 0;
+    Dialog();
+    QCOMPARE(Check(QStringLiteral("c_couperdant"))->isChecked(), denyCheckedBefore);
+
+    trainer.antiperdant = 0;
+    trainer.auxiliaire = 1;
+    Dialog().LoadControls();
+    QVERIFY(!Check(QStringLiteral("c_couperdant"))->isChecked());
+    QVERIFY(Check(QStringLiteral("c_ia"))->isChecked());
+    QCOMPARE(Check(QStringLiteral("c_ia"))->isEnabled(), auxiliaryEnabled);
+
+    trainer.auxiliaire = 0;
+    Dialog().ApplySide(Side::Trainer);
+    QCOMPARE(trainer.auxiliaire, 1);
+    QCOMPARE(trainer.antiperdant, 0);
+}
+
+// --- Apply, cancel and activation ---
+
+void SettingsDialogTest::okAppliesAndStartsANewGame() {
+    ShowAndActivate();
+    QTest::mouseClick(Control<QRadioButton>(QStringLiteral("RadioGroup1_0")), Qt::LeftButton);
+    Bar(QStringLiteral("temporisation"))->setValue(600);
+    Bar(QStringLiteral("cur_echec_mac"))->setValue(5);
+    Bar(QStringLiteral("cur_force_cli"))->setValue(2);
+    QTest::mouseClick(Check(QStringLiteral("c_m_cgagnant")), Qt::LeftButton);  // was checked
+    QTest::mouseClick(Check(QStringLiteral("c_apprendre")), Qt::LeftButton);   // was checked
+    game_->state.Board.cells[38] = '#';
+
+    Click(QStringLiteral("ButtonValidate"));
+    QVERIFY(!Dialog().isVisible());
+    QCOMPARE(game_->config.WhoStarts, 0);
+    QCOMPARE(game_->config.Temporisation, 600);
+    QCOMPARE(game_->state.MachineSide.maxratio, 5);
+    QCOMPARE(game_->state.MachineSide.massacre, 0);
+    QCOMPARE(game_->state.TrainerSide.filtrechoix, 2);
+    QCOMPARE(game_->state.TrainerSide.apprentissage, 0);
+    QCOMPARE(game_->state.TrainerSide.massacre, 1);
+    // A new game: the machine never starts ("always"), so the board is empty.
+    QCOMPARE(game_->state.Board.cells[38], ' ');
+    // No file command has run: the configuration is not written.
+    QVERIFY(!QFileInfo::exists(Path("tholex.ini")));
+    QVERIFY(!QFileInfo::exists(LevelFile()));
+    QVERIFY(!Dialog().FileCommandDone());
+}
+
+void SettingsDialogTest::cancelPutsTheStoredValuesBack() {
+    ShowAndActivate();
+    Bar(QStringLiteral("cur_force_mac"))->setValue(3);
+    Bar(QStringLiteral("cur_tent_cli"))->setValue(2);
+    Bar(QStringLiteral("temporisation"))->setValue(800);
+    StartAutoplay();
+
+    Click(QStringLiteral("ButtonCancel"));
+    QVERIFY(!Dialog().isVisible());
+    QCOMPARE(Bar(QStringLiteral("cur_force_mac"))->value(), 7);
+    QCOMPARE(Edit(QStringLiteral("v_force_mac"))->text(), QStringLiteral("1"));
+    QCOMPARE(Bar(QStringLiteral("cur_tent_cli"))->value(), 9);
+    QCOMPARE(Bar(QStringLiteral("temporisation"))->value(), 250);
+    // The temporisation bar moved back, which stops autoplay again.
+    QVERIFY(AutoplayStopped());
+    QCOMPARE(game_->state.MachineSide.filtrechoix, 7);
+    QCOMPARE(game_->config.Temporisation, 250);
+}
+
+void SettingsDialogTest::activationFromAnotherWindowReloads() {
+    QWidget mainWindow;
+    mainWindow.show();
+    QVERIFY(QTest::qWaitForWindowActive(&mainWindow));
+    ShowAndActivate();
+    Bar(QStringLiteral("cur_force_mac"))->setValue(3);
+    Edit(QStringLiteral("v_bridexp_cli"))->setText(QStringLiteral("8"));
+
+    mainWindow.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&mainWindow));
+    // The side changed meanwhile (a level change, for instance).
+    game_->state.TrainerSide.mincoup = 4;
+    QCOMPARE(Bar(QStringLiteral("cur_force_mac"))->value(), 3);
+
+    Dialog().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&Dialog()));
+    QCOMPARE(Bar(QStringLiteral("cur_force_mac"))->value(), 7);
+    QCOMPARE(Bar(QStringLiteral("cur_bridexp_cli"))->value(), 2);
+    QCOMPARE(Edit(QStringLiteral("v_bridexp_cli"))->text(), QStringLiteral("2"));
+    QCOMPARE(Bar(QStringLiteral("cur_tent_cli"))->value(), 4);
+}
+
+void SettingsDialogTest::activationAfterOwnPromptKeepsEdits() {
+    ShowAndActivate();
+    Bar(QStringLiteral("cur_force_mac"))->setValue(3);
+
+    // While the file dialog is open it has the focus, and the dialog gets it
+    // back when the file dialog closes (here after the prompt has returned).
+    std::unique_ptr<QDialog> fileDialog;
+    prompts_.whileOpen = [&](QWidget* parent) {
+        fileDialog = std::make_unique<QDialog>(parent);
+        fileDialog->setModal(true);
+        fileDialog->show();
+        fileDialog->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(fileDialog.get()));
+        fileDialog->hide();
+    };
+    prompts_.fileAnswers = {QString()};
+    Click(QStringLiteral("Bchargexp_m"));
+    Dialog().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&Dialog()));
+    QCOMPARE(Bar(QStringLiteral("cur_force_mac"))->value(), 3);
+
+    // An activation delivered while the prompt is still open is ignored too.
+    prompts_.whileOpen = [](QWidget* parent) {
+        QEvent activate(QEvent::WindowActivate);
+        QApplication::sendEvent(parent, &activate);
+    };
+    prompts_.fileAnswers = {QString()};
+    Click(QStringLiteral("ButtonchargeConf"));
+    QCOMPARE(Bar(QStringLiteral("cur_force_mac"))->value(), 3);
+
+    // The next return from another window reloads again.
+    prompts_.whileOpen = nullptr;
+    QWidget mainWindow;
+    mainWindow.show();
+    QVERIFY(QTest::qWaitForWindowActive(&mainWindow));
+    Dialog().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&Dialog()));
+    QCOMPARE(Bar(QStringLiteral("cur_force_mac"))->value(), 7);
+    QCOMPARE(prompts_.unexpected, 0);
+}
+
+void SettingsDialogTest::okAfterAFileCommand() {
+    ShowAndActivate();
+    // A command that sets the flag without writing the configuration.
+    WriteExperienceFile(Path("a.npm"), 2);
+    prompts_.fileAnswers = {Path("a.npm")};
+    Click(QStringLiteral("Bchargexp_m"));
+    QVERIFY(Dialog().FileCommandDone());
+    QVERIFY(!QFileInfo::exists(LevelFile()));
+
+    // Behind the dialog's back the sides now name other files.
+    SetExperienceFileName(game_->state.MachineSide, "elsewhere.npm");
+    SetExperienceFileName(game_->state.TrainerSide, "elsewhere.npc");
+    Bar(QStringLiteral("cur_tent_cli"))->setValue(3);
+    Control<QRadioButton>(QStringLiteral("RadioGroup1_4"))->setChecked(true);
+
+    Click(QStringLiteral("ButtonValidate"));
+    QCOMPARE(ExperienceFileName(game_->state.MachineSide), Std(Path("a.npm")));
+    QCOMPARE(ExperienceFileName(game_->state.TrainerSide), std::string("new.npc"));
+    // The configuration went to the level's file, the trainer's new values
+    // included, and the global file names it.
+    tholex::IniFile level(Std(LevelFile()));
+    QCOMPARE(level.ReadInteger("global", "cas_gagnant", -1), 4);
+    QCOMPARE(level.ReadInteger("#", "mincoup", -1), 3);
+    QCOMPARE(level.ReadString("O", "avatar", ""), Std(Path("a.npm")));
+    QCOMPARE(tholex::IniFile(Std(Path("tholex.ini"))).ReadString("global", "fichier_config", ""),
+             Std(LevelFile()));
+    QCOMPARE(game_->config.ConfigFile, Std(LevelFile()));
+    QVERIFY(prompts_.messages.isEmpty());
+}
+
+void SettingsDialogTest::sideSaveAfterAFileCommand() {
+    // "save" applies the side; with the flag set that also clears the side's
+    // histories and writes the configuration.
+    ShowAndActivate();
+    prompts_.fileAnswers = {Path("t")};
+    Click(QStringLiteral("ButtonSauvexp_as_c"));
+    QVERIFY(Dialog().FileCommandDone());
+    tholex::PositionRecord board{};
+    board.cells.fill(' ');
+    RecordOwnMove(game_->state.TrainerSide, board, 3);
+    QFile::remove(LevelFile());
+
+    Bar(QStringLiteral("cur_echec_cli"))->setValue(6);
+    Click(QStringLiteral("ButtonSauvexp_c"));
+    QCOMPARE(game_->state.TrainerSide.own_move_count, 0);
+    QCOMPARE(tholex::IniFile(Std(LevelFile())).ReadInteger("#", "maxratio", -1), 6);
+}
+
+// --- Experience file commands ---
+
+void SettingsDialogTest::saveAsExtensionRule_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("saved");
+    QTest::addColumn<QString>("filter");
+
+    QTest::newRow("machine, bare name") << "ButtonSauvexp_as_m"
+                                        << "run1"
+                                        << "run1.npm"
+                                        << "npm|*.npm";
+    QTest::newRow("machine, with extension") << "ButtonSauvexp_as_m"
+                                             << "run1.npm"
+                                             << "run1.npm"
+                                             << "npm|*.npm";
+    QTest::newRow("machine, other case") << "ButtonSauvexp_as_m"
+                                         << "run1.NPM"
+                                         << "run1.NPM.npm"
+                                         << "npm|*.npm";
+    QTest::newRow("machine, other side's extension") << "ButtonSauvexp_as_m"
+                                                     << "run1.npc"
+                                                     << "run1.npc.npm"
+                                                     << "npm|*.npm";
+    QTest::newRow("trainer, bare name") << "ButtonSauvexp_as_c"
+                                        << "run1"
+                                        << "run1.npc"
+                                        << " npc|*.npc";
+    QTest::newRow("trainer, with extension") << "ButtonSauvexp_as_c"
+                                             << "run1.npc"
+                                             << "run1.npc"
+                                             << " npc|*.npc";
+}
+
+void SettingsDialogTest::saveAsExtensionRule() {
+    QFETCH(QString, button);
+    QFETCH(QString, typed);
+    QFETCH(QString, saved);
+    QFETCH(QString, filter);
+
+    const Side side = button.endsWith(QLatin1Char('m')) ? Side::Machine : Side::Trainer;
+    const QString label = side == Side::Machine ? QStringLiteral("fichier_exp_mac")
+                                                : QStringLiteral("fichier_exp_cli");
+    GiveExperience(PlayerOf(side), 4);
+    ShowAndActivate();
+    Bar(side == Side::Machine ? QStringLiteral("cur_tent_mac") : QStringLiteral("cur_tent_cli"))
+        ->setValue(2);
+
+    const QString savedPath = dir_ + QLatin1Char('/') + saved;
+    prompts_.fileAnswers = {dir_ + QLatin1Char('/') + typed, QString()};
+    Click(button);
+    QCOMPARE(QFileInfo(savedPath).size(), 5 * 56);
+    QCOMPARE(ExperienceFileName(PlayerOf(side)), Std(savedPath));
+    QCOMPARE(Label(label)->text(), savedPath);
+    QCOMPARE(PlayerOf(side).mincoup, 2);  // the side was applied first
+    QVERIFY(Dialog().FileCommandDone());
+    QVERIFY(prompts_.confirmTexts.isEmpty());
+
+    // The dialog opened in the start folder and remembers the extended name.
+    QCOMPARE(prompts_.fileCalls.size(), size_t{1});
+    const tholex::FileDialogSpec& first = prompts_.fileCalls[0].spec;
+    QVERIFY(prompts_.fileCalls[0].save);
+    QCOMPARE(first.filter, filter);
+    QCOMPARE(first.defaultExtension, QString());
+    QCOMPARE(first.folder, QFile::decodeName(game_->state.StartDirBuffer.c_str()));
+    QCOMPARE(first.fileName, QString());
+    Click(button);  // cancelled
+    QCOMPARE(prompts_.fileCalls[1].spec.fileName, savedPath);
+    QCOMPARE(Label(label)->text(), savedPath);
+}
+
+void SettingsDialogTest::saveAsOverwrite_data() {
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("written");
+    QTest::newRow("yes") << int(Answer::Yes) << true;
+    QTest::newRow("no") << int(Answer::No) << false;
+    QTest::newRow("cancel") << int(Answer::Cancel) << false;
+}
+
+void SettingsDialogTest::saveAsOverwrite() {
+    QFETCH(int, answer);
+    QFETCH(bool, written);
+
+    WriteExperienceFile(Path("old.npm"), 3);
+    const QByteArray before = Contents(Path("old.npm"));
+    GiveExperience(game_->state.MachineSide, 1);
+    ShowAndActivate();
+
+    prompts_.fileAnswers = {Path("old"), QString()};
+    prompts_.confirmAnswers = {static_cast<Answer>(answer)};
+    Click(QStringLiteral("ButtonSauvexp_as_m"));
+    QCOMPARE(prompts_.confirmTexts, QStringList{kOverwrite});
+    QCOMPARE(Contents(Path("old.npm")) == before, !written);
+    QCOMPARE(ExperienceFileName(game_->state.MachineSide),
+             written ? Std(Path("old.npm")) : std::string("new.npm"));
+    QCOMPARE(Label(QStringLiteral("fichier_exp_mac"))->text(),
+             written ? Path("old.npm") : QStringLiteral("new.npm"));
+    QCOMPARE(Dialog().FileCommandDone(), written);
+    // The dialog remembers the extended name whatever the answer.
+    Click(QStringLiteral("ButtonSauvexp_as_m"));
+    QCOMPARE(prompts_.fileCalls[1].spec.fileName, Path("old.npm"));
+}
+
+void SettingsDialogTest::newExperience_data() {
+    QTest::addColumn<QString>("suffix");
+    QTest::addColumn<bool>("cancelled");
+    QTest::addColumn<bool>("flagAfter");
+    QTest::newRow("machine, saved") << "m" << false << true;
+    QTest::newRow("machine, cancelled") << "m" << true << true;
+    QTest::newRow("trainer, saved") << "c" << false << true;
+    QTest::newRow("trainer, cancelled") << "c" << true << false;
+}
+
+void SettingsDialogTest::newExperience() {
+    QFETCH(QString, suffix);
+    QFETCH(bool, cancelled);
+    QFETCH(bool, flagAfter);
+
+    const Side side = suffix == QLatin1String("m") ? Side::Machine : Side::Trainer;
+    const QString label = side == Side::Machine ? QStringLiteral("fichier_exp_mac")
+                                                : QStringLiteral("fichier_exp_cli");
+    const std::string oldName = ExperienceFileName(PlayerOf(side));
+    GiveExperience(PlayerOf(side), 6);
+    const tholex::PositionRecord firstEntry = PlayerOf(side).experience.Entries().front();
+    ShowAndActivate();
+
+    prompts_.fileAnswers = {cancelled ? QString() : Path("fresh")};
+    Click(QStringLiteral("Buttonnewexp_") + suffix);
+    // The reset stands either way; only the first entry is left.
+    QCOMPARE(ExperienceCount(PlayerOf(side)), 1);
+    QCOMPARE(PlayerOf(side).experience.Entries().front().column, firstEntry.column);
+    QCOMPARE(Dialog().FileCommandDone(), flagAfter);
+    const QString ext = side == Side::Machine ? QStringLiteral(".npm") : QStringLiteral(".npc");
+    if (cancelled) {
+        QCOMPARE(ExperienceFileName(PlayerOf(side)), oldName);
+        QCOMPARE(Label(label)->text(), QString::fromStdString(oldName));
+        QVERIFY(!QFileInfo::exists(Path("fresh") + ext));
+    } else {
+        QCOMPARE(QFileInfo(Path("fresh") + ext).size(), 2 * 56);
+        QCOMPARE(Label(label)->text(), Path("fresh") + ext);
+    }
+}
+
+void SettingsDialogTest::loadExperience() {
+    WriteExperienceFile(Path("big.npc"), 5);
+    game_->state.TrainerSide.filtrechoix = 4;
+    ShowAndActivate();
+    Bar(QStringLiteral("cur_force_cli"))->setValue(1);
+    Bar(QStringLiteral("cur_force_mac"))->setValue(2);
+
+    prompts_.fileAnswers = {Path("big.npc")};
+    Click(QStringLiteral("Bchargexp_c"));
+    QCOMPARE(prompts_.fileCalls.at(0).spec.filter, QStringLiteral("npc|*.npc"));
+    QVERIFY(!prompts_.fileCalls.at(0).save);
+    QCOMPARE(ExperienceCount(game_->state.TrainerSide), 5);
+    QCOMPARE(ExperienceFileName(game_->state.TrainerSide), Std(Path("big.npc")));
+    QCOMPARE(Label(QStringLiteral("fichier_exp_cli"))->text(), Path("big.npc"));
+    // The trainer's controls show its snapshot again; the machine's keep
+    // their edits.
+    QCOMPARE(Bar(QStringLiteral("cur_force_cli"))->value(), 4);
+    QCOMPARE(Edit(QStringLiteral("v_force_cli"))->text(), QStringLiteral("4"));
+    QCOMPARE(Bar(QStringLiteral("cur_force_mac"))->value(), 2);
+    QVERIFY(Dialog().FileCommandDone());
+
+    // A file that cannot be read keeps the base but takes the name.
+    prompts_.fileAnswers = {Path("missing.npc")};
+    Click(QStringLiteral("Bchargexp_c"));
+    QCOMPARE(prompts_.fileCalls.at(1).spec.fileName, Path("big.npc"));
+    QCOMPARE(ExperienceCount(game_->state.TrainerSide), 5);
+    QCOMPARE(Label(QStringLiteral("fichier_exp_cli"))->text(), Path("missing.npc"));
+}
+
+void SettingsDialogTest::loadCancelled() {
+    GiveExperience(game_->state.MachineSide, 3);
+    ShowAndActivate();
+    Bar(QStringLiteral("cur_force_mac"))->setValue(2);
+    prompts_.fileAnswers = {QString()};
+    Click(QStringLiteral("Bchargexp_m"));
+    QCOMPARE(prompts_.fileCalls.at(0).spec.filter, QStringLiteral("npm|*.npm"));
+    QCOMPARE(ExperienceCount(game_->state.MachineSide), 3);
+    QCOMPARE(Bar(QStringLiteral("cur_force_mac"))->value(), 2);
+    QCOMPARE(Label(QStringLiteral("fichier_exp_mac"))->text(), QStringLiteral("new.npm"));
+    QVERIFY(!Dialog().FileCommandDone());
+}
+
+void SettingsDialogTest::trainerSaveTouchesOnlyTheTrainer() {
+    WriteExperienceFile(Path("new.npm"), 2);
+    const QByteArray machineFile = Contents(Path("new.npm"));
+    GiveExperience(game_->state.TrainerSide, 3);
+    ShowAndActivate();
+    Bar(QStringLiteral("cur_echec_cli"))->setValue(7);
+    Bar(QStringLiteral("cur_echec_mac"))->setValue(8);
+
+    Click(QStringLiteral("ButtonSauvexp_c"));
+    QCOMPARE(game_->state.TrainerSide.maxratio, 7);
+    QCOMPARE(game_->state.MachineSide.maxratio, 3);
+    QCOMPARE(QFileInfo(Path("new.npc")).size(), 4 * 56);
+    QCOMPARE(Contents(Path("new.npm")), machineFile);
+    QVERIFY(!Dialog().FileCommandDone());
+    QVERIFY(prompts_.fileCalls.empty());
+}
+
+// --- Preset commands ---
+
+void SettingsDialogTest::savePreset() {
+    ShowAndActivate();
+    Bar(QStringLiteral("cur_bridexp_mac"))->setValue(9);
+    Bar(QStringLiteral("temporisation"))->setValue(120);
+    Click(QStringLiteral("QuickSaveConf"));
+    tholex::IniFile level(Std(LevelFile()));
+    QCOMPARE(level.ReadInteger("O", "improvisation", -1), 9);
+    QCOMPARE(level.ReadInteger("global", "temps", -1), 120);
+    QCOMPARE(game_->config.Temporisation, 120);
+    QVERIFY(!Dialog().FileCommandDone());
+    QVERIFY(prompts_.fileCalls.empty());
+}
+
+void SettingsDialogTest::savePresetAs_data() {
+    QTest::addColumn<bool>("exists");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("written");
+    QTest::newRow("new name") << false << -1 << true;
+    QTest::newRow("existing, yes") << true << int(Answer::Yes) << true;
+    QTest::newRow("existing, no") << true << int(Answer::No) << false;
+}
+
+void SettingsDialogTest::savePresetAs() {
+    QFETCH(bool, exists);
+    QFETCH(int, answer);
+    QFETCH(bool, written);
+
+    if (exists) {
+        QFile mine(Path("mine.ini"));
+        QVERIFY(mine.open(QIODevice::WriteOnly));
+        mine.write("[global]\ntemps=777\n");
+    }
+    const QByteArray mineBefore = Contents(Path("mine.ini"));
+    ShowAndActivate();
+    Bar(QStringLiteral("cur_force_mac"))->setValue(3);
+    Control<QRadioButton>(QStringLiteral("RadioGroup1_1"))->setChecked(true);
+
+    prompts_.fileAnswers = {Path("mine"), QString()};
+    if (answer >= 0) prompts_.confirmAnswers = {static_cast<Answer>(answer)};
+    Click(QStringLiteral("ButtonSaveconf"));
+    QCOMPARE(prompts_.fileCalls.at(0).spec.filter, QStringLiteral("ini|*.ini"));
+    QCOMPARE(prompts_.fileCalls.at(0).spec.defaultExtension, QString());
+    QCOMPARE(prompts_.confirmTexts, exists ? QStringList{kOverwrite} : QStringList{});
+    QCOMPARE(Dialog().FileCommandDone(), written);
+    // The chosen file is never written: the configuration goes to the
+    // level's file, and the label shows the chosen name until the next load.
+    QCOMPARE(Contents(Path("mine.ini")), mineBefore);
+    QCOMPARE(QFileInfo::exists(LevelFile()), written);
+    if (written) {
+        tholex::IniFile level(Std(LevelFile()));
+        QCOMPARE(level.ReadInteger("O", "filtrechoix", -1), 3);
+        QCOMPARE(level.ReadInteger("global", "cas_gagnant", -1), 1);
+        QCOMPARE(game_->state.MachineSide.filtrechoix, 3);
+        QCOMPARE(Label(QStringLiteral("Labelconf"))->text(), Path("mine.ini"));
+        QCOMPARE(game_->config.ConfigFile, Std(LevelFile()));
+        Dialog().LoadControls();
+        QCOMPARE(Label(QStringLiteral("Labelconf"))->text(), LevelFile());
+    } else {
+        QCOMPARE(game_->state.MachineSide.filtrechoix, 7);
+        QCOMPARE(Label(QStringLiteral("Labelconf"))->text(), LevelFile());
+    }
+    Click(QStringLiteral("ButtonSaveconf"));
+    QCOMPARE(prompts_.fileCalls.at(1).spec.fileName, Path("mine.ini"));
+    QCOMPARE(prompts_.unexpected, 0);
+}
+
+void SettingsDialogTest::loadPreset() {
+    // A level file that names experience files of its own.
+    WriteExperienceFile(Path("champ.npm"), 3);
+    WriteExperienceFile(Path("coach.npc"), 2);
+    {
+        LearningPlayer machine{};
+        LearningPlayer trainer{};
+        InitPlayer(machine, 'O', '#', Std(Path("champ.npm")));
+        InitPlayer(trainer, '#', 'O', Std(Path("coach.npc")));
+        SetParameters(machine, 5, 4, 6, 2, 0, 1, 1, 1, 0);
+        SetParameters(trainer, 1, 2, 3, 5, 1, 0, 0, 0, 1);
+        WritePreset(machine, Std(LevelFile()));
+        WritePreset(trainer, Std(LevelFile()));
+        tholex::IniFile level(Std(LevelFile()));
+        level.WriteInteger("global", "cas_gagnant", 4);
+        level.WriteInteger("global", "temps", 400);
+    }
+    ShowAndActivate();
+    QCOMPARE(Label(QStringLiteral("fichier_exp_mac"))->text(), QStringLiteral("new.npm"));
+
+    prompts_.fileAnswers = {Path("whatever.ini")};
+    Click(QStringLiteral("ButtonchargeConf"));
+    const tholex::FileDialogSpec& spec = prompts_.fileCalls.at(0).spec;
+    QCOMPARE(spec.filter, QStringLiteral("ini|*.ini"));
+    QCOMPARE(spec.defaultExtension, QStringLiteral("ini"));
+
+    QCOMPARE(game_->config.WhoStarts, 4);
+    QCOMPARE(game_->config.Temporisation, 400);
+    QVERIFY(Control<QRadioButton>(QStringLiteral("RadioGroup1_4"))->isChecked());
+    QCOMPARE(Bar(QStringLiteral("temporisation"))->value(), 400);
+    QCOMPARE(Bar(QStringLiteral("cur_echec_mac"))->value(), 5);
+    QCOMPARE(Bar(QStringLiteral("cur_force_mac"))->value(), 2);
+    QCOMPARE(Edit(QStringLiteral("v_force_mac"))->text(), QStringLiteral("6"));
+    QVERIFY(Check(QStringLiteral("m_couperdant"))->isChecked());
+    QCOMPARE(Bar(QStringLiteral("cur_bridexp_cli"))->value(), 3);
+    QVERIFY(Check(QStringLiteral("c_ia"))->isChecked());
+    QCOMPARE(Label(QStringLiteral("fichier_exp_mac"))->text(), Path("champ.npm"));
+    QCOMPARE(Label(QStringLiteral("fichier_exp_cli"))->text(), Path("coach.npc"));
+    QCOMPARE(ExperienceCount(game_->state.MachineSide), 3);
+    QCOMPARE(ExperienceCount(game_->state.TrainerSide), 2);
+    QCOMPARE(Label(QStringLiteral("Labelconf"))->text(), LevelFile());
+    QVERIFY(Dialog().FileCommandDone());
+    // Nothing is written into a global file in the current folder.
+    QVERIFY(!QFileInfo::exists(Path("tholex.ini")));
+    QVERIFY(!QFileInfo::exists(Path("whatever.ini")));
+}
+
+void SettingsDialogTest::configWriteFailureIsShown() {
+    // Without the level's folder the configuration cannot be written.
+    QVERIFY(QDir(Path("skinz")).removeRecursively());
+    GiveExperience(game_->state.MachineSide, 2);
+    ShowAndActivate();
+    prompts_.fileAnswers = {Path("m1")};
+    Click(QStringLiteral("ButtonSauvexp_as_m"));
+    QVERIFY(Dialog().FileCommandDone());
+
+    // "save" still writes the experience file.
+    Bar(QStringLiteral("cur_tent_mac"))->setValue(1);
+    Click(QStringLiteral("ButtonSauvexp_m"));
+    QCOMPARE(prompts_.messages.size(), 1);
+    QVERIFY(prompts_.messages[0].contains(QStringLiteral("tholex.ini")));
+    QCOMPARE(game_->state.MachineSide.mincoup, 1);
+    QCOMPARE(QFileInfo(Path("m1.npm")).size(), 3 * 56);
+
+    // "&OK" applies both sides and starts the new game; one message.
+    Bar(QStringLiteral("cur_tent_mac"))->setValue(2);
+    Bar(QStringLiteral("cur_tent_cli"))->setValue(3);
+    Click(QStringLiteral("ButtonValidate"));
+    QCOMPARE(prompts_.messages.size(), 2);
+    QCOMPARE(game_->state.MachineSide.mincoup, 2);
+    QCOMPARE(game_->state.TrainerSide.mincoup, 3);
+    QVERIFY(!Dialog().isVisible());
+
+    ShowAndActivate();
+    Click(QStringLiteral("QuickSaveConf"));
+    QCOMPARE(prompts_.messages.size(), 3);
+}
+
+void SettingsDialogTest::skinsButton() {
+    ShowAndActivate();
+    Click(QStringLiteral("ButtonSkins"));
+    QCOMPARE(skinsShown_, 1);
+    QVERIFY(Dialog().isVisible());
+}
+
+QTEST_MAIN(SettingsDialogTest)
+#include "SettingsDialogTest.moc"
