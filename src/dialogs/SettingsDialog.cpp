@@ -125,7 +125,7 @@ QLineEdit* MakeEdit(const QString& name, const QString& text, bool enabled, QWid
     edit->setObjectName(name);
     edit->setEnabled(enabled);
     edit->setAlignment(Qt::AlignRight);
-    edit->setFixedWidth(edit->fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 10);
+    edit->setFixedWidth(edit->fontMetrics().horizontalAdvance(QStringLiteral("0000")) + 8);
     return edit;
 }
 
@@ -171,6 +171,11 @@ SettingsDialog::SettingsDialog(Game& game, UserPrompts& prompts, std::function<v
     setWindowTitle(QStringLiteral("Reglages"));
     setModal(false);
     setFixedSize(648, 538);
+    // The window has a fixed size: its text has a fixed size too, so that
+    // every caption fits whatever the desktop's font size.
+    QFont compact = font();
+    compact.setPointSizeF(8);
+    setFont(compact);
     BuildControls();
     ConnectRules();
     // FormCreate: the controls take the state the main window has set up.
@@ -183,8 +188,8 @@ SettingsDialog::~SettingsDialog() = default;
 
 void SettingsDialog::BuildControls() {
     auto* root = new QHBoxLayout(this);
-    root->setContentsMargins(8, 8, 8, 8);
-    root->setSpacing(8);
+    root->setContentsMargins(6, 6, 6, 6);
+    root->setSpacing(6);
     root->addWidget(BuildGameColumn());
 
     auto* right = new QVBoxLayout;
@@ -210,7 +215,7 @@ void SettingsDialog::BuildControls() {
 
 QWidget* SettingsDialog::BuildGameColumn() {
     auto* column = new QWidget(this);
-    column->setFixedWidth(172);
+    column->setFixedWidth(146);
     auto* layout = new QVBoxLayout(column);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(6);
@@ -286,55 +291,62 @@ QWidget* SettingsDialog::BuildSide(Side side) {
         return QStringLiteral("%1_%2").arg(QLatin1String(stem), QLatin1String(names.suffix));
     };
 
+    // Rows: heading; the first threshold's caption; the bars with the check
+    // boxes to their right; the experience file; its commands.
     auto* frame = new QFrame(this);
     frame->setObjectName(QStringLiteral("panel_%1").arg(QLatin1String(names.suffix)));
     frame->setFrameShape(QFrame::StyledPanel);
     auto* grid = new QGridLayout(frame);
-    grid->setContentsMargins(8, 4, 8, 6);
-    grid->setHorizontalSpacing(10);
-    grid->setVerticalSpacing(4);
+    grid->setContentsMargins(6, 2, 6, 4);
+    grid->setHorizontalSpacing(6);
+    grid->setVerticalSpacing(2);
     grid->addWidget(MakeHeading(QString::fromLatin1(names.heading), names.colour, frame), 0, 0, 1,
                     4);
+    grid->addWidget(MakeLabel(QStringLiteral("drop plays that don't match"), frame), 1, 0, 1, 3);
 
-    // The two selection thresholds, each a bar with its read-only edit.
+    // The two selection thresholds: each a bar over its read-only edit and
+    // the word of its unit.
     auto* thresholds = new QVBoxLayout;
-    thresholds->setSpacing(2);
-    const auto thresholdLine = [&](const QString& caption, QSlider*& bar, const char* barStem,
-                                   QLineEdit*& edit, const char* editStem, const QString& unit,
-                                   const QString& shown) {
-        thresholds->addWidget(MakeLabel(caption, frame));
-        auto* line = new QHBoxLayout;
+    thresholds->setSpacing(1);
+    const auto threshold = [&](QSlider*& bar, const char* barStem, QLineEdit*& edit,
+                               const char* editStem, const QString& unit) {
         bar = MakeBar(named(barStem), Qt::Horizontal, 0, 10, 0, frame);
-        edit = MakeEdit(named(editStem), shown, false, frame);
-        line->addWidget(bar, 1);
+        edit = MakeEdit(named(editStem), QStringLiteral("0"), false, frame);
+        thresholds->addWidget(bar);
+        auto* line = new QHBoxLayout;
+        line->setSpacing(4);
         line->addWidget(edit);
         line->addWidget(MakeLabel(unit, frame));
+        line->addStretch(1);
         thresholds->addLayout(line);
     };
-    thresholdLine(QStringLiteral("drop plays that don't match"), c.echec, "cur_echec", c.vEchec,
-                  "v_echec", QStringLiteral("% victorious"), QStringLiteral("0"));
+    threshold(c.echec, "cur_echec", c.vEchec, "v_echec", QStringLiteral("% victorious"));
     thresholds->addSpacing(4);
-    thresholdLine(QStringLiteral("at least"), c.tent, "cur_tent", c.vTent, "v_tent",
-                  QStringLiteral("retries"), QStringLiteral("0"));
+    thresholds->addWidget(MakeLabel(QStringLiteral("at least"), frame));
+    threshold(c.tent, "cur_tent", c.vTent, "v_tent", QStringLiteral("retries"));
     thresholds->addStretch(1);
-    grid->addLayout(thresholds, 1, 0);
+    grid->addLayout(thresholds, 2, 0);
 
     // A vertical bar under its caption, the words of its two ends beside it
     // and its edit under it.
     const auto verticalBar = [&](QLabel* caption, QSlider* bar, QLineEdit* edit, const QString& top,
                                  const QString& bottom, int column) {
         auto* box = new QGridLayout;
-        box->setSpacing(2);
-        box->addWidget(caption, 0, 0, 1, 2, Qt::AlignHCenter);
-        bar->setMinimumHeight(86);
+        box->setHorizontalSpacing(2);
+        box->setVerticalSpacing(1);
+        box->addWidget(caption, 0, 0, 1, 2, Qt::AlignLeft);
+        bar->setMinimumHeight(84);
         box->addWidget(bar, 1, 0, 2, 1, Qt::AlignHCenter);
         box->addWidget(MakeLabel(top, frame), 1, 1, Qt::AlignTop);
         box->addWidget(MakeLabel(bottom, frame), 2, 1, Qt::AlignBottom);
-        box->addWidget(edit, 3, 0, 1, 2, Qt::AlignHCenter);
-        grid->addLayout(box, 1, column);
+        box->addWidget(edit, 3, 0, 1, 2, Qt::AlignLeft);
+        grid->addLayout(box, 2, column);
     };
-    QLabel* force = MakeHeading(QStringLiteral("Force"), kRed, frame);
-    force->setFont(QFont(font().family(), font().pointSize(), QFont::Bold));
+    QLabel* force = MakeLabel(QStringLiteral("Force"), frame);
+    QFont bold = force->font();
+    bold.setBold(true);
+    force->setFont(bold);
+    Colour(force, kRed);
     c.force = MakeBar(named("cur_force"), Qt::Vertical, 1, 7, 6, frame);
     c.vForce = MakeEdit(named("v_force"), QStringLiteral("2"), true, frame);
     verticalBar(force, c.force, c.vForce, QStringLiteral("MAX"), QStringLiteral("MIN"), 1);
@@ -344,10 +356,10 @@ QWidget* SettingsDialog::BuildSide(Side side) {
     c.vBridexp = MakeEdit(named("v_bridexp"), QStringLiteral("2"), true, frame);
     verticalBar(inovation, c.bridexp, c.vBridexp, QStringLiteral("MIN"), QStringLiteral("MAX"), 2);
 
-    // The tactics and the learning flag, to the right of everything else.
+    // The tactics and the learning flag, to the right of the bars.
     const QString p = QString::fromLatin1(names.checkPrefix);
     auto* checks = new QVBoxLayout;
-    checks->setSpacing(3);
+    checks->setSpacing(2);
     c.gagnant = MakeCheck(QString::fromLatin1(names.gagnant),
                           QStringLiteral("finish lines by determinism"), false, frame);
     c.antiLines = MakeCheck(p + QStringLiteral("_antienmiline"),
@@ -362,17 +374,18 @@ QWidget* SettingsDialog::BuildSide(Side side) {
         checks->addWidget(box);
     }
     checks->addStretch(1);
-    grid->addLayout(checks, 1, 3, 3, 1);
+    grid->addLayout(checks, 1, 3, 2, 1);
 
     // The experience file and its commands.
     auto* fileLine = new QHBoxLayout;
+    fileLine->setSpacing(4);
     fileLine->addWidget(MakeLabel(QStringLiteral("experience :"), frame));
     c.file = new SettingsPathLabel(QStringLiteral("defaut"), frame);
     c.file->setObjectName(side == Side::Machine ? QStringLiteral("fichier_exp_mac")
                                                 : QStringLiteral("fichier_exp_cli"));
     Colour(c.file, names.colour);
     fileLine->addWidget(c.file, 1);
-    grid->addLayout(fileLine, 2, 0, 1, 3);
+    grid->addLayout(fileLine, 3, 0, 1, 4);
 
     auto* buttons = new QHBoxLayout;
     buttons->setSpacing(4);
@@ -391,12 +404,15 @@ QWidget* SettingsDialog::BuildSide(Side side) {
     };
     for (const Command& command : commands) {
         QPushButton* button = MakeButton(command.name, QString::fromLatin1(command.caption), frame);
+        button->setMinimumWidth(72);
         connect(button, &QPushButton::clicked, this,
                 [this, side, handler = command.handler] { (this->*handler)(side); });
         buttons->addWidget(button);
     }
-    grid->addLayout(buttons, 3, 0, 1, 3);
+    buttons->addStretch(1);
+    grid->addLayout(buttons, 4, 0, 1, 4);
     grid->setColumnStretch(0, 1);
+    grid->setRowStretch(2, 1);
     return frame;
 }
 

@@ -139,6 +139,10 @@ class SettingsDialogTest : public QObject {
     QLineEdit* Edit(const QString& name) { return Control<QLineEdit>(name); }
     QCheckBox* Check(const QString& name) { return Control<QCheckBox>(name); }
     QLabel* Label(const QString& name) { return Control<QLabel>(name); }
+    // Clicks a check box or radio button on its indicator, at its left end.
+    static void Tick(QAbstractButton* box) {
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
+    }
     void Click(const QString& name) {
         QTest::mouseClick(Control<QPushButton>(name), Qt::LeftButton);
     }
@@ -225,7 +229,7 @@ void SettingsDialogTest::sideBarsWriteTheirEdits_data() {
     QTest::addColumn<int>("stored");
 
     for (const QString suffix : {QStringLiteral("mac"), QStringLiteral("cli")}) {
-        const auto row = [&](const char* label) {
+        const auto row = [&](const char* label) -> QTestData& {
             return QTest::newRow(qPrintable(suffix + QLatin1Char(' ') + QLatin1String(label)));
         };
         row("victorious 3") << suffix << "cur_echec" << 3 << "30" << 0 << 3;
@@ -284,7 +288,7 @@ void SettingsDialogTest::inovationEditRule_data() {
     QTest::addColumn<int>("bar");
 
     for (const QString suffix : {QStringLiteral("mac"), QStringLiteral("cli")}) {
-        const auto row = [&](const char* label) {
+        const auto row = [&](const char* label) -> QTestData& {
             return QTest::newRow(qPrintable(suffix + QLatin1Char(' ') + QLatin1String(label)));
         };
         row("above the range") << suffix << 2 << "15"
@@ -405,17 +409,17 @@ void SettingsDialogTest::denyRule() {
     for (const QString prefix : {QStringLiteral("m"), QStringLiteral("c")}) {
         QCheckBox* deny = Check(prefix + QStringLiteral("_couperdant"));
         QCheckBox* auxiliary = Check(prefix + QStringLiteral("_ia"));
-        QTest::mouseClick(deny, Qt::LeftButton);
+        Tick(deny);
         QVERIFY(deny->isChecked());
         QVERIFY(auxiliary->isEnabled());
-        QTest::mouseClick(auxiliary, Qt::LeftButton);
+        Tick(auxiliary);
         QVERIFY(auxiliary->isChecked());
 
-        QTest::mouseClick(deny, Qt::LeftButton);
+        Tick(deny);
         QVERIFY(!auxiliary->isChecked());
         QVERIFY(!auxiliary->isEnabled());
 
-        QTest::mouseClick(deny, Qt::LeftButton);
+        Tick(deny);
         QVERIFY(auxiliary->isEnabled());
         QVERIFY(!auxiliary->isChecked());
     }
@@ -454,12 +458,12 @@ void SettingsDialogTest::storedAuxiliaryWithoutDeny() {
 
 void SettingsDialogTest::okAppliesAndStartsANewGame() {
     ShowAndActivate();
-    QTest::mouseClick(Control<QRadioButton>(QStringLiteral("RadioGroup1_0")), Qt::LeftButton);
+    Tick(Control<QRadioButton>(QStringLiteral("RadioGroup1_0")));
     Bar(QStringLiteral("temporisation"))->setValue(600);
     Bar(QStringLiteral("cur_echec_mac"))->setValue(5);
     Bar(QStringLiteral("cur_force_cli"))->setValue(2);
-    QTest::mouseClick(Check(QStringLiteral("c_m_cgagnant")), Qt::LeftButton);  // was checked
-    QTest::mouseClick(Check(QStringLiteral("c_apprendre")), Qt::LeftButton);   // was checked
+    Tick(Check(QStringLiteral("c_m_cgagnant")));  // was checked
+    Tick(Check(QStringLiteral("c_apprendre")));   // was checked
     game_->state.Board.cells[38] = '#';
 
     Click(QStringLiteral("ButtonValidate"));
