@@ -228,7 +228,7 @@ void SettingsDialogTest::sideBarsWriteTheirEdits_data() {
     QTest::addColumn<int>("parameterIndex");  // in the order of PlayerParameters
     QTest::addColumn<int>("stored");
 
-    for (const QString suffix : {QStringLiteral("mac"), QStringLiteral("cli")}) {
+    for (const QString& suffix : {QStringLiteral("mac"), QStringLiteral("cli")}) {
         const auto row = [&](const char* label) -> QTestData& {
             return QTest::newRow(qPrintable(suffix + QLatin1Char(' ') + QLatin1String(label)));
         };
@@ -287,7 +287,7 @@ void SettingsDialogTest::inovationEditRule_data() {
     QTest::addColumn<QString>("shown");
     QTest::addColumn<int>("bar");
 
-    for (const QString suffix : {QStringLiteral("mac"), QStringLiteral("cli")}) {
+    for (const QString& suffix : {QStringLiteral("mac"), QStringLiteral("cli")}) {
         const auto row = [&](const char* label) -> QTestData& {
             return QTest::newRow(qPrintable(suffix + QLatin1Char(' ') + QLatin1String(label)));
         };
@@ -406,7 +406,7 @@ void SettingsDialogTest::storedOptionsOutOfRange() {
 
 void SettingsDialogTest::denyRule() {
     ShowAndActivate();
-    for (const QString prefix : {QStringLiteral("m"), QStringLiteral("c")}) {
+    for (const QString& prefix : {QStringLiteral("m"), QStringLiteral("c")}) {
         QCheckBox* deny = Check(prefix + QStringLiteral("_couperdant"));
         QCheckBox* auxiliary = Check(prefix + QStringLiteral("_ia"));
         Tick(deny);
