@@ -84,9 +84,8 @@ struct LineDirection {
 };
 
 // The five lines tested from a cell, in the order they are tested. A line
-// rising to the right is met first at its upper end (down-left), so the
-// up-right test never finds a line of tokens; it is kept for the order of the
-// flashes on unusual boards.
+// rising to the right is met first at its upper end (down-left), where the
+// scan stops, so the up-right test never finds a line of tokens.
 constexpr LineDirection kLineDirections[] = {
     {1, 0},   // downwards
     {0, 1},   // to the right
