@@ -1,5 +1,6 @@
 #include "Commands.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -51,24 +52,32 @@ double GamesPerSecond(std::int64_t games, double seconds) {
 }
 
 // One line of progress, redrawn in place: a bar, the games, the speed, the
-// running shares and both experience counts.
-std::string ProgressLine(const Tally& tally, std::int64_t target, double seconds,
-                         const Game& game) {
-    constexpr int kBarWidth = 24;
+// running shares and both experience counts. It fits in `columns` so that
+// the terminal never wraps it (a wrapped line cannot be redrawn in place):
+// the bar takes what the figures leave, and the figures are cut last.
+std::string ProgressLine(const Tally& tally, std::int64_t target, double seconds, const Game& game,
+                         int columns) {
     const std::int64_t played = tally.Played();
     const double done = Share(played, target);
-    const int filled = static_cast<int>(done * kBarWidth);
-    std::string line = "\r[" + std::string(static_cast<std::size_t>(filled), '#') +
-                       std::string(static_cast<std::size_t>(kBarWidth - filled), '.') + "] " +
-                       PadLeft(Percent(done), 6) + " " + GroupedCount(played) + "/" +
-                       GroupedCount(target) + "  " +
-                       GroupedCount(std::llround(GamesPerSecond(played, seconds))) +
-                       " games/s  O " + Percent(Share(tally.machineWins, played)) + "  # " +
-                       Percent(Share(tally.personSideWins, played)) + "  draws " +
-                       Percent(Share(tally.draws, played)) + "  experience O " +
-                       GroupedCount(ExperienceCount(game.state.MachineSide)) + " # " +
-                       GroupedCount(ExperienceCount(game.state.TrainerSide));
-    return line + "\x1b[K";  // clear what a longer previous line left
+    const std::string figures = PadLeft(Percent(done), 7) + " " + GroupedCount(played) + "/" +
+                                GroupedCount(target) + " " +
+                                GroupedCount(std::llround(GamesPerSecond(played, seconds))) +
+                                " g/s  O " + Percent(Share(tally.machineWins, played)) + " # " +
+                                Percent(Share(tally.personSideWins, played)) + " draw " +
+                                Percent(Share(tally.draws, played)) + "  exp O " +
+                                GroupedCount(ExperienceCount(game.state.MachineSide)) + " # " +
+                                GroupedCount(ExperienceCount(game.state.TrainerSide));
+    const int room = std::max(columns, 20) - 1;  // the last column would wrap on some terminals
+    const int barWidth = std::clamp(room - static_cast<int>(figures.size()) - 2, 0, 40);
+    std::string line;
+    if (barWidth >= 8) {
+        const int filled = static_cast<int>(done * barWidth);
+        line = "[" + std::string(static_cast<std::size_t>(filled), '#') +
+               std::string(static_cast<std::size_t>(barWidth - filled), '.') + "]";
+    }
+    line += figures;
+    if (static_cast<int>(line.size()) > room) line.resize(static_cast<std::size_t>(room));
+    return "\r" + line + "\x1b[K";  // clear what a longer previous line left
 }
 
 void PrintTrainingSummary(std::ostream& out, const Options& options, std::uint32_t seed,
@@ -134,7 +143,8 @@ int RunTrainCommand(const Options& options, Console& console) {
                 return;
             lastDraw = now;
             console.out << ProgressLine(tally, options.games,
-                                        std::chrono::duration<double>(now - playStart).count(), g)
+                                        std::chrono::duration<double>(now - playStart).count(), g,
+                                        console.columns)
                         << std::flush;
         };
     }

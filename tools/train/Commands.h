@@ -15,6 +15,7 @@ struct Console {
     std::ostream& err;
     bool terminal = false;  // out is a terminal: draw a progress bar in place
     const volatile std::sig_atomic_t* stop = nullptr;  // non-zero: finish the game and stop
+    int columns = 80;  // the terminal's width; the progress line fits in it
 };
 
 inline constexpr int kExitOk = 0;

@@ -1,6 +1,7 @@
 // tholex-train: trains both sides of the game table without a window, or
 // measures the machine against a reference opponent.
 
+#include <sys/ioctl.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -37,5 +38,8 @@ int main(int argc, char** argv) {
     std::vector<std::string_view> args(argv + 1, argv + argc);
     tholex::train::Console console{std::cout, std::cerr, ::isatty(STDOUT_FILENO) == 1,
                                    &stopRequested};
+    winsize size{};
+    if (console.terminal && ::ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_col > 0)
+        console.columns = size.ws_col;
     return tholex::train::RunCommandLine("tholex-train", args, console);
 }
