@@ -1,60 +1,190 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
+#include <memory>
+#include <new>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "learning/PositionRecord.h"
 
 namespace tholex {
 
+// An allocator whose value-less construction leaves trivial objects
+// uninitialised, so that storage about to be overwritten (by a file read, for
+// instance) is not zeroed first.
+template <class T>
+struct DefaultInitAllocator : std::allocator<T> {
+    using value_type = T;
+    template <class U>
+    struct rebind {
+        using other = DefaultInitAllocator<U>;
+    };
+    DefaultInitAllocator() noexcept = default;
+    template <class U>
+    DefaultInitAllocator(const DefaultInitAllocator<U>&) noexcept {}
+
+    template <class U>
+    void construct(U* p) noexcept(std::is_nothrow_default_constructible_v<U>) {
+        ::new (static_cast<void*>(p)) U;
+    }
+    template <class U, class... Args>
+    void construct(U* p, Args&&... args) {
+        ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
+    }
+};
+
 // The experience of one side: its entries in the order they were added. A
 // removal closes the gap and keeps the order of the others. Lookups follow
 // first-match semantics in that order, also when a foreign file brought
 // duplicate entries.
+//
+// Layout: the entries live in slots in base order. A removed entry leaves a
+// dead slot behind (no other entry moves); the dead slots are squeezed out
+// in one ordered pass once they exceed a quarter of the live ones, which
+// keeps a removal amortised constant. An open-addressing table maps the 42
+// cells of each position to the chain of its live entries, in base order
+// (a circular list threaded through the slots, the table holding its last
+// slot), so that finding, adding and removing an entry and visiting the
+// entries of a position cost a hash of the cells plus the length of that
+// position's chain (at most seven in a base built by learning), whatever the
+// size of the base.
+//
+// Memory: 56 bytes of record and 4 of chain link per slot, plus 8 bytes per
+// table bucket, the table being kept between three eighths and three quarters
+// full of positions: at most 60 + 21 bytes per live entry when every entry
+// is a position of its own, before the dead slots and the spare capacity of
+// growth.
 class ExperienceBase {
-public:
-    std::int32_t Count() const { return static_cast<std::int32_t>(entries_.size()); }
-    bool Empty() const { return entries_.empty(); }
+  public:
+    // Storage for records that a bulk load writes into directly.
+    using RecordStore = std::vector<PositionRecord, DefaultInitAllocator<PositionRecord>>;
+
+    std::int32_t Count() const { return live_; }
+    bool Empty() const { return live_ == 0; }
 
     // The first entry, in base order, whose column and 42 cells equal the
     // key's (counters and padding are not compared); nullptr when none. The
-    // pointer is valid until the base next changes.
+    // pointer is valid until the base next changes; through it the caller
+    // may change the counters and the padding, never the cells or the column.
     PositionRecord* FindEntry(const PositionRecord& key);
 
-    // Appends a copy of all 56 bytes of the record after the last entry.
+    // Appends a copy of all 56 bytes of the record after the last entry. A
+    // base that already holds 2^31 - 1 entries takes no more.
     void Append(const PositionRecord& record);
 
     // Removes an entry returned by FindEntry; the others keep their order.
+    // Constant time right after the FindEntry that returned it.
     void Remove(PositionRecord* entry);
 
     // Calls visit(const PositionRecord&) on each entry whose 42 cells equal the
-    // position's, in base order, while visit returns true.
+    // position's, in base order, while visit returns true. visit must not
+    // change the base.
     template <class Visit>
     void ForEachAtPosition(const PositionRecord& position, Visit&& visit) const {
-        for (const PositionRecord& e : entries_) {
-            if (e.cells == position.cells && !visit(e)) return;
-        }
+        const std::uint32_t bucket = FindBucket(position.cells, PositionHash(position.cells));
+        if (bucket == kNone) return;
+        const std::uint32_t tail = table_[bucket].tail;
+        std::uint32_t slot = tail;
+        do {
+            slot = next_[slot];
+            if (!visit(static_cast<const PositionRecord&>(slots_[slot]))) return;
+        } while (slot != tail);
     }
 
     // Calls visit(const PositionRecord&) on every entry in base order.
     template <class Visit>
     void ForEach(Visit&& visit) const {
-        for (const PositionRecord& e : entries_) visit(e);
+        const std::size_t n = slots_.size();
+        for (std::size_t i = 0; i < n; ++i) {
+            if (next_[i] != kDead) visit(static_cast<const PositionRecord&>(slots_[i]));
+        }
+    }
+
+    // Calls visit(const PositionRecord* first, std::size_t count) on runs of
+    // consecutive entries that together make the base in base order (one run
+    // when nothing was removed since the last squeeze).
+    template <class Visit>
+    void ForEachRun(Visit&& visit) const {
+        const std::size_t n = slots_.size();
+        if (dead_ == 0) {
+            if (n != 0) visit(static_cast<const PositionRecord*>(slots_.data()), n);
+            return;
+        }
+        std::size_t i = 0;
+        while (i < n) {
+            while (i < n && next_[i] == kDead) ++i;
+            const std::size_t first = i;
+            while (i < n && next_[i] != kDead) ++i;
+            if (i > first)
+                visit(static_cast<const PositionRecord*>(slots_.data() + first), i - first);
+        }
     }
 
     // Keeps only the first entry; an empty base gets one all-zero record.
     void KeepFirst();
 
-    void Clear() { entries_.clear(); }
+    void Clear();
 
     // Replaces the whole base, in the given order.
-    void Assign(std::vector<PositionRecord> entries) { entries_ = std::move(entries); }
+    void Assign(std::vector<PositionRecord> entries);
+
+    // Replaces the whole base by the first count records of the store, in
+    // their order, indexing them in one pass. hashes is empty or holds
+    // PositionHash of each of those records' cells (a loader computes them
+    // while the records are still in the cache). Throws std::bad_alloc, the
+    // base then being unchanged; count must be below 2^31.
+    void Assign(RecordStore records, std::size_t count, const std::vector<std::uint32_t>& hashes);
 
     // A copy of the entries in base order.
-    std::vector<PositionRecord> Entries() const { return entries_; }
+    std::vector<PositionRecord> Entries() const;
 
-private:
-    std::vector<PositionRecord> entries_;
+    // The bytes held by the entries and their index, spare capacity included.
+    std::size_t MemoryBytes() const;
+
+    // The 32-bit hash of a position's 42 cells used by the index.
+    static std::uint32_t PositionHash(const std::array<char, kCells>& cells);
+
+  private:
+    static constexpr std::uint32_t kNone = 0xFFFFFFFFu;  // no slot, no bucket
+    static constexpr std::uint32_t kDead = 0xFFFFFFFEu;  // link of a dead slot
+
+    // One position: the last slot of its chain and the hash of its cells.
+    struct Bucket {
+        std::uint32_t tail = kNone;  // kNone: the bucket is free
+        std::uint32_t hash = 0;
+    };
+
+    std::uint32_t Home(std::uint32_t hash) const { return hash >> shift_; }
+    std::uint32_t FindBucket(const std::array<char, kCells>& cells, std::uint32_t hash) const;
+    void Link(std::uint32_t slot, std::uint32_t hash);
+    void Unlink(std::uint32_t slot, std::uint32_t prev, std::uint32_t bucket);
+    void FreeBucket(std::uint32_t bucket);
+    void Rehash(std::size_t buckets);
+    void GrowTableFor(std::size_t positions);
+    void Squeeze();
+    void Forget() { foundSlot_ = kNone; }
+
+    RecordStore slots_;                // live and dead slots, in base order
+    std::vector<std::uint32_t> next_;  // chain successor of each slot, or kDead
+    std::vector<Bucket> table_;        // power-of-two size, or empty
+    int shift_ = 32;                   // Home = hash >> shift_ (32 - log2 size)
+    std::size_t positions_ = 0;        // buckets in use
+    std::int32_t live_ = 0;
+    std::size_t dead_ = 0;
+
+    // The last hit of FindEntry, so that removing it needs no walk.
+    std::uint32_t foundSlot_ = kNone;
+    std::uint32_t foundPrev_ = kNone;
+    std::uint32_t foundBucket_ = kNone;
 };
+
+// The most records an experience file may hold for LoadExperience to read it
+// on this machine: a base of them and its index take at most half of the
+// physical memory, and its count fits in 31 bits.
+std::uint64_t MaxLoadableRecords();
 
 }  // namespace tholex

@@ -1,10 +1,16 @@
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
-#include <cerrno>
+#include <array>
+#include <bit>
 #include <cstdio>
+#include <cstring>
 #include <limits>
 #include <new>
 #include <vector>
 
+#include "learning/ExperienceBase.h"
 #include "learning/LearningPlayer.h"
 #include "platform/AtomicFile.h"
 
@@ -13,30 +19,103 @@ namespace tholex {
 namespace {
 
 constexpr std::size_t kRecordsPerBlock = 4096;  // 224 KiB a block
+constexpr bool kFileOrder = std::endian::native == std::endian::little;
+
+// What one record costs while it is loaded: the record, its hash, its chain
+// link and its share of the table, rounded up.
+constexpr std::uint64_t kLoadBytesPerRecord = 96;
+
+std::uint64_t PhysicalMemory() {
+    const long pages = ::sysconf(_SC_PHYS_PAGES);
+    const long pageSize = ::sysconf(_SC_PAGE_SIZE);
+    if (pages <= 0 || pageSize <= 0) return std::numeric_limits<std::uint64_t>::max();
+    return static_cast<std::uint64_t>(pages) * static_cast<std::uint64_t>(pageSize);
+}
+
+// Reads the complete records of an open file into a store: all of them,
+// the trailing one included. False when the file is refused or cannot be
+// read; the store then holds nothing of use.
+bool ReadRecords(std::FILE* file, ExperienceBase::RecordStore& store, std::size_t& complete,
+                 std::vector<std::uint32_t>& hashes) {
+    // Only a regular file is read: a device or a pipe may never end.
+    struct stat info {};
+    if (::fstat(::fileno(file), &info) != 0 || !S_ISREG(info.st_mode)) return false;
+    const std::uint64_t limit = MaxLoadableRecords();
+    const auto size = static_cast<std::uint64_t>(info.st_size);
+    if (size / kRecordSize > limit) return false;
+
+    // Room for every complete record and the partial tail, so that a file
+    // that keeps its length is read without any growth.
+    store.resize(static_cast<std::size_t>(size / kRecordSize) + 1);
+    hashes.reserve(store.size());
+    auto* bytes = reinterpret_cast<unsigned char*>(store.data());
+    std::size_t filled = 0;  // bytes read so far
+    complete = 0;
+    for (;;) {
+        if (filled == store.size() * kRecordSize) {
+            // The file grew while it was read.
+            if (store.size() > limit) return false;
+            const std::size_t more = std::min<std::uint64_t>(limit + 1, store.size() * 2);
+            store.resize(more);
+            bytes = reinterpret_cast<unsigned char*>(store.data());
+        }
+        const std::size_t room =
+            std::min(store.size() * kRecordSize - filled, kRecordsPerBlock * kRecordSize);
+        const std::size_t got = std::fread(bytes + filled, 1, room, file);
+        filled += got;
+        const std::size_t now = filled / kRecordSize;
+        if (now > limit) return false;
+        for (; complete < now; ++complete) {
+            PositionRecord& record = store[complete];
+            if constexpr (!kFileOrder) {
+                record = DecodeRecord(std::span<const std::uint8_t, kRecordSize>(
+                    reinterpret_cast<const std::uint8_t*>(&record), kRecordSize));
+            }
+            hashes.push_back(ExperienceBase::PositionHash(record.cells));
+        }
+        if (got < room) break;  // the end, or a failure told apart below
+    }
+    return std::ferror(file) == 0;
+}
 
 }  // namespace
+
+std::uint64_t MaxLoadableRecords() {
+    const std::uint64_t byMemory = PhysicalMemory() / 2 / kLoadBytesPerRecord;
+    return std::min<std::uint64_t>(byMemory, std::numeric_limits<std::int32_t>::max());
+}
 
 void SaveExperience(const LearningPlayer& side, const std::string& path) {
     // The file is replaced atomically: a save that fails midway (disk full,
     // an I/O error, the program killed) leaves the previous file intact.
     AtomicFileWriter writer(path);
     if (!writer.Open()) return;
-    std::vector<std::uint8_t> block;
-    block.reserve(kRecordsPerBlock * kRecordSize);
     bool ok = true;
-    auto put = [&](const PositionRecord& record) {
-        if (!ok) return;
-        const std::size_t at = block.size();
-        block.resize(at + kRecordSize);
-        EncodeRecord(record, std::span<std::uint8_t, kRecordSize>(block.data() + at, kRecordSize));
-        if (block.size() == kRecordsPerBlock * kRecordSize) {
-            ok = writer.Write(block.data(), block.size());
-            block.clear();
-        }
-    };
-    side.experience.ForEach(put);
-    put(ZeroRecord());  // the trailing record, never interpreted
-    if (ok && !block.empty()) ok = writer.Write(block.data(), block.size());
+    if constexpr (kFileOrder) {
+        // The records are stored as they lie in memory: each run of entries
+        // goes out in one piece.
+        side.experience.ForEachRun([&](const PositionRecord* first, std::size_t n) {
+            if (ok) ok = writer.Write(first, n * kRecordSize);
+        });
+    } else {
+        std::vector<std::uint8_t> block;
+        block.reserve(kRecordsPerBlock * kRecordSize);
+        side.experience.ForEach([&](const PositionRecord& record) {
+            if (!ok) return;
+            const std::size_t at = block.size();
+            block.resize(at + kRecordSize);
+            EncodeRecord(record,
+                         std::span<std::uint8_t, kRecordSize>(block.data() + at, kRecordSize));
+            if (block.size() == block.capacity()) {
+                ok = writer.Write(block.data(), block.size());
+                block.clear();
+            }
+        });
+        if (ok && !block.empty()) ok = writer.Write(block.data(), block.size());
+    }
+    // The trailing record, never interpreted: all zero bytes.
+    const std::array<std::uint8_t, kRecordSize> trailer{};
+    if (ok) ok = writer.Write(trailer.data(), trailer.size());
     if (ok) writer.Commit();
 }
 
@@ -45,47 +124,20 @@ void LoadExperience(LearningPlayer& side) {
     // exist and be writable) but only read.
     std::FILE* file = std::fopen(side.avatar.c_str(), "r+b");
     if (file == nullptr) return;
-
-    std::vector<PositionRecord> entries;
-    bool ok = true;
     try {
-        // Size the storage from the file's length when it is known, and
-        // refuse a file whose records cannot be counted in 32 bits.
-        if (std::fseek(file, 0, SEEK_END) == 0) {
-            const long size = std::ftell(file);
-            if (size > 0) {
-                const auto records = static_cast<unsigned long>(size) / kRecordSize;
-                if (records > static_cast<unsigned long>(std::numeric_limits<std::int32_t>::max()))
-                    ok = false;
-                else
-                    entries.reserve(records);
-            }
+        ExperienceBase::RecordStore store;
+        std::vector<std::uint32_t> hashes;
+        std::size_t complete = 0;
+        if (ReadRecords(file, store, complete, hashes)) {
+            // Every complete record but the last is an entry: the last is
+            // the trailing record, and a partial tail is dropped.
+            const std::size_t count = complete == 0 ? 0 : complete - 1;
+            side.experience.Assign(std::move(store), count, hashes);
         }
-        std::rewind(file);
-        std::vector<std::uint8_t> block(kRecordsPerBlock * kRecordSize);
-        std::size_t pending = 0;  // bytes of an incomplete record carried over
-        while (ok) {
-            const std::size_t got = std::fread(block.data() + pending, 1, block.size() - pending, file);
-            const std::size_t have = pending + got;
-            const std::size_t complete = have / kRecordSize;
-            for (std::size_t i = 0; i < complete; ++i) {
-                entries.push_back(DecodeRecord(std::span<const std::uint8_t, kRecordSize>(
-                    block.data() + i * kRecordSize, kRecordSize)));
-            }
-            pending = have - complete * kRecordSize;
-            if (pending != 0) std::copy_n(block.data() + complete * kRecordSize, pending, block.data());
-            if (got == 0) break;
-        }
-        if (std::ferror(file)) ok = false;
     } catch (const std::bad_alloc&) {
-        ok = false;  // a file too large for memory is refused; the base stays
+        // A file too large for memory is refused; the base stays.
     }
     std::fclose(file);
-    if (!ok) return;
-    // Every complete record but the last is an entry: the last is the
-    // trailing record, and a partial tail is dropped.
-    if (!entries.empty()) entries.pop_back();
-    side.experience.Assign(std::move(entries));
 }
 
 }  // namespace tholex
