@@ -1,0 +1,86 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "learning/LearningPlayer.h"
+#include "learning/PositionRecord.h"
+
+namespace tholex::testing {
+
+// A fresh folder under the system's temporary folder, removed at the end.
+class TempFolder {
+  public:
+    TempFolder() {
+        std::random_device rd;
+        path_ = std::filesystem::temp_directory_path() /
+                ("tholex-experience-" + std::to_string(rd()) + "-" + std::to_string(rd()));
+        std::filesystem::create_directories(path_);
+    }
+    ~TempFolder() {
+        std::error_code ec;
+        std::filesystem::remove_all(path_, ec);
+    }
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+
+    const std::filesystem::path& path() const { return path_; }
+    std::string File(const std::string& name) const { return (path_ / name).string(); }
+
+  private:
+    std::filesystem::path path_;
+};
+
+inline std::string ReadBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+inline void WriteBytes(const std::string& path, const std::string& bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+inline std::string EncodeRecords(const std::vector<PositionRecord>& records) {
+    std::string bytes(records.size() * kRecordSize, '\0');
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        EncodeRecord(
+            records[i],
+            std::span<std::uint8_t, kRecordSize>(
+                reinterpret_cast<std::uint8_t*>(bytes.data()) + i * kRecordSize, kRecordSize));
+    }
+    return bytes;
+}
+
+// A position as a game can reach it: every column filled from the bottom to a
+// random height with random tokens.
+inline PositionRecord RandomBoard(std::mt19937_64& rng) {
+    PositionRecord b = EmptyPosition();
+    for (int c = 0; c < kColumns; ++c) {
+        const int height = static_cast<int>(rng() % (kRows + 1));
+        for (int h = 0; h < height; ++h) {
+            b.cells[CellIndex(kRows - 1 - h, c)] = rng() % 2 ? kMachineToken : kPersonToken;
+        }
+    }
+    return b;
+}
+
+// A record of random bytes, as a foreign file holds.
+inline PositionRecord RandomBytes(std::mt19937_64& rng) {
+    std::array<std::uint8_t, kRecordSize> bytes;
+    for (auto& b : bytes) b = static_cast<std::uint8_t>(rng());
+    return DecodeRecord(std::span<const std::uint8_t, kRecordSize>(bytes));
+}
+
+inline LearningPlayer MachineSide() {
+    LearningPlayer side{};
+    InitPlayer(side, kMachineToken, kPersonToken, "new.npm");
+    return side;
+}
+
+}  // namespace tholex::testing
