@@ -88,6 +88,7 @@ class SettingsDialogTest : public QObject {
     void sideBarsWriteTheirEdits_data();
     void sideBarsWriteTheirEdits();
     void barsRespondToTheKeyboard();
+    void forceEditIsNeverRead();
     void inovationEditRule_data();
     void inovationEditRule();
     void inovationEditTyped();
@@ -278,6 +279,19 @@ void SettingsDialogTest::barsRespondToTheKeyboard() {
     victorious->setFocus();
     QTest::keyClick(victorious, Qt::Key_Right);
     QCOMPARE(Edit(QStringLiteral("v_echec_mac"))->text(), QStringLiteral("40"));
+}
+
+void SettingsDialogTest::forceEditIsNeverRead() {
+    ShowAndActivate();
+    QLineEdit* edit = Edit(QStringLiteral("v_force_mac"));
+    QVERIFY(edit->isEnabled());
+    edit->setText(QStringLiteral("3"));
+    QCOMPARE(Bar(QStringLiteral("cur_force_mac"))->value(), 7);
+    Dialog().ApplySide(Side::Machine);
+    QCOMPARE(game_->state.MachineSide.filtrechoix, 7);
+    // The next showing of the side writes the edit again, the bar unmoved.
+    Dialog().ShowSide(Side::Machine);
+    QCOMPARE(edit->text(), QStringLiteral("1"));
 }
 
 void SettingsDialogTest::inovationEditRule_data() {
@@ -525,24 +539,20 @@ void SettingsDialogTest::activationFromAnotherWindowReloads() {
 }
 
 void SettingsDialogTest::activationAfterOwnPromptKeepsEdits() {
+    QWidget mainWindow;
+    mainWindow.show();
+    QVERIFY(QTest::qWaitForWindowActive(&mainWindow));
     ShowAndActivate();
     Bar(QStringLiteral("cur_force_mac"))->setValue(3);
 
-    // While the file dialog is open it has the focus, and the dialog gets it
-    // back when the file dialog closes (here after the prompt has returned).
-    std::unique_ptr<QDialog> fileDialog;
-    prompts_.whileOpen = [&](QWidget* parent) {
-        fileDialog = std::make_unique<QDialog>(parent);
-        fileDialog->setModal(true);
-        fileDialog->show();
-        fileDialog->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(fileDialog.get()));
-        fileDialog->hide();
-    };
+    // The file dialog takes the focus while it is open (a desktop dialog need
+    // not be a window of ours), and the window system gives it back to the
+    // dialog only after the prompt has returned.
+    prompts_.whileOpen = [](QWidget*) { QApplication::setActiveWindow(nullptr); };
     prompts_.fileAnswers = {QString()};
     Click(QStringLiteral("Bchargexp_m"));
-    Dialog().activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&Dialog()));
+    QVERIFY(!Dialog().isActiveWindow());
+    QApplication::setActiveWindow(&Dialog());
     QCOMPARE(Bar(QStringLiteral("cur_force_mac"))->value(), 3);
 
     // An activation delivered while the prompt is still open is ignored too.
@@ -556,11 +566,8 @@ void SettingsDialogTest::activationAfterOwnPromptKeepsEdits() {
 
     // The next return from another window reloads again.
     prompts_.whileOpen = nullptr;
-    QWidget mainWindow;
-    mainWindow.show();
-    QVERIFY(QTest::qWaitForWindowActive(&mainWindow));
-    Dialog().activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&Dialog()));
+    QApplication::setActiveWindow(&mainWindow);
+    QApplication::setActiveWindow(&Dialog());
     QCOMPARE(Bar(QStringLiteral("cur_force_mac"))->value(), 7);
     QCOMPARE(prompts_.unexpected, 0);
 }
@@ -677,7 +684,7 @@ void SettingsDialogTest::saveAsExtensionRule() {
     QVERIFY(prompts_.fileCalls[0].save);
     QCOMPARE(first.filter, filter);
     QCOMPARE(first.defaultExtension, QString());
-    QCOMPARE(first.folder, QFile::decodeName(game_->state.StartDirBuffer.c_str()));
+    QCOMPARE(first.folder, dir_);
     QCOMPARE(first.fileName, QString());
     Click(button);  // cancelled
     QCOMPARE(prompts_.fileCalls[1].spec.fileName, savedPath);
