@@ -280,6 +280,35 @@ TEST(CommandTest, TrainingWithAForcedLevelUsesThatLevelsPreset) {
     EXPECT_NE(out.str().find("games/s"), std::string::npos);
 }
 
+TEST(CommandTest, OnATerminalTheProgressLineIsRedrawnInPlaceWithinItsWidth) {
+    PlayFolder folder;
+    WriteAllLevelPresets();
+    for (int columns : {40, 80, 200}) {
+        std::ostringstream out, err;
+        Console console{out, err, true, nullptr, columns};
+        const std::vector<std::string_view> args = {"--games", "200", "--seed", "1"};
+        ASSERT_EQ(RunCommandLine("tholex-train", args, console), kExitOk) << err.str();
+        const std::string text = out.str();
+        const std::size_t summary = text.find("tholex-train: 200 games");
+        ASSERT_NE(summary, std::string::npos) << "the summary follows the bar";
+        // Each redraw begins with a carriage return and ends by clearing the
+        // rest of the line; the last one shows every game.
+        std::vector<std::string> redraws;
+        std::size_t at = 0;
+        while ((at = text.find('\r', at)) != std::string::npos && at < summary) {
+            const std::size_t end = text.find("\x1b[K", at);
+            ASSERT_NE(end, std::string::npos);
+            redraws.push_back(text.substr(at + 1, end - at - 1));
+            at = end;
+        }
+        ASSERT_FALSE(redraws.empty()) << columns;
+        for (const std::string& line : redraws)
+            EXPECT_LT(static_cast<int>(line.size()), columns) << line;
+        EXPECT_NE(redraws.back().find("200/200"), std::string::npos) << redraws.back();
+        EXPECT_EQ(redraws.back().find('\n'), std::string::npos);
+    }
+}
+
 TEST(CommandTest, AConfigurationThatCannotBeWrittenFailsAfterSavingTheExperience) {
     PlayFolder folder;  // no skinz folder: the level's preset cannot be written
     std::ostringstream out, err;
