@@ -17,6 +17,10 @@ namespace {
 // so two would already be enough.
 constexpr int kIdleTickLimit = 4;
 
+// Ticks after which a game that is still not over counts as stuck, whatever
+// the ticks did.
+constexpr int kTickLimit = 4 * kCells;
+
 int TokenCount(const PositionRecord& board) {
     return static_cast<int>(std::count_if(board.cells.begin(), board.cells.end(),
                                           [](char cell) { return cell != kEmpty; }));
@@ -62,20 +66,23 @@ Outcome FinishedOutcome(const Game& game) {
 }
 
 Outcome PlayAutoplayGame(Game& game) {
+    // A tick that moves flips MachineToMove, and while the game is under way
+    // a move always drops a token, so a tick that leaves MachineToMove alone
+    // did nothing. The cap on ticks is a second guard: a game holds at most
+    // 42 tokens.
     int idle = 0;
-    int tokens = TokenCount(game.state.Board);
-    while (!GameOver(game)) {
-        if (game.state.MachineToMove == 0) {
+    for (int ticks = 0; !GameOver(game); ++ticks) {
+        if (ticks >= kTickLimit) return Outcome::Stuck;
+        const std::int32_t before = game.state.MachineToMove;
+        if (before == 0) {
             game.Timer1Timer();
         } else {
             game.Timer2Timer();
         }
-        const int now = TokenCount(game.state.Board);
-        if (now == tokens) {
+        if ((game.state.MachineToMove == 0) == (before == 0)) {
             if (++idle >= kIdleTickLimit && !GameOver(game)) return Outcome::Stuck;
         } else {
             idle = 0;
-            tokens = now;
         }
     }
     return FinishedOutcome(game);
