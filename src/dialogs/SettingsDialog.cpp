@@ -45,6 +45,9 @@ namespace {
 constexpr int kTemporisationMin = 10;
 constexpr int kTemporisationMax = 1000;
 
+constexpr int kTextPixels = 11;
+constexpr int kHeadingPixels = 15;
+
 const QColor kPurple(128, 0, 128);
 const QColor kTeal(0, 128, 128);
 const QColor kNavy(0, 0, 128);
@@ -94,7 +97,7 @@ QLabel* MakeHeading(const QString& text, const QColor& colour, QWidget* parent) 
     QLabel* label = MakeLabel(text, parent);
     QFont font = label->font();
     font.setBold(true);
-    font.setPointSizeF(font.pointSizeF() * 1.4);
+    font.setPixelSize(kHeadingPixels);
     label->setFont(font);
     Colour(label, colour);
     return label;
@@ -171,10 +174,10 @@ SettingsDialog::SettingsDialog(Game& game, UserPrompts& prompts, std::function<v
     setWindowTitle(QStringLiteral("Reglages"));
     setModal(false);
     setFixedSize(648, 538);
-    // The window has a fixed size: its text has a fixed size too, so that
-    // every caption fits whatever the desktop's font size.
+    // The window has a fixed size: its text has a fixed size in pixels too,
+    // so that every caption fits whatever the desktop's font size and DPI.
     QFont compact = font();
-    compact.setPointSizeF(8);
+    compact.setPixelSize(kTextPixels);
     setFont(compact);
     BuildControls();
     ConnectRules();
