@@ -25,4 +25,9 @@ need_packages() {
 BUILD_PACKAGES=(cmake g++ ninja-build pkg-config libgtest-dev libgmock-dev libbenchmark-dev
                 qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev fonts-dejavu-core)
 
+# What the fuzz targets and the sanitizer builds need beyond the build:
+# clang with libFuzzer and the sanitizer runtimes, and llvm-symbolizer for
+# readable reports.
+FUZZ_PACKAGES=(clang clang-14 libclang-rt-14-dev llvm)
+
 jobs_count() { local n; n=$(nproc 2>/dev/null || echo 2); [ "$n" -gt 4 ] && n=4; echo "$n"; }
