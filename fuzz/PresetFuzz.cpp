@@ -1,11 +1,16 @@
-// Fuzzes the reading of presets: the input is a preset file; both sides read
-// their section from it, and what they read must survive a write to a fresh
-// file and a read back.
+// Fuzzes the reading of presets and of the configuration. The input is a
+// preset file: both sides read their section from it, and what they read must
+// survive a write to a fresh file and a read back. The same input then serves
+// as the global file and as every level's preset file, so that the stored
+// level picks the file the configuration is read from; what the configuration
+// read must survive its save and a load in a fresh table.
 
 #include <cstddef>
 #include <cstdint>
 
 #include "FuzzSupport.h"
+#include "config/Config.h"
+#include "game/Game.h"
 #include "learning/LearningPlayer.h"
 #include "platform/IniFile.h"
 
@@ -34,10 +39,69 @@ void CheckRoundTrip(char own, char enemy) {
     THOLEX_FUZZ_CHECK(copy.avatar == side.avatar);
 }
 
+// The configuration and both sides' settings, as the table holds them.
+struct Loaded {
+    std::int32_t level;
+    std::int32_t whoStarts;
+    std::int32_t temporisation;
+    bool autoreset;
+    std::string pictures[4];
+    PlayerParameters machine;
+    PlayerParameters trainer;
+    std::string machineFile;
+    std::string trainerFile;
+    bool operator==(const Loaded&) const = default;
+};
+
+Loaded LoadInFreshTable() {
+    Game game;
+    game.config.WhoStarts = 2;
+    game.config.Temporisation = 250;
+    InitPlayer(game.state.TrainerSide, kPersonToken, kMachineToken, "new.npc");
+    InitPlayer(game.state.MachineSide, kMachineToken, kPersonToken, "new.npm");
+    game.LoadGlobalConfig();
+    const ConfigState& c = game.config;
+    THOLEX_FUZZ_CHECK(c.ConfigFile ==
+                      FromCurrentDirectory(LevelTable(c.LevelIndex).presetSuffix));
+    return Loaded{c.LevelIndex,
+                  c.WhoStarts,
+                  c.Temporisation,
+                  game.Checked(CheckBox::Autoraz),
+                  {c.FlashPicture, c.GridPicture, c.MachineTokenPicture, c.PlayerTokenPicture},
+                  GetParameters(game.state.MachineSide),
+                  GetParameters(game.state.TrainerSide),
+                  game.state.MachineSide.avatar,
+                  game.state.TrainerSide.avatar};
+}
+
+void CheckConfiguration(const std::uint8_t* data, std::size_t size) {
+    fuzz::WriteBytes("tholex.ini", data, size);
+    for (const std::string_view folder : kLevelFolders) {
+        fuzz::WriteBytes("skinz/" + std::string(folder) + "/tholex.ini", data, size);
+    }
+    const Loaded first = LoadInFreshTable();
+
+    Game game;
+    game.config.WhoStarts = 2;
+    game.config.Temporisation = 250;
+    InitPlayer(game.state.TrainerSide, kPersonToken, kMachineToken, "new.npc");
+    InitPlayer(game.state.MachineSide, kMachineToken, kPersonToken, "new.npm");
+    game.LoadGlobalConfig();
+    try {
+        game.SaveGlobalConfig();
+    } catch (const IniWriteError&) {
+        return;  // a value that cannot be stored as it stands
+    }
+    THOLEX_FUZZ_CHECK(LoadInFreshTable() == first);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     fuzz::EnterWorkFolder();
+    for (const std::string_view folder : kLevelFolders) {
+        std::filesystem::create_directories("skinz/" + std::string(folder));
+    }
     return 0;
 }
 
@@ -45,5 +109,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::WriteBytes("fuzz.ini", data, size);
     CheckRoundTrip(kMachineToken, kPersonToken);
     CheckRoundTrip(kPersonToken, kMachineToken);
+    CheckConfiguration(data, size);
     return 0;
 }
