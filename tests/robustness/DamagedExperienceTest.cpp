@@ -167,6 +167,55 @@ TEST_F(DamagedExperienceTest, AColumnOffTheBoardIsNeverChosen) {
     }
 }
 
+TEST_F(DamagedExperienceTest, AFileThatCannotBeReadKeepsTheBase) {
+    const std::string fifo = PathOf("pipe.npm");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    std::filesystem::create_directory(PathOf("folder.npm"));
+    WriteFile(PathOf("readonly.npm"), FileOf(DistinctEntries(2)));
+    ::chmod(PathOf("readonly.npm").c_str(), 0400);
+
+    const std::pair<const char*, std::string> paths[] = {
+        {"missing", PathOf("missing.npm")},
+        {"empty name", ""},
+        {"a folder", PathOf("folder.npm")},
+        {"a pipe that nobody writes", fifo},
+        {"an endless device", "/dev/zero"},
+        {"a name longer than the system allows", PathOf(std::string(5000, 'x'))},
+    };
+    for (const auto& [name, path] : paths) {
+        SCOPED_TRACE(name);
+        side_.avatar = path;
+        LoadExperience(side_);
+        EXPECT_TRUE(SameEntries(side_.experience.Entries(), current_));
+    }
+}
+
+// A file far larger than memory is refused and the base kept. Sparse files
+// cost no disk space: one beyond the memory of the machine, one of more
+// records than a base can count.
+TEST_F(DamagedExperienceTest, AFileLargerThanMemoryIsRefused) {
+    const long pages = ::sysconf(_SC_PHYS_PAGES);
+    const long pageSize = ::sysconf(_SC_PAGESIZE);
+    ASSERT_GT(pages, 0);
+    const std::uint64_t memory = static_cast<std::uint64_t>(pages) * static_cast<std::uint64_t>(pageSize);
+    const std::uint64_t sizes[] = {
+        std::max<std::uint64_t>(4 * memory, std::uint64_t{64} << 30) / kRecordSize * kRecordSize,
+        (std::uint64_t{1} << 31) * kRecordSize + 2 * kRecordSize,
+    };
+    for (const std::uint64_t size : sizes) {
+        SCOPED_TRACE(size);
+        const int fd = ::open(side_.avatar.c_str(), O_CREAT | O_TRUNC | O_WRONLY, 0600);
+        ASSERT_GE(fd, 0);
+        if (::ftruncate(fd, static_cast<off_t>(size)) != 0) {
+            ::close(fd);
+            GTEST_SKIP() << "the file system refuses a sparse file of " << size << " bytes";
+        }
+        ::close(fd);
+        LoadExperience(side_);
+        EXPECT_TRUE(SameEntries(side_.experience.Entries(), current_));
+    }
+}
+
 // The ratio and both counter updates on every pair of boundary values: the
 // sanitizer build proves them free of undefined behaviour, and the ratio is
 // the 32-bit one wherever that is defined.
