@@ -19,7 +19,7 @@ struct Console {
 };
 
 inline constexpr int kExitOk = 0;
-inline constexpr int kExitWriteFailed = 1;
+inline constexpr int kExitWriteFailed = 1;  // also any other failure of the run
 inline constexpr int kExitUsage = 2;
 
 // Training in the current folder: the start-up steps, autoplay for the

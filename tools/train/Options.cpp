@@ -162,7 +162,8 @@ std::string UsageText(std::string_view program) {
            "  --level K|all    the level to test, or all: one row per level 0 to 4\n"
            "  --seed S         seed the random source and the opponent's ties\n"
            "\n"
-           "Exit status: 0 done, 1 a file could not be written, 2 bad command line.\n";
+           "Exit status: 0 done, 1 a file could not be written (or the run failed), 2 bad\n"
+           "command line.\n";
 }
 
 }  // namespace tholex::train

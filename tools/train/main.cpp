@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <exception>
 #include <iostream>
 #include <string_view>
 #include <vector>
@@ -41,5 +42,13 @@ int main(int argc, char** argv) {
     winsize size{};
     if (console.terminal && ::ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_col > 0)
         console.columns = size.ws_col;
-    return tholex::train::RunCommandLine("tholex-train", args, console);
+    try {
+        return tholex::train::RunCommandLine("tholex-train", args, console);
+    } catch (const std::exception& error) {
+        // Whatever the table could not do (memory for a base, a file the
+        // platform refused), said plainly rather than as an abort.
+        std::cout << std::flush;
+        std::cerr << "tholex-train: " << error.what() << "\n";
+        return tholex::train::kExitWriteFailed;
+    }
 }
