@@ -1,0 +1,110 @@
+#pragma once
+
+#include <QWidget>
+
+#include <array>
+#include <functional>
+
+#include "game/BoardPainter.h"
+#include "game/Game.h"
+#include "game/TableView.h"
+
+class QButtonGroup;
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QTimer;
+
+namespace tholex {
+
+class UserPrompts;
+
+// The failure message of a picture that cannot be loaded or drawn.
+inline constexpr const char* kPictureFailureMessage = "Ne peut charger ni afficher le bitmap";
+
+// The main window Form1, the game table. It renders the table's state and
+// forwards the person's actions to the Game, which it serves as TableView.
+// The board is drawn into an off-screen surface that the window shows, so a
+// flash stays on screen until the window system asks for a repaint.
+class MainWindow final : public QWidget, public TableView {
+    Q_OBJECT
+
+public:
+    // Called once the program is to end (after "&Quit" or the closing of the
+    // window); the default ends the application's event loop with code 0.
+    using EndProgram = std::function<void()>;
+
+    // Builds the controls, becomes the game's view and runs its creation
+    // handler (FormCreate), which may already draw a first token. The game
+    // and the prompts outlive the window.
+    MainWindow(Game& game, UserPrompts& prompts, EndProgram endProgram = {},
+               QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    // The settings dialog, the skins dialog and the About box, created after
+    // this window; ShowDialog shows them. Null entries show nothing.
+    void SetDialogs(QWidget* settings, QWidget* skins, QWidget* about);
+
+    // The drawing surface of the client area, as the window shows it.
+    const QImage& BoardSurface() const { return painter_.Surface(); }
+
+    // --- TableView ---
+    void ShowText(TextBox box, const std::string& text) override;
+    void ColumnsEnabledChanged(bool enabled) override;
+    void CheckBoxChanged(CheckBox box, bool checked) override;
+    void LevelIndexChanged(int index) override;
+    void TimerChanged(TimerId timer, const TimerState& state) override;
+    void EraseBoardArea() override;
+    void DrawGrid(const std::string& gridPicture) override;
+    void DrawToken(char token, int row, int column, const std::string& picture) override;
+    void DrawTokens(const PositionRecord& board, const std::string& machinePicture,
+                    const std::string& playerPicture) override;
+    void FlashLine(int r1, int c1, int r2, int c2, const std::string& flashPicture) override;
+    void ShowDialog(Dialog dialog) override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void BuildControls();
+    void ConnectControls();
+    void MirrorGameState();
+    void ReportPicture(const QString& path);
+    void ShowPendingReports();
+    // The end of the run, by "&Quit" (quit = true) or by closing the window.
+    void EndRun(bool quit);
+    void SyncCheckBoxes();
+
+    Game& game_;
+    UserPrompts& prompts_;
+    EndProgram endProgram_;
+    BoardPainter painter_;
+    // Set once the run ends: no tick, repaint or click reaches the table
+    // after that.
+    bool ended_ = false;
+    bool watchingExposure_ = false;
+    QStringList pendingReports_;
+    bool reportScheduled_ = false;
+
+    std::array<QPushButton*, 7> columns_{};
+    std::array<QLabel*, 7> markers_{};
+    std::array<QTimer*, 3> timers_{};
+    QPushButton* button1_ = nullptr;
+    QPushButton* btRaz_ = nullptr;
+    QCheckBox* autoformation_ = nullptr;
+    QCheckBox* autoraz_ = nullptr;
+    QGroupBox* boxLevel_ = nullptr;
+    QButtonGroup* levelItems_ = nullptr;
+    std::array<QLineEdit*, 5> numbers_{};  // ordi, joueur, scorecli, vecu, vecu2
+    QPlainTextEdit* info_ = nullptr;
+    std::array<QWidget*, 3> dialogs_{};
+};
+
+}  // namespace tholex

@@ -1,0 +1,88 @@
+#include "platform/Bitmap.h"
+
+#include <QFile>
+#include <QPainter>
+
+namespace tholex {
+
+namespace {
+
+// A BMP file starts with the two bytes "BM"; anything else is refused even
+// when the image reader could decode it, so a level looks the same everywhere.
+bool HasBitmapHeader(QFile& file) {
+    char magic[2] = {0, 0};
+    return file.read(magic, 2) == 2 && magic[0] == 'B' && magic[1] == 'M';
+}
+
+}  // namespace
+
+std::optional<QImage> LoadTransparentBitmap(const QString& path) {
+    if (path.isEmpty()) return std::nullopt;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || !HasBitmapHeader(file)) return std::nullopt;
+    file.seek(0);
+    QImage image;
+    if (!image.load(&file, "BMP") || image.isNull()) return std::nullopt;
+
+    // Every pixel of the lower-left pixel's colour becomes transparent; the
+    // colour is compared without its alpha so a 32-bit file keys alike.
+    QImage keyed = image.convertToFormat(QImage::Format_ARGB32);
+    const QRgb key = keyed.pixel(0, keyed.height() - 1) & 0x00ffffffu;
+    for (int y = 0; y < keyed.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(keyed.scanLine(y));
+        for (int x = 0; x < keyed.width(); ++x) {
+            line[x] = (line[x] & 0x00ffffffu) == key ? 0u : (line[x] | 0xff000000u);
+        }
+    }
+    return keyed;
+}
+
+bool DrawTransparentBitmap(QPainter& painter, const QPoint& topLeft, const QString& path) {
+    const std::optional<QImage> image = LoadTransparentBitmap(path);
+    if (!image) return false;
+    painter.drawImage(topLeft, *image);
+    return true;
+}
+
+bool DrawTransparentBitmap(QPainter& painter, const QRect& target, const QString& path) {
+    const std::optional<QImage> image = LoadTransparentBitmap(path);
+    if (!image) return false;
+    painter.drawImage(target, *image);
+    return true;
+}
+
+QImage ColumnMarkerPicture() {
+    const QRgb white = qRgb(255, 255, 255);
+    const QRgb body = qRgb(99, 227, 99);
+    const QRgb edge = qRgb(173, 205, 173);
+    const QRgb tip = qRgb(198, 198, 198);
+    const QRgb green = qRgb(0, 255, 0);
+
+    QImage marker(30, 16, QImage::Format_RGB888);
+    marker.fill(white);
+    // The body: rows 0..2 span columns 1..26; from row 3 each pair of rows is
+    // two pixels narrower on each side, down to rows 11 and 12 at 11..16.
+    for (int row = 0; row <= 12; ++row) {
+        const int inset = row < 3 ? 0 : 2 * ((row - 3) / 2 + 1);
+        const int left = 1 + inset;
+        const int right = 26 - inset;
+        for (int x = left; x <= right; ++x) {
+            // From row 3 the two outer pixels of each side are a paler edge.
+            const bool outer = row >= 3 && (x < left + 2 || x > right - 2);
+            marker.setPixel(x, row, outer ? edge : body);
+        }
+    }
+    // The tip.
+    for (int row = 13; row <= 14; ++row) {
+        marker.setPixel(13, row, tip);
+        marker.setPixel(14, row, tip);
+    }
+    // Bright highlights at the two top corners and just above the tip.
+    for (const QPoint& p : {QPoint(1, 0), QPoint(2, 0), QPoint(1, 1), QPoint(25, 0),
+                            QPoint(26, 0), QPoint(26, 1), QPoint(13, 12), QPoint(14, 12)}) {
+        marker.setPixel(p, green);
+    }
+    return marker;
+}
+
+}  // namespace tholex
