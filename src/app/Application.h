@@ -10,11 +10,11 @@ class UserPrompts;
 // is shown in a message box and the program goes on, rather than tearing the
 // event loop down.
 class Application final : public QApplication {
-public:
+  public:
     Application(int& argc, char** argv, UserPrompts& prompts);
     bool notify(QObject* receiver, QEvent* event) override;
 
-private:
+  private:
     UserPrompts& prompts_;
 };
 

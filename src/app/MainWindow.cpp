@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShortcut>
@@ -41,10 +42,35 @@ const QColor kColumnButtonGround(62, 78, 104);
 
 QFont PixelFont(int pixels, const QString& family = {}) {
     QFont font = QApplication::font();
-    if (!family.isEmpty()) font.setFamilies({family});
+    if (!family.isEmpty()) font.setFamilies({family, QApplication::font().family()});
     font.setPixelSize(pixels);
     return font;
 }
+
+// The narrow controls of the right-hand panel: a condensed face of the
+// desktop's sans-serif at the same pixel size, so that their captions fit.
+QFont PanelFont(int pixels = 11) {
+    return PixelFont(pixels, QStringLiteral("DejaVu Sans Condensed"));
+}
+
+// Tighter margins for the small buttons, boxes and radio items of the panel,
+// whose sizes were laid out for a more compact look than today's styles.
+class CompactStyle final : public QProxyStyle {
+  public:
+    using QProxyStyle::QProxyStyle;
+    int pixelMetric(PixelMetric metric, const QStyleOption* option,
+                    const QWidget* widget) const override {
+        switch (metric) {
+            case PM_ButtonMargin:
+                return 2;
+            case PM_CheckBoxLabelSpacing:
+            case PM_RadioButtonLabelSpacing:
+                return 3;
+            default:
+                return QProxyStyle::pixelMetric(metric, option, widget);
+        }
+    }
+};
 
 void SetColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour) {
     QPalette palette = widget->palette();
@@ -53,7 +79,9 @@ void SetColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour) 
     widget->setPalette(palette);
 }
 
-int Index(TimerId timer) { return static_cast<int>(timer); }
+int Index(TimerId timer) {
+    return static_cast<int>(timer);
+}
 
 }  // namespace
 
@@ -87,20 +115,27 @@ void MainWindow::BuildControls() {
     // own set them below.
     setFont(PixelFont(11));
     SetColour(this, QPalette::WindowText, kWhite);
-    SetColour(this, QPalette::Text, kWhite);
 
+    auto* compact = new CompactStyle(QApplication::style()->name());
+    compact->setParent(this);
     auto place = [this](QWidget* widget, const char* name, int left, int top, int width,
                         int height) {
         widget->setObjectName(QString::fromLatin1(name));
         widget->setGeometry(left, top, width, height);
     };
+    auto panel = [compact](QWidget* widget) {
+        widget->setStyle(compact);
+        widget->setFont(PanelFont());
+    };
     // Command buttons keep the desktop's button text colour: white on a
     // button ground would not read.
-    auto commandButton = [&](const char* name, const QString& caption, int left, int top,
-                             int width, int height) {
+    auto commandButton = [&](const char* name, const QString& caption, int left, int top, int width,
+                             int height) {
         auto* button = new QPushButton(caption, this);
         place(button, name, left, top, width, height);
-        SetColour(button, QPalette::ButtonText, QApplication::palette().color(QPalette::ButtonText));
+        panel(button);
+        SetColour(button, QPalette::ButtonText,
+                  QApplication::palette().color(QPalette::ButtonText));
         return button;
     };
 
@@ -129,20 +164,27 @@ void MainWindow::BuildControls() {
 
     autoformation_ = new QCheckBox(QStringLiteral("autoplay"), this);
     place(autoformation_, "autoformation", 554, 38, 61, 23);
+    panel(autoformation_);
+    autoformation_->setToolTip(autoformation_->text());
     SetColour(autoformation_, QPalette::WindowText, kRed);
     autoraz_ = new QCheckBox(QStringLiteral("autoreset game"), this);
     place(autoraz_, "autoraz", 554, 25, 65, 17);
+    panel(autoraz_);
+    // The box is narrower than its caption; the whole caption is in the tip.
+    autoraz_->setToolTip(autoraz_->text());
     SetColour(autoraz_, QPalette::WindowText, kNavy);
 
     boxLevel_ = new QGroupBox(QStringLiteral("Level"), this);
     place(boxLevel_, "BoxLevel", 552, 256, 73, 89);
+    boxLevel_->setFont(PanelFont());
     SetColour(boxLevel_, QPalette::WindowText, QApplication::palette().color(QPalette::WindowText));
     levelItems_ = new QButtonGroup(this);
     static constexpr const char* kLevelItems[5] = {"Beginer", "Easy", "Medium", "Hard", "Expert "};
     for (int i = 0; i < 5; ++i) {
         auto* item = new QRadioButton(QString::fromLatin1(kLevelItems[i]), boxLevel_);
         item->setObjectName(QStringLiteral("BoxLevelItem%1").arg(i));
-        item->setGeometry(6, 14 + 14 * i, 65, 14);
+        item->setGeometry(5, 15 + 14 * i, 66, 14);
+        panel(item);
         levelItems_->addButton(item, i);
     }
 
@@ -178,7 +220,8 @@ void MainWindow::BuildControls() {
     info_->setFocusPolicy(Qt::NoFocus);
     info_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     info_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    info_->document()->setDocumentMargin(2);
+    info_->document()->setDocumentMargin(1);
+    info_->setFont(PanelFont());
     SetColour(info_, QPalette::Base, kDesktop);
     SetColour(info_, QPalette::Text, kWhite);
 
@@ -198,7 +241,8 @@ void MainWindow::BuildControls() {
     for (const Caption& caption : captions) {
         auto* label = new QLabel(QString::fromLatin1(caption.text), this);
         label->setObjectName(QString::fromLatin1(caption.name));
-        label->setFont(caption.serif ? PixelFont(11, QStringLiteral("DejaVu Serif")) : PixelFont(11));
+        label->setFont(caption.serif ? PixelFont(11, QStringLiteral("DejaVu Serif"))
+                                     : PixelFont(11));
         SetColour(label, QPalette::WindowText, kNavy);
         label->adjustSize();
         label->move(caption.place);
@@ -241,7 +285,8 @@ void MainWindow::ConnectControls() {
         });
         // The keys 1 to 7 press the column buttons, only while they are enabled.
         auto* key = new QShortcut(this);
-        key->setKeys({QKeySequence(Qt::Key_1 + i), QKeySequence(Qt::KeypadModifier | (Qt::Key_1 + i))});
+        key->setKeys(
+            {QKeySequence(Qt::Key_1 + i), QKeySequence(Qt::KeypadModifier | (Qt::Key_1 + i))});
         key->setAutoRepeat(false);
         connect(key, &QShortcut::activated, this, [this, i] {
             if (columns_[i]->isEnabled()) columns_[i]->click();
@@ -318,7 +363,14 @@ void MainWindow::SetDialogs(QWidget* settings, QWidget* skins, QWidget* about) {
 void MainWindow::ShowText(TextBox box, const std::string& text) {
     const QString value = QString::fromStdString(text);
     if (box == TextBox::Info) {
+        // One line in the panel's face when it fits; a longer message takes
+        // two lines in a smaller size, and the tip always holds all of it.
+        const QFont oneLine = PanelFont();
+        const int room = info_->viewport()->width() - 2;
+        info_->setFont(QFontMetrics(oneLine).horizontalAdvance(value) <= room ? oneLine
+                                                                              : PanelFont(10));
         info_->setPlainText(value);
+        info_->setToolTip(value);
         return;
     }
     numbers_[static_cast<int>(box) - 1]->setText(value);

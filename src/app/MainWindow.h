@@ -32,7 +32,7 @@ inline constexpr const char* kPictureFailureMessage = "Ne peut charger ni affich
 class MainWindow final : public QWidget, public TableView {
     Q_OBJECT
 
-public:
+  public:
     // Called once the program is to end (after "&Quit" or the closing of the
     // window); the default ends the application's event loop with code 0.
     using EndProgram = std::function<void()>;
@@ -65,14 +65,14 @@ public:
     void FlashLine(int r1, int c1, int r2, int c2, const std::string& flashPicture) override;
     void ShowDialog(Dialog dialog) override;
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     void BuildControls();
     void ConnectControls();
     void MirrorGameState();

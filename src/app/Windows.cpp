@@ -41,8 +41,8 @@ OtherWindows CreateOtherWindows(Game& game, UserPrompts& prompts, LinkOpener& li
     OtherWindows windows;
 #ifdef THOLEX_HAVE_SETTINGS_DIALOG
     // The settings dialog's "skins" button only shows the skins dialog.
-    windows.settings =
-        new SettingsDialog(game, prompts, [&form1] { form1.ShowDialog(Dialog::Skins); }, &form1);
+    windows.settings = new SettingsDialog(
+        game, prompts, [&form1] { form1.ShowDialog(Dialog::Skins); }, &form1);
 #else
     windows.settings = StandIn("Form2", "Reglages", &form1);
 #endif

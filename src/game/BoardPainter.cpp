@@ -11,7 +11,9 @@ namespace tholex {
 
 namespace {
 
-QString FromStd(const std::string& path) { return QString::fromStdString(path); }
+QString FromStd(const std::string& path) {
+    return QString::fromStdString(path);
+}
 
 }  // namespace
 
@@ -31,7 +33,9 @@ bool PictureFailurePolicy::ShouldReport(const QString& path) {
     return true;
 }
 
-void PictureFailurePolicy::Succeeded(const QString& path) { reported_.erase(path); }
+void PictureFailurePolicy::Succeeded(const QString& path) {
+    reported_.erase(path);
+}
 
 // --- Drawing ---
 

@@ -17,7 +17,9 @@ namespace tholex {
 
 // The top-left corner of the picture of a cell, in client coordinates: the
 // cells are 72 pixels apart from (8, 8).
-constexpr QPoint CellTopLeft(int row, int column) { return {8 + 72 * column, 8 + 72 * row}; }
+constexpr QPoint CellTopLeft(int row, int column) {
+    return {8 + 72 * column, 8 + 72 * row};
+}
 
 // Decides which failing pictures to report, so that a person is told about a
 // broken picture without being buried in message boxes: every repaint draws
@@ -26,13 +28,13 @@ constexpr QPoint CellTopLeft(int row, int column) { return {8 + 72 * column, 8 +
 // at that path has changed (appeared, vanished, or another size or
 // modification time) or after the picture has been drawn successfully.
 class PictureFailurePolicy {
-public:
+  public:
     // True when this failure of path is to be shown now; remembers it.
     bool ShouldReport(const QString& path);
     // The picture was drawn: a later failure is news again.
     void Succeeded(const QString& path);
 
-private:
+  private:
     struct FileStamp {
         bool exists = false;
         qint64 size = 0;
@@ -50,7 +52,7 @@ private:
 // A picture that cannot be loaded draws nothing; when the reporting policy
 // says so, its path goes to the report callback.
 class BoardPainter {
-public:
+  public:
     using ReportCallback = std::function<void(const QString& path)>;
 
     BoardPainter(QSize clientSize, QColor buttonFace);
@@ -72,7 +74,7 @@ public:
     // line; loaded once, so a failure draws none of the four.
     void FlashLine(int r1, int c1, int r2, int c2, const std::string& flashPicture);
 
-private:
+  private:
     bool DrawPicture(const QString& path, QPoint topLeft);
     void Failed(const QString& path);
 

@@ -7,11 +7,36 @@ namespace tholex {
 
 namespace {
 
+quint32 LittleEndian(const QByteArray& bytes, int at, int size) {
+    quint32 value = 0;
+    for (int i = size - 1; i >= 0; --i) {
+        value = (value << 8) | static_cast<unsigned char>(bytes[at + i]);
+    }
+    return value;
+}
+
 // A BMP file starts with the two bytes "BM"; anything else is refused even
-// when the image reader could decode it, so a level looks the same everywhere.
-bool HasBitmapHeader(QFile& file) {
-    char magic[2] = {0, 0};
-    return file.read(magic, 2) == 2 && magic[0] == 'B' && magic[1] == 'M';
+// when the image reader could decode it, so a level looks the same
+// everywhere. An uncompressed picture must also hold all the pixel rows its
+// header announces: the reader would draw a cut file in part.
+bool IsWholeBitmap(QFile& file) {
+    const QByteArray header = file.read(54);
+    if (header.size() < 26 || header[0] != 'B' || header[1] != 'M') return false;
+    const quint32 pixelsAt = LittleEndian(header, 10, 4);
+    const quint32 infoSize = LittleEndian(header, 14, 4);
+    if (infoSize < 40) return true;  // an old-style header: left to the reader
+    if (header.size() < 54) return false;
+    const qint64 width = static_cast<qint32>(LittleEndian(header, 18, 4));
+    const qint64 height = static_cast<qint32>(LittleEndian(header, 22, 4));
+    const quint32 bitsPerPixel = LittleEndian(header, 28, 2);
+    const quint32 compression = LittleEndian(header, 30, 4);
+    constexpr quint32 kUncompressed = 0;
+    constexpr quint32 kBitFields = 3;
+    if (compression != kUncompressed && compression != kBitFields) return true;
+    if (width <= 0 || height == 0 || bitsPerPixel == 0 || bitsPerPixel > 32) return false;
+    const qint64 rowBytes = (width * bitsPerPixel + 31) / 32 * 4;
+    const qint64 rows = height < 0 ? -height : height;
+    return file.size() >= static_cast<qint64>(pixelsAt) + rowBytes * rows;
 }
 
 }  // namespace
@@ -19,7 +44,7 @@ bool HasBitmapHeader(QFile& file) {
 std::optional<QImage> LoadTransparentBitmap(const QString& path) {
     if (path.isEmpty()) return std::nullopt;
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || !HasBitmapHeader(file)) return std::nullopt;
+    if (!file.open(QIODevice::ReadOnly) || !IsWholeBitmap(file)) return std::nullopt;
     file.seek(0);
     QImage image;
     if (!image.load(&file, "BMP") || image.isNull()) return std::nullopt;
@@ -78,8 +103,8 @@ QImage ColumnMarkerPicture() {
         marker.setPixel(14, row, tip);
     }
     // Bright highlights at the two top corners and just above the tip.
-    for (const QPoint& p : {QPoint(1, 0), QPoint(2, 0), QPoint(1, 1), QPoint(25, 0),
-                            QPoint(26, 0), QPoint(26, 1), QPoint(13, 12), QPoint(14, 12)}) {
+    for (const QPoint& p : {QPoint(1, 0), QPoint(2, 0), QPoint(1, 1), QPoint(25, 0), QPoint(26, 0),
+                            QPoint(26, 1), QPoint(13, 12), QPoint(14, 12)}) {
         marker.setPixel(p, green);
     }
     return marker;

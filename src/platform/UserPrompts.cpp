@@ -27,7 +27,9 @@ QString QtFilter(const QString& filter) {
     return filters.join(QStringLiteral(";;"));
 }
 
-QString Title() { return QApplication::applicationName(); }
+QString Title() {
+    return QApplication::applicationName();
+}
 
 void Prepare(QFileDialog& dialog, const FileDialogSpec& spec) {
     dialog.setNameFilter(QtFilter(spec.filter));
@@ -85,8 +87,8 @@ QString DesktopPrompts::OpenPictureName(QWidget* parent, const QString& folder) 
     dialog.setOption(QFileDialog::DontUseNativeDialog, true);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setNameFilters({QStringLiteral("Bitmaps (*.bmp *.BMP)"),
-                           QStringLiteral("All files (*)")});
+    dialog.setNameFilters(
+        {QStringLiteral("Bitmaps (*.bmp *.BMP)"), QStringLiteral("All files (*)")});
     if (!folder.isEmpty()) dialog.setDirectory(folder);
 
     auto* preview = new QLabel(&dialog);
@@ -97,20 +99,22 @@ QString DesktopPrompts::OpenPictureName(QWidget* parent, const QString& folder) 
     if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout())) {
         grid->addWidget(preview, 0, grid->columnCount(), grid->rowCount(), 1);
     }
-    QObject::connect(&dialog, &QFileDialog::currentChanged, preview, [preview](const QString& path) {
-        // The preview shows the picture as the board would draw it.
-        const std::optional<QImage> image = LoadTransparentBitmap(path);
-        if (!image) {
-            preview->setPixmap({});
-            preview->setText(QObject::tr("no preview"));
-            return;
-        }
-        QPixmap pixmap = QPixmap::fromImage(*image);
-        if (pixmap.width() > preview->width() || pixmap.height() > preview->height()) {
-            pixmap = pixmap.scaled(preview->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
-        }
-        preview->setPixmap(pixmap);
-    });
+    QObject::connect(
+        &dialog, &QFileDialog::currentChanged, preview, [preview](const QString& path) {
+            // The preview shows the picture as the board would draw it.
+            const std::optional<QImage> image = LoadTransparentBitmap(path);
+            if (!image) {
+                preview->setPixmap({});
+                preview->setText(QObject::tr("no preview"));
+                return;
+            }
+            QPixmap pixmap = QPixmap::fromImage(*image);
+            if (pixmap.width() > preview->width() || pixmap.height() > preview->height()) {
+                pixmap =
+                    pixmap.scaled(preview->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+            }
+            preview->setPixmap(pixmap);
+        });
     return Chosen(dialog);
 }
 

@@ -1,0 +1,101 @@
+#pragma once
+
+#include <QDir>
+#include <QImage>
+#include <QString>
+#include <QStringList>
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <string>
+
+#include "platform/Bitmap.h"
+#include "platform/UserPrompts.h"
+
+namespace tholex::testing {
+
+// A fresh folder holding a copy of the generated level folders, made the
+// current directory for the test's lifetime.
+class PlayFolder {
+  public:
+    PlayFolder() : previous_(std::filesystem::current_path()) {
+        std::random_device rd;
+        path_ = std::filesystem::temp_directory_path() /
+                ("tholex-gui-" + std::to_string(rd()) + "-" + std::to_string(rd()));
+        std::filesystem::create_directories(path_);
+        std::filesystem::copy(THOLEX_SKINS_DIR, path_ / "skinz",
+                              std::filesystem::copy_options::recursive);
+        std::filesystem::current_path(path_);
+    }
+    ~PlayFolder() {
+        std::error_code ec;
+        std::filesystem::current_path(previous_, ec);
+        std::filesystem::remove_all(path_, ec);
+    }
+    PlayFolder(const PlayFolder&) = delete;
+    PlayFolder& operator=(const PlayFolder&) = delete;
+
+    const std::filesystem::path& path() const { return path_; }
+    std::string File(const std::string& relative) const { return (path_ / relative).string(); }
+    QString QFile(const std::string& relative) const {
+        return QString::fromStdString(File(relative));
+    }
+
+    // Replaces a line "key=..." of a level preset.
+    void SetPresetValue(const std::string& level, const std::string& key,
+                        const std::string& value) {
+        const std::string path = File("skinz/" + level + "/tholex.ini");
+        std::ifstream in(path);
+        std::string line;
+        std::string out;
+        bool inGlobal = false;
+        while (std::getline(in, line)) {
+            if (!line.empty() && line[0] == '[') inGlobal = line == "[global]";
+            if (inGlobal && line.rfind(key + "=", 0) == 0) line = key + "=" + value;
+            out += line + "\n";
+        }
+        std::ofstream(path, std::ios::trunc) << out;
+    }
+
+  private:
+    std::filesystem::path previous_;
+    std::filesystem::path path_;
+};
+
+// Answers every prompt without a person and keeps what was shown.
+class FakePrompts final : public UserPrompts {
+  public:
+    void ShowMessage(QWidget*, const QString& text) override { messages << text; }
+    Answer Confirm(QWidget*, const QString& text) override {
+        messages << text;
+        return Answer::Cancel;
+    }
+    QString OpenFileName(QWidget*, const FileDialogSpec&) override { return {}; }
+    QString SaveFileName(QWidget*, const FileDialogSpec&) override { return {}; }
+    QString OpenPictureName(QWidget*, const QString&) override { return {}; }
+
+    QStringList messages;
+};
+
+// How many opaque pixels of the picture, laid with its top-left corner at
+// the point, differ in the image; only the pixels inside clip are compared
+// (controls lie over parts of the board). -1 when nothing was compared.
+inline int PictureMismatches(const QImage& image, const QString& picturePath, QPoint at,
+                             QRect clip = QRect(0, 0, 1 << 20, 1 << 20)) {
+    const std::optional<QImage> picture = LoadTransparentBitmap(picturePath);
+    if (!picture) return -1;
+    int mismatches = 0;
+    int compared = 0;
+    for (int y = 0; y < picture->height(); ++y) {
+        for (int x = 0; x < picture->width(); ++x) {
+            const QRgb p = picture->pixel(x, y);
+            if (qAlpha(p) == 0 || !clip.contains(at.x() + x, at.y() + y)) continue;
+            ++compared;
+            if ((image.pixel(at.x() + x, at.y() + y) & 0xffffffu) != (p & 0xffffffu)) ++mismatches;
+        }
+    }
+    return compared == 0 ? -1 : mismatches;
+}
+
+}  // namespace tholex::testing

@@ -1,0 +1,261 @@
+// The pictures: BMP loading with the lower-left colour keyed transparent,
+// the column marker built in code, and the shipped level folders.
+
+#include <QBuffer>
+#include <QPainter>
+#include <QtTest>
+
+#include "GuiFixture.h"
+#include "config/Config.h"
+#include "game/BoardPainter.h"
+#include "platform/Bitmap.h"
+#include "platform/IniFile.h"
+
+using namespace tholex;
+using namespace tholex::testing;
+
+namespace {
+
+QImage TwoColourPicture(QColor ground, QColor mark) {
+    QImage picture(8, 6, QImage::Format_RGB888);
+    picture.fill(ground);
+    picture.setPixel(3, 2, mark.rgb());
+    picture.setPixel(7, 0, mark.rgb());
+    return picture;
+}
+
+void WriteBytes(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
+}
+
+// A level's side section, as the table reads it.
+struct Side {
+    int improvisation, filtrechoix, massacre, anti_enemi_lines, antiperdant, auxiliaire,
+        apprentissage;
+};
+
+Side ReadSide(const std::string& path, const std::string& section) {
+    IniFile ini(path);
+    auto get = [&](const char* key) { return ini.ReadInteger(section, key, -100); };
+    return {get("improvisation"), get("filtrechoix"), get("massacre"),     get("anti_enemi_lines"),
+            get("antiperdant"),   get("auxiliaire"),  get("apprentissage")};
+}
+
+}  // namespace
+
+class PicturesTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void bitmapKeysTheLowerLeftColour();
+    void onlyBmpFilesLoad_data();
+    void onlyBmpFilesLoad();
+    void drawingPlacesOrStretchesThePicture();
+    void columnMarkerPicture();
+    void failurePolicyReportsNewsOnly();
+    void levelFoldersAreComplete();
+    void presetsGrowStrongerLevelByLevel();
+};
+
+void PicturesTest::bitmapKeysTheLowerLeftColour() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("two.bmp");
+    QVERIFY(TwoColourPicture(Qt::white, Qt::blue).save(path, "BMP"));
+    const std::optional<QImage> picture = LoadTransparentBitmap(path);
+    QVERIFY(picture.has_value());
+    QCOMPARE(picture->size(), QSize(8, 6));
+    QCOMPARE(qAlpha(picture->pixel(0, 5)), 0);
+    QCOMPARE(qAlpha(picture->pixel(5, 4)), 0);
+    QCOMPARE(picture->pixel(3, 2), qRgb(0, 0, 255));
+    QCOMPARE(picture->pixel(7, 0), qRgb(0, 0, 255));
+
+    // The key is the lower-left pixel's colour, whatever it is.
+    QImage keyedByMark = TwoColourPicture(Qt::white, Qt::blue);
+    keyedByMark.setPixel(0, 5, qRgb(0, 0, 255));
+    QVERIFY(keyedByMark.save(path, "BMP"));
+    const std::optional<QImage> second = LoadTransparentBitmap(path);
+    QCOMPARE(qAlpha(second->pixel(3, 2)), 0);
+    QCOMPARE(second->pixel(1, 1), qRgb(255, 255, 255));
+}
+
+void PicturesTest::onlyBmpFilesLoad_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("loads");
+    auto encoded = [](const char* format) {
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        TwoColourPicture(Qt::white, Qt::red).save(&buffer, format);
+        return bytes;
+    };
+    const QByteArray bmp = encoded("BMP");
+    QTest::newRow("bmp") << bmp << true;
+    QTest::newRow("png named .bmp") << encoded("PNG") << false;
+    QTest::newRow("empty file") << QByteArray() << false;
+    QTest::newRow("header only") << QByteArray("BM") << false;
+    QTest::newRow("cut short") << bmp.left(bmp.size() / 3) << false;
+    QByteArray badMagic = bmp;
+    badMagic[0] = 'X';
+    QTest::newRow("wrong magic") << badMagic << false;
+}
+
+void PicturesTest::onlyBmpFilesLoad() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, loads);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("picture.bmp");
+    WriteBytes(path, bytes);
+    QCOMPARE(LoadTransparentBitmap(path).has_value(), loads);
+    QCOMPARE(LoadTransparentBitmap(dir.filePath("missing.bmp")).has_value(), false);
+    QCOMPARE(LoadTransparentBitmap(dir.path()).has_value(), false);
+}
+
+void PicturesTest::drawingPlacesOrStretchesThePicture() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("two.bmp");
+    QVERIFY(TwoColourPicture(Qt::white, Qt::blue).save(path, "BMP"));
+    QImage surface(40, 40, QImage::Format_RGB32);
+    surface.fill(Qt::green);
+    {
+        QPainter painter(&surface);
+        QVERIFY(DrawTransparentBitmap(painter, QPoint(10, 20), path));
+        QVERIFY(!DrawTransparentBitmap(painter, QPoint(0, 0), dir.filePath("none.bmp")));
+    }
+    QCOMPARE(surface.pixel(13, 22), qRgb(0, 0, 255));
+    QCOMPARE(surface.pixel(11, 21), qRgb(0, 255, 0));  // keyed: the ground shows
+    QCOMPARE(surface.pixel(0, 0), qRgb(0, 255, 0));
+
+    surface.fill(Qt::green);
+    {
+        QPainter painter(&surface);
+        QVERIFY(DrawTransparentBitmap(painter, QRect(0, 0, 32, 24), path));
+    }
+    // Stretched four times: the mark at (3, 2) covers (12..15, 8..11).
+    QCOMPARE(surface.pixel(13, 9), qRgb(0, 0, 255));
+    QCOMPARE(surface.pixel(20, 20), qRgb(0, 255, 0));
+}
+
+void PicturesTest::columnMarkerPicture() {
+    const QImage marker = ColumnMarkerPicture();
+    QCOMPARE(marker.size(), QSize(30, 16));
+    QCOMPARE(marker.depth(), 24);
+    const QRgb white = qRgb(255, 255, 255);
+    const QRgb body = qRgb(99, 227, 99);
+    const QRgb edge = qRgb(173, 205, 173);
+    const QRgb tip = qRgb(198, 198, 198);
+    // Span of each row that is not white.
+    struct Span {
+        int row, left, right;
+    };
+    const Span spans[] = {{0, 1, 26},   {2, 1, 26},   {3, 3, 24},  {4, 3, 24},
+                          {5, 5, 22},   {8, 7, 20},   {9, 9, 18},  {11, 11, 16},
+                          {12, 11, 16}, {13, 13, 14}, {14, 13, 14}};
+    for (const Span& span : spans) {
+        for (int x = 0; x < 30; ++x) {
+            const bool inside = x >= span.left && x <= span.right;
+            QVERIFY2((marker.pixel(x, span.row) != white) == inside,
+                     qPrintable(QStringLiteral("row %1 column %2").arg(span.row).arg(x)));
+        }
+    }
+    for (int x = 0; x < 30; ++x) QCOMPARE(marker.pixel(x, 15), white);
+    QCOMPARE(marker.pixel(13, 13), tip);
+    QCOMPARE(marker.pixel(14, 14), tip);
+    QCOMPARE(marker.pixel(10, 1), body);
+    QCOMPARE(marker.pixel(12, 6), body);
+    // The two outer pixels of each side, from row 3 to row 12.
+    QCOMPARE(marker.pixel(3, 3), edge);
+    QCOMPARE(marker.pixel(4, 4), edge);
+    QCOMPARE(marker.pixel(5, 4), body);
+    QCOMPARE(marker.pixel(24, 3), edge);
+    QCOMPARE(marker.pixel(16, 12), edge);
+    QCOMPARE(marker.pixel(0, 15), white);  // the lower-left pixel keys the ground
+}
+
+void PicturesTest::failurePolicyReportsNewsOnly() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("grid.bmp");
+    PictureFailurePolicy policy;
+    QVERIFY(policy.ShouldReport(path));
+    QVERIFY(!policy.ShouldReport(path));
+    QVERIFY(policy.ShouldReport(dir.filePath("other.bmp")));
+    WriteBytes(path, "junk");
+    QVERIFY(policy.ShouldReport(path));
+    QVERIFY(!policy.ShouldReport(path));
+    WriteBytes(path, "longer junk");
+    QVERIFY(policy.ShouldReport(path));
+    policy.Succeeded(path);
+    QVERIFY(policy.ShouldReport(path));
+}
+
+void PicturesTest::levelFoldersAreComplete() {
+    for (std::string_view level : kLevelFolders) {
+        const QString folder = QStringLiteral(THOLEX_SKINS_DIR "/") + QString::fromUtf8(level);
+        QVERIFY2(QFile::exists(folder + "/tholex.ini"), qPrintable(folder));
+        const std::optional<QImage> grid = LoadTransparentBitmap(folder + "/trame.bmp");
+        QVERIFY2(grid.has_value(), qPrintable(folder));
+        QCOMPARE(grid->size(), QSize(504, 432));
+        for (int row = 0; row < 6; ++row) {
+            for (int column = 0; column < 7; ++column) {
+                // The holes let the tokens and the window show through; the
+                // board between them is solid.
+                QCOMPARE(qAlpha(grid->pixel(36 + 72 * column, 36 + 72 * row)), 0);
+                QCOMPARE(qAlpha(grid->pixel(72 * column + 1, 72 * row + 36)), 255);
+            }
+        }
+        for (const char* name : {"jetonj.bmp", "jetonr.bmp", "flash.bmp"}) {
+            const std::optional<QImage> picture = LoadTransparentBitmap(folder + "/" + name);
+            QVERIFY2(picture.has_value(), name);
+            QCOMPARE(picture->size(), QSize(72, 72));
+            QCOMPARE(qAlpha(picture->pixel(0, 71)), 0);
+            QCOMPARE(qAlpha(picture->pixel(36, 6)), 255);
+        }
+        // The two sides' tokens tell apart.
+        QImage machine(folder + "/jetonj.bmp");
+        QImage player(folder + "/jetonr.bmp");
+        QVERIFY(machine.pixel(36, 50) != player.pixel(36, 50));
+    }
+    // Each level has a look of its own.
+    QSet<QRgb> boards;
+    for (std::string_view level : kLevelFolders) {
+        QImage grid(QStringLiteral(THOLEX_SKINS_DIR "/") + QString::fromUtf8(level) + "/trame.bmp");
+        boards.insert(grid.pixel(72, 200));
+    }
+    QCOMPARE(boards.size(), int(std::size(kLevelFolders)));
+}
+
+void PicturesTest::presetsGrowStrongerLevelByLevel() {
+    // improvisation, filtrechoix, massacre, anti_enemi_lines, antiperdant,
+    // auxiliaire, apprentissage of the machine, level by level.
+    const Side expected[] = {
+        {9, 7, 0, 0, 0, 0, 1},  // debutant
+        {6, 7, 1, 0, 0, 0, 1},  // facile
+        {3, 3, 1, 1, 0, 0, 1},  // moyen
+        {1, 1, 1, 1, 1, 0, 1},  // difficile
+        {0, 1, 1, 1, 1, 1, 1},  // expert
+        {2, 7, 1, 0, 0, 0, 1},  // normal: the side's defaults
+    };
+    for (size_t i = 0; i < std::size(kLevelFolders); ++i) {
+        const std::string path =
+            std::string(THOLEX_SKINS_DIR "/") + std::string(kLevelFolders[i]) + "/tholex.ini";
+        const Side machine = ReadSide(path, "O");
+        const Side& want = expected[i];
+        QVERIFY2(std::memcmp(&machine, &want, sizeof(Side)) == 0, path.c_str());
+        const Side trainer = ReadSide(path, "#");
+        QCOMPARE(trainer.apprentissage, 1);
+        QCOMPARE(trainer.massacre, 1);
+        QCOMPARE(trainer.anti_enemi_lines, 1);
+        IniFile ini(path);
+        QCOMPARE(ini.ReadString("O", "avatar", ""), std::string("new.npm"));
+        QCOMPARE(ini.ReadString("#", "avatar", ""), std::string("new.npc"));
+        QCOMPARE(ini.ReadInteger("O", "maxratio", 0), 3);
+        QCOMPARE(ini.ReadInteger("O", "mincoup", 0), 9);
+        QCOMPARE(ini.ReadInteger("global", "autoreset", -1), 0);
+        QCOMPARE(ini.ReadInteger("global", "cas_gagnant", -1), 2);
+        QCOMPARE(ini.ReadInteger("global", "temps", -1), 250);
+    }
+}
+
+QTEST_MAIN(PicturesTest)
+#include "PicturesTest.moc"
