@@ -1,0 +1,149 @@
+#include "dialogs/AboutBox.h"
+
+#include <QColor>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QPalette>
+#include <QPushButton>
+#include <QScreen>
+
+#include "dialogs/AboutSettings.h"
+#include "platform/LinkOpener.h"
+
+namespace tholex {
+
+namespace {
+
+const QColor kTeal(0, 128, 128);
+const QColor kBlue(0, 0, 255);
+const QColor kYellow(255, 255, 0);
+
+QLabel* PlaceLabel(QLabel* label, const char* name, int left, int top) {
+    label->setObjectName(QString::fromLatin1(name));
+    label->move(left, top);
+    label->adjustSize();
+    return label;
+}
+
+void Underline(QLabel* label) {
+    QFont font = label->font();
+    font.setUnderline(true);
+    label->setFont(font);
+}
+
+}  // namespace
+
+ClickableLabel::ClickableLabel(const QString& text, QWidget* parent) : QLabel(text, parent) {
+    setCursor(Qt::PointingHandCursor);
+}
+
+void ClickableLabel::mouseReleaseEvent(QMouseEvent* event) {
+    // A press that leaves the label before its release is no click.
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
+        emit clicked();
+    }
+    QLabel::mouseReleaseEvent(event);
+}
+
+QString AboutBox::AuthorLine() {
+    return QString::fromUtf8(about_settings::kAuthorLine);
+}
+QString AboutBox::MailLabelText() {
+    return QString::fromUtf8(about_settings::kMailLabelText);
+}
+QString AboutBox::MailRecipient() {
+    return QString::fromUtf8(about_settings::kMailRecipient);
+}
+QString AboutBox::SiteLink() {
+    return QString::fromUtf8(about_settings::kSiteLink);
+}
+
+AboutBox::AboutBox(LinkOpener& opener, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      opener_(opener) {
+    setObjectName(QStringLiteral("AboutBox"));
+    setWindowTitle(QStringLiteral("A propos de ce logiciel"));
+    setModal(false);
+    setFixedSize(323, 209);
+    // Text sized in pixels (8 points at 96 dpi), like the fixed places of the
+    // labels, so that they stay inside the panel at any screen resolution.
+    QFont small = font();
+    small.setPixelSize(11);
+    setFont(small);
+    QPalette ground = palette();
+    ground.setColor(QPalette::Window, kTeal);
+    ground.setColor(QPalette::WindowText, Qt::black);
+    setPalette(ground);
+    setAutoFillBackground(true);
+
+    auto* panel = new QFrame(this);
+    panel->setObjectName(QStringLiteral("Panel1"));
+    panel->setGeometry(8, 8, 305, 161);
+    panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);  // a lowered bevel
+    QPalette blue = panel->palette();
+    blue.setColor(QPalette::Window, kBlue);
+    blue.setColor(QPalette::WindowText, kYellow);
+    panel->setPalette(blue);
+    panel->setAutoFillBackground(true);
+
+    PlaceLabel(new QLabel(QStringLiteral("Tholex"), panel), "ProductName", 8, 8);
+    PlaceLabel(new QLabel(QString::fromUtf8(about_settings::kVersionText), panel), "Version", 8,
+               32);
+    PlaceLabel(new QLabel(AuthorLine(), panel), "AuthorLabel", 8, 104);
+
+    auto* mail = new ClickableLabel(MailLabelText(), panel);
+    Underline(mail);
+    mail->setToolTip(QStringLiteral("mailto:") + MailRecipient());
+    PlaceLabel(mail, "LabelEmail", 8, 120);
+
+    // The web link wraps over the lines left below it in the panel.
+    auto* site = new ClickableLabel(SiteLink(), panel);
+    Underline(site);
+    site->setWordWrap(true);
+    site->setToolTip(SiteLink());
+    site->setObjectName(QStringLiteral("LabelSiteWeb"));
+    const int siteWidth = panel->width() - 2 * 8;
+    site->setGeometry(8, 136, siteWidth, site->heightForWidth(siteWidth));
+
+    okButton_ = new QPushButton(QStringLiteral("OK"), this);
+    okButton_->setObjectName(QStringLiteral("OKButton"));
+    okButton_->setGeometry(126, 178, 65, 26);
+    okButton_->setDefault(true);
+
+    connect(site, &ClickableLabel::clicked, this, &AboutBox::LabelSiteWebClick);
+    connect(mail, &ClickableLabel::clicked, this, &AboutBox::LabelEmailClick);
+    connect(okButton_, &QPushButton::clicked, this, &AboutBox::OKButtonClick);
+}
+
+void AboutBox::LabelSiteWebClick() {
+    opener_.Open(SiteLink());
+}
+
+void AboutBox::LabelEmailClick() {
+    opener_.Open(QStringLiteral("mailto:") + MailRecipient());
+}
+
+void AboutBox::OKButtonClick() {
+    accept();
+}
+
+void AboutBox::setVisible(bool visible) {
+    if (visible && !placed_) {
+        // Centred on the screen at its first showing; afterwards it comes
+        // back where the person left it.
+        QScreen* screen =
+            parentWidget() != nullptr ? parentWidget()->screen() : QGuiApplication::primaryScreen();
+        if (screen != nullptr) {
+            QRect frame(QPoint(0, 0), size());
+            frame.moveCenter(screen->availableGeometry().center());
+            move(frame.topLeft());
+        }
+        placed_ = true;
+    }
+    QDialog::setVisible(visible);
+    if (visible) okButton_->setFocus(Qt::OtherFocusReason);
+}
+
+}  // namespace tholex

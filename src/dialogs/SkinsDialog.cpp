@@ -1,0 +1,221 @@
+#include "dialogs/SkinsDialog.h"
+
+#include <QDir>
+#include <QEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QTimer>
+
+#include <filesystem>
+#include <system_error>
+#include <utility>
+
+#include "game/Game.h"
+#include "platform/Bitmap.h"
+#include "platform/UserPrompts.h"
+
+namespace tholex {
+
+namespace {
+
+const QString kFailureMessage = QStringLiteral("Ne peut charger ni afficher le bitmap");
+
+constexpr int Index(SkinPicture picture) {
+    return static_cast<int>(picture);
+}
+
+constexpr std::array<SkinPicture, kSkinPictureCount> kDrawOrder = {
+    SkinPicture::MachineToken, SkinPicture::PlayerToken, SkinPicture::Flash, SkinPicture::Grid};
+
+// A path with a line break cannot be stored as one value of an .ini line:
+// it would cut the preset file's line in two and slip in a key of its own.
+bool StorablePath(const std::string& path) {
+    return path.find_first_of("\r\n") == std::string::npos;
+}
+
+QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption, int left,
+                        int top, int width, int height) {
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setGeometry(left, top, width, height);
+    return button;
+}
+
+}  // namespace
+
+QRect SkinPreviewPlace(SkinPicture picture) {
+    switch (picture) {
+        case SkinPicture::MachineToken:
+            return QRect(8, 8, 0, 0);
+        case SkinPicture::PlayerToken:
+            return QRect(80, 8, 0, 0);
+        case SkinPicture::Flash:
+            return QRect(162, 8, 0, 0);
+        case SkinPicture::Grid:
+            break;
+    }
+    // From (8, 100) to (308, 400), right and bottom edges excluded.
+    return QRect(QPoint(8, 100), QPoint(307, 399));
+}
+
+SkinsDialog::SkinsDialog(Game& game, UserPrompts& prompts, QWidget* parent)
+    : QDialog(parent), game_(game), prompts_(prompts) {
+    setObjectName(QStringLiteral("Form3"));
+    setWindowTitle(QStringLiteral("Skins"));
+    setModal(false);
+    resize(327, 474);
+    move(256, 105);
+    // The window's places are in pixels, so its text is sized in pixels too
+    // (8 points on a 96 dpi screen): the captions fit their small buttons
+    // whatever the screen's resolution.
+    QFont small = font();
+    small.setPixelSize(11);
+    setFont(small);
+
+    auto* machine = MakeButton(this, "ButtonJJ", QStringLiteral("machine"), 16, 80, 49, 17);
+    auto* player = MakeButton(this, "ButtonJR", QStringLiteral("player"), 88, 80, 49, 17);
+    auto* flash = MakeButton(this, "ButtonFlash", QStringLiteral("Flash"), 168, 80, 49, 17);
+    auto* grid = MakeButton(this, "ButtonGrid", QStringLiteral("Grid"), 8, 408, 49, 17);
+    auto* ok = MakeButton(this, "Button1", QStringLiteral("OK"), 232, 408, 75, 22);
+    connect(machine, &QPushButton::clicked, this, &SkinsDialog::ButtonJJClick);
+    connect(player, &QPushButton::clicked, this, &SkinsDialog::ButtonJRClick);
+    connect(flash, &QPushButton::clicked, this, &SkinsDialog::ButtonFlashClick);
+    connect(grid, &QPushButton::clicked, this, &SkinsDialog::ButtonGridClick);
+    connect(ok, &QPushButton::clicked, this, &SkinsDialog::Button1Click);
+
+    FormCreate();
+}
+
+void SkinsDialog::FormCreate() {
+    // The dialog is created at start-up, so this is the start directory.
+    const QString here = QDir::currentPath();
+    folders_[Index(SkinPicture::MachineToken)] = here + QStringLiteral("/machine");
+    folders_[Index(SkinPicture::PlayerToken)] = here + QStringLiteral("/joueur");
+    folders_[Index(SkinPicture::Flash)] = here + QStringLiteral("/flash");
+    folders_[Index(SkinPicture::Grid)] = here + QStringLiteral("/grille");
+}
+
+const QString& SkinsDialog::ChooserFolder(SkinPicture picture) const {
+    return folders_[Index(picture)];
+}
+
+std::string& SkinsDialog::PicturePath(SkinPicture picture) {
+    switch (picture) {
+        case SkinPicture::MachineToken:
+            return game_.config.MachineTokenPicture;
+        case SkinPicture::PlayerToken:
+            return game_.config.PlayerTokenPicture;
+        case SkinPicture::Flash:
+            return game_.config.FlashPicture;
+        case SkinPicture::Grid:
+            break;
+    }
+    return game_.config.GridPicture;
+}
+
+std::vector<SkinPicture> SkinsDialog::DrawSkinPreview(QPainter& painter) {
+    const std::string& startDir = game_.config.StartDir;
+    if (!startDir.empty()) {
+        // A start directory that has gone away leaves the current one; the
+        // pictures are then simply looked up there.
+        std::error_code ignored;
+        std::filesystem::current_path(startDir, ignored);
+    }
+    std::vector<SkinPicture> failed;
+    for (const SkinPicture picture : kDrawOrder) {
+        const QString path = QString::fromStdString(PicturePath(picture));
+        const QRect place = SkinPreviewPlace(picture);
+        const bool drawn = picture == SkinPicture::Grid
+                               ? DrawTransparentBitmap(painter, place, path)
+                               : DrawTransparentBitmap(painter, place.topLeft(), path);
+        if (!drawn) failed.push_back(picture);
+    }
+    return failed;
+}
+
+void SkinsDialog::ButtonJJClick() {
+    Pick(SkinPicture::MachineToken);
+}
+void SkinsDialog::ButtonJRClick() {
+    Pick(SkinPicture::PlayerToken);
+}
+void SkinsDialog::ButtonFlashClick() {
+    Pick(SkinPicture::Flash);
+}
+void SkinsDialog::ButtonGridClick() {
+    Pick(SkinPicture::Grid);
+}
+
+void SkinsDialog::Button1Click() {
+    game_.NewGame();
+    close();
+}
+
+void SkinsDialog::Pick(SkinPicture picture) {
+    const QString chosen = prompts_.OpenPictureName(this, folders_[Index(picture)]);
+    if (chosen.isEmpty()) return;  // cancelled: nothing changes
+    const std::string path = chosen.toStdString();
+    if (!StorablePath(path)) {
+        prompts_.ShowMessage(this, kFailureMessage);
+        return;
+    }
+    // The choice is in force before the picture is tried, so it stays even
+    // when the file cannot be drawn.
+    PicturePath(picture) = path;
+    // The chooser gives a full path: it is tried as it stands, in whatever
+    // directory is current.
+    const bool loadable = LoadTransparentBitmap(chosen).has_value();
+    if (!loadable) reported_[Index(picture)] = path;  // this pick reports it
+    update();
+    if (!loadable) prompts_.ShowMessage(this, kFailureMessage);
+}
+
+void SkinsDialog::paintEvent(QPaintEvent* event) {
+    QDialog::paintEvent(event);
+    QPainter painter(this);
+    const std::vector<SkinPicture> failed = DrawSkinPreview(painter);
+    // A rendering of the hidden dialog (a grab) reports nothing.
+    if (isVisible()) ScheduleReports(failed);
+}
+
+void SkinsDialog::ScheduleReports(const std::vector<SkinPicture>& failed) {
+    const bool idle = pendingReports_.empty();
+    for (const SkinPicture picture : failed) {
+        std::optional<std::string>& reported = reported_[Index(picture)];
+        const std::string& path = PicturePath(picture);
+        if (reported == path) continue;
+        reported = path;
+        pendingReports_.push_back(picture);
+    }
+    if (!idle || pendingReports_.empty()) return;
+    // A message box cannot be opened from inside a paint: show the messages
+    // once the paint is over. Each runs its own event loop, whose repaints
+    // find their pictures already reported.
+    QTimer::singleShot(0, this, [this] {
+        const std::vector<SkinPicture> reports = std::move(pendingReports_);
+        pendingReports_.clear();
+        for (std::size_t i = 0; i < reports.size(); ++i) {
+            prompts_.ShowMessage(this, kFailureMessage);
+        }
+    });
+}
+
+void SkinsDialog::showEvent(QShowEvent* event) {
+    // A new showing reports each failing picture once more; the window
+    // system's own show events (a restore from the task bar) do not.
+    if (!event->spontaneous()) {
+        for (std::optional<std::string>& reported : reported_) reported.reset();
+    }
+    QDialog::showEvent(event);
+}
+
+void SkinsDialog::changeEvent(QEvent* event) {
+    // The main window or the settings dialog may have changed the pictures
+    // (a level change) while this dialog was open: coming back to it shows
+    // the pictures in force.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) update();
+    QDialog::changeEvent(event);
+}
+
+}  // namespace tholex

@@ -1,0 +1,86 @@
+#pragma once
+
+#include <QDialog>
+#include <QRect>
+#include <QString>
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+class QPainter;
+class QPushButton;
+
+namespace tholex {
+
+class Game;
+class UserPrompts;
+
+// The four pictures of a skin, in the order the preview draws them.
+enum class SkinPicture : std::uint8_t { MachineToken, PlayerToken, Flash, Grid };
+
+inline constexpr int kSkinPictureCount = 4;
+
+// Where a picture goes in the preview: at its own size with its top-left
+// corner at a point, or (the grid) stretched into a rectangle.
+QRect SkinPreviewPlace(SkinPicture picture);
+
+// The skins dialog: four buttons each pick one picture of the skin, the
+// preview shows the four pictures in force, "OK" starts a new game and
+// hides the dialog. Modeless; created once and hidden when closed.
+//
+// A pick takes effect at once: the chosen path goes into the configuration
+// even when the file cannot be drawn. A picture that cannot be drawn is
+// reported with one message box when it is picked and once per showing of
+// the dialog; the repaints in between (which the message box itself causes)
+// draw the dialog's background in its place without a new message.
+class SkinsDialog final : public QDialog {
+    Q_OBJECT
+
+  public:
+    // Records the current directory for the four pickers' first folders;
+    // game and prompts must outlive the dialog.
+    SkinsDialog(Game& game, UserPrompts& prompts, QWidget* parent = nullptr);
+
+    // The folder a picture's chooser opens in: the current directory at
+    // creation followed by "/machine", "/joueur", "/flash" or "/grille".
+    const QString& ChooserFolder(SkinPicture picture) const;
+
+    // Makes the start directory current (so that bare picture names resolve
+    // there), then draws the four pictures in order, the grid last, through
+    // the painter. Returns the pictures that could not be drawn; their places
+    // keep what the painter held there.
+    std::vector<SkinPicture> DrawSkinPreview(QPainter& painter);
+
+    // The handlers of the five buttons.
+    void ButtonJJClick();
+    void ButtonJRClick();
+    void ButtonFlashClick();
+    void ButtonGridClick();
+    void Button1Click();
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+  private:
+    void FormCreate();
+    void Pick(SkinPicture picture);
+    std::string& PicturePath(SkinPicture picture);
+    // Queues the failure message of each picture that this showing has not
+    // yet reported with its current path.
+    void ScheduleReports(const std::vector<SkinPicture>& failed);
+
+    Game& game_;
+    UserPrompts& prompts_;
+    std::array<QString, kSkinPictureCount> folders_;
+    // Per picture, the path whose failure this showing has reported; none
+    // at the start of each showing.
+    std::array<std::optional<std::string>, kSkinPictureCount> reported_;
+    std::vector<SkinPicture> pendingReports_;
+};
+
+}  // namespace tholex
