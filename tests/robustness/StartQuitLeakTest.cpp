@@ -1,0 +1,106 @@
+// Starts the game as the program does (application, main window, the three
+// other windows), plays a move, opens the settings, and quits with "&Quit".
+// In the sanitizer build this runs with leak checking on: whatever our code
+// allocated must be released by the time the program ends.
+
+#include <QApplication>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <random>
+#include <string>
+
+#include "app/Application.h"
+#include "app/MainWindow.h"
+#include "app/Windows.h"
+#include "game/Game.h"
+#include "platform/LinkOpener.h"
+#include "platform/UserPrompts.h"
+
+namespace {
+
+// Answers every prompt at once, as a person who cancels.
+class SilentPrompts final : public tholex::UserPrompts {
+public:
+    void ShowMessage(QWidget*, const QString&) override {}
+    tholex::Answer Confirm(QWidget*, const QString&) override { return tholex::Answer::Cancel; }
+    QString OpenFileName(QWidget*, const tholex::FileDialogSpec&) override { return {}; }
+    QString SaveFileName(QWidget*, const tholex::FileDialogSpec&) override { return {}; }
+    QString OpenPictureName(QWidget*, const QString&) override { return {}; }
+};
+
+class NoLinks final : public tholex::LinkOpener {
+public:
+    void Open(const QString&) override {}
+};
+
+QPushButton* ButtonNamed(QWidget& window, const QString& text) {
+    for (QPushButton* button : window.findChildren<QPushButton*>()) {
+        if (button->text() == text) return button;
+    }
+    return nullptr;
+}
+
+int Fail(const char* what) {
+    std::fprintf(stderr, "start and quit: %s\n", what);
+    return 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // A fresh play folder, with the generated level folders when the build
+    // has them.
+    std::random_device rd;
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() /
+        ("tholex-startquit-" + std::to_string(rd()) + "-" + std::to_string(rd()));
+    std::filesystem::create_directories(folder);
+#ifdef THOLEX_SKINS_DIR
+    std::filesystem::copy(THOLEX_SKINS_DIR, folder / "skinz",
+                          std::filesystem::copy_options::recursive);
+#endif
+    std::filesystem::current_path(folder);
+
+    int result = 0;
+    {
+        SilentPrompts prompts;
+        NoLinks links;
+        tholex::Application app(argc, argv, prompts);
+        tholex::Game game;
+        tholex::MainWindow form1(game, prompts);
+        tholex::CreateOtherWindows(game, prompts, links, form1);
+        form1.show();
+
+        bool quitClicked = false;
+        QTimer::singleShot(0, &form1, [&] {
+            if (QPushButton* column = ButtonNamed(form1, QStringLiteral("4"))) {
+                QTest::mouseClick(column, Qt::LeftButton);
+            }
+            if (QPushButton* setup = ButtonNamed(form1, QStringLiteral("&Setup"))) {
+                QTest::mouseClick(setup, Qt::LeftButton);
+            }
+            if (QPushButton* quit = ButtonNamed(form1, QStringLiteral("&Quit"))) {
+                quitClicked = true;
+                QTest::mouseClick(quit, Qt::LeftButton);
+            }
+        });
+        // A program that does not end by itself fails here instead of hanging.
+        QTimer::singleShot(60000, &app, [] { std::_Exit(2); });
+        QApplication::exec();
+
+        if (!quitClicked) result = Fail("no \"&Quit\" button");
+        // The quit saved both experience files and the configuration.
+        for (const char* file : {"new.npm", "new.npc", "tholex.ini"}) {
+            if (!std::filesystem::exists(file)) result = Fail(file);
+        }
+    }
+    std::error_code ignored;
+    std::filesystem::current_path(folder.parent_path(), ignored);
+    std::filesystem::remove_all(folder, ignored);
+    return result;
+}
