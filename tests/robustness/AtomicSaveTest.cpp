@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "Fixtures.h"
+#include "game/Game.h"
 #include "learning/LearningPlayer.h"
 #include "platform/IniFile.h"
 
@@ -139,6 +140,34 @@ TEST_F(AtomicIniSaveTest, AFailedWriteThrowsAndKeepsTheOldFile) {
 TEST_F(AtomicIniSaveTest, AKillBeforeTheRenameKeepsTheOldFile) {
     KilledBeforeRename([&] { WritePreset(side_, path_); });
     EXPECT_EQ(ReadFile(path_), previous_);
+}
+
+// The quit's saves of a table: when the disk refuses every write, the quit
+// reports the configuration's failure, and the experience files, the global
+// file and the level preset are all as they were.
+TEST_F(FolderTest, AQuitOnAFailingDiskKeepsEveryFile) {
+    const std::filesystem::path previous = std::filesystem::current_path();
+    std::filesystem::current_path(folder_);
+    std::filesystem::create_directories("skinz/moyen");
+    const std::pair<std::string, std::string> files[] = {
+        {"tholex.ini", "[global]\nniveau=2\nfichier_config=old\n"},
+        {"skinz/moyen/tholex.ini", "[global]\ntemps=300\n[O]\nmaxratio=4\n"},
+        {"new.npm", FileOf(DistinctEntries(7))},
+        {"new.npc", FileOf(DistinctEntries(2))},
+    };
+    for (const auto& [name, content] : files) WriteFile(name, content);
+
+    {
+        Game game;
+        game.FormCreate(1u);
+        for (int c : {3, 3, 2, 4, 1, 5}) game.PersonMove(c);
+        game.state.MachineSide.experience.Assign(DistinctEntries(40));
+        AtomicFileWriter::SetTestHooks({.failAfterBytes = 0});
+        EXPECT_THROW(game.Button1Click(), IniWriteError);
+        AtomicFileWriter::SetTestHooks({});
+    }
+    for (const auto& [name, content] : files) EXPECT_EQ(ReadFile(name), content) << name;
+    std::filesystem::current_path(previous);
 }
 
 }  // namespace

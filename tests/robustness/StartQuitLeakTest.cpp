@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QPushButton>
+#include <QStyleFactory>
 #include <QTest>
 #include <QTimer>
 
@@ -71,6 +72,9 @@ int main(int argc, char** argv) {
         SilentPrompts prompts;
         NoLinks links;
         tholex::Application app(argc, argv, prompts);
+        if (QStyle* style = QStyleFactory::create(QStringLiteral("Fusion"))) {
+            QApplication::setStyle(style);
+        }
         tholex::Game game;
         tholex::MainWindow form1(game, prompts);
         tholex::CreateOtherWindows(game, prompts, links, form1);
