@@ -11,7 +11,7 @@ class LinkOpener;
 class MainWindow;
 class UserPrompts;
 
-// The application's title, shown by the desktop beside the window captions.
+// The application's title: the caption of its message boxes.
 inline constexpr const char* kApplicationTitle = "tholex puissance 4 de l'inconnu";
 
 // The three other windows of the program: the settings dialog, the skins

@@ -17,8 +17,9 @@ int main(int argc, char** argv) {
     tholex::DesktopPrompts prompts;
     tholex::DesktopLinkOpener links;
     tholex::Application app(argc, argv, prompts);
-    QApplication::setApplicationName(QStringLiteral("tholex"));
-    QApplication::setApplicationDisplayName(QString::fromUtf8(tholex::kApplicationTitle));
+    // The application's title names it in message boxes. It is not set as
+    // the display name, which the desktop would append to every caption.
+    QApplication::setApplicationName(QString::fromUtf8(tholex::kApplicationTitle));
     QApplication::setDesktopFileName(QStringLiteral("tholex"));
     // One look on every desktop, the one the window's layout is made for.
     if (QStyle* style = QStyleFactory::create(QStringLiteral("Fusion"))) {
