@@ -1,6 +1,7 @@
 #include "game/Game.h"
 
 #include "game/Board.h"
+#include "learning/Tactics.h"
 
 namespace tholex {
 
@@ -101,6 +102,9 @@ bool InsideBoard(int row, int column) {
 }  // namespace
 
 char Game::FindWinner(PositionRecord& board) {
+    // Most calls come after a move that made no line: without a line of
+    // either token the scan could neither flash nor find a winner.
+    if (!HasFourInRow(kMachineToken, board) && !HasFourInRow(kPersonToken, board)) return kEmpty;
     char result = kEmpty;
     for (int r = 0; r < kRows && result == kEmpty; ++r) {
         for (int c = 0; c < kColumns && result == kEmpty; ++c) {

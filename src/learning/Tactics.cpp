@@ -12,31 +12,51 @@ int LandingRow(const PositionRecord& board, int column) {
     return -1;
 }
 
-bool HasFourInRow(char token, const PositionRecord& position) {
-    auto at = [&](int r, int c) { return position.cells[CellIndex(r, c)] == token; };
+namespace {
+
+// The cells holding a token as a bit board: column c takes bits 7c .. 7c + 5,
+// the bottom row first, and bit 7c + 6 stays clear so that no line wraps
+// from one column into the next. A line of four then shows as four bits one
+// step apart: 1 vertically, 7 horizontally, 6 and 8 along the diagonals.
+using BitBoard = std::uint64_t;
+
+constexpr BitBoard CellBit(int row, int column) {
+    return BitBoard{1} << (column * 7 + (kRows - 1 - row));
+}
+
+BitBoard TokenBits(char token, const PositionRecord& position) {
+    BitBoard bits = 0;
     for (int r = 0; r < kRows; ++r) {
         for (int c = 0; c < kColumns; ++c) {
-            if (!at(r, c)) continue;
-            if (r <= 2 && at(r + 1, c) && at(r + 2, c) && at(r + 3, c)) return true;
-            if (c <= 3 && at(r, c + 1) && at(r, c + 2) && at(r, c + 3)) return true;
-            if (r <= 2 && c <= 3 && at(r + 1, c + 1) && at(r + 2, c + 2) && at(r + 3, c + 3))
-                return true;
-            if (r >= 3 && c <= 3 && at(r - 1, c + 1) && at(r - 2, c + 2) && at(r - 3, c + 3))
-                return true;
-            if (r <= 2 && c >= 3 && at(r + 1, c - 1) && at(r + 2, c - 2) && at(r + 3, c - 3))
-                return true;
+            if (position.cells[CellIndex(r, c)] == token) bits |= CellBit(r, c);
         }
+    }
+    return bits;
+}
+
+bool HasLine(BitBoard bits) {
+    for (int step : {1, 7, 6, 8}) {
+        const BitBoard pairs = bits & (bits >> step);
+        if ((pairs & (pairs >> (2 * step))) != 0) return true;
     }
     return false;
 }
 
+}  // namespace
+
+bool HasFourInRow(char token, const PositionRecord& position) {
+    return HasLine(TokenBits(token, position));
+}
+
 std::int32_t FindWinningColumn(char token, const PositionRecord& board) {
+    // The same answer as trying each column on a copy of the board: when the
+    // token already holds a line, the leftmost column with room qualifies.
+    const BitBoard bits = TokenBits(token, board);
+    const bool alreadyWon = HasLine(bits);
     for (int c = 0; c < kColumns; ++c) {
         const int row = LandingRow(board, c);
         if (row < 0) continue;
-        PositionRecord copy = board;
-        copy.cells[CellIndex(row, c)] = token;
-        if (HasFourInRow(token, copy)) return c;
+        if (alreadyWon || HasLine(bits | CellBit(row, c))) return c;
     }
     return -1;
 }

@@ -140,3 +140,51 @@ TEST(TacticsTest, FullColumnsRankLastAndAreNeverChosen) {
 
 }  // namespace
 }  // namespace tholex
+
+namespace tholex {
+namespace {
+
+// Every line of four on the board, cell by cell, as a reference.
+bool AnyLineOf(char token, const PositionRecord& b) {
+    const int directions[4][2] = {{1, 0}, {0, 1}, {1, 1}, {-1, 1}};
+    for (int r = 0; r < kRows; ++r) {
+        for (int c = 0; c < kColumns; ++c) {
+            for (const auto& d : directions) {
+                bool all = true;
+                for (int k = 0; k < 4 && all; ++k) {
+                    const int rr = r + k * d[0], cc = c + k * d[1];
+                    all = rr >= 0 && rr < kRows && cc >= 0 && cc < kColumns &&
+                          b.cells[CellIndex(rr, cc)] == token;
+                }
+                if (all) return true;
+            }
+        }
+    }
+    return false;
+}
+
+TEST(TacticsTest, LineTestsAgreeWithACellByCellScanOnRandomBoards) {
+    RandomSource random;
+    random.Seed(2024);
+    const char codes[] = {' ', 'O', '#', 'x'};
+    for (int n = 0; n < 20000; ++n) {
+        PositionRecord b = EmptyPosition();
+        const int density = random.DrawMod(4) + 1;
+        for (char& cell : b.cells) cell = random.DrawMod(5) < density ? codes[random.DrawMod(4)] : ' ';
+        for (char token : {'O', '#'}) {
+            ASSERT_EQ(HasFourInRow(token, b), AnyLineOf(token, b)) << n;
+            int expected = -1;
+            for (int c = 0; c < kColumns && expected < 0; ++c) {
+                const int row = LandingRow(b, c);
+                if (row < 0) continue;
+                PositionRecord copy = b;
+                copy.cells[CellIndex(row, c)] = token;
+                if (AnyLineOf(token, copy)) expected = c;
+            }
+            ASSERT_EQ(FindWinningColumn(token, b), expected) << n;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace tholex
