@@ -110,6 +110,10 @@ class Game {
     void FormPaint();
 
   private:
+    enum class Mover : std::uint8_t { Machine, Trainer };
+    // The move of the machine or of the trainer: the two are one sequence
+    // with the roles exchanged.
+    void SideMove(Mover mover);
     void SetText(TextBox box, const std::string& text);
     void SaveBothExperiences();
     void LeaveAutoplay();

@@ -105,74 +105,46 @@ void Game::PersonMove(int column) {
     // A draw made by the person's token is announced by the next request.
 }
 
-void Game::MachineMove() {
-    PositionRecord& board = state.Board;
-    LearningPlayer& machine = state.MachineSide;
-    if (state.LastWinner == kEmpty && !BoardFull(board)) {
-        DisableColumns();
-        const Landing landing = ChooseLanding(machine, board, random);
-        if (landing.row < 0) return;  // unreachable: the board has room
-        RecordOwnMove(machine, board, landing.column);
-        if (TimerRunning(TimerId::Timer2)) {
-            RecordOpponentMove(state.TrainerSide, board, landing.column);
-        }
-        const char token = static_cast<char>(OwnToken(machine));
-        board.cells[CellIndex(landing.row, landing.column)] = token;
-        view_->DrawToken(token, landing.row, landing.column, TokenPicture(config, token));
-        state.LastWinner = FindWinner(board);
-        if (state.LastWinner == OwnToken(machine)) {
-            DisableColumns();
-            ++state.MachineScore;
-            SetText(TextBox::Ordi, std::to_string(state.MachineScore));
-            SetText(TextBox::Info, "j'ai gagné");
-        } else {
-            // Also when the machine's token has just filled the board: the
-            // next request announces the draw.
-            SetText(TextBox::Info, "à toi de jouer");
-            EnableColumns();
-        }
-        return;
-    }
-    state.LastWinner = FindWinner(board);
-    if (state.LastWinner == EnemyToken(machine) || state.LastWinner == OwnToken(machine)) {
-        DisableColumns();
-        SetText(TextBox::Info,
-                state.LastWinner == EnemyToken(machine) ? "Tu as gagné!" : "J'ai gagné!");
-    } else if (BoardFull(board)) {
-        DisableColumns();
-        SetText(TextBox::Info, "mous sommes à égalitéeu!");
-    }
-}
+void Game::MachineMove() { SideMove(Mover::Machine); }
 
-void Game::TrainerMove() {
+void Game::TrainerMove() { SideMove(Mover::Trainer); }
+
+void Game::SideMove(Mover mover) {
+    const bool machine = mover == Mover::Machine;
+    LearningPlayer& side = machine ? state.MachineSide : state.TrainerSide;
     PositionRecord& board = state.Board;
-    LearningPlayer& trainer = state.TrainerSide;
     if (state.LastWinner == kEmpty && !BoardFull(board)) {
         DisableColumns();
-        const Landing landing = ChooseLanding(trainer, board, random);
+        const Landing landing = ChooseLanding(side, board, random);
         if (landing.row < 0) return;  // unreachable: the board has room
-        RecordOwnMove(trainer, board, landing.column);
-        if (TimerRunning(TimerId::Timer1)) {
-            RecordOpponentMove(state.MachineSide, board, landing.column);
+        RecordOwnMove(side, board, landing.column);
+        // The other side learns this move only in autoplay, while the timer
+        // that moves this side runs.
+        if (TimerRunning(machine ? TimerId::Timer2 : TimerId::Timer1)) {
+            RecordOpponentMove(machine ? state.TrainerSide : state.MachineSide, board,
+                               landing.column);
         }
-        const char token = static_cast<char>(OwnToken(trainer));
+        const char token = static_cast<char>(OwnToken(side));
         board.cells[CellIndex(landing.row, landing.column)] = token;
         view_->DrawToken(token, landing.row, landing.column, TokenPicture(config, token));
         state.LastWinner = FindWinner(board);
-        if (state.LastWinner == OwnToken(trainer)) {
+        if (state.LastWinner == OwnToken(side)) {
             DisableColumns();
-            ++state.TrainerScore;
-            SetText(TextBox::Scorecli, std::to_string(state.TrainerScore));
-            SetText(TextBox::Info, "il a gagné");
+            int& score = machine ? state.MachineScore : state.TrainerScore;
+            ++score;
+            SetText(machine ? TextBox::Ordi : TextBox::Scorecli, std::to_string(score));
+            SetText(TextBox::Info, machine ? "j'ai gagné" : "il a gagné");
         } else {
-            // The machine does not answer by itself.
-            SetText(TextBox::Info, "à moi de jouer");
+            // Also when the token has just filled the board: the next request
+            // announces the draw. After the trainer's move the machine does
+            // not answer by itself.
+            SetText(TextBox::Info, machine ? "à toi de jouer" : "à moi de jouer");
             EnableColumns();
         }
         return;
     }
-    // The game is over. A won game is announced as the machine's move
-    // announces it, speaking for the machine whatever side asked.
+    // The game is over. A won game is announced as the machine sees it,
+    // whichever side was asked to move.
     state.LastWinner = FindWinner(board);
     if (state.LastWinner == kPersonToken || state.LastWinner == kMachineToken) {
         DisableColumns();
