@@ -1,5 +1,11 @@
 #include "learning/ExperienceBase.h"
 
+#include <sys/mman.h>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include <algorithm>
 #include <cstring>
 #include <functional>
@@ -15,9 +21,10 @@ constexpr std::size_t kMinBuckets = 16;
 // (and this many, so that a small base is not squeezed after every removal).
 constexpr std::size_t kMinDeadToSqueeze = 64;
 
-// How far ahead of the record being indexed a bulk build touches the table,
-// so that the memory fetches of several buckets overlap.
-constexpr std::size_t kPrefetchDistance = 16;
+// A bulk build fills a large table in parts of 2^kWindowLog buckets (16 KiB
+// of table), in at most 2^kMaxPartLog parts.
+constexpr int kWindowLog = 11;
+constexpr int kMaxPartLog = 10;
 
 __extension__ typedef unsigned __int128 Uint128;
 
@@ -50,7 +57,78 @@ int Log2(std::size_t powerOfTwo) {
     return log;
 }
 
+// From this size on, memory comes straight from the system.
+constexpr std::size_t kLargeBytes = std::size_t{1} << 20;
+
+// The cells of a position as two masks, of the cells holding "O" and of those
+// holding "#", 84 bits in all: when every cell is one of the three codes of
+// a board the masks name the position exactly, and two such positions are
+// equal when their masks are. A position with any other byte is not exact.
+struct CellsKey {
+    std::uint32_t lo0, lo1;  // the "O" mask (42 bits), then the first 22 bits of the "#" mask
+    std::uint32_t hi;        // the last 20 bits of the "#" mask; kInexact when not exact
+};
+
+constexpr std::uint32_t kInexact = 0x80000000u;
+
+CellsKey KeyOf(const std::array<char, kCells>& cells) {
+    std::uint64_t o = 0, x = 0, e = 0;
+#if defined(__SSE2__)
+    // Three overlapping 16-byte loads cover bytes 0-15, 16-31 and 26-41.
+    const char* p = cells.data();
+    auto masks = [](const char* at, std::uint64_t& mo, std::uint64_t& mx, std::uint64_t& me) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+        mo = static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, _mm_set1_epi8('O'))));
+        mx = static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, _mm_set1_epi8('#'))));
+        me = static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, _mm_set1_epi8(' '))));
+    };
+    std::uint64_t o0, x0, e0, o1, x1, e1, o2, x2, e2;
+    masks(p, o0, x0, e0);
+    masks(p + 16, o1, x1, e1);
+    masks(p + 26, o2, x2, e2);
+    o = o0 | o1 << 16 | (o2 >> 6) << 32;
+    x = x0 | x1 << 16 | (x2 >> 6) << 32;
+    e = e0 | e1 << 16 | (e2 >> 6) << 32;
+#else
+    for (int i = 0; i < kCells; ++i) {
+        const std::uint64_t bit = std::uint64_t{1} << i;
+        if (cells[i] == 'O') o |= bit;
+        if (cells[i] == '#') x |= bit;
+        if (cells[i] == ' ') e |= bit;
+    }
+#endif
+    if ((o | x | e) != (std::uint64_t{1} << kCells) - 1) return CellsKey{0, 0, kInexact};
+    const std::uint64_t lo = o | x << kCells;
+    return CellsKey{static_cast<std::uint32_t>(lo), static_cast<std::uint32_t>(lo >> 32),
+                    static_cast<std::uint32_t>(x >> (64 - kCells))};
+}
+
 }  // namespace
+
+void* AllocateZeroed(std::size_t bytes) {
+    if (bytes == 0) bytes = 1;
+    if (bytes < kLargeBytes) {
+        void* p = std::calloc(1, bytes);
+        if (p == nullptr) throw std::bad_alloc();
+        return p;
+    }
+    void* p = ::mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (p == MAP_FAILED) throw std::bad_alloc();
+    // Huge pages cut the faults of a first touch by a factor of 512; where
+    // the system has none the advice is ignored.
+    ::madvise(p, bytes, MADV_HUGEPAGE);
+    return p;
+}
+
+void FreeZeroed(void* p, std::size_t bytes) noexcept {
+    if (p == nullptr) return;
+    if (bytes == 0) bytes = 1;
+    if (bytes < kLargeBytes) {
+        std::free(p);
+    } else {
+        ::munmap(p, bytes);
+    }
+}
 
 std::uint32_t ExperienceBase::PositionHash(const std::array<char, kCells>& cells) {
     // Five words and the last two bytes, each pair mixed by one wide product;
@@ -75,8 +153,8 @@ std::uint32_t ExperienceBase::FindBucket(const std::array<char, kCells>& cells,
     const std::uint32_t mask = static_cast<std::uint32_t>(table_.size() - 1);
     for (std::uint32_t i = Home(hash);; i = (i + 1) & mask) {
         const Bucket& b = table_[i];
-        if (b.tail == kNone) return kNone;
-        if (b.hash == hash && slots_[b.tail].cells == cells) return i;
+        if (b.Free()) return kNone;
+        if (b.hash == hash && slots_[b.Tail()].cells == cells) return i;
     }
 }
 
@@ -86,17 +164,17 @@ void ExperienceBase::Link(std::uint32_t slot, std::uint32_t hash) {
     const auto& cells = slots_[slot].cells;
     for (std::uint32_t i = Home(hash);; i = (i + 1) & mask) {
         Bucket& b = table_[i];
-        if (b.tail == kNone) {
-            b.tail = slot;
+        if (b.Free()) {
+            b.SetTail(slot);
             b.hash = hash;
             next_[slot] = slot;  // a chain of one
             ++positions_;
             return;
         }
-        if (b.hash == hash && slots_[b.tail].cells == cells) {
-            next_[slot] = next_[b.tail];  // the head
-            next_[b.tail] = slot;
-            b.tail = slot;
+        if (b.hash == hash && slots_[b.Tail()].cells == cells) {
+            next_[slot] = next_[b.Tail()];  // the head
+            next_[b.Tail()] = slot;
+            b.SetTail(slot);
             return;
         }
     }
@@ -108,14 +186,14 @@ void ExperienceBase::FreeBucket(std::uint32_t bucket) {
     // position stays reachable from its home without markers.
     const std::uint32_t mask = static_cast<std::uint32_t>(table_.size() - 1);
     std::uint32_t hole = bucket;
-    for (std::uint32_t j = (hole + 1) & mask; table_[j].tail != kNone; j = (j + 1) & mask) {
+    for (std::uint32_t j = (hole + 1) & mask; !table_[j].Free(); j = (j + 1) & mask) {
         const std::uint32_t home = Home(table_[j].hash);
         const bool stays = hole <= j ? (hole < home && home <= j) : (hole < home || home <= j);
         if (stays) continue;
         table_[hole] = table_[j];
         hole = j;
     }
-    table_[hole] = Bucket{};
+    table_[hole] = Bucket{};  // free
     --positions_;
 }
 
@@ -124,7 +202,7 @@ void ExperienceBase::Unlink(std::uint32_t slot, std::uint32_t prev, std::uint32_
         FreeBucket(bucket);
     } else {
         next_[prev] = next_[slot];
-        if (table_[bucket].tail == slot) table_[bucket].tail = prev;
+        if (table_[bucket].Tail() == slot) table_[bucket].SetTail(prev);
     }
     --live_;
     if (slot + std::size_t{1} == slots_.size()) {
@@ -143,16 +221,16 @@ void ExperienceBase::Unlink(std::uint32_t slot, std::uint32_t prev, std::uint32_
 }
 
 void ExperienceBase::Rehash(std::size_t buckets) {
-    std::vector<Bucket> table(buckets);
+    Table table(buckets);
     const int shift = 32 - Log2(buckets);
     const std::uint32_t mask = static_cast<std::uint32_t>(buckets - 1);
     // The old buckets come roughly in the order of their homes, and a home is
     // the top bits of the hash in both sizes, so the new table fills almost
     // front to back.
     for (const Bucket& b : table_) {
-        if (b.tail == kNone) continue;
+        if (b.Free()) continue;
         std::uint32_t i = b.hash >> shift;
-        while (table[i].tail != kNone) i = (i + 1) & mask;
+        while (!table[i].Free()) i = (i + 1) & mask;
         table[i] = b;
     }
     table_ = std::move(table);
@@ -168,7 +246,7 @@ void ExperienceBase::Squeeze() {
     // One ordered pass moves the live entries down; the chains and the table
     // are renumbered through a map of old to new slots. Without memory for
     // the map the dead slots simply stay a while longer.
-    std::vector<std::uint32_t, DefaultInitAllocator<std::uint32_t>> renumber;
+    std::vector<std::uint32_t, BulkAllocator<std::uint32_t>> renumber;
     try {
         renumber.resize(slots_.size());
     } catch (const std::bad_alloc&) {
@@ -190,7 +268,7 @@ void ExperienceBase::Squeeze() {
     slots_.resize(j);
     next_.resize(j);
     for (Bucket& b : table_) {
-        if (b.tail != kNone) b.tail = renumber[b.tail];
+        if (!b.Free()) b.SetTail(renumber[b.Tail()]);
     }
     dead_ = 0;
 }
@@ -199,7 +277,7 @@ PositionRecord* ExperienceBase::FindEntry(const PositionRecord& key) {
     Forget();
     const std::uint32_t bucket = FindBucket(key.cells, PositionHash(key.cells));
     if (bucket == kNone) return nullptr;
-    const std::uint32_t tail = table_[bucket].tail;
+    const std::uint32_t tail = table_[bucket].Tail();
     std::uint32_t prev = tail;
     std::uint32_t slot = next_[tail];
     for (;;) {
@@ -241,7 +319,7 @@ void ExperienceBase::Remove(PositionRecord* entry) {
     std::uint32_t bucket = foundBucket_;
     if (slot != foundSlot_) {
         bucket = FindBucket(entry->cells, PositionHash(entry->cells));
-        prev = table_[bucket].tail;
+        prev = table_[bucket].Tail();
         while (next_[prev] != slot) prev = next_[prev];
     }
     Forget();
@@ -271,16 +349,15 @@ void ExperienceBase::Assign(std::vector<PositionRecord> entries) {
     Assign(std::move(store), count, {});
 }
 
-void ExperienceBase::Assign(RecordStore records, std::size_t count,
-                            const std::vector<std::uint32_t>& hashes) {
+void ExperienceBase::Assign(RecordStore records, std::size_t count, const HashList& hashes) {
     if (count > records.size()) count = records.size();
     records.resize(count);
-    std::vector<std::uint32_t> computed;
+    HashList computed;
     if (hashes.size() < count) {
         computed.resize(count);
         for (std::size_t i = 0; i < count; ++i) computed[i] = PositionHash(records[i].cells);
     }
-    const std::vector<std::uint32_t>& hash = hashes.size() < count ? computed : hashes;
+    const HashList& hash = hashes.size() < count ? computed : hashes;
 
     // The new base is built aside and swapped in, so a failed allocation
     // leaves the current one as it was.
@@ -289,12 +366,74 @@ void ExperienceBase::Assign(RecordStore records, std::size_t count,
     fresh.next_.resize(count);
     const std::size_t buckets = BucketsFor(count);
     fresh.table_.resize(buckets);
-    fresh.shift_ = 32 - Log2(buckets);
-    for (std::size_t i = 0; i < count; ++i) {
-        if (i + kPrefetchDistance < count) {
-            __builtin_prefetch(&fresh.table_[fresh.Home(hash[i + kPrefetchDistance])]);
+    const int log = Log2(buckets);
+    fresh.shift_ = 32 - log;
+
+    // The table is built with its chains left open: beside each bucket the
+    // build keeps the first slot of the chain and the key of its cells, and
+    // compares a new record's key with it, so that equal positions are told
+    // apart without reading the records they came from (read at random, they
+    // would cost a trip to memory each). Only positions that are not exact
+    // are compared cell by cell.
+    struct Open {
+        CellsKey key;
+        std::uint32_t head;
+    };
+    std::vector<Open, BulkAllocator<Open>> open(buckets);
+    struct Item {
+        CellsKey key;
+        std::uint32_t hash;
+        std::uint32_t slot;
+    };
+    auto link = [&fresh, &open](const Item& item) {
+        const std::uint32_t mask = static_cast<std::uint32_t>(fresh.table_.size() - 1);
+        for (std::uint32_t i = fresh.Home(item.hash);; i = (i + 1) & mask) {
+            Bucket& b = fresh.table_[i];
+            if (b.Free()) {
+                b.SetTail(item.slot);
+                b.hash = item.hash;
+                open[i] = Open{item.key, item.slot};
+                ++fresh.positions_;
+                return;
+            }
+            if (b.hash != item.hash) continue;
+            const CellsKey& k = open[i].key;
+            const bool same =
+                item.key.hi == kInexact
+                    ? k.hi == kInexact &&
+                          fresh.slots_[open[i].head].cells == fresh.slots_[item.slot].cells
+                    : k.hi == item.key.hi && k.lo0 == item.key.lo0 && k.lo1 == item.key.lo1;
+            if (same) {
+                fresh.next_[b.Tail()] = item.slot;
+                b.SetTail(item.slot);
+                return;
+            }
         }
-        fresh.Link(static_cast<std::uint32_t>(i), hash[i]);
+    };
+
+    // A large table is filled one part after the other: the records are
+    // first sorted (stably, so each position keeps its base order) by the
+    // top bits of their hash, which pick the part of the table their home
+    // lies in, so that the inserts stay within a few cached kilobytes of the
+    // table instead of jumping across all of it.
+    const int partBits = std::clamp(log - kWindowLog, 0, kMaxPartLog);
+    const int partShift = 32 - partBits;
+    std::vector<std::uint32_t> start((std::size_t{1} << partBits) + 1, 0);
+    for (std::size_t i = 0; i < count; ++i) {
+        ++start[partBits == 0 ? 1 : (hash[i] >> partShift) + 1];
+    }
+    for (std::size_t p = 1; p < start.size(); ++p) start[p] += start[p - 1];
+    std::vector<Item, BulkAllocator<Item>> order(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::size_t part = partBits == 0 ? 0 : hash[i] >> partShift;
+        order[start[part]++] =
+            Item{KeyOf(fresh.slots_[i].cells), hash[i], static_cast<std::uint32_t>(i)};
+    }
+    for (const Item& item : order) link(item);
+
+    // Each chain is closed into its circle.
+    for (std::size_t i = 0; i < buckets; ++i) {
+        if (!fresh.table_[i].Free()) fresh.next_[fresh.table_[i].Tail()] = open[i].head;
     }
     fresh.live_ = static_cast<std::int32_t>(count);
     *this = std::move(fresh);

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
 #include <new>
 #include <type_traits>
@@ -13,27 +14,41 @@
 
 namespace tholex {
 
-// An allocator whose value-less construction leaves trivial objects
-// uninitialised, so that storage about to be overwritten (by a file read, for
-// instance) is not zeroed first.
+// Memory for the large arrays of a base: zeroed, and taken straight from the
+// system (with a request for huge pages) when it is large, which makes the
+// first touch of a big table or a file read into it much cheaper. Throws
+// std::bad_alloc.
+void* AllocateZeroed(std::size_t bytes);
+void FreeZeroed(void* p, std::size_t bytes) noexcept;
+
+// An allocator of such memory whose value-less construction leaves a trivial
+// object as it lies: a vector of n of them starts all zero without a pass
+// over its memory. Elements that come back within the capacity after a
+// shrink keep their old bytes; a caller that relies on zeros sizes its
+// vector once.
 template <class T>
-struct DefaultInitAllocator : std::allocator<T> {
+struct BulkAllocator {
+    static_assert(std::is_trivial_v<T>);
     using value_type = T;
+    BulkAllocator() noexcept = default;
     template <class U>
-    struct rebind {
-        using other = DefaultInitAllocator<U>;
-    };
-    DefaultInitAllocator() noexcept = default;
-    template <class U>
-    DefaultInitAllocator(const DefaultInitAllocator<U>&) noexcept {}
+    BulkAllocator(const BulkAllocator<U>&) noexcept {}
+
+    T* allocate(std::size_t n) {
+        if (n > static_cast<std::size_t>(-1) / sizeof(T)) throw std::bad_alloc();
+        return static_cast<T*>(AllocateZeroed(n * sizeof(T)));
+    }
+    void deallocate(T* p, std::size_t n) noexcept { FreeZeroed(p, n * sizeof(T)); }
 
     template <class U>
-    void construct(U* p) noexcept(std::is_nothrow_default_constructible_v<U>) {
-        ::new (static_cast<void*>(p)) U;
-    }
+    void construct(U*) noexcept {}
     template <class U, class... Args>
     void construct(U* p, Args&&... args) {
         ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
+    }
+    template <class U>
+    bool operator==(const BulkAllocator<U>&) const noexcept {
+        return true;
     }
 };
 
@@ -61,7 +76,9 @@ struct DefaultInitAllocator : std::allocator<T> {
 class ExperienceBase {
   public:
     // Storage for records that a bulk load writes into directly.
-    using RecordStore = std::vector<PositionRecord, DefaultInitAllocator<PositionRecord>>;
+    using RecordStore = std::vector<PositionRecord, BulkAllocator<PositionRecord>>;
+    // The PositionHash of each record of a store.
+    using HashList = std::vector<std::uint32_t, BulkAllocator<std::uint32_t>>;
 
     std::int32_t Count() const { return live_; }
     bool Empty() const { return live_ == 0; }
@@ -87,7 +104,7 @@ class ExperienceBase {
     void ForEachAtPosition(const PositionRecord& position, Visit&& visit) const {
         const std::uint32_t bucket = FindBucket(position.cells, PositionHash(position.cells));
         if (bucket == kNone) return;
-        const std::uint32_t tail = table_[bucket].tail;
+        const std::uint32_t tail = table_[bucket].Tail();
         std::uint32_t slot = tail;
         do {
             slot = next_[slot];
@@ -137,7 +154,7 @@ class ExperienceBase {
     // PositionHash of each of those records' cells (a loader computes them
     // while the records are still in the cache). Throws std::bad_alloc, the
     // base then being unchanged; count must be below 2^31.
-    void Assign(RecordStore records, std::size_t count, const std::vector<std::uint32_t>& hashes);
+    void Assign(RecordStore records, std::size_t count, const HashList& hashes);
 
     // A copy of the entries in base order.
     std::vector<PositionRecord> Entries() const;
@@ -153,10 +170,17 @@ class ExperienceBase {
     static constexpr std::uint32_t kDead = 0xFFFFFFFEu;  // link of a dead slot
 
     // One position: the last slot of its chain and the hash of its cells.
+    // The slot is stored complemented so that all-zero memory is a table of
+    // free buckets: a new table then costs no pass of its own, its pages
+    // arriving zeroed as they are first touched.
     struct Bucket {
-        std::uint32_t tail = kNone;  // kNone: the bucket is free
-        std::uint32_t hash = 0;
+        std::uint32_t flipped;  // ~tail; 0 for a free bucket
+        std::uint32_t hash;
+        bool Free() const { return flipped == 0; }
+        std::uint32_t Tail() const { return ~flipped; }
+        void SetTail(std::uint32_t slot) { flipped = ~slot; }
     };
+    using Table = std::vector<Bucket, BulkAllocator<Bucket>>;
 
     std::uint32_t Home(std::uint32_t hash) const { return hash >> shift_; }
     std::uint32_t FindBucket(const std::array<char, kCells>& cells, std::uint32_t hash) const;
@@ -168,11 +192,11 @@ class ExperienceBase {
     void Squeeze();
     void Forget() { foundSlot_ = kNone; }
 
-    RecordStore slots_;                // live and dead slots, in base order
-    std::vector<std::uint32_t> next_;  // chain successor of each slot, or kDead
-    std::vector<Bucket> table_;        // power-of-two size, or empty
-    int shift_ = 32;                   // Home = hash >> shift_ (32 - log2 size)
-    std::size_t positions_ = 0;        // buckets in use
+    RecordStore slots_;  // live and dead slots, in base order
+    std::vector<std::uint32_t, BulkAllocator<std::uint32_t>> next_;  // chain successor, or kDead
+    Table table_;                                                    // power-of-two size, or empty
+    int shift_ = 32;             // Home = hash >> shift_ (32 - log2 size)
+    std::size_t positions_ = 0;  // buckets in use
     std::int32_t live_ = 0;
     std::size_t dead_ = 0;
 

@@ -21,9 +21,10 @@ namespace {
 constexpr std::size_t kRecordsPerBlock = 4096;  // 224 KiB a block
 constexpr bool kFileOrder = std::endian::native == std::endian::little;
 
-// What one record costs while it is loaded: the record, its hash, its chain
-// link and its share of the table, rounded up.
-constexpr std::uint64_t kLoadBytesPerRecord = 96;
+// What one record costs at most while it is loaded: the record, its hash,
+// its chain link, its share of the table and of what indexing it takes for
+// a while (its key and the open chains), rounded up.
+constexpr std::uint64_t kLoadBytesPerRecord = 160;
 
 std::uint64_t PhysicalMemory() {
     const long pages = ::sysconf(_SC_PHYS_PAGES);
@@ -36,7 +37,7 @@ std::uint64_t PhysicalMemory() {
 // the trailing one included. False when the file is refused or cannot be
 // read; the store then holds nothing of use.
 bool ReadRecords(std::FILE* file, ExperienceBase::RecordStore& store, std::size_t& complete,
-                 std::vector<std::uint32_t>& hashes) {
+                 ExperienceBase::HashList& hashes) {
     // Only a regular file is read: a device or a pipe may never end.
     struct stat info {};
     if (::fstat(::fileno(file), &info) != 0 || !S_ISREG(info.st_mode)) return false;
@@ -126,7 +127,7 @@ void LoadExperience(LearningPlayer& side) {
     if (file == nullptr) return;
     try {
         ExperienceBase::RecordStore store;
-        std::vector<std::uint32_t> hashes;
+        ExperienceBase::HashList hashes;
         std::size_t complete = 0;
         if (ReadRecords(file, store, complete, hashes)) {
             // Every complete record but the last is an entry: the last is

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <random>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -36,23 +37,41 @@ std::vector<std::int32_t> PlaysAt(const ExperienceBase& base, const PositionReco
     return plays;
 }
 
-// Two different positions whose cells hash alike, found by a birthday search.
-std::pair<PositionRecord, PositionRecord> CollidingPositions() {
+// Two different positions whose cells hash alike, found by a birthday search
+// among positions of random bytes or among positions a game can reach.
+std::pair<PositionRecord, PositionRecord> CollidingPositions(bool gameLike) {
     std::mt19937_64 rng(11);
     std::unordered_map<std::uint32_t, PositionRecord> seen;
     for (;;) {
-        PositionRecord b = testing::RandomBytes(rng);
+        PositionRecord b = gameLike ? RandomBoard(rng) : testing::RandomBytes(rng);
         const auto [it, fresh] = seen.emplace(ExperienceBase::PositionHash(b.cells), b);
         if (!fresh && it->second.cells != b.cells) return {it->second, b};
     }
 }
 
-TEST(IndexTest, PositionsWithTheSameHashStayApart) {
-    const auto [a, b] = CollidingPositions();
+struct CollisionCase {
+    const char* name;
+    bool gameLike;
+    bool loaded;  // built in one pass, as a file is loaded, or entry by entry
+};
+
+class CollisionTest : public ::testing::TestWithParam<CollisionCase> {};
+
+TEST_P(CollisionTest, PositionsWithTheSameHashStayApart) {
+    const auto [a, b] = CollidingPositions(GetParam().gameLike);
+    std::vector<PositionRecord> entries;
+    // Enough other entries for a table of many parts.
+    std::mt19937_64 rng(3);
+    for (int i = 0; i < 6000; ++i) entries.push_back(At(testing::RandomBytes(rng), 1, 50));
+    entries.insert(entries.begin() + 100, At(a, 3, 1));
+    entries.insert(entries.begin() + 2000, At(b, 3, 2));
+    entries.push_back(At(a, 3, 3));
     ExperienceBase base;
-    base.Append(At(a, 3, 1));
-    base.Append(At(b, 3, 2));
-    base.Append(At(a, 3, 3));
+    if (GetParam().loaded) {
+        base.Assign(entries);
+    } else {
+        for (const PositionRecord& e : entries) base.Append(e);
+    }
     EXPECT_EQ(PlaysAt(base, a), (std::vector<std::int32_t>{1, 3}));
     EXPECT_EQ(PlaysAt(base, b), (std::vector<std::int32_t>{2}));
     PositionRecord* found = base.FindEntry(At(b, 3, 0));
@@ -61,6 +80,37 @@ TEST(IndexTest, PositionsWithTheSameHashStayApart) {
     base.Remove(found);
     EXPECT_EQ(base.FindEntry(At(b, 3, 0)), nullptr);
     EXPECT_EQ(PlaysAt(base, a), (std::vector<std::int32_t>{1, 3}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, CollisionTest,
+                         ::testing::Values(CollisionCase{"BytesAppended", false, false},
+                                           CollisionCase{"BytesLoaded", false, true},
+                                           CollisionCase{"BoardsAppended", true, false},
+                                           CollisionCase{"BoardsLoaded", true, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A large base loaded in one pass finds every entry of every position in
+// base order, whether its positions are boards or foreign bytes.
+TEST(IndexTest, ALoadedBaseFindsEveryPositionInOrder) {
+    std::mt19937_64 rng(23);
+    std::vector<PositionRecord> positions;
+    for (int i = 0; i < 3000; ++i) {
+        positions.push_back(i % 3 == 0 ? testing::RandomBytes(rng) : RandomBoard(rng));
+    }
+    std::vector<PositionRecord> entries;
+    for (int i = 0; i < 20000; ++i) {
+        entries.push_back(
+            At(positions[rng() % positions.size()], static_cast<std::int32_t>(rng() % 9), i));
+    }
+    ExperienceBase base;
+    base.Assign(entries);
+    for (const PositionRecord& p : positions) {
+        std::vector<std::int32_t> expected;
+        for (const PositionRecord& e : entries) {
+            if (e.cells == p.cells) expected.push_back(e.plays);
+        }
+        ASSERT_EQ(PlaysAt(base, p), expected);
+    }
 }
 
 // Positions added and then removed one by one in every kind of order: each
