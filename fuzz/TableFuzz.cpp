@@ -1,0 +1,114 @@
+// Fuzzes the game table: a level preset and an experience file for each side
+// come from the input, then a sequence of the person's actions (clicks on
+// the columns, the machine's and the trainer's moves, new games, autoplay
+// and its timers, the level control). After every action the live board
+// holds only empty cells and the two tokens, stacked from the bottom; at the
+// quit, what each side learnt is saved record for record.
+
+#include <fuzzer/FuzzedDataProvider.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "FuzzSupport.h"
+#include "game/Game.h"
+#include "learning/LearningPlayer.h"
+#include "platform/IniFile.h"
+
+using namespace tholex;
+
+namespace {
+
+void CheckBoard(const PositionRecord& board) {
+    for (int c = 0; c < kColumns; ++c) {
+        bool seenEmpty = false;
+        for (int r = kRows - 1; r >= 0; --r) {
+            const char cell = board.cells[CellIndex(r, c)];
+            THOLEX_FUZZ_CHECK(cell == kEmpty || cell == kMachineToken || cell == kPersonToken);
+            if (cell == kEmpty) seenEmpty = true;
+            THOLEX_FUZZ_CHECK(cell == kEmpty || !seenEmpty);  // no token floats
+        }
+    }
+}
+
+void CheckSaved(const LearningPlayer& side) {
+    LearningPlayer reloaded{};
+    InitPlayer(reloaded, kMachineToken, kPersonToken, side.avatar);
+    LoadExperience(reloaded);
+    const auto saved = reloaded.experience.Entries();
+    const auto inMemory = side.experience.Entries();
+    THOLEX_FUZZ_CHECK(saved.size() == inMemory.size());
+    for (std::size_t i = 0; i < saved.size(); ++i) THOLEX_FUZZ_CHECK(SameBytes(saved[i], inMemory[i]));
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    fuzz::EnterWorkFolder();
+    std::filesystem::create_directories("skinz/debutant");
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    FuzzedDataProvider input(data, size);
+    const std::string preset = input.ConsumeRandomLengthString(1500);
+    const std::string machineFile = input.ConsumeRandomLengthString(3000);
+    const std::string trainerFile = input.ConsumeRandomLengthString(1000);
+    const auto seed = input.ConsumeIntegral<std::uint32_t>();
+    // The level folder's preset names the two experience files.
+    fuzz::WriteBytes("tholex.ini", "", 0);
+    fuzz::WriteBytes("skinz/debutant/tholex.ini", preset.data(), preset.size());
+    fuzz::WriteBytes("new.npm", machineFile.data(), machineFile.size());
+    fuzz::WriteBytes("new.npc", trainerFile.data(), trainerFile.size());
+
+    Game game;
+    game.FormCreate(seed);
+    CheckBoard(game.state.Board);
+    for (int step = 0; step < 600 && input.remaining_bytes() > 0; ++step) {
+        const auto action = input.ConsumeIntegral<std::uint8_t>();
+        switch (action % 12) {
+            case 0:
+            case 1:
+            case 2:
+            case 3:
+                game.PersonMove(action / 12 % kColumns);
+                break;
+            case 4:
+                game.MachineMove();
+                break;
+            case 5:
+                game.TrainerMove();
+                break;
+            case 6:
+                game.NewGame();
+                break;
+            case 7:
+                game.SetChecked(CheckBox::Autoformation, !game.Checked(CheckBox::Autoformation));
+                break;
+            case 8:
+                game.SetChecked(CheckBox::Autoraz, !game.Checked(CheckBox::Autoraz));
+                break;
+            case 9:
+                // Stays at the level whose folder exists, or no level at all.
+                game.SetBoxLevelIndex(action & 0x10 ? -1 : 0);
+                break;
+            default:
+                game.Timer1Timer();
+                game.Timer2Timer();
+                game.Timer3Timer();
+                break;
+        }
+        CheckBoard(game.state.Board);
+    }
+    try {
+        game.Button1Click();
+    } catch (const IniWriteError&) {
+        // A level without a folder: the configuration cannot be written.
+    }
+    for (const LearningPlayer* side : {&game.state.MachineSide, &game.state.TrainerSide}) {
+        std::error_code error;
+        if (std::filesystem::is_regular_file(side->avatar, error)) CheckSaved(*side);
+    }
+    return 0;
+}
