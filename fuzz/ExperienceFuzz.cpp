@@ -63,21 +63,31 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         CheckChoices(side, board, random);
     }
 
-    // A game whose moves are the base's own entries: the side's moves first,
-    // the opponent's next (their tokens are swapped by the learning).
-    ClearHistory(side);
-    for (std::size_t i = 0; i < entries.size() && i < 2 * kHistorySize; ++i) {
-        PositionRecord position = entries[i];
-        if (i < kHistorySize) {
-            RecordOwnMove(side, position, entries[i].column);
-        } else {
-            RecordOpponentMove(side, position, entries[i].column);
+    // Games whose moves are the base's own entries, taken in turn by the side
+    // and its opponent. The side's match their entries; the opponent's have
+    // their tokens swapped by the learning, so they mostly make new ones.
+    // Several games, so that removals pile up.
+    for (std::size_t game = 0; game < 4 && !entries.empty(); ++game) {
+        ClearHistory(side);
+        for (std::size_t i = 0; i < entries.size() && i < 2 * kHistorySize; ++i) {
+            const std::size_t at = (game * 2 * kHistorySize + i) % entries.size();
+            PositionRecord position = entries[at];
+            if (i % 2 == 0) {
+                RecordOwnMove(side, position, entries[at].column);
+            } else {
+                RecordOpponentMove(side, position, entries[at].column);
+            }
         }
+        const char winner = ((size >> game) & 1) != 0 ? kMachineToken : kPersonToken;
+        const std::int32_t before = side.experience.Count();
+        LearnGame(side, winner);
+        THOLEX_FUZZ_CHECK(side.experience.Count() <= before + 2 * kHistorySize);
+        CheckChoices(side, entries[game % entries.size()], random);
     }
-    const char winner = (size & 1) != 0 ? kMachineToken : kPersonToken;
-    LearnGame(side, winner);
-    THOLEX_FUZZ_CHECK(static_cast<std::size_t>(side.experience.Count()) <=
-                      entries.size() + 2 * kHistorySize);
+    if (size % 7 == 3) {
+        ResetExperience(side);
+        THOLEX_FUZZ_CHECK(side.experience.Count() == 1);
+    }
 
     // The learnt base survives a save and a reload record for record.
     SaveExperience(side, "saved.npm");
