@@ -118,8 +118,7 @@ void MainWindow::BuildControls() {
 
     auto* compact = new CompactStyle(QApplication::style()->name());
     compact->setParent(this);
-    auto place = [this](QWidget* widget, const char* name, int left, int top, int width,
-                        int height) {
+    auto place = [](QWidget* widget, const char* name, int left, int top, int width, int height) {
         widget->setObjectName(QString::fromLatin1(name));
         widget->setGeometry(left, top, width, height);
     };

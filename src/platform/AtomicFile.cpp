@@ -15,6 +15,16 @@
 namespace tholex {
 namespace {
 
+// True when the path names no file yet or a regular file; sets errno
+// otherwise (EISDIR for a folder, EINVAL for a device, pipe or socket).
+bool ReplaceableTarget(const std::string& path) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0) return errno == ENOENT;
+    if (S_ISREG(info.st_mode)) return true;
+    errno = S_ISDIR(info.st_mode) ? EISDIR : EINVAL;
+    return false;
+}
+
 // Data is gathered up to this size before it goes to the device, so many
 // small writes cost few system calls.
 constexpr std::size_t kBufferSize = 64 * 1024;
@@ -114,6 +124,10 @@ bool AtomicFileWriter::Open() {
     }
     if (target_.empty() || target_.back() == '/') return Fail(EISDIR);
     target_ = ResolveTarget(target_);
+    // Only a regular file is ever replaced: renaming over a device, a pipe
+    // or a socket (a path such as /dev/null) would put a plain file in its
+    // place, which a program running as root could do to the whole system.
+    if (!ReplaceableTarget(target_)) return Fail(errno);
 
     const std::string folder = FolderOf(target_);
     std::string base = NameOf(target_);
@@ -202,6 +216,7 @@ bool AtomicFileWriter::Commit() {
 
     if (hooks_.exitBeforeRename) ::_exit(0);
 
+    if (!ReplaceableTarget(target_)) return Fail(errno);  // it may have changed since Open
     if (::rename(temporary_.c_str(), target_.c_str()) != 0) return Fail(errno);
     temporary_.clear();
     SyncFolder(FolderOf(target_));

@@ -225,6 +225,28 @@ TEST_F(AtomicFileTest, UnusableTargetsFailCleanly) {
     EXPECT_EQ(ReadRaw(PathOf(longName)), "data");
 }
 
+TEST_F(AtomicFileTest, NeverReplacesWhatIsNotARegularFile) {
+    // Renaming over a pipe or a device (think of /dev/null, which a program
+    // running as root could replace) would leave a plain file in its place.
+    ASSERT_EQ(::mkfifo(PathOf("pipe").c_str(), 0600), 0);
+    std::filesystem::create_symlink(PathOf("pipe"), PathOf("link-to-pipe"));
+    for (const std::string name : {"pipe", "link-to-pipe"}) {
+        SCOPED_TRACE(name);
+        EXPECT_FALSE(WriteFileAtomically(PathOf(name), "data"));
+    }
+    EXPECT_TRUE(std::filesystem::is_fifo(PathOf("pipe")));
+    EXPECT_TRUE(std::filesystem::is_symlink(PathOf("link-to-pipe")));
+    EXPECT_EQ(Names(), (std::set<std::string>{"pipe", "link-to-pipe"}));  // no temporary left
+
+    // A target that turns into a pipe between Open and Commit is not replaced either.
+    AtomicFileWriter writer(PathOf("later"));
+    ASSERT_TRUE(writer.Open());
+    ASSERT_TRUE(writer.Write("data", 4));
+    ASSERT_EQ(::mkfifo(PathOf("later").c_str(), 0600), 0);
+    EXPECT_FALSE(writer.Commit());
+    EXPECT_TRUE(std::filesystem::is_fifo(PathOf("later")));
+}
+
 TEST_F(AtomicFileTest, KeepsPermissionsAndSymbolicLinks) {
     const std::string real = PathOf("real.ini");
     const std::string link = PathOf("link.ini");
