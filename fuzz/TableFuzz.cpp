@@ -7,6 +7,7 @@
 
 #include <fuzzer/FuzzedDataProvider.h>
 
+#include <cctype>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -42,6 +43,25 @@ void CheckSaved(const LearningPlayer& side) {
     for (std::size_t i = 0; i < saved.size(); ++i) THOLEX_FUZZ_CHECK(SameBytes(saved[i], inMemory[i]));
 }
 
+// The session saves both experience files where the preset's "avatar" keys
+// point, and a fuzzed path could name any file of the machine (the fuzzers
+// may run as root). Lines that could hold such a key are dropped, so the
+// sides keep their default files in the work folder.
+std::string WithoutAvatarKeys(const std::string& preset) {
+    std::string kept;
+    std::size_t start = 0;
+    while (start <= preset.size()) {
+        std::size_t end = preset.find('\n', start);
+        if (end == std::string::npos) end = preset.size();
+        std::string line = preset.substr(start, end - start);
+        std::string lower = line;
+        for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        if (lower.find("avatar") == std::string::npos) kept += line + "\n";
+        start = end + 1;
+    }
+    return kept;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -52,7 +72,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     FuzzedDataProvider input(data, size);
-    const std::string preset = input.ConsumeRandomLengthString(1500);
+    const std::string preset = WithoutAvatarKeys(input.ConsumeRandomLengthString(1500));
     const std::string machineFile = input.ConsumeRandomLengthString(3000);
     const std::string trainerFile = input.ConsumeRandomLengthString(1000);
     const auto seed = input.ConsumeIntegral<std::uint32_t>();
