@@ -12,8 +12,9 @@ struct PresetKey {
     std::int32_t LearningPlayer::*field;
 };
 
-// The nine integer keys in the order they are read.
-constexpr PresetKey kReadOrder[] = {
+// The nine integer keys in the order they are read. Writing takes the same
+// order but puts "anti_enemi_lines" last, after "avatar".
+constexpr PresetKey kKeys[] = {
     {"maxratio", &LearningPlayer::maxratio},
     {"mincoup", &LearningPlayer::mincoup},
     {"improvisation", &LearningPlayer::improvisation},
@@ -25,18 +26,6 @@ constexpr PresetKey kReadOrder[] = {
     {"auxiliaire", &LearningPlayer::auxiliaire},
 };
 
-// The integer keys written before "avatar"; "anti_enemi_lines" follows it.
-constexpr PresetKey kWriteOrder[] = {
-    {"maxratio", &LearningPlayer::maxratio},
-    {"mincoup", &LearningPlayer::mincoup},
-    {"improvisation", &LearningPlayer::improvisation},
-    {"filtrechoix", &LearningPlayer::filtrechoix},
-    {"massacre", &LearningPlayer::massacre},
-    {"apprentissage", &LearningPlayer::apprentissage},
-    {"antiperdant", &LearningPlayer::antiperdant},
-    {"auxiliaire", &LearningPlayer::auxiliaire},
-};
-
 std::string SectionOf(const LearningPlayer& side) { return std::string(1, side.own_token); }
 
 }  // namespace
@@ -44,7 +33,7 @@ std::string SectionOf(const LearningPlayer& side) { return std::string(1, side.o
 void ReadPreset(LearningPlayer& side, const std::string& path) {
     const IniFile ini(path);
     const std::string section = SectionOf(side);
-    for (const PresetKey& k : kReadOrder) {
+    for (const PresetKey& k : kKeys) {
         side.*k.field = ini.ReadInteger(section, k.key, side.*k.field);
     }
     std::string avatar = ini.ReadString(section, "avatar", side.avatar);
@@ -54,7 +43,11 @@ void ReadPreset(LearningPlayer& side, const std::string& path) {
 void WritePreset(const LearningPlayer& side, const std::string& path) {
     IniFile ini(path);
     const std::string section = SectionOf(side);
-    for (const PresetKey& k : kWriteOrder) ini.WriteInteger(section, k.key, side.*k.field);
+    for (const PresetKey& k : kKeys) {
+        if (k.field != &LearningPlayer::anti_enemi_lines) {
+            ini.WriteInteger(section, k.key, side.*k.field);
+        }
+    }
     ini.WriteString(section, "avatar", side.avatar);
     ini.WriteString(section, "anti_enemi_lines", std::to_string(side.anti_enemi_lines));
 }
