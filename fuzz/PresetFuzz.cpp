@@ -53,13 +53,18 @@ struct Loaded {
     bool operator==(const Loaded&) const = default;
 };
 
-Loaded LoadInFreshTable() {
-    Game game;
+// The configuration read of start-up, on a table with its start-up defaults.
+void LoadAsAtStartUp(Game& game) {
     game.config.WhoStarts = 2;
     game.config.Temporisation = 250;
     InitPlayer(game.state.TrainerSide, kPersonToken, kMachineToken, "new.npc");
     InitPlayer(game.state.MachineSide, kMachineToken, kPersonToken, "new.npm");
     game.LoadGlobalConfig();
+}
+
+Loaded LoadInFreshTable() {
+    Game game;
+    LoadAsAtStartUp(game);
     const ConfigState& c = game.config;
     THOLEX_FUZZ_CHECK(c.ConfigFile ==
                       FromCurrentDirectory(LevelTable(c.LevelIndex).presetSuffix));
@@ -82,11 +87,7 @@ void CheckConfiguration(const std::uint8_t* data, std::size_t size) {
     const Loaded first = LoadInFreshTable();
 
     Game game;
-    game.config.WhoStarts = 2;
-    game.config.Temporisation = 250;
-    InitPlayer(game.state.TrainerSide, kPersonToken, kMachineToken, "new.npc");
-    InitPlayer(game.state.MachineSide, kMachineToken, kPersonToken, "new.npm");
-    game.LoadGlobalConfig();
+    LoadAsAtStartUp(game);
     try {
         game.SaveGlobalConfig();
     } catch (const IniWriteError&) {

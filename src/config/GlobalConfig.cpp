@@ -95,24 +95,19 @@ bool Game::MachineStarts() {
         case 1:  // "never": the person never starts
             machineStarts = true;
             break;
-        case 3:  // "after each victory": the winner of the last game starts
-            if (state.LastWinner == kMachineToken) {
+        case 3:    // "after each victory": the winner of the last game starts
+        case 4: {  // "after each defeat": the loser of the last game starts
+            const char machineAfter = config.WhoStarts == 3 ? kMachineToken : kPersonToken;
+            const char personAfter = config.WhoStarts == 3 ? kPersonToken : kMachineToken;
+            if (state.LastWinner == machineAfter) {
                 machineStarts = true;
-            } else if (state.LastWinner == kPersonToken) {
+            } else if (state.LastWinner == personAfter) {
                 machineStarts = false;
             } else {
-                machineStarts = randomOdd();
+                machineStarts = randomOdd();  // no winner last time
             }
             break;
-        case 4:  // "after each defeat": the loser of the last game starts
-            if (state.LastWinner == kPersonToken) {
-                machineStarts = true;
-            } else if (state.LastWinner == kMachineToken) {
-                machineStarts = false;
-            } else {
-                machineStarts = randomOdd();
-            }
-            break;
+        }
         default:  // 2, "randomize", and any other value
             machineStarts = randomOdd();
             break;
