@@ -1,5 +1,7 @@
 #include "game/Board.h"
 
+#include "learning/BoardRules.h"
+
 namespace tholex {
 
 void ClearBoard(PositionRecord& board) {
@@ -10,11 +12,7 @@ int DropRow(PositionRecord& board, std::int32_t column) {
     board.column = column;
     if (board.column > 5) board.column = 6;
     if (board.column < 1) board.column = 0;
-    if (column < 0 || column >= kColumns) return -1;
-    for (int row = kRows - 1; row >= 0; --row) {
-        if (board.cells[CellIndex(row, column)] == kEmpty) return row;
-    }
-    return -1;
+    return LandingRow(board, column);
 }
 
 bool BoardFull(const PositionRecord& board) {

@@ -1,6 +1,7 @@
 #include "game/Game.h"
 
 #include "game/Board.h"
+#include "learning/BoardRules.h"
 #include "learning/Tactics.h"
 
 namespace tholex {
@@ -94,10 +95,6 @@ constexpr LineDirection kLineDirections[] = {
     {-1, 1},  // up and right
     {1, -1},  // down and left
 };
-
-bool InsideBoard(int row, int column) {
-    return row >= 0 && row < kRows && column >= 0 && column < kColumns;
-}
 
 }  // namespace
 

@@ -4,46 +4,6 @@
 
 namespace tholex {
 
-int LandingRow(const PositionRecord& board, int column) {
-    if (column < 0 || column >= kColumns) return -1;
-    for (int row = kRows - 1; row >= 0; --row) {
-        if (board.cells[CellIndex(row, column)] == kEmpty) return row;
-    }
-    return -1;
-}
-
-namespace {
-
-// The cells holding a token as a bit board: column c takes bits 7c .. 7c + 5,
-// the bottom row first, and bit 7c + 6 stays clear so that no line wraps
-// from one column into the next. A line of four then shows as four bits one
-// step apart: 1 vertically, 7 horizontally, 6 and 8 along the diagonals.
-using BitBoard = std::uint64_t;
-
-constexpr BitBoard CellBit(int row, int column) {
-    return BitBoard{1} << (column * 7 + (kRows - 1 - row));
-}
-
-BitBoard TokenBits(char token, const PositionRecord& position) {
-    BitBoard bits = 0;
-    for (int r = 0; r < kRows; ++r) {
-        for (int c = 0; c < kColumns; ++c) {
-            if (position.cells[CellIndex(r, c)] == token) bits |= CellBit(r, c);
-        }
-    }
-    return bits;
-}
-
-bool HasLine(BitBoard bits) {
-    for (int step : {1, 7, 6, 8}) {
-        const BitBoard pairs = bits & (bits >> step);
-        if ((pairs & (pairs >> (2 * step))) != 0) return true;
-    }
-    return false;
-}
-
-}  // namespace
-
 bool HasFourInRow(char token, const PositionRecord& position) {
     return HasLine(TokenBits(token, position));
 }

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 
+#include "learning/BoardRules.h"
 #include "learning/LearningPlayer.h"
 #include "learning/PositionRecord.h"
 #include "learning/RandomSource.h"
@@ -18,9 +19,6 @@ inline constexpr std::array<std::int32_t, kCells> CellWeights = {
     3, 6, 7, 7, 7, 6, 3,  //
     3, 3, 4, 4, 4, 3, 3,
 };
-
-// The lowest empty row of a column, -1 when it is full or the column is not 0..6.
-int LandingRow(const PositionRecord& board, int column);
 
 // True when four cells in a line hold the token.
 bool HasFourInRow(char token, const PositionRecord& position);

@@ -1,5 +1,7 @@
 #include "Opponents.h"
 
+#include "learning/BoardRules.h"
+
 #include <bit>
 #include <limits>
 
@@ -66,14 +68,7 @@ BitPosition FromBoard(const PositionRecord& board, char own) {
     return position;
 }
 
-bool HasFour(std::uint64_t b) {
-    // Shifts by 1 (up a column), 7 (across), 6 and 8 (the two diagonals).
-    for (int shift : {1, 7, 6, 8}) {
-        std::uint64_t pairs = b & (b >> shift);
-        if (pairs & (pairs >> (2 * shift))) return true;
-    }
-    return false;
-}
+bool HasFour(std::uint64_t b) { return HasLine(b); }
 
 int EvaluateLines(const BitPosition& position) {
     int score = 0;
