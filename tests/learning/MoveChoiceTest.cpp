@@ -120,6 +120,23 @@ TEST(MoveChoiceTest, DrawsComeInTheFixedOrder) {
     }
 }
 
+TEST(MoveChoiceTest, SeededChoicesMatchTheRecordedGames) {
+    // The same side as above, against recorded results rather than a replay
+    // through the generator: the columns of the first sixteen calls from seed
+    // 99 and the generator's state after two hundred.
+    LearningPlayer side = PlainSide(7);
+    side.improvisation = 4;
+    Learn(side, EmptyPosition(), {{1, 1, 1}, {6, 1, 1}});
+    RandomSource random;
+    random.Seed(99);
+    const int expected[16] = {3, 2, 6, 0, 6, 1, 6, 4, 6, 6, 3, 1, 1, 6, 6, 6};
+    for (int call = 0; call < 16; ++call) {
+        ASSERT_EQ(ChooseMove(side, EmptyPosition(), random), expected[call]) << call;
+    }
+    for (int call = 16; call < 200; ++call) ChooseMove(side, EmptyPosition(), random);
+    EXPECT_EQ(random.State(), 3674316631u);
+}
+
 TEST(MoveChoiceTest, MassacreOverridesTheExperience) {
     LearningPlayer side = PlainSide(1);
     side.massacre = 1;

@@ -124,6 +124,22 @@ TEST(TacticsTest, EveryColumnLosingUsesFiftyTriesThenTheLeftmostPlayable) {
     EXPECT_EQ(AvoidLosingMove(side, board, 1, random), 1);
 }
 
+TEST(TacticsTest, RandomTriesMatchTheRecordedSequence) {
+    // Only column 3 loses here ('#' completes row 4 on top of it). Each call
+    // draws until a column is not losing: one more draw for every 3. The
+    // columns of sixteen calls from seed 7 and the state after them are
+    // recorded, so a changed number or order of draws shows.
+    const LearningPlayer side = Machine();
+    const PositionRecord board = Bottom({"###....", "OOO..OO"});
+    RandomSource random;
+    random.Seed(7);
+    const int expected[16] = {6, 1, 2, 2, 4, 4, 2, 4, 6, 2, 5, 0, 1, 5, 2, 2};
+    for (int call = 0; call < 16; ++call) {
+        ASSERT_EQ(AvoidLosingMove(side, board, 0, random), expected[call]) << call;
+    }
+    EXPECT_EQ(random.State(), 3760165857u);
+}
+
 TEST(TacticsTest, FullColumnsRankLastAndAreNeverChosen) {
     // Columns 2, 3 and 4 are full (score 0), the others score 3; the
     // exchange sort moves the full columns back in the order 4, 2, 3.
