@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "Fixtures.h"
+#include "TempFolder.h"
 #include "LinearReference.h"
 #include "learning/LearningPlayer.h"
 
@@ -244,7 +245,7 @@ class DifferentialRun {
             std::shuffle(records.begin(), records.end(), rng_);
             std::string bytes = EncodeRecords(records);
             bytes.append(rng_() % kRecordSize, 'T');
-            testing::WriteBytes(path, bytes);
+            testing::WriteAll(path, bytes);
         }
         SetExperienceFileName(fast_, path);
         SetExperienceFileName(slow_.side, path);
@@ -272,12 +273,12 @@ class DifferentialRun {
         const std::string b = folder_.File("linear.npm");
         SaveExperience(fast_, a);
         reference::Save(slow_, b);
-        ASSERT_EQ(testing::ReadBytes(a), testing::ReadBytes(b)) << Where();
+        ASSERT_EQ(testing::ReadAll(a), testing::ReadAll(b)) << Where();
     }
 
     const RunCase c_;
     std::mt19937_64 rng_;
-    testing::TempFolder folder_;
+    testing::TempFolder folder_{"experience"};
     std::vector<PositionRecord> pool_;
     LearningPlayer fast_;
     reference::LinearSide slow_;
@@ -353,10 +354,10 @@ TEST(DifferentialShrinkTest, GrowingAndShrinkingKeepsOrderAndLookups) {
             EXPECT_TRUE(SameBytes(*f, *it));
         }
     }
-    testing::TempFolder folder;
+    testing::TempFolder folder{"experience"};
     SaveExperience(fast, folder.File("a.npm"));
     reference::Save(slow, folder.File("b.npm"));
-    EXPECT_EQ(testing::ReadBytes(folder.File("a.npm")), testing::ReadBytes(folder.File("b.npm")));
+    EXPECT_EQ(testing::ReadAll(folder.File("a.npm")), testing::ReadAll(folder.File("b.npm")));
 }
 
 }  // namespace

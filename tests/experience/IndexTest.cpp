@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "Fixtures.h"
+#include "TempFolder.h"
 #include "learning/ExperienceBase.h"
 #include "learning/LearningPlayer.h"
 
@@ -238,7 +239,7 @@ class RefusedFileTest : public ::testing::Test {
         SetExperienceFileName(side, path);
         return ok;
     }
-    testing::TempFolder folder;
+    testing::TempFolder folder{"experience"};
     LearningPlayer side;
 };
 

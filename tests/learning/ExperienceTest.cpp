@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "Boards.h"
-#include "TempDir.h"
+#include "TempFolder.h"
 #include "learning/LearningPlayer.h"
 
 namespace tholex {
@@ -113,7 +113,7 @@ TEST(ExperienceTest, FirstMatchOnlyWithDuplicateEntries) {
 
 class ExperienceFileTest : public ::testing::Test {
 protected:
-    testing::TempDir dir;
+    testing::TempFolder dir{"learning"};
     LearningPlayer side = Machine();
 };
 
@@ -181,7 +181,7 @@ TEST_F(ExperienceFileTest, AFileThatCannotBeWrittenIsSkippedAndTheOldFileKept) {
     testing::WriteAll(path, std::string(112, 'x'));
     side.experience.Append(Entry(NthPosition(1), 1, 1, 1));
     SaveExperience(side, dir.File("no-such-folder/new.npm"));
-    EXPECT_FALSE(std::filesystem::exists(dir.path() / "no-such-folder"));
+    EXPECT_FALSE(std::filesystem::exists(dir.Path() / "no-such-folder"));
     EXPECT_EQ(testing::ReadAll(path), std::string(112, 'x'));
 }
 

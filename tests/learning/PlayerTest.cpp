@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdint>
+
 #include "Boards.h"
 #include "learning/LearningPlayer.h"
 
@@ -8,6 +11,34 @@ namespace {
 
 using testing::Bottom;
 using testing::Machine;
+
+// The nine values in the order SetParameters and GetParameters take them.
+using Nine = std::array<std::int32_t, 9>;
+
+// The side's fields read by their names, in that order: the oracle for which
+// value went where.
+Nine FieldsOf(const LearningPlayer& side) {
+    return {side.maxratio,         side.mincoup,     side.improvisation,
+            side.filtrechoix,      side.massacre,    side.apprentissage,
+            side.anti_enemi_lines, side.antiperdant, side.auxiliaire};
+}
+
+void SetFields(LearningPlayer& side, const Nine& v) {
+    side.maxratio = v[0];
+    side.mincoup = v[1];
+    side.improvisation = v[2];
+    side.filtrechoix = v[3];
+    side.massacre = v[4];
+    side.apprentissage = v[5];
+    side.anti_enemi_lines = v[6];
+    side.antiperdant = v[7];
+    side.auxiliaire = v[8];
+}
+
+Nine AsNine(const PlayerParameters& p) {
+    return {p.maxratio,      p.mincoup,          p.improvisation, p.filtrechoix, p.massacre,
+            p.apprentissage, p.anti_enemi_lines, p.antiperdant,   p.auxiliaire};
+}
 
 TEST(PlayerTest, InitPlayerSetsTheDefaultsOnANewSide) {
     LearningPlayer side{};
@@ -63,7 +94,7 @@ TEST(PlayerTest, ClearHistoryKeepsParametersFileAndExperience) {
     RecordOwnMove(side, board, 1);
     RecordOpponentMove(side, board, 2);
     side.experience.Append(testing::Entry(board, 1, 1, 1));
-    SetParameters(side, 5, 4, 0, 3, 0, 1, 1, 1, 0);
+    SetParameters(side, 1, 2, 3, 4, 5, 6, 7, 8, 9);
     ClearHistory(side);
     EXPECT_EQ(side.own_move_count, 0);
     EXPECT_EQ(side.opponent_move_count, 0);
@@ -72,20 +103,58 @@ TEST(PlayerTest, ClearHistoryKeepsParametersFileAndExperience) {
     EXPECT_EQ(side.own_moves[0].cells, EmptyPosition().cells);
     EXPECT_EQ(ExperienceCount(side), 1);
     EXPECT_EQ(ExperienceFileName(side), "new.npm");
-    EXPECT_EQ(side.maxratio, 5);
+    EXPECT_EQ(FieldsOf(side), (Nine{1, 2, 3, 4, 5, 6, 7, 8, 9}));
 }
 
-TEST(PlayerTest, GetParametersReturnsWhatSetParametersStored) {
+struct ParameterCase {
+    const char* name;
+    Nine values;
+};
+
+// Each direction is checked on its own against the fields by name, so that
+// two options exchanged in both SetParameters and GetParameters still show.
+class ParameterTest : public ::testing::TestWithParam<ParameterCase> {};
+
+TEST_P(ParameterTest, SetParametersStoresEachValueInItsField) {
+    const Nine& v = GetParam().values;
     LearningPlayer side = Machine();
-    SetParameters(side, 5, 4, 0, 3, 0, 1, 1, 1, 0);
-    std::int32_t v[9];
-    GetParameters(side, v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8]);
-    const std::int32_t expected[9] = {5, 4, 0, 3, 0, 1, 1, 1, 0};
-    for (int i = 0; i < 9; ++i) EXPECT_EQ(v[i], expected[i]) << i;
-    EXPECT_EQ(side.maxratio, 5);
-    EXPECT_EQ(side.auxiliaire, 0);
-    EXPECT_EQ(side.anti_enemi_lines, 1);
+    SetParameters(side, v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8]);
+    EXPECT_EQ(FieldsOf(side), v);
+
+    LearningPlayer fromRecord = Machine();
+    SetParameters(fromRecord,
+                  PlayerParameters{v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8]});
+    EXPECT_EQ(FieldsOf(fromRecord), v);
 }
+
+TEST_P(ParameterTest, GetParametersReadsEachValueFromItsField) {
+    const Nine& v = GetParam().values;
+    LearningPlayer side = Machine();
+    SetFields(side, v);
+    Nine out{};
+    GetParameters(side, out[0], out[1], out[2], out[3], out[4], out[5], out[6], out[7], out[8]);
+    EXPECT_EQ(out, v);
+    EXPECT_EQ(AsNine(GetParameters(side)), v);
+}
+
+TEST_P(ParameterTest, GetParametersReturnsWhatSetParametersStored) {
+    const Nine& v = GetParam().values;
+    LearningPlayer side = Machine();
+    SetParameters(side, v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8]);
+    Nine out{};
+    GetParameters(side, out[0], out[1], out[2], out[3], out[4], out[5], out[6], out[7], out[8]);
+    EXPECT_EQ(out, v);
+    EXPECT_EQ(side.maxratio, v[0]);
+    EXPECT_EQ(side.auxiliaire, v[8]);
+    EXPECT_EQ(side.anti_enemi_lines, v[6]);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ParameterTest,
+    ::testing::Values(ParameterCase{"DialogValues", {5, 4, 0, 3, 0, 1, 1, 1, 0}},
+                      ParameterCase{"EachOptionItsOwnValue", {1, 2, 3, 4, 5, 6, 7, 8, 9}},
+                      ParameterCase{"DescendingAndNegative", {9, 8, 7, 6, -5, -4, -3, -2, -1}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace tholex

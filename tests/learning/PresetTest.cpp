@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Boards.h"
-#include "TempDir.h"
+#include "TempFolder.h"
 #include "learning/LearningPlayer.h"
 
 namespace tholex {
@@ -10,10 +10,65 @@ namespace {
 using testing::Machine;
 
 class PresetTest : public ::testing::Test {
-protected:
-    testing::TempDir dir;
+  protected:
+    testing::TempFolder dir{"learning"};
     std::string path = dir.File("tholex.ini");
 };
+
+// Each option gets a value of its own, so that two options exchanged in the
+// reading or the writing show in the file or in the fields.
+void SetDistinct(LearningPlayer& side, std::int32_t base) {
+    side.maxratio = base + 1;
+    side.mincoup = base + 2;
+    side.improvisation = base + 3;
+    side.filtrechoix = base + 4;
+    side.massacre = base + 5;
+    side.apprentissage = base + 6;
+    side.anti_enemi_lines = base + 7;
+    side.antiperdant = base + 8;
+    side.auxiliaire = base + 9;
+}
+
+void ExpectDistinct(const LearningPlayer& side, std::int32_t base) {
+    EXPECT_EQ(side.maxratio, base + 1);
+    EXPECT_EQ(side.mincoup, base + 2);
+    EXPECT_EQ(side.improvisation, base + 3);
+    EXPECT_EQ(side.filtrechoix, base + 4);
+    EXPECT_EQ(side.massacre, base + 5);
+    EXPECT_EQ(side.apprentissage, base + 6);
+    EXPECT_EQ(side.anti_enemi_lines, base + 7);
+    EXPECT_EQ(side.antiperdant, base + 8);
+    EXPECT_EQ(side.auxiliaire, base + 9);
+}
+
+struct UnchangedCase {
+    const char* name;
+    const char* content;  // nullptr: no file at all
+};
+
+class PresetUnchangedTest : public PresetTest,
+                            public ::testing::WithParamInterface<UnchangedCase> {};
+
+// A key that is not there keeps its own field's value, not another's.
+TEST_P(PresetUnchangedTest, NothingToReadChangesNothing) {
+    if (GetParam().content != nullptr) testing::WriteAll(path, GetParam().content);
+    LearningPlayer side = Machine();
+    SetDistinct(side, 0);
+    ReadPreset(side, path);
+    ExpectDistinct(side, 0);
+    EXPECT_EQ(ExperienceFileName(side), "new.npm");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, PresetUnchangedTest,
+    ::testing::Values(UnchangedCase{"NoFile", nullptr}, UnchangedCase{"EmptyFile", ""},
+                      UnchangedCase{"SectionWithoutKeys", "[O]\nother=5\n"},
+                      UnchangedCase{"OnlyTheOtherSide",
+                                    "[#]\nmaxratio=21\nmincoup=22\nimprovisation=23\n"
+                                    "filtrechoix=24\nmassacre=25\napprentissage=26\n"
+                                    "anti_enemi_lines=27\nantiperdant=28\nauxiliaire=29\n"
+                                    "avatar=other.npc\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PresetTest, AMissingFileChangesNothing) {
     LearningPlayer side = Machine();
@@ -31,13 +86,35 @@ TEST_F(PresetTest, WritesTheMachinesSectionInItsKeyOrder) {
               "anti_enemi_lines=0\n");
 }
 
+TEST_F(PresetTest, WritesEachKeyWithItsOwnFieldsValue) {
+    LearningPlayer side = Machine();
+    SetDistinct(side, 0);
+    WritePreset(side, path);
+    EXPECT_EQ(testing::ReadAll(path),
+              "[O]\nmaxratio=1\nmincoup=2\nimprovisation=3\nfiltrechoix=4\nmassacre=5\n"
+              "apprentissage=6\nantiperdant=8\nauxiliaire=9\navatar=new.npm\n"
+              "anti_enemi_lines=7\n");
+}
+
+TEST_F(PresetTest, ReadsEachKeyIntoItsOwnField) {
+    // The keys in an order of their own, as a hand-edited file may hold them.
+    testing::WriteAll(path,
+                      "[O]\nauxiliaire=19\nmassacre=15\nmaxratio=11\nantiperdant=18\n"
+                      "improvisation=13\nanti_enemi_lines=17\nmincoup=12\napprentissage=16\n"
+                      "filtrechoix=14\navatar=run.npm\n");
+    LearningPlayer side = Machine();
+    ReadPreset(side, path);
+    ExpectDistinct(side, 10);
+    EXPECT_EQ(ExperienceFileName(side), "run.npm");
+}
+
 TEST_F(PresetTest, BothSidesInOneFileReadBackTheirOwnValues) {
     LearningPlayer machine = Machine();
-    SetParameters(machine, 5, 4, 0, 3, 0, 1, 1, 1, 0);
+    SetDistinct(machine, 0);
     SetExperienceFileName(machine, "/some/folder/run1.npm");
     LearningPlayer trainer{};
     InitPlayer(trainer, '#', 'O', "coach.npc");
-    SetParameters(trainer, 1, 2, 3, 4, 1, 0, 1, 0, 1);
+    SetDistinct(trainer, 10);
     WritePreset(machine, path);
     WritePreset(trainer, path);
 
@@ -47,12 +124,19 @@ TEST_F(PresetTest, BothSidesInOneFileReadBackTheirOwnValues) {
     ReadPreset(machine2, path);
     ReadPreset(trainer2, path);
     EXPECT_EQ(GetParameters(machine2), GetParameters(machine));
+    ExpectDistinct(machine2, 0);
     EXPECT_EQ(ExperienceFileName(machine2), "/some/folder/run1.npm");
     EXPECT_EQ(GetParameters(trainer2), GetParameters(trainer));
+    ExpectDistinct(trainer2, 10);
     EXPECT_EQ(ExperienceFileName(trainer2), "coach.npc");
-    const std::string text = testing::ReadAll(path);
+    const std::string text = testing::ReadAll(path).value_or("");
     EXPECT_NE(text.find("[O]\n"), std::string::npos);
     EXPECT_NE(text.find("[#]\n"), std::string::npos);
+    EXPECT_NE(text.find("[#]\nmaxratio=11\nmincoup=12\nimprovisation=13\nfiltrechoix=14\n"
+                        "massacre=15\napprentissage=16\nantiperdant=18\nauxiliaire=19\n"
+                        "avatar=coach.npc\nanti_enemi_lines=17\n"),
+              std::string::npos)
+        << text;
 }
 
 struct ValueCase {

@@ -2,22 +2,23 @@
 
 #include <sys/stat.h>
 
+#include <gtest/gtest.h>
+
 #include <filesystem>
+#include <set>
 #include <string>
 
-#include "TestFiles.h"
+#include "TempFolder.h"
 #include "platform/AtomicFile.h"
 
 namespace tholex {
 namespace {
 
-class IniFileTest : public testing::TempFolderTest {
+class IniFileTest : public ::testing::Test {
   protected:
-    void TearDown() override {
-        AtomicFileWriter::SetTestHooks({});
-        TempFolderTest::TearDown();
-    }
-    std::string IniPath() const { return PathOf("tholex.ini"); }
+    void TearDown() override { AtomicFileWriter::SetTestHooks({}); }
+    std::string IniPath() const { return folder.File("tholex.ini"); }
+    testing::TempFolder folder{"platform"};
 };
 
 // A file with the shapes a hand-edited or damaged file may hold.
@@ -50,7 +51,7 @@ struct StringRead {
 };
 
 TEST_F(IniFileTest, ReadsStringsFromAMixedFile) {
-    WriteRaw(IniPath(), kMixedFile);
+    testing::WriteAll(IniPath(), kMixedFile);
     const IniFile ini(IniPath());
     const StringRead cases[] = {
         {"global", "niveau", "3"},
@@ -81,7 +82,7 @@ TEST_F(IniFileTest, MissingFileReadsDefaultsAndIsNotCreated) {
     const IniFile ini(IniPath());
     EXPECT_EQ(ini.ReadString("global", "flash", "flash.bmp"), "flash.bmp");
     EXPECT_EQ(ini.ReadInteger("global", "niveau", -3), -3);
-    EXPECT_TRUE(Names().empty());
+    EXPECT_TRUE(folder.Names().empty());
 }
 
 struct IntegerRead {
@@ -118,7 +119,7 @@ TEST_F(IniFileTest, ReadsOnlyWholeDecimalIntegers) {
     for (std::size_t i = 0; i < std::size(cases); ++i) {
         content += "k" + std::to_string(i) + "=" + cases[i].text + "\n";
     }
-    WriteRaw(IniPath(), content);
+    testing::WriteAll(IniPath(), content);
     const IniFile ini(IniPath());
     for (std::size_t i = 0; i < std::size(cases); ++i) {
         SCOPED_TRACE(std::string("value '") + cases[i].text + "'");
@@ -134,7 +135,7 @@ TEST_F(IniFileTest, LineEndsAndByteOrderMarkReadAlike) {
              std::string("\xEF\xBB\xBF[O]\nmaxratio=3\navatar=a b.npm\n"),
          }) {
         SCOPED_TRACE(content);
-        WriteRaw(IniPath(), content);
+        testing::WriteAll(IniPath(), content);
         const IniFile ini(IniPath());
         EXPECT_EQ(ini.ReadInteger("O", "maxratio", 0), 3);
         EXPECT_EQ(ini.ReadString("O", "avatar", ""), "a b.npm");
@@ -158,14 +159,14 @@ void PrintTo(const WriteCase& c, std::ostream* os) {
 
 TEST_P(IniFileWriteTest, ChangesOnlyWhatIsWritten) {
     const WriteCase& c = GetParam();
-    if (c.before != nullptr) WriteRaw(IniPath(), c.before);
+    if (c.before != nullptr) testing::WriteAll(IniPath(), c.before);
     IniFile ini(IniPath());
     ini.WriteString(c.section, c.key, c.value);
-    EXPECT_EQ(ReadRaw(IniPath()), c.after);
+    EXPECT_EQ(testing::ReadAll(IniPath()), c.after);
     // The writing object and a fresh one read the value back.
     EXPECT_EQ(ini.ReadString(c.section, c.key, "<default>"), c.value);
     EXPECT_EQ(IniFile(IniPath()).ReadString(c.section, c.key, "<default>"), c.value);
-    EXPECT_EQ(Names(), std::set<std::string>{"tholex.ini"});
+    EXPECT_EQ(folder.Names(), std::set<std::string>{"tholex.ini"});
 }
 
 constexpr const char* kLayout =
@@ -221,7 +222,7 @@ TEST_F(IniFileTest, SideSectionsWrittenLiterallyInWriteOrder) {
         ini.WriteString(section, "anti_enemi_lines", "0");
     }
     ini.WriteInteger("O", "maxratio", 2147483647);
-    EXPECT_EQ(ReadRaw(IniPath()),
+    EXPECT_EQ(testing::ReadAll(IniPath()),
               "[O]\nmaxratio=2147483647\nmincoup=-9\navatar=new.npm\nanti_enemi_lines=0\n"
               "[#]\nmaxratio=3\nmincoup=-9\navatar=new.npm\nanti_enemi_lines=0\n");
     const IniFile fresh(IniPath());
@@ -235,11 +236,11 @@ TEST_F(IniFileTest, WriteKeepsLinesWrittenByAnotherObject) {
     EXPECT_EQ(first.ReadString("global", "a", ""), "");  // first has read the file now
     second.WriteString("global", "b", "from second");
     first.WriteString("global", "a", "from first");
-    EXPECT_EQ(ReadRaw(IniPath()), "[global]\nb=from second\na=from first\n");
+    EXPECT_EQ(testing::ReadAll(IniPath()), "[global]\nb=from second\na=from first\n");
 }
 
 TEST_F(IniFileTest, MissingFolderRaisesErrorNamingTheFile) {
-    const std::string path = PathOf("skinz/moyen/tholex.ini");
+    const std::string path = folder.File("skinz/moyen/tholex.ini");
     IniFile ini(path);
     try {
         ini.WriteInteger("global", "niveau", 2);
@@ -248,22 +249,22 @@ TEST_F(IniFileTest, MissingFolderRaisesErrorNamingTheFile) {
         EXPECT_EQ(error.path(), path);
         EXPECT_EQ(std::string(error.what()), "Cannot write the file " + path);
     }
-    EXPECT_TRUE(Names().empty()) << "a folder was created";
+    EXPECT_TRUE(folder.Names().empty()) << "a folder was created";
 }
 
 class IniFileFailureTest : public IniFileTest, public ::testing::WithParamInterface<std::size_t> {};
 
 TEST_P(IniFileFailureTest, FailedWriteKeepsTheOldFile) {
     const std::string old = "; keep me\r\n[global]\r\nniveau=1\r\n";
-    WriteRaw(IniPath(), old);
+    testing::WriteAll(IniPath(), old);
     // The rewritten file has this size; the limit is a fraction of it.
     const std::size_t newSize = old.size() + std::string("temps=250\r\n").size();
     AtomicFileWriter::SetTestHooks({.failAfterBytes = newSize * GetParam() / 2});
 
     IniFile ini(IniPath());
     EXPECT_THROW(ini.WriteInteger("global", "temps", 250), IniWriteError);
-    EXPECT_EQ(ReadRaw(IniPath()), old);
-    EXPECT_EQ(Names(), std::set<std::string>{"tholex.ini"});
+    EXPECT_EQ(testing::ReadAll(IniPath()), old);
+    EXPECT_EQ(folder.Names(), std::set<std::string>{"tholex.ini"});
     EXPECT_EQ(ini.ReadInteger("global", "niveau", 0), 1);
     EXPECT_EQ(ini.ReadInteger("global", "temps", 0), 0);
 }
@@ -273,7 +274,7 @@ INSTANTIATE_TEST_SUITE_P(FailAfterBytes, IniFileFailureTest, ::testing::Values(0
 
 TEST_F(IniFileTest, WriteThatWouldForgeLinesIsRefused) {
     const std::string old = "[O]\nmaxratio=3\n";
-    WriteRaw(IniPath(), old);
+    testing::WriteAll(IniPath(), old);
     struct Case {
         const char* section;
         const char* key;
@@ -287,14 +288,14 @@ TEST_F(IniFileTest, WriteThatWouldForgeLinesIsRefused) {
         SCOPED_TRACE(std::string(c.section) + "/" + c.key + "=" + c.value);
         EXPECT_THROW(ini.WriteString(c.section, c.key, c.value), IniWriteError);
     }
-    EXPECT_EQ(ReadRaw(IniPath()), old);
+    EXPECT_EQ(testing::ReadAll(IniPath()), old);
 }
 
 TEST_F(IniFileTest, UnreadableFileReadsEmptyAndIsNotReplaced) {
     // A folder and a FIFO where the file should be: reads give defaults
     // without blocking, and a write does not destroy what is there.
     std::filesystem::create_directory(IniPath());
-    const std::string fifo = PathOf("fifo.ini");
+    const std::string fifo = folder.File("fifo.ini");
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     for (const std::string& path : {IniPath(), fifo}) {
         SCOPED_TRACE(path);
@@ -313,7 +314,7 @@ TEST_F(IniFileTest, SurvivesHostileContent) {
     garbage += std::string(1 << 20, 'L') + "\n";       // a long line without '='
     garbage += "[" + std::string(100000, 's') + "\n";  // an endless header
     garbage += "[big]\nv=" + std::string(10 << 20, 'x') + "\n";
-    WriteRaw(IniPath(), garbage);
+    testing::WriteAll(IniPath(), garbage);
 
     IniFile ini(IniPath());
     EXPECT_EQ(ini.ReadString("big", "v", "").size(), 10u << 20);
@@ -324,7 +325,7 @@ TEST_F(IniFileTest, SurvivesHostileContent) {
     EXPECT_EQ(fresh.ReadString("big", "w", ""), "after");
     EXPECT_EQ(fresh.ReadString("big", "v", "").size(), 10u << 20);
     // Everything before the new key is kept as it was.
-    EXPECT_EQ(ReadRaw(IniPath())->substr(0, garbage.size() - 1),
+    EXPECT_EQ(testing::ReadAll(IniPath())->substr(0, garbage.size() - 1),
               garbage.substr(0, garbage.size() - 1));
 }
 
@@ -336,11 +337,11 @@ TEST_F(IniFileTest, ValuesWithNulBytesRoundTrip) {
 }
 
 TEST_F(IniFileTest, OverlongPathReadsDefaultsAndFailsToWrite) {
-    const std::string path = PathOf(std::string(300, 'n') + "/" + std::string(5000, 'p'));
+    const std::string path = folder.File(std::string(300, 'n') + "/" + std::string(5000, 'p'));
     IniFile ini(path);
     EXPECT_EQ(ini.ReadString("global", "flash", "d"), "d");
     EXPECT_THROW(ini.WriteString("global", "flash", "x"), IniWriteError);
-    EXPECT_TRUE(Names().empty());
+    EXPECT_TRUE(folder.Names().empty());
 }
 
 }  // namespace
