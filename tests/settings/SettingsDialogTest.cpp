@@ -17,6 +17,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <array>
+#include <cstdint>
 #include <memory>
 
 #include "FakePrompts.h"
@@ -87,6 +89,8 @@ class SettingsDialogTest : public QObject {
     void dialogShape();
     void sideBarsWriteTheirEdits_data();
     void sideBarsWriteTheirEdits();
+    void sideParametersRoundTrip_data();
+    void sideParametersRoundTrip();
     void barsRespondToTheKeyboard();
     void forceEditIsNeverRead();
     void inovationEditRule_data();
@@ -262,6 +266,122 @@ void SettingsDialogTest::sideBarsWriteTheirEdits() {
     const std::int32_t values[] = {p.maxratio, p.mincoup, p.improvisation, p.filtrechoix};
     QCOMPARE(values[parameterIndex], stored);
     QCOMPARE(Dialog().ParameterSnapshot(side), p);
+}
+
+// The nine values of a side in the order SetParameters takes them, and the
+// side's nine controls in the same order.
+using Nine = std::array<std::int32_t, 9>;
+Q_DECLARE_METATYPE(Nine)
+
+namespace {
+
+Nine FieldsOf(const LearningPlayer& side) {
+    return {side.maxratio,         side.mincoup,     side.improvisation,
+            side.filtrechoix,      side.massacre,    side.apprentissage,
+            side.anti_enemi_lines, side.antiperdant, side.auxiliaire};
+}
+
+void SetFields(LearningPlayer& side, const Nine& v) {
+    side.maxratio = v[0];
+    side.mincoup = v[1];
+    side.improvisation = v[2];
+    side.filtrechoix = v[3];
+    side.massacre = v[4];
+    side.apprentissage = v[5];
+    side.anti_enemi_lines = v[6];
+    side.antiperdant = v[7];
+    side.auxiliaire = v[8];
+}
+
+struct SideNames {
+    QString echec, tent, bridexp, force;                   // maxratio .. filtrechoix
+    QString gagnant, apprendre, antiLines, couperdant, ia;  // massacre .. auxiliaire
+};
+
+SideNames NamesOf(Side side) {
+    if (side == Side::Machine) {
+        return {"cur_echec_mac", "cur_tent_mac", "cur_bridexp_mac", "cur_force_mac",
+                "c_m_cgagnant",  "m_apprendre",  "m_antienmiline",  "m_couperdant",
+                "m_ia"};
+    }
+    return {"cur_echec_cli", "cur_tent_cli", "cur_bridexp_cli", "cur_force_cli", "c_c_cgagnant",
+            "c_apprendre",   "c_antienmiline", "c_couperdant",  "c_ia"};
+}
+
+}  // namespace
+
+void SettingsDialogTest::sideParametersRoundTrip_data() {
+    QTest::addColumn<Nine>("machine");
+    QTest::addColumn<Nine>("trainer");
+    // The bars get a value of their own on each side (their ranges allow no
+    // more); the flags can only be 0 or 1, so each row sets one flag alone,
+    // a different one on each side, and every pair of flags differs in some
+    // row.
+    const char* flags[] = {"massacre", "apprentissage", "anti_enemi_lines", "antiperdant",
+                           "auxiliaire"};
+    for (int k = 0; k < 5; ++k) {
+        Nine machine = {1, 2, 3, 4, 0, 0, 0, 0, 0};
+        Nine trainer = {8, 9, 10, 5, 0, 0, 0, 0, 0};
+        machine[4 + k] = 1;
+        trainer[4 + (k + 1) % 5] = 1;
+        QTest::newRow(qPrintable(QStringLiteral("machine %1 alone").arg(QLatin1String(flags[k]))))
+            << machine << trainer;
+    }
+    QTest::newRow("all flags on, machine") << Nine{6, 7, 8, 2, 1, 1, 1, 1, 1}
+                                           << Nine{3, 4, 5, 6, 0, 0, 0, 0, 0};
+    QTest::newRow("all flags on, trainer") << Nine{10, 0, 1, 7, 0, 0, 0, 0, 0}
+                                           << Nine{0, 10, 9, 1, 1, 1, 1, 1, 1};
+}
+
+// Each direction on its own, checked by the names of the controls and of the
+// fields, so that two options exchanged both ways still show.
+void SettingsDialogTest::sideParametersRoundTrip() {
+    QFETCH(Nine, machine);
+    QFETCH(Nine, trainer);
+
+    // Side -> controls.
+    SetFields(game_->state.MachineSide, machine);
+    SetFields(game_->state.TrainerSide, trainer);
+    Dialog().LoadControls();
+    for (const Side side : {Side::Machine, Side::Trainer}) {
+        const Nine& v = side == Side::Machine ? machine : trainer;
+        const SideNames n = NamesOf(side);
+        QCOMPARE(Bar(n.echec)->value(), v[0]);
+        QCOMPARE(Bar(n.tent)->value(), v[1]);
+        QCOMPARE(Bar(n.bridexp)->value(), v[2]);
+        QCOMPARE(Bar(n.force)->value(), v[3]);
+        QCOMPARE(Check(n.gagnant)->isChecked(), v[4] != 0);
+        QCOMPARE(Check(n.apprendre)->isChecked(), v[5] != 0);
+        QCOMPARE(Check(n.antiLines)->isChecked(), v[6] != 0);
+        QCOMPARE(Check(n.couperdant)->isChecked(), v[7] != 0);
+        QCOMPARE(Check(n.ia)->isChecked(), v[8] != 0);
+    }
+
+    // Controls -> side, from sides that hold other values.
+    const Nine other = {0, 0, 0, 7, 0, 0, 0, 0, 0};
+    SetFields(game_->state.MachineSide, other);
+    SetFields(game_->state.TrainerSide, other);
+    Dialog().LoadControls();
+    for (const Side side : {Side::Machine, Side::Trainer}) {
+        const Nine& v = side == Side::Machine ? machine : trainer;
+        const SideNames n = NamesOf(side);
+        Bar(n.echec)->setValue(v[0]);
+        Bar(n.tent)->setValue(v[1]);
+        Bar(n.bridexp)->setValue(v[2]);
+        Bar(n.force)->setValue(v[3]);
+        Check(n.gagnant)->setChecked(v[4] != 0);
+        Check(n.apprendre)->setChecked(v[5] != 0);
+        Check(n.antiLines)->setChecked(v[6] != 0);
+        // The deny box first: its rule unchecks the auxiliary box.
+        Check(n.couperdant)->setChecked(v[7] != 0);
+        Check(n.ia)->setChecked(v[8] != 0);
+    }
+    Dialog().ApplySide(Side::Machine);
+    Dialog().ApplySide(Side::Trainer);
+    QCOMPARE(FieldsOf(game_->state.MachineSide), machine);
+    QCOMPARE(FieldsOf(game_->state.TrainerSide), trainer);
+    QCOMPARE(Dialog().ParameterSnapshot(Side::Machine), GetParameters(game_->state.MachineSide));
+    QCOMPARE(Dialog().ParameterSnapshot(Side::Trainer), GetParameters(game_->state.TrainerSide));
 }
 
 void SettingsDialogTest::barsRespondToTheKeyboard() {
