@@ -30,4 +30,9 @@ BUILD_PACKAGES=(cmake g++ ninja-build pkg-config libgtest-dev libgmock-dev libbe
 # readable reports.
 FUZZ_PACKAGES=(clang clang-14 libclang-rt-14-dev llvm)
 
+# What scripts/check-package needs beyond the build: cpack's dependency
+# finder (dpkg-shlibdeps), the validators of the desktop entry and of the
+# AppStream metadata, and the manual page renderer.
+PACKAGE_PACKAGES=(dpkg-dev appstream desktop-file-utils man-db groff-base)
+
 jobs_count() { local n; n=$(nproc 2>/dev/null || echo 2); [ "$n" -gt 4 ] && n=4; echo "$n"; }
