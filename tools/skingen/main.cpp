@@ -541,7 +541,8 @@ QImage Flash() {
 
     painter.setBrush(kPaper);
     painter.setPen(QPen(kInk, 3.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    painter.drawPath(StarPath(kCentre, 4, 17, 6, 0));
+    // Its points reach past the ring's inner line into the white band.
+    painter.drawPath(StarPath(kCentre, 4, 22, 7, 0));
     painter.end();
     return Flatten(layer, kInk);
 }
