@@ -1,9 +1,13 @@
 // The pictures: BMP loading with the lower-left colour keyed transparent,
-// the column marker built in code, and the shipped level folders.
+// the column marker built in code, the shipped level folders and the
+// high-contrast look.
 
 #include <QBuffer>
 #include <QPainter>
 #include <QtTest>
+
+#include <cmath>
+#include <numbers>
 
 #include "GuiFixture.h"
 #include "config/Config.h"
@@ -43,6 +47,67 @@ Side ReadSide(const std::string& path, const std::string& section) {
             get("antiperdant"),   get("auxiliaire"),  get("apprentissage")};
 }
 
+// The four pictures of a look, as the board draws them: a 504 by 432 grid
+// with see-through holes and a solid board between them, and 72-pixel
+// tokens and flash keyed at the corner and solid near the top of the cell.
+void VerifyLookPictures(const QString& folder) {
+    const std::optional<QImage> grid = LoadTransparentBitmap(folder + "/trame.bmp");
+    QVERIFY2(grid.has_value(), qPrintable(folder));
+    QCOMPARE(grid->size(), QSize(504, 432));
+    for (int row = 0; row < 6; ++row) {
+        for (int column = 0; column < 7; ++column) {
+            // The holes let the tokens and the window show through; the
+            // board between them is solid.
+            QCOMPARE(qAlpha(grid->pixel(36 + 72 * column, 36 + 72 * row)), 0);
+            QCOMPARE(qAlpha(grid->pixel(72 * column + 1, 72 * row + 36)), 255);
+        }
+    }
+    for (const char* name : {"jetonj.bmp", "jetonr.bmp", "flash.bmp"}) {
+        const std::optional<QImage> picture = LoadTransparentBitmap(folder + "/" + name);
+        QVERIFY2(picture.has_value(), name);
+        QCOMPARE(picture->size(), QSize(72, 72));
+        QCOMPARE(qAlpha(picture->pixel(0, 71)), 0);
+        QCOMPARE(qAlpha(picture->pixel(36, 6)), 255);
+    }
+}
+
+const QString kContrastFolder = QStringLiteral(THOLEX_SKINS_DIR "/" THOLEX_CONTRAST_FOLDER);
+
+QImage ContrastPicture(const char* name) {
+    return LoadTransparentBitmap(kContrastFolder + "/" + name).value_or(QImage());
+}
+
+// Grey levels: what a person who cannot tell the colours apart still sees.
+int Luma(QRgb pixel) {
+    return qGray(pixel);
+}
+
+double DistanceFromCellCentre(int x, int y) {
+    return std::hypot(x + 0.5 - 36.0, y + 0.5 - 36.0);
+}
+
+// The cell as drawn: the ground that shows through a hole, then each keyed
+// picture over it in turn.
+QImage Composed(QColor ground, std::initializer_list<const QImage*> pictures) {
+    QImage cell(72, 72, QImage::Format_RGB32);
+    cell.fill(ground);
+    QPainter painter(&cell);
+    for (const QImage* picture : pictures) painter.drawImage(0, 0, *picture);
+    return cell;
+}
+
+// Pixels inside the radius whose grey level differs by at least the step.
+int StrongChanges(const QImage& before, const QImage& after, double radius, int step) {
+    int changed = 0;
+    for (int y = 0; y < 72; ++y) {
+        for (int x = 0; x < 72; ++x) {
+            if (DistanceFromCellCentre(x, y) >= radius) continue;
+            if (std::abs(Luma(before.pixel(x, y)) - Luma(after.pixel(x, y))) >= step) ++changed;
+        }
+    }
+    return changed;
+}
+
 }  // namespace
 
 class PicturesTest : public QObject {
@@ -57,6 +122,10 @@ class PicturesTest : public QObject {
     void failurePolicyReportsNewsOnly();
     void levelFoldersAreComplete();
     void presetsGrowStrongerLevelByLevel();
+    void contrastLookIsComplete();
+    void contrastTokensDifferInShape();
+    void contrastPicturesShowOnAnyGround_data();
+    void contrastPicturesShowOnAnyGround();
 };
 
 void PicturesTest::bitmapKeysTheLowerLeftColour() {
@@ -193,24 +262,8 @@ void PicturesTest::levelFoldersAreComplete() {
     for (std::string_view level : kLevelFolders) {
         const QString folder = QStringLiteral(THOLEX_SKINS_DIR "/") + QString::fromUtf8(level);
         QVERIFY2(QFile::exists(folder + "/tholex.ini"), qPrintable(folder));
-        const std::optional<QImage> grid = LoadTransparentBitmap(folder + "/trame.bmp");
-        QVERIFY2(grid.has_value(), qPrintable(folder));
-        QCOMPARE(grid->size(), QSize(504, 432));
-        for (int row = 0; row < 6; ++row) {
-            for (int column = 0; column < 7; ++column) {
-                // The holes let the tokens and the window show through; the
-                // board between them is solid.
-                QCOMPARE(qAlpha(grid->pixel(36 + 72 * column, 36 + 72 * row)), 0);
-                QCOMPARE(qAlpha(grid->pixel(72 * column + 1, 72 * row + 36)), 255);
-            }
-        }
-        for (const char* name : {"jetonj.bmp", "jetonr.bmp", "flash.bmp"}) {
-            const std::optional<QImage> picture = LoadTransparentBitmap(folder + "/" + name);
-            QVERIFY2(picture.has_value(), name);
-            QCOMPARE(picture->size(), QSize(72, 72));
-            QCOMPARE(qAlpha(picture->pixel(0, 71)), 0);
-            QCOMPARE(qAlpha(picture->pixel(36, 6)), 255);
-        }
+        VerifyLookPictures(folder);
+        if (QTest::currentTestFailed()) return;
         // The two sides' tokens tell apart.
         QImage machine(folder + "/jetonj.bmp");
         QImage player(folder + "/jetonr.bmp");
@@ -255,6 +308,88 @@ void PicturesTest::presetsGrowStrongerLevelByLevel() {
         QCOMPARE(ini.ReadInteger("global", "cas_gagnant", -1), 2);
         QCOMPARE(ini.ReadInteger("global", "temps", -1), 250);
     }
+}
+
+void PicturesTest::contrastLookIsComplete() {
+    VerifyLookPictures(kContrastFolder);
+    if (QTest::currentTestFailed()) return;
+    // The look is no level, and its folder no level's: drawn into one, it
+    // would replace that level's pictures.
+    for (std::string_view level : kLevelFolders) {
+        QVERIFY(QString::fromUtf8(level) != QStringLiteral(THOLEX_CONTRAST_FOLDER));
+    }
+    // The skins dialog's choosers offer its pictures too, the same ones.
+    const QString pictures = QStringLiteral(THOLEX_SKINS_DIR "/../pictures/");
+    const std::pair<const char*, const char*> choosers[] = {{"grille", "trame.bmp"},
+                                                            {"machine", "jetonj.bmp"},
+                                                            {"joueur", "jetonr.bmp"},
+                                                            {"flash", "flash.bmp"}};
+    for (const auto& [chooser, name] : choosers) {
+        const QImage offered(pictures + chooser + "/" THOLEX_CONTRAST_FOLDER ".bmp");
+        QVERIFY2(!offered.isNull(), chooser);
+        QCOMPARE(offered, QImage(kContrastFolder + "/" + name));
+    }
+}
+
+void PicturesTest::contrastTokensDifferInShape() {
+    const QImage disc = ContrastPicture("jetonj.bmp");
+    const QImage ring = ContrastPicture("jetonr.bmp");
+    QVERIFY(!disc.isNull() && !ring.isNull());
+    int hollow = 0;
+    int body = 0;
+    for (int y = 0; y < 72; ++y) {
+        for (int x = 0; x < 72; ++x) {
+            const double r = DistanceFromCellCentre(x, y);
+            const QRgb d = disc.pixel(x, y);
+            const QRgb g = ring.pixel(x, y);
+            const QString where = QStringLiteral("pixel %1, %2").arg(x).arg(y);
+            if (r < 10) {
+                // The machine's disc is solid where the person's ring is
+                // empty.
+                QVERIFY2(qAlpha(d) == 255, qPrintable(where));
+                QVERIFY2(qAlpha(g) == 0, qPrintable(where));
+                ++hollow;
+            } else if (r > 18 && r < 26) {
+                // Across the ring's body the two are dark and light.
+                QVERIFY2(qAlpha(d) == 255 && qAlpha(g) == 255, qPrintable(where));
+                QVERIFY2(Luma(g) - Luma(d) >= 200, qPrintable(where));
+                ++body;
+            }
+        }
+    }
+    QVERIFY(hollow > 250 && body > 600);
+}
+
+void PicturesTest::contrastPicturesShowOnAnyGround_data() {
+    QTest::addColumn<QString>("token");
+    QTest::addColumn<QColor>("ground");
+    // The window colour shows through the holes and the ring's hollow; it
+    // may be light or dark.
+    const QColor light(239, 239, 239);
+    const QColor dark(32, 32, 32);
+    QTest::newRow("machine, light window") << QStringLiteral("jetonj.bmp") << light;
+    QTest::newRow("machine, dark window") << QStringLiteral("jetonj.bmp") << dark;
+    QTest::newRow("person, light window") << QStringLiteral("jetonr.bmp") << light;
+    QTest::newRow("person, dark window") << QStringLiteral("jetonr.bmp") << dark;
+}
+
+void PicturesTest::contrastPicturesShowOnAnyGround() {
+    QFETCH(QString, token);
+    QFETCH(QColor, ground);
+    const QImage picture = ContrastPicture(qPrintable(token));
+    const QImage flash = ContrastPicture("flash.bmp");
+    QVERIFY(!picture.isNull() && !flash.isNull());
+    const QImage empty = Composed(ground, {});
+    const QImage played = Composed(ground, {&picture});
+    const QImage won = Composed(ground, {&picture, &flash});
+    // Inside the hole (radius 27.5) a token changes the grey level of at
+    // least a tenth of the empty hole by half the range, and the flash as
+    // much of the token: both read at a glance without colour.
+    const double holeArea = std::numbers::pi * 27.5 * 27.5;
+    const int tokenShows = StrongChanges(empty, played, 27.5, 128);
+    const int flashShows = StrongChanges(played, won, 36, 128);
+    QVERIFY2(tokenShows >= 0.1 * holeArea, qPrintable(QString::number(tokenShows)));
+    QVERIFY2(flashShows >= 0.1 * holeArea, qPrintable(QString::number(flashShows)));
 }
 
 QTEST_MAIN(PicturesTest)

@@ -1,12 +1,15 @@
-// skingen: draws the pictures of the game's six level folders, so that every
-// shipped picture is reproducible from this source.
+// skingen: draws the pictures of the game's six level folders and of its
+// high-contrast look, so that every shipped picture is reproducible from this
+// source.
 //
 //   skingen OUTPUT_ROOT
 //
-// writes OUTPUT_ROOT/skinz/<level>/{trame,jetonj,jetonr,flash}.bmp for the
-// levels debutant, facile, moyen, difficile, expert and normal, and the same
-// pictures under OUTPUT_ROOT/pictures/{grille,machine,joueur,flash}/<level>.bmp
-// for the skins dialog's choosers.
+// writes OUTPUT_ROOT/skinz/<folder>/{trame,jetonj,jetonr,flash}.bmp for the
+// levels debutant, facile, moyen, difficile, expert and normal and for the
+// high-contrast look (folder THOLEX_CONTRAST_FOLDER, named by the build), and
+// the same pictures under
+// OUTPUT_ROOT/pictures/{grille,machine,joueur,flash}/<folder>.bmp for the
+// skins dialog's choosers.
 //
 // Every picture is a 24-bit BMP whose lower-left pixel holds the key colour,
 // which the game draws transparent. Shapes are drawn anti-aliased on a
@@ -26,6 +29,10 @@
 #include <cmath>
 #include <cstdio>
 #include <numbers>
+
+#ifndef THOLEX_CONTRAST_FOLDER
+#error "the build names the high-contrast look's folder"
+#endif
 
 namespace {
 
@@ -406,12 +413,172 @@ QImage FlashPicture(const Theme& theme) {
     return Flatten(layer, theme.flashOuter);
 }
 
+// The high-contrast look, for a person who cannot tell the sides' colours
+// apart or who needs strong edges: black and white only, and tokens that
+// differ by shape as well as by brightness, so that they tell apart even in
+// greyscale. The machine's token is a solid black disc, the person's a thick
+// white ring with a hollow centre. Each token carries both black and white
+// inside the hole, so it stands out against any window ground that shows
+// through the holes, light or dark.
+namespace contrast {
+
+const QColor kInk(16, 16, 16);
+const QColor kPaper(250, 250, 250);
+
+// Radii around a cell's centre, in pixels. Tokens are drawn over the grid, so
+// their full radius shows.
+constexpr double kHole = 27.5;        // the cut-out of the grid
+constexpr double kHoleRim = 30.5;     // the white rim around each hole
+constexpr double kToken = 31.0;       // a token's outer edge
+constexpr double kOutline = 4.0;      // the edge lines of a token
+constexpr double kRingHollow = 13.0;  // the person's ring is empty inside this
+constexpr double kCrossReach = 14.0;  // the white cross on the machine's disc...
+constexpr double kCrossWidth = 6.0;   // ...ends within radius 17
+constexpr double kFlashInner = 28.0;  // the flash's striped band...
+constexpr double kFlashOuter = 35.0;  // ...reaches just inside the cell
+constexpr int kFlashStripes = 16;     // even, so the stripes alternate all round
+
+const QPointF kCentre(36, 36);
+
+QImage Grid() {
+    QImage layer = TransparentLayer(kGridWidth, kGridHeight);
+    QPainter painter(&layer);
+    painter.setRenderHint(QPainter::Antialiasing);
+
+    QPainterPath outline;
+    outline.addRoundedRect(QRectF(0.5, 0.5, kGridWidth - 1.0, kGridHeight - 1.0), 16, 16);
+    painter.fillPath(outline, kInk);
+    // A white frame, so the board's edge shows on a dark window too; it
+    // keeps clear of the rims of the outer holes, which come within 5.5
+    // pixels of the edge.
+    painter.setPen(QPen(kPaper, 2.0));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRoundedRect(QRectF(1.5, 1.5, kGridWidth - 3.0, kGridHeight - 3.0), 15, 15);
+
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(kPaper);
+    for (int row = 0; row < 6; ++row) {
+        for (int column = 0; column < 7; ++column) {
+            painter.drawEllipse(HoleCentre(row, column), kHoleRim, kHoleRim);
+        }
+    }
+    painter.setCompositionMode(QPainter::CompositionMode_Clear);
+    painter.setBrush(Qt::black);
+    for (int row = 0; row < 6; ++row) {
+        for (int column = 0; column < 7; ++column) {
+            painter.drawEllipse(HoleCentre(row, column), kHole, kHole);
+        }
+    }
+    painter.end();
+    return Flatten(layer, kWindowGround);
+}
+
+// The machine's token: a solid black disc inside a white edge line, marked
+// with a white cross. Without the mark the disc would look like an empty
+// hole on a dark window, whose rim is white too; a cross rather than a point
+// keeps it from reading as a ring, and it stays within the ring's hollow and
+// inner line, so the disc is dark wherever the ring is light.
+QImage MachineToken() {
+    QImage layer = TransparentLayer(kCell, kCell);
+    QPainter painter(&layer);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(kPaper);
+    painter.drawEllipse(kCentre, kToken, kToken);
+    painter.setBrush(kInk);
+    painter.drawEllipse(kCentre, kToken - kOutline, kToken - kOutline);
+    painter.setPen(QPen(kPaper, kCrossWidth, Qt::SolidLine, Qt::RoundCap));
+    const QPointF arm(kCrossReach / std::numbers::sqrt2, kCrossReach / std::numbers::sqrt2);
+    const QPointF otherArm(arm.x(), -arm.y());
+    painter.drawLine(kCentre - arm, kCentre + arm);
+    painter.drawLine(kCentre - otherArm, kCentre + otherArm);
+    painter.end();
+    // Its edge lies on the white rim of the hole.
+    return Flatten(layer, kPaper);
+}
+
+// The person's token: a thick white ring between black edge lines, empty in
+// the middle, so the ground shows where the machine's token is solid.
+QImage PlayerToken() {
+    QImage layer = TransparentLayer(kCell, kCell);
+    QPainter painter(&layer);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(kInk);
+    painter.drawEllipse(kCentre, kToken, kToken);
+    painter.setBrush(kPaper);
+    painter.drawEllipse(kCentre, kToken - kOutline, kToken - kOutline);
+    painter.setBrush(kInk);
+    painter.drawEllipse(kCentre, kRingHollow + kOutline, kRingHollow + kOutline);
+    painter.setCompositionMode(QPainter::CompositionMode_Clear);
+    painter.drawEllipse(kCentre, kRingHollow, kRingHollow);
+    painter.end();
+    return Flatten(layer, kPaper);
+}
+
+// The flash: a band of black and white stripes around the token's edge and a
+// white star with a thick black outline in the middle. Each part shows on
+// the black disc, on the white ring and on the ground in the ring's hollow.
+QImage Flash() {
+    QImage layer = TransparentLayer(kCell, kCell);
+    QPainter painter(&layer);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+
+    QPainterPath band;
+    band.addEllipse(kCentre, kFlashOuter, kFlashOuter);
+    band.addEllipse(kCentre, kFlashInner, kFlashInner);  // odd-even fill: a band
+    const QRectF around(kCentre - QPointF(kFlashOuter + 1, kFlashOuter + 1),
+                        QSizeF(2 * kFlashOuter + 2, 2 * kFlashOuter + 2));
+    const double stripe = 360.0 / kFlashStripes;
+    for (int i = 0; i < kFlashStripes; ++i) {
+        QPainterPath wedge;
+        wedge.moveTo(kCentre);
+        wedge.arcTo(around, i * stripe, stripe);
+        wedge.closeSubpath();
+        painter.fillPath(band.intersected(wedge), i % 2 == 0 ? kInk : kPaper);
+    }
+
+    painter.setBrush(kPaper);
+    painter.setPen(QPen(kInk, 3.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    // Its points reach past the ring's inner line into the white band.
+    painter.drawPath(StarPath(kCentre, 4, 22, 7, 0));
+    painter.end();
+    return Flatten(layer, kInk);
+}
+
+}  // namespace contrast
+
 bool Save(const QImage& picture, const QString& path) {
     if (!QDir().mkpath(QFileInfo(path).absolutePath()) || !picture.save(path, "BMP")) {
         std::fprintf(stderr, "skingen: cannot write %s\n", qPrintable(path));
         return false;
     }
     return true;
+}
+
+struct Look {
+    QImage grid;
+    QImage machine;  // jetonj
+    QImage player;   // jetonr
+    QImage flash;
+};
+
+// A look goes into its folder under skinz, and each picture also into its
+// chooser's folder, named after the look.
+bool SaveLook(const QString& root, const QString& name, const Look& look) {
+    bool ok = true;
+    const QString folder = root + "/skinz/" + name + "/";
+    ok = Save(look.grid, folder + "trame.bmp") && ok;
+    ok = Save(look.machine, folder + "jetonj.bmp") && ok;
+    ok = Save(look.player, folder + "jetonr.bmp") && ok;
+    ok = Save(look.flash, folder + "flash.bmp") && ok;
+    const QString pictures = root + "/pictures/";
+    ok = Save(look.grid, pictures + "grille/" + name + ".bmp") && ok;
+    ok = Save(look.machine, pictures + "machine/" + name + ".bmp") && ok;
+    ok = Save(look.player, pictures + "joueur/" + name + ".bmp") && ok;
+    ok = Save(look.flash, pictures + "flash/" + name + ".bmp") && ok;
+    return ok;
 }
 
 }  // namespace
@@ -424,21 +591,14 @@ int main(int argc, char** argv) {
     const QString root = QString::fromLocal8Bit(argv[1]);
     bool ok = true;
     for (const Theme& theme : kThemes) {
-        const QString level = QString::fromLatin1(theme.folder);
-        const QImage grid = Grid(theme);
-        const QImage machine = TokenPicture(theme.machine, theme);
-        const QImage player = TokenPicture(theme.player, theme);
-        const QImage flash = FlashPicture(theme);
-        const QString folder = root + "/skinz/" + level + "/";
-        ok = Save(grid, folder + "trame.bmp") && ok;
-        ok = Save(machine, folder + "jetonj.bmp") && ok;
-        ok = Save(player, folder + "jetonr.bmp") && ok;
-        ok = Save(flash, folder + "flash.bmp") && ok;
-        const QString pictures = root + "/pictures/";
-        ok = Save(grid, pictures + "grille/" + level + ".bmp") && ok;
-        ok = Save(machine, pictures + "machine/" + level + ".bmp") && ok;
-        ok = Save(player, pictures + "joueur/" + level + ".bmp") && ok;
-        ok = Save(flash, pictures + "flash/" + level + ".bmp") && ok;
+        ok = SaveLook(root, QString::fromLatin1(theme.folder),
+                      {Grid(theme), TokenPicture(theme.machine, theme),
+                       TokenPicture(theme.player, theme), FlashPicture(theme)}) &&
+             ok;
     }
+    ok = SaveLook(root, QStringLiteral(THOLEX_CONTRAST_FOLDER),
+                  {contrast::Grid(), contrast::MachineToken(), contrast::PlayerToken(),
+                   contrast::Flash()}) &&
+         ok;
     return ok ? 0 : 1;
 }
