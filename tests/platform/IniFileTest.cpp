@@ -246,7 +246,8 @@ TEST_F(IniFileTest, MissingFolderRaisesErrorNamingTheFile) {
         FAIL() << "no IniWriteError";
     } catch (const IniWriteError& error) {
         EXPECT_EQ(error.path(), path);
-        EXPECT_EQ(std::string(error.what()), "Cannot write the file " + path);
+        EXPECT_EQ(std::string(error.what()),
+                  "Cannot write the file " + path + ": the folder does not exist");
     }
     EXPECT_TRUE(Names().empty()) << "a folder was created";
 }
