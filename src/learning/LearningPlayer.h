@@ -135,7 +135,13 @@ std::int32_t ChooseMove(const LearningPlayer& side, const PositionRecord& board,
 // parameters and avatar; a missing file, section or key keeps the value.
 void ReadPreset(LearningPlayer& side, const std::string& path);
 
-// Writes the side's section; a failed write throws IniWriteError.
+// Writes the side's section, reading and writing the file once; a failed
+// write throws IniWriteError (IniValueError for a value that cannot be
+// stored, such as an avatar with a line break: the other keys are written).
 void WritePreset(const LearningPlayer& side, const std::string& path);
+// Adds the writes of the side's section to a batch, so that a save of
+// several sections writes the file once.
+class IniBatch;
+void WritePreset(const LearningPlayer& side, IniBatch& batch);
 
 }  // namespace tholex

@@ -41,7 +41,12 @@ void ReadPreset(LearningPlayer& side, const std::string& path) {
 }
 
 void WritePreset(const LearningPlayer& side, const std::string& path) {
-    IniFile ini(path);
+    IniBatch batch(path);
+    WritePreset(side, batch);
+    batch.Commit();
+}
+
+void WritePreset(const LearningPlayer& side, IniBatch& ini) {
     const std::string section = SectionOf(side);
     for (const PresetKey& k : kKeys) {
         if (k.field != &LearningPlayer::anti_enemi_lines) {

@@ -1,13 +1,17 @@
 #include "platform/AtomicFile.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <cstdio>
 #include <cstdlib>
+#include <limits>
 #include <mutex>
 #include <random>
 #include <utility>
@@ -15,26 +19,25 @@
 namespace tholex {
 namespace {
 
-// True when the path names no file yet or a regular file; sets errno
-// otherwise (EISDIR for a folder, EINVAL for a device, pipe or socket).
-bool ReplaceableTarget(const std::string& path) {
-    struct stat info {};
-    if (::stat(path.c_str(), &info) != 0) return errno == ENOENT;
-    if (S_ISREG(info.st_mode)) return true;
-    errno = S_ISDIR(info.st_mode) ? EISDIR : EINVAL;
-    return false;
-}
-
 // Data is gathered up to this size before it goes to the device, so many
 // small writes cost few system calls.
 constexpr std::size_t kBufferSize = 64 * 1024;
 
-// The temporary's name is "." + the target's name (shortened so the whole
-// name stays within NAME_MAX) + "." + a random tail. The leading dot keeps it
-// out of listings and the tail keeps it from matching the target's extension.
-constexpr std::size_t kMaxBaseInTemporary = 200;
-constexpr std::size_t kRandomTailLength = 8;
+// The temporary's name: "." + base + "." + pid + "." + tail + ".tmp". The
+// leading dot keeps it out of listings, the ".tmp" keeps it from matching the
+// target's extension, and the pid tells a later save whether its writer still
+// runs. The base is the target's name, shortened to fit NAME_MAX.
+constexpr std::size_t kTailLength = 6;
+constexpr std::size_t kMaxPidDigits = 10;
+constexpr std::string_view kTemporaryEnd = ".tmp";
+constexpr std::size_t kMaxBaseInTemporary =
+    NAME_MAX - (1 + 1 + kMaxPidDigits + 1 + kTailLength + kTemporaryEnd.size());
+// A shortened base ends in "~" + 8 hex digits of a hash of the whole name, so
+// that two long names with a common beginning keep apart.
+constexpr std::size_t kHashLength = 8;
 constexpr int kNameAttempts = 64;
+// Links are followed at most this often, as the kernel does (ELOOP beyond).
+constexpr int kMaxLinkHops = 40;
 
 std::mutex hooksMutex;
 AtomicFileWriter::TestHooks currentHooks;
@@ -51,26 +54,112 @@ std::string NameOf(const std::string& path) {
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
+bool IsTailCharacter(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+}
+
 std::string RandomTail() {
     static constexpr char kAlphabet[] = "abcdefghijklmnopqrstuvwxyz0123456789";
     thread_local std::mt19937_64 generator{std::random_device{}()};
     std::uniform_int_distribution<std::size_t> pick(0, sizeof kAlphabet - 2);
-    std::string tail(kRandomTailLength, 'x');
+    std::string tail(kTailLength, 'x');
     for (char& c : tail) c = kAlphabet[pick(generator)];
     return tail;
 }
 
-// The path the rename must replace: a symbolic link is followed so that the
-// file it points at is replaced and the link itself stays. A dangling link or
-// an unresolvable path is used as it stands.
-std::string ResolveTarget(const std::string& path) {
-    struct stat info {};
-    if (::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return path;
-    char* resolved = ::realpath(path.c_str(), nullptr);
-    if (resolved == nullptr) return path;
-    std::string result(resolved);
-    std::free(resolved);
-    return result;
+std::string TemporaryBase(const std::string& name) {
+    if (name.size() <= kMaxBaseInTemporary) return name;
+    std::uint32_t hash = 2166136261u;  // FNV-1a
+    for (const char c : name) {
+        hash ^= static_cast<unsigned char>(c);
+        hash *= 16777619u;
+    }
+    char hex[kHashLength + 1];
+    std::snprintf(hex, sizeof hex, "%08x", static_cast<unsigned>(hash));
+    return name.substr(0, kMaxBaseInTemporary - kHashLength - 1) + "~" + hex;
+}
+
+// The pid in a temporary's name "<prefix><pid>.<tail>.tmp", or 0 when the name
+// is not exactly of that form (so files of other targets never match).
+pid_t PidOfTemporary(std::string_view name, std::string_view prefix) {
+    if (!name.starts_with(prefix) || !name.ends_with(kTemporaryEnd)) return 0;
+    std::string_view middle = name.substr(prefix.size());
+    middle.remove_suffix(kTemporaryEnd.size());
+    if (middle.size() < kTailLength + 2) return 0;
+    const std::string_view tail = middle.substr(middle.size() - kTailLength);
+    if (!std::all_of(tail.begin(), tail.end(), IsTailCharacter)) return 0;
+    middle.remove_suffix(kTailLength);
+    if (middle.back() != '.') return 0;
+    middle.remove_suffix(1);
+    if (middle.empty() || middle.size() > kMaxPidDigits) return 0;
+    long long pid = 0;
+    for (const char c : middle) {
+        if (c < '0' || c > '9') return 0;
+        pid = pid * 10 + (c - '0');
+    }
+    if (pid <= 0 || pid > std::numeric_limits<pid_t>::max()) return 0;
+    return static_cast<pid_t>(pid);
+}
+
+// Removes the temporaries a killed save of the same target left behind: those
+// whose writer no longer runs. A pid that runs (also under another user, which
+// kill reports as EPERM) keeps its temporary; so does anything not named like
+// one of ours or not a regular file. Failures are not errors: the save goes on.
+void RemoveDeadTemporaries(const std::string& folder, const std::string& prefix) {
+    DIR* dir = ::opendir(folder.c_str());
+    if (dir == nullptr) return;
+    const int dirFd = ::dirfd(dir);
+    while (const struct dirent* entry = ::readdir(dir)) {
+        const pid_t pid = PidOfTemporary(entry->d_name, prefix);
+        if (pid == 0) continue;
+        if (::kill(pid, 0) == 0 || errno != ESRCH) continue;
+        struct stat info {};
+        if (::fstatat(dirFd, entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0) continue;
+        if (!S_ISREG(info.st_mode)) continue;
+        ::unlinkat(dirFd, entry->d_name, 0);
+    }
+    ::closedir(dir);
+}
+
+// Follows a symbolic link at the end of the path, link after link, to the
+// path of the file it names, which need not exist. A relative link resolves
+// against the folder that holds it. False with errno on a loop or a failure
+// other than a missing file.
+bool FollowLinks(std::string& path) {
+    for (int hop = 0; hop <= kMaxLinkHops; ++hop) {
+        struct stat info {};
+        if (::lstat(path.c_str(), &info) != 0) return errno == ENOENT;
+        if (!S_ISLNK(info.st_mode)) return true;
+        std::string link(static_cast<std::size_t>(info.st_size > 0 ? info.st_size : PATH_MAX) + 1,
+                         '\0');
+        const ssize_t length = ::readlink(path.c_str(), link.data(), link.size());
+        if (length < 0) return false;
+        if (static_cast<std::size_t>(length) >= link.size()) {  // grew meanwhile
+            errno = EAGAIN;
+            return false;
+        }
+        link.resize(static_cast<std::size_t>(length));
+        if (link.empty()) {
+            errno = ENOENT;
+            return false;
+        }
+        if (link.front() == '/') {
+            path = std::move(link);
+        } else {
+            const auto slash = path.rfind('/');
+            path = slash == std::string::npos ? link : path.substr(0, slash + 1) + link;
+        }
+    }
+    errno = ELOOP;
+    return false;
+}
+
+bool IsDenied(int error) {
+    return error == EACCES || error == EPERM || error == EROFS;
+}
+
+bool IsFull(int error) {
+    return error == ENOSPC || error == EDQUOT;
 }
 
 // Syncs the folder so that the rename itself survives a power loss. Some
@@ -90,17 +179,23 @@ void AtomicFileWriter::SetTestHooks(const TestHooks& hooks) {
     currentHooks = hooks;
 }
 
-AtomicFileWriter::AtomicFileWriter(std::string targetPath) : target_(std::move(targetPath)) {}
+AtomicFileWriter::AtomicFileWriter(std::string targetPath)
+    : given_(targetPath), target_(std::move(targetPath)) {}
 
 AtomicFileWriter::~AtomicFileWriter() {
     if (state_ != State::Done) Discard();
 }
 
-bool AtomicFileWriter::Fail(int error) {
-    if (error_ == 0) error_ = error != 0 ? error : EIO;
+bool AtomicFileWriter::Fail(FileFault fault, int error) {
+    if (!failure_.Failed()) failure_ = FileFailure{given_, fault, error};
     Discard();
     state_ = State::Failed;
     return false;
+}
+
+bool AtomicFileWriter::FailSystem(int error) {
+    if (IsFull(error)) return Fail(FileFault::DiskFull, error);
+    return Fail(FileFault::System, error != 0 ? error : EIO);
 }
 
 void AtomicFileWriter::Discard() {
@@ -116,43 +211,88 @@ void AtomicFileWriter::Discard() {
     buffer_.shrink_to_fit();
 }
 
+void AtomicFileWriter::RequireTarget(std::optional<FileIdentity> loadedFrom) {
+    requirement_ = Requirement{true, loadedFrom};
+}
+
+bool AtomicFileWriter::CheckTarget() {
+    // Only a regular file is ever replaced: renaming over a device, a pipe
+    // or a socket (a path such as /dev/null) would put a plain file in its
+    // place, which a program running as root could do to the whole system.
+    struct stat info {};
+    if (::stat(target_.c_str(), &info) != 0) {
+        if (errno != ENOENT) return FailSystem(errno);
+        targetState_ = TargetState{};
+        return true;
+    }
+    if (!S_ISREG(info.st_mode)) return Fail(FileFault::NotRegularFile, S_ISDIR(info.st_mode) ? EISDIR : 0);
+    // The rename would replace a file that this user could not open for
+    // writing; the folder's permission alone must not decide that. The
+    // effective ids decide, as they do for open, so root passes.
+    if (::faccessat(AT_FDCWD, target_.c_str(), W_OK, AT_EACCESS) != 0) {
+        return IsDenied(errno) || errno == ETXTBSY ? Fail(FileFault::ReadOnly, errno)
+                                                   : FailSystem(errno);
+    }
+    targetState_ = TargetState{true, info.st_uid, info.st_gid, info.st_mode & 07777u};
+    return true;
+}
+
+bool AtomicFileWriter::KeepOwnerAndMode() {
+    if (!targetState_.exists) return true;  // a new file: the umask decides
+    struct stat current {};
+    if (::fstat(fd_, &current) != 0) return FailSystem(errno);
+    if (current.st_uid != targetState_.owner || current.st_gid != targetState_.group) {
+        if (::fchown(fd_, targetState_.owner, targetState_.group) != 0) {
+            return Fail(FileFault::OwnerNotKept, errno);
+        }
+    }
+    // After the chown, which may clear set-id bits. A file system without
+    // modes (such as FAT) gives every file the same mode: a refused chmod is
+    // only a fault when the mode differs.
+    if (::fchmod(fd_, targetState_.mode) != 0) {
+        const int error = errno;
+        if (::fstat(fd_, &current) != 0 || (current.st_mode & 07777u) != targetState_.mode) {
+            return Fail(FileFault::OwnerNotKept, error);
+        }
+    }
+    return true;
+}
+
 bool AtomicFileWriter::Open() {
-    if (state_ != State::Idle) return Fail(EINVAL);
+    if (state_ != State::Idle) return Fail(FileFault::System, EINVAL);
     {
         std::lock_guard lock(hooksMutex);
         hooks_ = currentHooks;
     }
-    if (target_.empty() || target_.back() == '/') return Fail(EISDIR);
-    target_ = ResolveTarget(target_);
-    // Only a regular file is ever replaced: renaming over a device, a pipe
-    // or a socket (a path such as /dev/null) would put a plain file in its
-    // place, which a program running as root could do to the whole system.
-    if (!ReplaceableTarget(target_)) return Fail(errno);
+    if (target_.empty()) return Fail(FileFault::System, ENOENT);
+    if (!FollowLinks(target_)) return FailSystem(errno);
+    if (target_.back() == '/') return Fail(FileFault::NotRegularFile, EISDIR);
+    if (!CheckTarget()) return false;
 
     const std::string folder = FolderOf(target_);
-    std::string base = NameOf(target_);
-    if (base.size() > kMaxBaseInTemporary) base.resize(kMaxBaseInTemporary);
-    const std::string prefix = (folder == "/" ? std::string("/") : folder + "/") + "." + base + ".";
+    const std::string prefix = "." + TemporaryBase(NameOf(target_)) + ".";
+    RemoveDeadTemporaries(folder, prefix);
+    const std::string start = (folder == "/" ? std::string("/") : folder + "/") + prefix +
+                              std::to_string(::getpid()) + ".";
 
     // O_EXCL makes the name ours alone; the mode lets the umask decide the
     // permissions of a new file as for any other file the program creates.
     for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
-        std::string candidate = prefix + RandomTail();
+        std::string candidate = start + RandomTail() + std::string(kTemporaryEnd);
         const int fd = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0) {
             fd_ = fd;
             temporary_ = std::move(candidate);
             break;
         }
-        if (errno != EEXIST) return Fail(errno);
+        if (errno == EEXIST) continue;
+        if (IsDenied(errno)) return Fail(FileFault::NoTemporary, errno);
+        if (errno == ENOENT) return Fail(FileFault::MissingFolder, errno);
+        return FailSystem(errno);
     }
-    if (fd_ < 0) return Fail(EEXIST);
-
-    // An existing target keeps its permission bits (a private file stays private).
-    struct stat info {};
-    if (::stat(target_.c_str(), &info) == 0 && S_ISREG(info.st_mode)) {
-        ::fchmod(fd_, info.st_mode & 07777);
-    }
+    if (fd_ < 0) return Fail(FileFault::System, EEXIST);
+    // Early, so that a save that cannot keep them is refused before the data.
+    if (!KeepOwnerAndMode()) return false;
     buffer_.reserve(kBufferSize);
     state_ = State::Open;
     return true;
@@ -162,15 +302,15 @@ bool AtomicFileWriter::WriteToDevice(const char* data, std::size_t size) {
     while (size > 0) {
         std::size_t chunk = size;
         if (hooks_.failAfterBytes) {
-            if (deviceBytes_ >= *hooks_.failAfterBytes) return Fail(ENOSPC);
+            if (deviceBytes_ >= *hooks_.failAfterBytes) return FailSystem(ENOSPC);
             chunk = std::min(chunk, *hooks_.failAfterBytes - deviceBytes_);
         }
         const ssize_t written = ::write(fd_, data, chunk);
         if (written < 0) {
             if (errno == EINTR) continue;
-            return Fail(errno);
+            return FailSystem(errno);
         }
-        if (written == 0) return Fail(EIO);  // no progress: do not spin
+        if (written == 0) return FailSystem(EIO);  // no progress: do not spin
         deviceBytes_ += static_cast<std::size_t>(written);
         data += written;
         size -= static_cast<std::size_t>(written);
@@ -188,7 +328,7 @@ bool AtomicFileWriter::FlushBuffer() {
 bool AtomicFileWriter::Write(const void* data, std::size_t size) {
     if (state_ != State::Open) return false;
     if (size == 0) return true;
-    if (data == nullptr) return Fail(EINVAL);
+    if (data == nullptr) return Fail(FileFault::System, EINVAL);
     const char* bytes = static_cast<const char*>(data);
     if (buffer_.size() + size <= kBufferSize) {
         buffer_.append(bytes, size);
@@ -200,34 +340,50 @@ bool AtomicFileWriter::Write(const void* data, std::size_t size) {
 
 bool AtomicFileWriter::Commit() {
     if (state_ != State::Open) {
-        if (state_ != State::Failed) Fail(EINVAL);
+        if (state_ != State::Failed) Fail(FileFault::System, EINVAL);
         return false;
     }
     if (!FlushBuffer()) return false;
-    if (hooks_.failAfterBytes && deviceBytes_ >= *hooks_.failAfterBytes) return Fail(EIO);
-    while (::fsync(fd_) != 0) {
-        if (errno != EINTR) return Fail(errno);
+    if (hooks_.failAfterBytes && deviceBytes_ >= *hooks_.failAfterBytes) return FailSystem(EIO);
+    // The target may have changed since Open (replaced, made read-only, given
+    // to another owner): check it again and give the temporary what it has now.
+    if (!CheckTarget() || !KeepOwnerAndMode()) return false;
+    if (requirement_.set) {
+        const std::optional<FileIdentity> onDisk =
+            targetState_.exists ? IdentityOf(target_) : std::nullopt;
+        if (onDisk != requirement_.identity) return Fail(FileFault::NotTheLoadedFile, 0);
     }
+    while (::fsync(fd_) != 0) {
+        if (errno != EINTR) return FailSystem(errno);
+    }
+    const std::optional<FileIdentity> written = IdentityOf(fd_);
     // close() can report a delayed write error (for example on NFS); it is
     // not retried on EINTR because the descriptor is released either way.
     const int fd = fd_;
     fd_ = -1;
-    if (::close(fd) != 0 && errno != EINTR) return Fail(errno);
+    if (::close(fd) != 0 && errno != EINTR) return FailSystem(errno);
 
     if (hooks_.exitBeforeRename) ::_exit(0);
 
-    if (!ReplaceableTarget(target_)) return Fail(errno);  // it may have changed since Open
-    if (::rename(temporary_.c_str(), target_.c_str()) != 0) return Fail(errno);
+    if (::rename(temporary_.c_str(), target_.c_str()) != 0) return FailSystem(errno);
     temporary_.clear();
     SyncFolder(FolderOf(target_));
     buffer_.shrink_to_fit();
+    written_ = written;
     state_ = State::Done;
     return true;
 }
 
-bool WriteFileAtomically(const std::string& path, std::string_view data) {
+bool WriteFileAtomically(const std::string& path, std::string_view data, FileFailure& failure) {
     AtomicFileWriter writer(path);
-    return writer.Open() && writer.Write(data.data(), data.size()) && writer.Commit();
+    const bool ok = writer.Open() && writer.Write(data.data(), data.size()) && writer.Commit();
+    failure = writer.Failure();
+    return ok;
+}
+
+bool WriteFileAtomically(const std::string& path, std::string_view data) {
+    FileFailure ignored;
+    return WriteFileAtomically(path, data, ignored);
 }
 
 }  // namespace tholex

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/FileChecks.h"
+
 namespace tholex {
 
 // Replaces a file atomically: the data goes to a hidden temporary file in the
@@ -12,13 +14,26 @@ namespace tholex {
 // target (and the folder is synced). A reader therefore sees either the whole
 // old file or the whole new one, never a mix, and a failure at any step leaves
 // the target byte for byte as it was and removes the temporary. The writer
-// never creates a folder. A target that is a symbolic link is replaced through
-// the link (the file it points at is replaced; the link stays). An existing
-// target's permission bits are carried over to the new file.
+// never creates a folder.
+//
+// The replacement must not change what the file is, so before it renames:
+//  - a symbolic link, dangling or not, is followed to the file it names; that
+//    file is replaced (or created, when missing) and the link stays;
+//  - an existing target must be a regular file that this user may write, as
+//    an open for writing would decide (root may write any regular file);
+//  - the new file gets the old one's owner, group and mode; when it cannot
+//    (a user replacing another user's file in a folder it may write) the
+//    save is refused;
+//  - the temporary must fit in the target's folder: a folder this user may
+//    not write refuses the save, which is never done in place instead.
+// The temporary's name is "." + the target's name (shortened, with a hash of
+// the full name, when that is long) + "." + the writer's pid + "." + a random
+// tail + ".tmp", within NAME_MAX. Open removes the temporaries of the same
+// target whose writer no longer runs (a killed save), and no other file.
 //
 // Use: Open, any number of Write, then Commit. Once a step fails every later
-// step fails too. A writer that is destroyed without a successful Commit
-// removes its temporary and leaves the target alone.
+// step fails too, and Failure() says why. A writer that is destroyed without a
+// successful Commit removes its temporary and leaves the target alone.
 class AtomicFileWriter {
   public:
     explicit AtomicFileWriter(std::string targetPath);
@@ -27,21 +42,33 @@ class AtomicFileWriter {
     AtomicFileWriter(const AtomicFileWriter&) = delete;
     AtomicFileWriter& operator=(const AtomicFileWriter&) = delete;
 
-    // Creates the temporary. False when it cannot be created (missing or
-    // unwritable folder, empty path, name too long) or when called twice.
+    // Checks the target and creates the temporary. False when the target may
+    // not be replaced or the temporary cannot be created (missing or
+    // unwritable folder, empty path, name too long), or when called twice.
     bool Open();
+
+    // Makes Commit refuse (NotTheLoadedFile) unless the file on disk is still
+    // the one the caller read: loadedFrom is its identity then, or nullopt for
+    // "no file may exist there". Without a call any file is replaced.
+    void RequireTarget(std::optional<FileIdentity> loadedFrom);
 
     // Appends data to the temporary (buffered). False after any failure, and
     // when the writer is not open.
     bool Write(const void* data, std::size_t size);
 
-    // Flushes, syncs and renames the temporary over the target. True only when
-    // the target now holds exactly the written data; on false the target is
-    // untouched and the temporary is gone. The writer is finished afterwards.
+    // Checks the target again, flushes, syncs and renames the temporary over
+    // the target. True only when the target now holds exactly the written
+    // data; on false the target is untouched and the temporary is gone. The
+    // writer is finished afterwards.
     bool Commit();
 
-    // The errno of the first failure, 0 when none happened yet.
-    int Error() const { return error_; }
+    // The errno of the first failure, 0 when none happened yet (or when the
+    // failure had none, such as a target that is not a regular file).
+    int Error() const { return failure_.error; }
+    // The first failure; its fault is None while none happened.
+    const FileFailure& Failure() const { return failure_; }
+    // After a successful Commit: the identity of the file now at the target.
+    std::optional<FileIdentity> WrittenIdentity() const { return written_; }
 
     // Test hooks, process-wide, sampled by Open.
     // failAfterBytes: the device accepts that many bytes in total and fails
@@ -57,18 +84,36 @@ class AtomicFileWriter {
     static void SetTestHooks(const TestHooks& hooks);  // tests only
 
   private:
-    bool Fail(int error);
+    bool Fail(FileFault fault, int error);
+    bool FailSystem(int error);  // the fault chosen by the error number
+    bool CheckTarget();          // fills the target's owner and mode
+    bool KeepOwnerAndMode();
     bool FlushBuffer();
     bool WriteToDevice(const char* data, std::size_t size);
     void Discard();
 
     enum class State : unsigned char { Idle, Open, Failed, Done };
 
+    struct TargetState {
+        bool exists = false;
+        unsigned owner = 0;
+        unsigned group = 0;
+        unsigned mode = 0;
+    };
+    struct Requirement {
+        bool set = false;
+        std::optional<FileIdentity> identity;
+    };
+
+    std::string given_;      // the path as the caller gave it, for messages
     std::string target_;     // the path renamed over (symlinks resolved at Open)
     std::string temporary_;  // empty until Open succeeded
     std::string buffer_;
     int fd_ = -1;
-    int error_ = 0;
+    FileFailure failure_;
+    TargetState targetState_;
+    Requirement requirement_;
+    std::optional<FileIdentity> written_;
     std::size_t deviceBytes_ = 0;  // bytes handed to the device so far
     State state_ = State::Idle;
     TestHooks hooks_;
@@ -76,5 +121,7 @@ class AtomicFileWriter {
 
 // Writes the whole data atomically to path; false on failure (target intact).
 bool WriteFileAtomically(const std::string& path, std::string_view data);
+// The same, telling why it failed.
+bool WriteFileAtomically(const std::string& path, std::string_view data, FileFailure& failure);
 
 }  // namespace tholex

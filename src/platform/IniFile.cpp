@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cassert>
 #include <cerrno>
 #include <charconv>
 #include <optional>
@@ -193,10 +194,102 @@ bool HasLineBreak(std::string_view text) {
     return text.find_first_of("\r\n") != text.npos;
 }
 
+// Why a write cannot be stored as it stands, nullopt when it can. A name or
+// value that would break the line structure would forge other lines when
+// written, and a name that reads back otherwise would never be found again.
+std::optional<std::string> RefusalOf(const std::string& section, const std::string& key,
+                                     const std::string& value) {
+    const std::string_view sectionName = Trim(section);
+    if (HasLineBreak(section) || sectionName.find(']') != std::string_view::npos) {
+        return "the section name cannot be stored";
+    }
+    const std::string_view keyName = Trim(key);
+    if (HasLineBreak(key) || key.find('=') != std::string::npos || keyName.empty() ||
+        keyName.front() == ';' || keyName.front() == '[') {
+        return "the key name cannot be stored";
+    }
+    if (HasLineBreak(value)) return "the value holds a line break";
+    return std::nullopt;
+}
+
+// Changes the lines as one write of the key changes the file.
+void ApplyWrite(std::vector<std::string>& lines, const std::string& section,
+                const std::string& key, const std::string& value) {
+    const auto span = FindSection(lines, section);
+    if (!span) {
+        lines.push_back("[" + section + "]");
+        lines.push_back(key + "=" + value);
+    } else if (const auto line = FindKey(lines, *span, key)) {
+        std::string& text = lines[*line];
+        text.resize(Parse(text, false).valueStart);
+        text += value;
+    } else {
+        // After the section's last key line, so that blank lines and comments
+        // that close the section stay where they are.
+        std::size_t insertAt = span->header + 1;
+        for (std::size_t i = span->header + 1; i < span->end; ++i) {
+            if (Parse(lines[i], false).kind == LineKind::Key) insertAt = i + 1;
+        }
+        lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(insertAt), key + "=" + value);
+    }
+}
+
+// What the lines and the line end become when they are stored and read back,
+// without the bytes going through a file: reading strips one CR from the end
+// of every line, which in a file of LF line ends takes away a CR the line
+// itself ended with; and a first line ending in CR makes the file read as one
+// of CRLF line ends. A batch applies this between its writes so that it gives
+// the bytes of the same writes made one by one.
+void AsReadBack(std::vector<std::string>& lines, std::string& lineEnd) {
+    const bool crlf = lineEnd == "\r\n" || (!lines.empty() && lines.front().ends_with('\r'));
+    if (lineEnd == "\n") {
+        for (std::string& line : lines) {
+            if (line.ends_with('\r')) line.pop_back();
+        }
+    }
+    lineEnd = crlf ? "\r\n" : "\n";
+}
+
+// A value as a message shows it: line breaks made visible and a long value
+// cut, so that a 50 MB value does not fill the message.
+std::string Shown(const std::string& value) {
+    constexpr std::size_t kMaxShown = 80;
+    std::string shown;
+    for (const char c : value) {
+        if (shown.size() >= kMaxShown) {
+            shown += "...";
+            break;
+        }
+        if (c == '\r') {
+            shown += "\\r";
+        } else if (c == '\n') {
+            shown += "\\n";
+        } else {
+            shown += c;
+        }
+    }
+    return shown;
+}
+
 }  // namespace
 
-IniWriteError::IniWriteError(const std::string& path)
-    : std::runtime_error("Cannot write the file " + path), path_(path) {}
+IniWriteError::IniWriteError(const std::string& path, const std::string& reason)
+    : IniWriteError(path, reason,
+                    "Cannot write the file " + path + (reason.empty() ? "" : ": " + reason)) {}
+
+IniWriteError::IniWriteError(const std::string& path, const std::string& reason,
+                             const std::string& message)
+    : std::runtime_error(message), path_(path), reason_(reason) {}
+
+IniValueError::IniValueError(const std::string& path, const std::string& section,
+                             const std::string& key, const std::string& value,
+                             const std::string& reason)
+    : IniWriteError(path, reason,
+                    "Cannot write the value \"" + Shown(value) + "\" of the key \"" + Shown(key) +
+                        "\" in section [" + Shown(section) + "]: " + reason),
+      section_(section),
+      key_(key),
+      value_(value) {}
 
 IniFile::IniFile(std::string path) : path_(std::move(path)) {}
 
@@ -234,38 +327,16 @@ void IniFile::WriteInteger(const std::string& section, const std::string& key, s
 
 void IniFile::WriteString(const std::string& section, const std::string& key,
                           const std::string& value) {
-    // A name or value that would break the line structure cannot be stored
-    // as it stands; writing it would forge other lines, so it is refused.
-    const std::string_view sectionName = Trim(section);
-    if (HasLineBreak(section) || sectionName.find(']') != std::string_view::npos ||
-        HasLineBreak(key) || key.find('=') != std::string::npos || Trim(key).empty() ||
-        Trim(key).front() == ';' || Trim(key).front() == '[' || HasLineBreak(value)) {
-        throw IniWriteError(path_);
+    if (const auto refusal = RefusalOf(section, key, value)) {
+        throw IniValueError(path_, section, key, value, *refusal);
     }
-
     // Another object may have written the file since it was read here: start
     // from what is on disk now. A file that exists but cannot be read is not
     // replaced, as its content would be lost.
-    if (!Load()) throw IniWriteError(path_);
+    if (!Load()) throw IniWriteError(path_, "it cannot be read");
 
     std::vector<std::string> lines = lines_;
-    const auto span = FindSection(lines, section);
-    if (!span) {
-        lines.push_back("[" + section + "]");
-        lines.push_back(key + "=" + value);
-    } else if (const auto line = FindKey(lines, *span, key)) {
-        std::string& text = lines[*line];
-        text.resize(Parse(text, false).valueStart);
-        text += value;
-    } else {
-        // After the section's last key line, so that blank lines and comments
-        // that close the section stay where they are.
-        std::size_t insertAt = span->header + 1;
-        for (std::size_t i = span->header + 1; i < span->end; ++i) {
-            if (Parse(lines[i], false).kind == LineKind::Key) insertAt = i + 1;
-        }
-        lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(insertAt), key + "=" + value);
-    }
+    ApplyWrite(lines, section, key, value);
     Store(std::move(lines));
 }
 
@@ -278,8 +349,44 @@ void IniFile::Store(std::vector<std::string> lines) {
         content += line;
         content += lineEnd_;
     }
-    if (!WriteFileAtomically(path_, content)) throw IniWriteError(path_);
+    FileFailure failure;
+    if (!WriteFileAtomically(path_, content, failure)) throw IniWriteError(path_, failure.Reason());
     lines_ = std::move(lines);
+}
+
+IniBatch::IniBatch(std::string path) : file_(std::move(path)) {
+    readable_ = file_.Load();
+}
+
+void IniBatch::WriteInteger(const std::string& section, const std::string& key,
+                            std::int32_t value) {
+    WriteString(section, key, std::to_string(value));
+}
+
+void IniBatch::WriteString(const std::string& section, const std::string& key,
+                           const std::string& value) {
+    assert(!committed_ && "a batch is written once");
+    if (const auto refusal = RefusalOf(section, key, value)) {
+        refusals_.push_back(Refusal{section, key, value, *refusal});
+        return;
+    }
+    // The write made one by one would find the file as the previous one left it.
+    if (accepted_ > 0) AsReadBack(file_.lines_, file_.lineEnd_);
+    ApplyWrite(file_.lines_, section, key, value);
+    ++accepted_;
+}
+
+void IniBatch::Commit() {
+    assert(!committed_ && "a batch is written once");
+    committed_ = true;
+    if (accepted_ > 0) {
+        if (!readable_) throw IniWriteError(file_.Path(), "it cannot be read");
+        file_.Store(std::move(file_.lines_));
+    }
+    if (!refusals_.empty()) {
+        const Refusal& first = refusals_.front();
+        throw IniValueError(file_.Path(), first.section, first.key, first.value, first.reason);
+    }
 }
 
 }  // namespace tholex

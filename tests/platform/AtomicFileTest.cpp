@@ -1,19 +1,25 @@
 #include "platform/AtomicFile.h"
 
+#include <pwd.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <gtest/gtest.h>
-
+#include <climits>
 #include <filesystem>
-#include <set>
+#include <optional>
 #include <string>
 
-#include "TempFolder.h"
+#include "AsNobody.h"
+#include "TestFiles.h"
 
 namespace tholex {
 namespace {
+
+namespace fs = std::filesystem;
 
 // Data with every byte value, NULs included, so nothing is treated as text.
 std::string Pattern(std::size_t size) {
@@ -22,33 +28,35 @@ std::string Pattern(std::size_t size) {
     return data;
 }
 
-class AtomicFileTest : public ::testing::Test {
+class AtomicFileTest : public testing::TempFolderTest {
   protected:
-    void TearDown() override { AtomicFileWriter::SetTestHooks({}); }
-    testing::TempFolder folder{"platform"};
+    void TearDown() override {
+        AtomicFileWriter::SetTestHooks({});
+        TempFolderTest::TearDown();
+    }
 };
 
 TEST_F(AtomicFileTest, ReplacesContentAndLeavesNoTemporary) {
-    const std::string path = folder.File("target.bin");
+    const std::string path = PathOf("target.bin");
     for (const std::string& data : {std::string(), std::string("short"), Pattern(300000)}) {
         SCOPED_TRACE(data.size());
-        testing::WriteAll(path, "previous content");
+        WriteRaw(path, "previous content");
         ASSERT_TRUE(WriteFileAtomically(path, data));
-        EXPECT_EQ(testing::ReadAll(path), data);
-        EXPECT_EQ(folder.Names(), std::set<std::string>{"target.bin"});
+        EXPECT_EQ(ReadRaw(path), data);
+        EXPECT_EQ(Names(), std::set<std::string>{"target.bin"});
     }
 }
 
 TEST_F(AtomicFileTest, CreatesAMissingFileInAnExistingFolder) {
-    const std::string path = folder.File("new.txt");
+    const std::string path = PathOf("new.txt");
     ASSERT_TRUE(WriteFileAtomically(path, "hello"));
-    EXPECT_EQ(testing::ReadAll(path), "hello");
+    EXPECT_EQ(ReadRaw(path), "hello");
 }
 
 TEST_F(AtomicFileTest, PiecesOfAnySizeArriveInOrder) {
     // Small pieces are buffered, large ones go straight through: the mix must
     // keep the order of the bytes.
-    const std::string path = folder.File("pieces.bin");
+    const std::string path = PathOf("pieces.bin");
     const std::string big = Pattern(100000);
     AtomicFileWriter writer(path);
     ASSERT_TRUE(writer.Open());
@@ -60,7 +68,7 @@ TEST_F(AtomicFileTest, PiecesOfAnySizeArriveInOrder) {
         expected += "abc" + big;
     }
     ASSERT_TRUE(writer.Commit());
-    EXPECT_EQ(testing::ReadAll(path), expected);
+    EXPECT_EQ(ReadRaw(path), expected);
 }
 
 struct FailureCase {
@@ -78,23 +86,23 @@ class AtomicFileFailureTest : public AtomicFileTest,
 
 TEST_P(AtomicFileFailureTest, OldFileSurvivesByteForByte) {
     const FailureCase& c = GetParam();
-    const std::string path = folder.File("target.bin");
+    const std::string path = PathOf("target.bin");
     const std::string old = Pattern(5000) + "old end";
-    testing::WriteAll(path, old);
+    WriteRaw(path, old);
     AtomicFileWriter::SetTestHooks({.failAfterBytes = c.failAfter});
 
     EXPECT_FALSE(WriteFileAtomically(path, Pattern(c.dataSize)));
-    EXPECT_EQ(testing::ReadAll(path), old);
-    EXPECT_EQ(folder.Names(), std::set<std::string>{"target.bin"}) << "temporary left behind";
+    EXPECT_EQ(ReadRaw(path), old);
+    EXPECT_EQ(Names(), std::set<std::string>{"target.bin"}) << "temporary left behind";
 }
 
 TEST_P(AtomicFileFailureTest, MissingTargetStaysMissing) {
     const FailureCase& c = GetParam();
-    const std::string path = folder.File("never.bin");
+    const std::string path = PathOf("never.bin");
     AtomicFileWriter::SetTestHooks({.failAfterBytes = c.failAfter});
 
     EXPECT_FALSE(WriteFileAtomically(path, Pattern(c.dataSize)));
-    EXPECT_TRUE(folder.Names().empty());
+    EXPECT_TRUE(Names().empty());
 }
 
 // Sizes below and above the writer's buffer, so that both the buffered path
@@ -109,8 +117,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(AtomicFileTest, EveryStepFailsAfterAFailure) {
-    const std::string path = folder.File("target.bin");
-    testing::WriteAll(path, "old");
+    const std::string path = PathOf("target.bin");
+    WriteRaw(path, "old");
     AtomicFileWriter::SetTestHooks({.failAfterBytes = 2});
     const std::string big = Pattern(200000);
 
@@ -121,13 +129,13 @@ TEST_F(AtomicFileTest, EveryStepFailsAfterAFailure) {
     AtomicFileWriter::SetTestHooks({});
     EXPECT_FALSE(writer.Write("x", 1));
     EXPECT_FALSE(writer.Commit());
-    EXPECT_EQ(testing::ReadAll(path), "old");
-    EXPECT_EQ(folder.Names(), std::set<std::string>{"target.bin"});
+    EXPECT_EQ(ReadRaw(path), "old");
+    EXPECT_EQ(Names(), std::set<std::string>{"target.bin"});
 }
 
 TEST_F(AtomicFileTest, MisuseIsRefusedWithoutTouchingTheTarget) {
-    const std::string path = folder.File("target.bin");
-    testing::WriteAll(path, "old");
+    const std::string path = PathOf("target.bin");
+    WriteRaw(path, "old");
     {
         AtomicFileWriter notOpened(path);
         EXPECT_FALSE(notOpened.Write("x", 1));
@@ -147,28 +155,28 @@ TEST_F(AtomicFileTest, MisuseIsRefusedWithoutTouchingTheTarget) {
         EXPECT_FALSE(committed.Write("more", 4));
         EXPECT_FALSE(committed.Commit());
     }
-    EXPECT_EQ(testing::ReadAll(path), "new");
-    EXPECT_EQ(folder.Names(), std::set<std::string>{"target.bin"});
+    EXPECT_EQ(ReadRaw(path), "new");
+    EXPECT_EQ(Names(), std::set<std::string>{"target.bin"});
 }
 
 TEST_F(AtomicFileTest, UncommittedWriterRemovesItsTemporary) {
-    const std::string path = folder.File("target.bin");
-    testing::WriteAll(path, "old");
+    const std::string path = PathOf("target.bin");
+    WriteRaw(path, "old");
     {
         AtomicFileWriter writer(path);
         ASSERT_TRUE(writer.Open());
         ASSERT_TRUE(writer.Write("new", 3));
-        ASSERT_EQ(folder.Names().size(), 2u) << "the temporary lives beside the target";
+        ASSERT_EQ(Names().size(), 2u) << "the temporary lives beside the target";
     }
-    EXPECT_EQ(testing::ReadAll(path), "old");
-    EXPECT_EQ(folder.Names(), std::set<std::string>{"target.bin"});
+    EXPECT_EQ(ReadRaw(path), "old");
+    EXPECT_EQ(Names(), std::set<std::string>{"target.bin"});
 }
 
 TEST_F(AtomicFileTest, KillBeforeRenameKeepsTheOldFile) {
-    const std::string path = folder.File("target.bin");
+    const std::string path = PathOf("target.bin");
     const std::string old = "old content";
     const std::string fresh = Pattern(100000);
-    testing::WriteAll(path, old);
+    WriteRaw(path, old);
 
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
@@ -182,86 +190,340 @@ TEST_F(AtomicFileTest, KillBeforeRenameKeepsTheOldFile) {
     ASSERT_TRUE(WIFEXITED(status));
     ASSERT_EQ(WEXITSTATUS(status), 0) << "the child was not stopped before the rename";
 
-    EXPECT_EQ(testing::ReadAll(path), old);
+    EXPECT_EQ(ReadRaw(path), old);
     // The complete temporary stays behind under a hidden name that readers of
     // the target never open.
-    std::set<std::string> names = folder.Names();
+    std::set<std::string> names = Names();
     names.erase("target.bin");
     ASSERT_EQ(names.size(), 1u);
     const std::string leftover = *names.begin();
     EXPECT_EQ(leftover.front(), '.');
-    EXPECT_EQ(testing::ReadAll(folder.File(leftover)), fresh);
+    EXPECT_EQ(ReadRaw(PathOf(leftover)), fresh);
 
-    // A later write is not hindered by the leftover.
+    // The leftover's name carries the pid of its writer, which no longer
+    // runs: the next save of the file removes it.
+    EXPECT_NE(leftover.find("." + std::to_string(child) + "."), std::string::npos) << leftover;
     ASSERT_TRUE(WriteFileAtomically(path, "after"));
-    EXPECT_EQ(testing::ReadAll(path), "after");
+    EXPECT_EQ(ReadRaw(path), "after");
+    EXPECT_EQ(Names(), std::set<std::string>{"target.bin"});
 }
 
 TEST_F(AtomicFileTest, MissingFolderFailsWithoutCreatingIt) {
-    const std::string path = folder.File("missing/deeper/target.bin");
+    const std::string path = PathOf("missing/deeper/target.bin");
     AtomicFileWriter writer(path);
     EXPECT_FALSE(writer.Open());
     EXPECT_EQ(writer.Error(), ENOENT);
     EXPECT_FALSE(writer.Commit());
     EXPECT_FALSE(WriteFileAtomically(path, "data"));
-    EXPECT_TRUE(folder.Names().empty());
+    EXPECT_TRUE(Names().empty());
 }
 
 TEST_F(AtomicFileTest, UnusableTargetsFailCleanly) {
-    std::filesystem::create_directory(folder.File("folder"));
+    std::filesystem::create_directory(PathOf("folder"));
     const std::string longName(255, 'n');  // the longest name a folder entry can have
-    const std::string tooLong = folder.File(std::string(5000, 'p') + "/x");
+    const std::string tooLong = PathOf(std::string(5000, 'p') + "/x");
     struct Case {
         std::string path;
         bool succeeds;
     };
-    for (const Case& c : {Case{folder.File("folder"), false}, Case{folder.File("folder") + "/", false},
-                          Case{"", false}, Case{tooLong, false}, Case{folder.File(longName), true}}) {
+    for (const Case& c : {Case{PathOf("folder"), false}, Case{PathOf("folder") + "/", false},
+                          Case{"", false}, Case{tooLong, false}, Case{PathOf(longName), true}}) {
         SCOPED_TRACE(c.path.substr(0, 80));
         EXPECT_EQ(WriteFileAtomically(c.path, "data"), c.succeeds);
     }
-    EXPECT_TRUE(std::filesystem::is_directory(folder.File("folder")));
-    EXPECT_TRUE(std::filesystem::is_empty(folder.File("folder")));
-    EXPECT_EQ(folder.Names(), (std::set<std::string>{"folder", longName}));
-    EXPECT_EQ(testing::ReadAll(folder.File(longName)), "data");
+    EXPECT_TRUE(std::filesystem::is_directory(PathOf("folder")));
+    EXPECT_TRUE(std::filesystem::is_empty(PathOf("folder")));
+    EXPECT_EQ(Names(), (std::set<std::string>{"folder", longName}));
+    EXPECT_EQ(ReadRaw(PathOf(longName)), "data");
 }
 
 TEST_F(AtomicFileTest, NeverReplacesWhatIsNotARegularFile) {
     // Renaming over a pipe or a device (think of /dev/null, which a program
     // running as root could replace) would leave a plain file in its place.
-    ASSERT_EQ(::mkfifo(folder.File("pipe").c_str(), 0600), 0);
-    std::filesystem::create_symlink(folder.File("pipe"), folder.File("link-to-pipe"));
+    ASSERT_EQ(::mkfifo(PathOf("pipe").c_str(), 0600), 0);
+    std::filesystem::create_symlink(PathOf("pipe"), PathOf("link-to-pipe"));
     for (const std::string name : {"pipe", "link-to-pipe"}) {
         SCOPED_TRACE(name);
-        EXPECT_FALSE(WriteFileAtomically(folder.File(name), "data"));
+        EXPECT_FALSE(WriteFileAtomically(PathOf(name), "data"));
     }
-    EXPECT_TRUE(std::filesystem::is_fifo(folder.File("pipe")));
-    EXPECT_TRUE(std::filesystem::is_symlink(folder.File("link-to-pipe")));
-    EXPECT_EQ(folder.Names(), (std::set<std::string>{"pipe", "link-to-pipe"}));  // no temporary left
+    EXPECT_TRUE(std::filesystem::is_fifo(PathOf("pipe")));
+    EXPECT_TRUE(std::filesystem::is_symlink(PathOf("link-to-pipe")));
+    EXPECT_EQ(Names(), (std::set<std::string>{"pipe", "link-to-pipe"}));  // no temporary left
 
     // A target that turns into a pipe between Open and Commit is not replaced either.
-    AtomicFileWriter writer(folder.File("later"));
+    AtomicFileWriter writer(PathOf("later"));
     ASSERT_TRUE(writer.Open());
     ASSERT_TRUE(writer.Write("data", 4));
-    ASSERT_EQ(::mkfifo(folder.File("later").c_str(), 0600), 0);
+    ASSERT_EQ(::mkfifo(PathOf("later").c_str(), 0600), 0);
     EXPECT_FALSE(writer.Commit());
-    EXPECT_TRUE(std::filesystem::is_fifo(folder.File("later")));
+    EXPECT_TRUE(std::filesystem::is_fifo(PathOf("later")));
 }
 
 TEST_F(AtomicFileTest, KeepsPermissionsAndSymbolicLinks) {
-    const std::string real = folder.File("real.ini");
-    const std::string link = folder.File("link.ini");
-    testing::WriteAll(real, "old");
+    const std::string real = PathOf("real.ini");
+    const std::string link = PathOf("link.ini");
+    WriteRaw(real, "old");
     ASSERT_EQ(::chmod(real.c_str(), 0640), 0);
     std::filesystem::create_symlink("real.ini", link);
 
     ASSERT_TRUE(WriteFileAtomically(link, "new"));
     EXPECT_TRUE(std::filesystem::is_symlink(link));
-    EXPECT_EQ(testing::ReadAll(real), "new");
+    EXPECT_EQ(ReadRaw(real), "new");
     struct stat info {};
     ASSERT_EQ(::stat(real.c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 07777, 0640u);
-    EXPECT_EQ(folder.Names(), (std::set<std::string>{"link.ini", "real.ini"}));
+    EXPECT_EQ(Names(), (std::set<std::string>{"link.ini", "real.ini"}));
+}
+
+// A pid that surely names no running process: a child that has ended and
+// been reaped (the kernel hands pids out in rising order, so it is not reused
+// within a test).
+pid_t DeadPid() {
+    const pid_t child = ::fork();
+    if (child == 0) ::_exit(0);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return child;
+}
+
+TEST_F(AtomicFileTest, RemovesTheTemporariesOfDeadWritersOfTheSameFileOnly) {
+    const std::string dead = std::to_string(DeadPid());
+    const std::string live = std::to_string(::getpid());
+    const std::string parent = std::to_string(::getppid());
+    WriteRaw(PathOf("target.bin"), "old");
+    WriteRaw(PathOf("other.bin"), "other");
+    struct Case {
+        std::string name;
+        bool removed;
+    };
+    const Case cases[] = {
+        {".target.bin." + dead + ".a1b2c3.tmp", true},
+        {".target.bin." + dead + ".zzzzzz.tmp", true},
+        {".target.bin." + live + ".a1b2c3.tmp", false},    // a save of this process
+        {".target.bin." + parent + ".a1b2c3.tmp", false},  // of another running program
+        {".other.bin." + dead + ".a1b2c3.tmp", false},     // another file's
+        {".target.bin.5." + dead + ".a1b2c3.tmp", false},  // the file "target.bin.5"'s
+        {".target.bin." + dead + ".a1b2.tmp", false},      // not of our form
+        {".target.bin." + dead + ".A1B2C3.tmp", false},
+        {".target.bin." + dead + ".a1b2c3", false},
+        {"target.bin." + dead + ".a1b2c3.tmp", false},
+        {".target.bin.x" + dead + ".a1b2c3.tmp", false},
+        {".target.bin.a1b2c3", false},  // an older writer's, without a pid
+    };
+    for (const Case& c : cases) WriteRaw(PathOf(c.name), "leftover");
+    fs::create_directory(PathOf(".target.bin." + dead + ".d1r2c3.tmp"));  // not a file
+
+    ASSERT_TRUE(WriteFileAtomically(PathOf("target.bin"), "new"));
+    const std::set<std::string> names = Names();
+    for (const Case& c : cases) EXPECT_EQ(names.count(c.name), c.removed ? 0u : 1u) << c.name;
+    EXPECT_EQ(names.count(".target.bin." + dead + ".d1r2c3.tmp"), 1u);
+    EXPECT_EQ(ReadRaw(PathOf("target.bin")), "new");
+    EXPECT_EQ(ReadRaw(PathOf("other.bin")), "other");
+}
+
+TEST_F(AtomicFileTest, TemporaryNamesFitEveryValidFileName) {
+    // Two long names that share their first 240 characters: each must get a
+    // temporary of its own within NAME_MAX, and each save must succeed.
+    const std::string common(240, 'c');
+    for (const std::string& name :
+         {std::string(250, 'n'), std::string(255, 'm'), common + std::string(15, 'a'),
+          common + std::string(15, 'b'), std::string("\xC3\xA9") + std::string(253, 'u')}) {
+        SCOPED_TRACE(name.size());
+        const std::string path = PathOf(name);
+        AtomicFileWriter writer(path);
+        ASSERT_TRUE(writer.Open()) << writer.Failure().Reason();
+        std::set<std::string> names = Names();
+        names.erase(name);
+        std::string temporary;
+        for (const std::string& n : names) {
+            if (n.ends_with(".tmp") && n.find("." + std::to_string(::getpid()) + ".") != n.npos) {
+                temporary = n;
+            }
+        }
+        ASSERT_FALSE(temporary.empty());
+        EXPECT_LE(temporary.size(), static_cast<std::size_t>(NAME_MAX));
+        EXPECT_EQ(temporary.front(), '.');
+        ASSERT_TRUE(writer.Write(name.data(), name.size()));
+        ASSERT_TRUE(writer.Commit()) << writer.Failure().Reason();
+        EXPECT_EQ(ReadRaw(path), name);
+    }
+    EXPECT_EQ(Names().size(), 5u) << "a temporary was left";
+}
+
+TEST_F(AtomicFileTest, LinksAreFollowedToTheFileTheyName) {
+    fs::create_directory(PathOf("real"));
+    fs::create_directory(PathOf("links"));
+    WriteRaw(PathOf("real/existing.npm"), "old");
+    struct Case {
+        const char* link;
+        const char* pointsAt;  // as stored in the link
+        const char* target;    // the file that is written, from the test folder
+    };
+    for (const Case& c : {
+             Case{"links/to-existing", "../real/existing.npm", "real/existing.npm"},
+             Case{"links/dangling", "../real/created.npm", "real/created.npm"},
+             Case{"links/chain", "to-dangling-chain", "real/chain.npm"},
+             Case{"links/to-dangling-chain", "../real/chain.npm", "real/chain.npm"},
+         }) {
+        fs::create_symlink(c.pointsAt, PathOf(c.link));
+    }
+    fs::create_symlink(PathOf("real/absolute.npm"), PathOf("links/absolute"));
+
+    struct Write {
+        const char* link;
+        const char* target;
+    };
+    for (const Write& w : {Write{"links/to-existing", "real/existing.npm"},
+                           Write{"links/dangling", "real/created.npm"},
+                           Write{"links/chain", "real/chain.npm"},
+                           Write{"links/absolute", "real/absolute.npm"}}) {
+        SCOPED_TRACE(w.link);
+        FileFailure failure;
+        ASSERT_TRUE(WriteFileAtomically(PathOf(w.link), w.link, failure)) << failure.Describe();
+        EXPECT_TRUE(fs::is_symlink(PathOf(w.link))) << "the link was replaced";
+        EXPECT_EQ(ReadRaw(PathOf(w.target)), w.link);
+    }
+    // The temporaries went beside the files named, and none is left.
+    EXPECT_EQ(fs::directory_iterator(PathOf("links")) == fs::directory_iterator(), false);
+    std::set<std::string> real;
+    for (const auto& e : fs::directory_iterator(PathOf("real"))) real.insert(e.path().filename());
+    EXPECT_EQ(real, (std::set<std::string>{"existing.npm", "created.npm", "chain.npm",
+                                           "absolute.npm"}));
+
+    // A loop of links, and a link into a missing folder, name no file.
+    fs::create_symlink("loop-b", PathOf("links/loop-a"));
+    fs::create_symlink("loop-a", PathOf("links/loop-b"));
+    fs::create_symlink("../missing/x.npm", PathOf("links/into-missing"));
+    FileFailure failure;
+    EXPECT_FALSE(WriteFileAtomically(PathOf("links/loop-a"), "x", failure));
+    EXPECT_EQ(failure.error, ELOOP);
+    EXPECT_FALSE(WriteFileAtomically(PathOf("links/into-missing"), "x", failure));
+    EXPECT_EQ(failure.fault, FileFault::MissingFolder);
+    EXPECT_FALSE(fs::exists(PathOf("missing")));
+}
+
+TEST_F(AtomicFileTest, FailuresCarryTheirReason) {
+    fs::create_directory(PathOf("folder"));
+    ASSERT_EQ(::mkfifo(PathOf("pipe").c_str(), 0600), 0);
+    WriteRaw(PathOf("file"), "x");
+    struct Case {
+        std::string path;
+        std::optional<std::size_t> failAfterBytes;
+        FileFault fault;
+        const char* reason;
+    };
+    for (const Case& c : {
+             Case{PathOf("folder"), {}, FileFault::NotRegularFile, "not a regular file"},
+             Case{PathOf("pipe"), {}, FileFault::NotRegularFile, "not a regular file"},
+             Case{PathOf("missing/x"), {}, FileFault::MissingFolder, "the folder does not exist"},
+             Case{PathOf("file/x"), {}, FileFault::System, "Not a directory"},
+             Case{PathOf("full"), 3, FileFault::DiskFull, "disk full"},
+             Case{PathOf(std::string(256, 'n')), {}, FileFault::System, "File name too long"},
+         }) {
+        SCOPED_TRACE(c.path.substr(folder_.string().size()));
+        AtomicFileWriter::SetTestHooks({.failAfterBytes = c.failAfterBytes});
+        FileFailure failure;
+        EXPECT_FALSE(WriteFileAtomically(c.path, std::string(200000, 'd'), failure));
+        EXPECT_EQ(failure.fault, c.fault);
+        EXPECT_EQ(failure.Reason(), c.reason);
+        EXPECT_EQ(failure.path, c.path);
+    }
+    EXPECT_EQ(Names(), (std::set<std::string>{"folder", "pipe", "file"}));
+}
+
+TEST_F(AtomicFileTest, NeverReplacesASocketOrADevice) {
+    const std::string socketPath = PathOf("socket");
+    const int sock = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_GE(sock, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    ASSERT_LT(socketPath.size(), sizeof address.sun_path);
+    std::copy(socketPath.begin(), socketPath.end(), address.sun_path);
+    ASSERT_EQ(::bind(sock, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    FileFailure failure;
+    EXPECT_FALSE(WriteFileAtomically(socketPath, "data", failure));
+    EXPECT_EQ(failure.fault, FileFault::NotRegularFile);
+    EXPECT_TRUE(fs::is_socket(socketPath));
+    ::close(sock);
+
+    // A device node of its own (the null device's numbers), never /dev/null
+    // itself: should this fail, the machine keeps its device.
+    THOLEX_REQUIRE_ROOT();
+    const std::string device = PathOf("null");
+    ASSERT_EQ(::mknod(device.c_str(), S_IFCHR | 0666, makedev(1, 3)), 0);
+    fs::create_symlink("null", PathOf("link-to-null"));
+    for (const std::string& path : {device, PathOf("link-to-null")}) {
+        EXPECT_FALSE(WriteFileAtomically(path, "data", failure));
+        EXPECT_EQ(failure.fault, FileFault::NotRegularFile);
+    }
+    EXPECT_TRUE(fs::is_character_file(device));
+    EXPECT_EQ(Names(), (std::set<std::string>{"socket", "null", "link-to-null"}));
+}
+
+TEST_F(AtomicFileTest, RootKeepsTheOwnerGroupAndModeOfAUsersFile) {
+    THOLEX_REQUIRE_ROOT();
+    const passwd* nobody = ::getpwnam("nobody");
+    ASSERT_NE(nobody, nullptr);
+    struct Case {
+        const char* name;
+        mode_t mode;
+    };
+    for (const Case& c : {Case{"private.npm", 0600}, Case{"shared.ini", 0664},
+                          Case{"readonly.npm", 0444}, Case{"setgid.bin", 02750}}) {
+        SCOPED_TRACE(c.name);
+        const std::string path = PathOf(c.name);
+        WriteRaw(path, "user's");
+        ASSERT_EQ(::chown(path.c_str(), nobody->pw_uid, nobody->pw_gid), 0);
+        ASSERT_EQ(::chmod(path.c_str(), c.mode), 0);
+        ASSERT_TRUE(WriteFileAtomically(path, "root's"));
+        struct stat info {};
+        ASSERT_EQ(::stat(path.c_str(), &info), 0);
+        EXPECT_EQ(info.st_uid, nobody->pw_uid);
+        EXPECT_EQ(info.st_gid, nobody->pw_gid);
+        EXPECT_EQ(info.st_mode & 07777, c.mode);
+        EXPECT_EQ(ReadRaw(path), "root's");
+    }
+}
+
+TEST_F(AtomicFileTest, ASaveCanRequireTheFileItLoadedFrom) {
+    const std::string path = PathOf("base.npm");
+    WriteRaw(path, "loaded");
+    const auto loaded = IdentityOf(path);
+    ASSERT_TRUE(loaded);
+
+    struct Case {
+        const char* name;
+        std::optional<FileIdentity> required;
+        bool replacedMeanwhile;
+        bool succeeds;
+    };
+    for (const Case& c : {Case{"SameFile", loaded, false, true},
+                          Case{"ReplacedMeanwhile", loaded, true, false},
+                          Case{"NoFileExpectedButOneIs", std::nullopt, false, false}}) {
+        SCOPED_TRACE(c.name);
+        WriteRaw(path, "loaded");
+        std::optional<FileIdentity> required = c.required ? IdentityOf(path) : std::nullopt;
+        AtomicFileWriter writer(path);
+        writer.RequireTarget(required);
+        ASSERT_TRUE(writer.Open());
+        ASSERT_TRUE(writer.Write("saved", 5));
+        if (c.replacedMeanwhile) { ASSERT_TRUE(WriteFileAtomically(path, "another program's")); }
+        const std::string before = *ReadRaw(path);
+        EXPECT_EQ(writer.Commit(), c.succeeds);
+        if (c.succeeds) {
+            EXPECT_EQ(ReadRaw(path), "saved");
+            EXPECT_EQ(writer.WrittenIdentity(), IdentityOf(path));
+        } else {
+            EXPECT_EQ(writer.Failure().fault, FileFault::NotTheLoadedFile);
+            EXPECT_EQ(ReadRaw(path), before);
+        }
+        EXPECT_EQ(Names(), std::set<std::string>{"base.npm"});
+    }
+    // No file expected and none there: the save creates it.
+    AtomicFileWriter fresh(PathOf("fresh.npm"));
+    fresh.RequireTarget(std::nullopt);
+    ASSERT_TRUE(fresh.Open());
+    EXPECT_TRUE(fresh.Commit());
 }
 
 }  // namespace

@@ -8,17 +8,17 @@
 #include <set>
 #include <string>
 
-#include "TempFolder.h"
+#include "TestFiles.h"
 #include "platform/AtomicFile.h"
 
 namespace tholex {
 namespace {
 
-class IniFileTest : public ::testing::Test {
+class IniFileTest : public testing::TempFolderTest {
   protected:
     void TearDown() override { AtomicFileWriter::SetTestHooks({}); }
     std::string IniPath() const { return folder.File("tholex.ini"); }
-    testing::TempFolder folder{"platform"};
+    const testing::TempFolder& folder = temp_;
 };
 
 // A file with the shapes a hand-edited or damaged file may hold.
@@ -247,7 +247,8 @@ TEST_F(IniFileTest, MissingFolderRaisesErrorNamingTheFile) {
         FAIL() << "no IniWriteError";
     } catch (const IniWriteError& error) {
         EXPECT_EQ(error.path(), path);
-        EXPECT_EQ(std::string(error.what()), "Cannot write the file " + path);
+        EXPECT_EQ(std::string(error.what()),
+                  "Cannot write the file " + path + ": the folder does not exist");
     }
     EXPECT_TRUE(folder.Names().empty()) << "a folder was created";
 }
@@ -342,6 +343,138 @@ TEST_F(IniFileTest, OverlongPathReadsDefaultsAndFailsToWrite) {
     EXPECT_EQ(ini.ReadString("global", "flash", "d"), "d");
     EXPECT_THROW(ini.WriteString("global", "flash", "x"), IniWriteError);
     EXPECT_TRUE(folder.Names().empty());
+}
+
+}  // namespace
+}  // namespace tholex
+
+namespace tholex {
+namespace {
+
+// The writes of a save of the configuration and a side's preset, with the
+// shapes of values that move lines around: replaced, appended to a section,
+// new sections.
+struct KeyWrite {
+    const char* section;
+    const char* key;
+    std::string value;
+};
+
+const std::vector<KeyWrite>& SaveWrites() {
+    static const std::vector<KeyWrite> writes = {
+        {"global", "autoreset", "1"},      {"global", "cas_gagnant", "3"},
+        {"global", "temps", "250"},        {"global", "flash", "/p/skinz/flash.bmp"},
+        {"O", "maxratio", "5"},            {"O", "avatar", "new.npm"},
+        {"#", "mincoup", "-9"},            {"#", "avatar", ""},
+        {"new section", "k", " spaced "},  {"GLOBAL", "Temps", "400"},
+    };
+    return writes;
+}
+
+class IniBatchTest : public IniFileTest,
+                     public ::testing::WithParamInterface<std::pair<const char*, std::string>> {};
+
+TEST_P(IniBatchTest, GivesTheBytesOfTheSameWritesMadeOneByOne) {
+    const std::string& original = GetParam().second;
+    const std::string single = PathOf("single.ini");
+    const std::string batch = PathOf("batch.ini");
+    if (!original.empty()) {
+        WriteRaw(single, original);
+        WriteRaw(batch, original);
+    }
+    for (const KeyWrite& w : SaveWrites()) IniFile(single).WriteString(w.section, w.key, w.value);
+    IniBatch edit(batch);
+    for (const KeyWrite& w : SaveWrites()) edit.WriteString(w.section, w.key, w.value);
+    edit.Commit();
+    EXPECT_EQ(ReadRaw(batch), ReadRaw(single));
+}
+
+// Files whose lines a write rewrites or keeps in unusual ways: line ends of
+// both kinds, a byte order mark, no final line end, duplicates, and lines
+// that end in CR inside a file of LF line ends (each write takes one away).
+INSTANTIATE_TEST_SUITE_P(
+    Files, IniBatchTest,
+    ::testing::Values(
+        std::pair{"Missing", std::string()},
+        std::pair{"Mixed", std::string(kMixedFile)},
+        std::pair{"CrLf", std::string("[global]\r\ntemps=1\r\n\r\n[O]\r\navatar=a.npm\r\n")},
+        std::pair{"ByteOrderMark", std::string("\xEF\xBB\xBF[global]\ntemps=1\n")},
+        std::pair{"NoFinalLineEnd", std::string("[global]\ntemps=1")},
+        std::pair{"MixedLineEnds", std::string("[global]\ntemps=1\r\n; note\r\n[O]\nk=v\n")},
+        std::pair{"TrailingCrs", std::string("[global]\nnote=a\r\r\r\n;c\r\r\n[#]\nx\r\r\n")},
+        std::pair{"LoneCrFirstLine", std::string("[global]\r\r")},
+        std::pair{"Duplicates", std::string("[O]\navatar=1\n[O]\navatar=2\navatar=3\n")},
+        std::pair{"CommentsCloseSections",
+                  std::string("[global]\ntemps=1\n\n; end of global\n[O]\n\n")}),
+    [](const auto& info) { return std::string(info.param.first); });
+
+TEST_F(IniFileTest, ABatchKeepsTheOldValueOfARefusedKeyAndWritesTheOthers) {
+    WriteRaw(IniPath(), "[O]\navatar=old.npm\nmaxratio=3\n");
+    IniBatch edit(IniPath());
+    edit.WriteString("O", "avatar", "bad\rname.npm");
+    edit.WriteInteger("O", "maxratio", 7);
+    edit.WriteString("#", "avatar", "line\nbreak");
+    edit.WriteString("#", "mincoup", "2");
+    try {
+        edit.Commit();
+        FAIL() << "no IniValueError";
+    } catch (const IniValueError& error) {
+        EXPECT_EQ(error.key(), "avatar");
+        EXPECT_EQ(error.value(), "bad\rname.npm");
+        EXPECT_EQ(error.path(), IniPath());
+        const std::string message = error.what();
+        EXPECT_NE(message.find("avatar"), std::string::npos) << message;
+        EXPECT_NE(message.find("bad\\rname.npm"), std::string::npos) << message;
+        EXPECT_EQ(message.find(IniPath()), std::string::npos) << "names the file: " << message;
+    }
+    ASSERT_EQ(edit.Refusals().size(), 2u);
+    EXPECT_EQ(edit.Refusals()[1].value, "line\nbreak");
+    EXPECT_EQ(ReadRaw(IniPath()), "[O]\navatar=old.npm\nmaxratio=7\n[#]\nmincoup=2\n");
+}
+
+TEST_F(IniFileTest, ASingleWriteOfABadValueNamesTheKeyAndTheValue) {
+    IniFile ini(IniPath());
+    try {
+        ini.WriteString("O", "avatar", std::string(500, 'v') + "\n");
+        FAIL() << "no IniValueError";
+    } catch (const IniValueError& error) {
+        const std::string message = error.what();
+        EXPECT_NE(message.find("\"avatar\""), std::string::npos) << message;
+        EXPECT_LT(message.size(), 200u) << "a long value is cut";
+    }
+    EXPECT_TRUE(Names().empty());
+}
+
+TEST_F(IniFileTest, ABatchThatCannotWriteTheFileLeavesItAndSaysWhy) {
+    const std::string old = "[global]\ntemps=1\n";
+    WriteRaw(IniPath(), old);
+    AtomicFileWriter::SetTestHooks({.failAfterBytes = 4});
+    IniBatch edit(IniPath());
+    edit.WriteInteger("global", "temps", 2);
+    edit.WriteString("global", "bad", "a\nb");
+    try {
+        edit.Commit();
+        FAIL() << "no IniWriteError";
+    } catch (const IniValueError&) {
+        FAIL() << "the file's failure comes first";
+    } catch (const IniWriteError& error) {
+        EXPECT_EQ(std::string(error.what()), "Cannot write the file " + IniPath() + ": disk full");
+    }
+    EXPECT_EQ(ReadRaw(IniPath()), old);
+
+    // A file that exists but cannot be read is not replaced either.
+    AtomicFileWriter::SetTestHooks({});
+    const std::string fifo = PathOf("fifo.ini");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    IniBatch onFifo(fifo);
+    onFifo.WriteInteger("global", "temps", 2);
+    EXPECT_THROW(onFifo.Commit(), IniWriteError);
+    EXPECT_TRUE(std::filesystem::is_fifo(fifo));
+
+    // Nothing accepted: nothing written, not even a new file.
+    IniBatch nothing(PathOf("untouched.ini"));
+    nothing.Commit();
+    EXPECT_FALSE(std::filesystem::exists(PathOf("untouched.ini")));
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "Report.h"
 
+#include "platform/AtomicFile.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>

@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
+
 #include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <set>
@@ -329,6 +334,54 @@ TEST(CommandTest, APlotThatCannotBeWrittenIsReported) {
     const std::vector<std::string_view> args = {"--games", "3", "--plot", "no/such/folder/c.svg"};
     EXPECT_EQ(RunCommandLine("tholex-train", args, console), kExitWriteFailed);
     EXPECT_NE(err.str().find("no/such/folder/c.svg"), std::string::npos);
+}
+
+TEST(CommandTest, APlotNeverReplacesWhatIsNotARegularFile) {
+    // A device node of our own with the null device's numbers stands in for
+    // /dev/null, so that a fault here cannot cost the machine its device.
+    struct Case {
+        const char* name;
+        bool needsRoot;
+    };
+    for (const Case& c : {Case{"pipe", false}, Case{"device", true}}) {
+        SCOPED_TRACE(c.name);
+        if (c.needsRoot && ::geteuid() != 0) {
+            const char* ci = std::getenv("CI");
+            if (ci != nullptr && std::string(ci) == "true") ADD_FAILURE() << "device case not run: not root";
+            continue;
+        }
+        PlayFolder folder;
+        WriteAllLevelPresets();
+        const int made = c.needsRoot ? ::mknod("curve.svg", S_IFCHR | 0666, makedev(1, 3))
+                                     : ::mkfifo("curve.svg", 0600);
+        ASSERT_EQ(made, 0);
+        std::ostringstream out, err;
+        Console console{out, err, false, nullptr};
+        const std::vector<std::string_view> args = {"--games", "3", "--plot", "curve.svg"};
+        EXPECT_EQ(RunCommandLine("tholex-train", args, console), kExitWriteFailed);
+        EXPECT_NE(err.str().find("curve.svg: not a regular file"), std::string::npos) << err.str();
+        const auto status = std::filesystem::symlink_status("curve.svg");
+        EXPECT_EQ(status.type(), c.needsRoot ? std::filesystem::file_type::character
+                                             : std::filesystem::file_type::fifo);
+    }
+}
+
+TEST(CommandTest, APlotFollowsALinkAndTakesALongName) {
+    PlayFolder folder;
+    WriteAllLevelPresets();
+    const std::string longName = std::string(246, 'p') + ".svg";  // 250 characters
+    std::filesystem::create_symlink("plots/curve.svg", "link.svg");
+    std::filesystem::create_directory("plots");
+    for (const std::string& plot : {longName, std::string("link.svg")}) {
+        SCOPED_TRACE(plot.size());
+        std::ostringstream out, err;
+        Console console{out, err, false, nullptr};
+        const std::vector<std::string_view> args = {"--games", "3", "--plot", plot};
+        ASSERT_EQ(RunCommandLine("tholex-train", args, console), kExitOk) << err.str();
+    }
+    EXPECT_NE(ReadFile(longName).find("</svg>"), std::string::npos);
+    EXPECT_TRUE(std::filesystem::is_symlink("link.svg"));
+    EXPECT_NE(ReadFile("plots/curve.svg").find("</svg>"), std::string::npos);
 }
 
 TEST(CommandTest, BadCommandLinesGiveUsageAndCodeTwo) {

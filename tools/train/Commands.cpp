@@ -13,6 +13,7 @@
 #include "Report.h"
 #include "Training.h"
 #include "game/TableView.h"
+#include "platform/AtomicFile.h"
 #include "platform/IniFile.h"
 
 namespace tholex::train {
@@ -170,11 +171,12 @@ int RunTrainCommand(const Options& options, Console& console) {
         const std::string title = "tholex-train: " + GroupedCount(result.tally.Played()) +
                                   " games, level " + std::to_string(game->config.LevelIndex) +
                                   ", seed " + std::to_string(seed);
-        if (WriteFileAtomically(options.plotFile, LearningCurveSvg(result.curve, title))) {
+        FileFailure failure;
+        if (WriteFileAtomically(options.plotFile, LearningCurveSvg(result.curve, title), failure)) {
             console.out << "  learning curve written to " << options.plotFile << "\n";
         } else {
             console.err << "tholex-train: cannot write the learning curve to " << options.plotFile
-                        << "\n";
+                        << ": " << failure.Reason() << "\n";
             exitCode = kExitWriteFailed;
         }
     }

@@ -1,13 +1,9 @@
 #include "Report.h"
 
-#include <unistd.h>
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <sstream>
-#include <system_error>
 
 namespace tholex::train {
 
@@ -229,28 +225,6 @@ std::string LearningCurveSvg(std::span<const CurvePoint> points, const std::stri
     }
     svg << "</svg>\n";
     return svg.str();
-}
-
-bool WriteFileAtomically(const std::string& path, const std::string& text) {
-    const std::string temporary = path + ".part" + std::to_string(::getpid());
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        if (!out) return false;
-        out.write(text.data(), static_cast<std::streamsize>(text.size()));
-        out.flush();
-        if (!out) {
-            out.close();
-            std::remove(temporary.c_str());
-            return false;
-        }
-    }
-    std::error_code error;
-    std::filesystem::rename(temporary, path, error);
-    if (error) {
-        std::remove(temporary.c_str());
-        return false;
-    }
-    return true;
 }
 
 }  // namespace tholex::train

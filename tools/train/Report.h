@@ -40,8 +40,4 @@ std::string GroupedCount(std::int64_t value);
 // block; below, both experience counts. A self-contained document.
 std::string LearningCurveSvg(std::span<const CurvePoint> points, const std::string& title);
 
-// Writes the text into a new file next to the path, then renames it onto the
-// path, so that a failure never leaves a half-written file. False on failure.
-bool WriteFileAtomically(const std::string& path, const std::string& text);
-
 }  // namespace tholex::train

@@ -1,0 +1,110 @@
+#include "platform/FileChecks.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <utility>
+
+namespace tholex {
+namespace {
+
+FileIdentity IdentityFrom(const struct stat& info) {
+    return FileIdentity{
+        .device = static_cast<std::uint64_t>(info.st_dev),
+        .inode = static_cast<std::uint64_t>(info.st_ino),
+        .size = static_cast<std::int64_t>(info.st_size),
+        .modifiedNanoseconds = static_cast<std::int64_t>(info.st_mtim.tv_sec) * 1'000'000'000 +
+                               static_cast<std::int64_t>(info.st_mtim.tv_nsec),
+    };
+}
+
+// Whether this user may access the file as an open would decide: with the
+// effective ids, so that root passes where the kernel would let it open.
+bool MayAccess(const std::string& path, int mode, int& error) {
+    if (::faccessat(AT_FDCWD, path.c_str(), mode, AT_EACCESS) == 0) return true;
+    error = errno;
+    return false;
+}
+
+}  // namespace
+
+std::string FileFailure::Reason() const {
+    switch (fault) {
+        case FileFault::None:
+            return "no failure";
+        case FileFault::ReadOnly:
+            return "read-only";
+        case FileFault::Unreadable:
+            return "cannot be read";
+        case FileFault::NotRegularFile:
+            return "not a regular file";
+        case FileFault::NoTemporary:
+            return "no room for a temporary in the folder";
+        case FileFault::DiskFull:
+            return "disk full";
+        case FileFault::OwnerNotKept:
+            return "its owner, group or mode cannot be kept";
+        case FileFault::MissingFolder:
+            return "the folder does not exist";
+        case FileFault::TooBig:
+            return "too big";
+        case FileFault::NotTheLoadedFile:
+            return "not the file that was loaded";
+        case FileFault::System:
+            break;
+    }
+    return std::strerror(error != 0 ? error : EIO);
+}
+
+std::string FileFailure::Describe() const {
+    return path + ": " + Reason();
+}
+
+FileError::FileError(FileFailure failure)
+    : std::runtime_error(failure.Describe()), failure_(std::move(failure)) {}
+
+std::optional<FileIdentity> IdentityOf(const std::string& path) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0) return std::nullopt;
+    return IdentityFrom(info);
+}
+
+std::optional<FileIdentity> IdentityOf(int fd) {
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) return std::nullopt;
+    return IdentityFrom(info);
+}
+
+LoadCheck CheckLoadable(const std::string& path, std::uint64_t maxBytes) {
+    LoadCheck check;
+    auto refuse = [&](FileFault fault, int error) {
+        check.verdict = LoadCheck::Verdict::Refused;
+        check.failure = FileFailure{path, fault, error};
+        return check;
+    };
+    struct stat info {};
+    if (path.empty()) return refuse(FileFault::System, ENOENT);
+    if (::stat(path.c_str(), &info) != 0) {
+        if (errno == ENOENT) return check;  // Missing
+        return refuse(FileFault::System, errno);
+    }
+    if (!S_ISREG(info.st_mode)) return refuse(FileFault::NotRegularFile, 0);
+    if (static_cast<std::uint64_t>(info.st_size) > maxBytes) return refuse(FileFault::TooBig, 0);
+    int error = 0;
+    if (!MayAccess(path, R_OK, error)) {
+        return refuse(error == EACCES || error == EPERM ? FileFault::Unreadable : FileFault::System,
+                      error);
+    }
+    if (!MayAccess(path, W_OK, error)) {
+        const bool denied = error == EACCES || error == EPERM || error == EROFS || error == ETXTBSY;
+        return refuse(denied ? FileFault::ReadOnly : FileFault::System, error);
+    }
+    check.verdict = LoadCheck::Verdict::Loadable;
+    check.identity = IdentityFrom(info);
+    return check;
+}
+
+}  // namespace tholex

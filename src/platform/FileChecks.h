@@ -1,0 +1,84 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+namespace tholex {
+
+// Why a file could not be written or loaded. Each fault has a short reason
+// text (FileFailure::Reason) that a message can put after the file's name.
+enum class FileFault : std::uint8_t {
+    None,
+    ReadOnly,        // "read-only": this user may not write the file
+    Unreadable,      // "cannot be read": this user may not read the file
+    NotRegularFile,  // "not a regular file": a folder, device, pipe or socket
+    NoTemporary,     // "no room for a temporary in the folder"
+    DiskFull,        // "disk full" (also a full quota)
+    OwnerNotKept,    // "its owner, group or mode cannot be kept"
+    MissingFolder,   // "the folder does not exist"
+    TooBig,          // "too big"
+    NotTheLoadedFile,  // "not the file that was loaded": replaced since it was read
+    System,          // anything else: the text of the system's error number
+};
+
+// A failed file operation: the path as the caller gave it, the fault, and
+// the system's error number where there was one (0 otherwise).
+struct FileFailure {
+    std::string path;
+    FileFault fault = FileFault::None;
+    int error = 0;
+
+    bool Failed() const { return fault != FileFault::None; }
+    // The reason alone, e.g. "read-only" or "No such file or directory".
+    std::string Reason() const;
+    // The path and the reason, e.g. "/home/a/new.npm: read-only".
+    std::string Describe() const;
+};
+
+// The exception form of a FileFailure, for callers that report by throwing.
+class FileError : public std::runtime_error {
+  public:
+    explicit FileError(FileFailure failure);
+    const FileFailure& failure() const { return failure_; }
+
+  private:
+    FileFailure failure_;
+};
+
+// What tells one file on disk from another: a caller keeps the identity of
+// the file it loaded from and compares it with the one on disk before it
+// saves over it. A file replaced by another program (a new inode) or
+// rewritten in place (a new size or modification time) compares unequal.
+struct FileIdentity {
+    std::uint64_t device = 0;
+    std::uint64_t inode = 0;
+    std::int64_t size = 0;
+    std::int64_t modifiedNanoseconds = 0;  // since the epoch
+
+    friend bool operator==(const FileIdentity&, const FileIdentity&) = default;
+};
+
+// The identity of the file at the path (links followed), nullopt when there
+// is none or it cannot be looked at.
+std::optional<FileIdentity> IdentityOf(const std::string& path);
+// The identity of an open file.
+std::optional<FileIdentity> IdentityOf(int fd);
+
+// Whether a file may be loaded as a file that is later saved back in place:
+// it must be a regular file that this user may read and write (as an open
+// for update requires) and not exceed maxBytes.
+struct LoadCheck {
+    enum class Verdict : std::uint8_t {
+        Loadable,  // identity is set
+        Missing,   // no file at the path (a dangling link included)
+        Refused,   // failure says why
+    };
+    Verdict verdict = Verdict::Missing;
+    FileFailure failure;
+    FileIdentity identity;
+};
+LoadCheck CheckLoadable(const std::string& path, std::uint64_t maxBytes);
+
+}  // namespace tholex

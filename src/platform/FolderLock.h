@@ -1,0 +1,60 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/FileChecks.h"
+
+namespace tholex {
+
+// Keeps a second program from working in the same play folder at the same
+// time: an exclusive flock on a lock file in the folder, which holds the pid
+// of the program that has it. The kernel drops the lock when its holder ends
+// in any way, a kill included, so a lock left by a program that no longer
+// runs is simply taken by the next one; the file itself stays and is
+// rewritten. The lock belongs to the open file: a child made by fork shares
+// it, and nothing is kept across exec.
+class FolderLock {
+  public:
+    static constexpr std::string_view kFileName = "tholex.lock";
+
+    FolderLock() = default;  // holds nothing
+    ~FolderLock() { Release(); }
+    FolderLock(FolderLock&& other) noexcept;
+    FolderLock& operator=(FolderLock&& other) noexcept;
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+
+    bool Held() const { return fd_ >= 0; }
+    // Empties the pid in the file and lets the lock go.
+    void Release();
+
+  private:
+    friend struct FolderLockAttempt TryLockFolder(const std::string& folder);
+    explicit FolderLock(int fd) : fd_(fd) {}
+
+    int fd_ = -1;
+};
+
+struct FolderLockAttempt {
+    enum class Outcome : std::uint8_t {
+        Acquired,  // lock is held
+        Busy,      // another program holds it; holder is its pid when the file told it
+        Failed,    // no lock file could be opened or locked; failure says why
+    };
+    Outcome outcome = Outcome::Failed;
+    FolderLock lock;
+    std::optional<pid_t> holder;
+    FileFailure failure;
+};
+
+// Tries once, without waiting, to lock the folder (the lock file is created
+// when missing). The caller decides what a Failed attempt means: a folder
+// that takes no lock file may still be one that nothing else is writing.
+FolderLockAttempt TryLockFolder(const std::string& folder);
+
+}  // namespace tholex

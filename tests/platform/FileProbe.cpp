@@ -1,0 +1,39 @@
+// Does one file operation of the platform layer and prints its outcome, so
+// that a test can run it as an unprivileged user.
+//   file_probe write PATH TEXT   prints "ok" or the reason of the refusal
+//   file_probe check PATH        prints "loadable", "missing" or the reason
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "platform/AtomicFile.h"
+#include "platform/FileChecks.h"
+
+int main(int argc, char** argv) {
+    using namespace tholex;
+    if (argc == 4 && std::strcmp(argv[1], "write") == 0) {
+        FileFailure failure;
+        if (WriteFileAtomically(argv[2], argv[3], failure)) {
+            std::puts("ok");
+            return 0;
+        }
+        std::puts(failure.Reason().c_str());
+        return 1;
+    }
+    if (argc == 3 && std::strcmp(argv[1], "check") == 0) {
+        const LoadCheck check = CheckLoadable(argv[2], 1 << 20);
+        switch (check.verdict) {
+            case LoadCheck::Verdict::Loadable:
+                std::puts("loadable");
+                return 0;
+            case LoadCheck::Verdict::Missing:
+                std::puts("missing");
+                return 0;
+            case LoadCheck::Verdict::Refused:
+                std::puts(check.failure.Reason().c_str());
+                return 1;
+        }
+    }
+    std::fputs("usage: file_probe write PATH TEXT | check PATH\n", stderr);
+    return 2;
+}
