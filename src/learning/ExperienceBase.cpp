@@ -514,10 +514,24 @@ void ExperienceBase::Assign(RecordStore records, std::size_t count, const HashLi
         std::uint32_t tail;
         std::uint32_t stamp;  // 1 + the part that uses it; older stamps are free
     };
-    const std::size_t scratchSize = BucketsFor(largestPart);
-    std::vector<Open, BulkAllocator<Open>> scratch(scratchSize);
+    // Sized for the positions of a typical part, it grows only for a part
+    // of more positions: a file of one position repeated needs no more.
+    std::vector<Open, BulkAllocator<Open>> scratch(
+        BucketsFor(std::min<std::size_t>(largestPart, std::size_t{1} << kItemsPerPartLog)));
     std::vector<std::uint32_t> opened;
-    const std::uint32_t scratchMask = static_cast<std::uint32_t>(scratchSize - 1);
+    std::uint32_t scratchMask = static_cast<std::uint32_t>(scratch.size() - 1);
+    auto growScratch = [&](std::uint32_t stamp) {
+        std::vector<Open, BulkAllocator<Open>> bigger(scratch.size() * 2);
+        const std::uint32_t mask = static_cast<std::uint32_t>(bigger.size() - 1);
+        for (std::uint32_t& at : opened) {
+            std::uint32_t i = scratch[at].hash & mask;
+            while (bigger[i].stamp == stamp) i = (i + 1) & mask;
+            bigger[i] = scratch[at];
+            at = i;
+        }
+        scratch = std::move(bigger);
+        scratchMask = mask;
+    };
     std::size_t positions = 0;
     for (std::size_t p = 0; p + 1 < start.size(); ++p) {
         const auto stamp = static_cast<std::uint32_t>(p + 1);
@@ -527,6 +541,7 @@ void ExperienceBase::Assign(RecordStore records, std::size_t count, const HashLi
         // then written: the writes land all over the link array, and known
         // ahead they can be fetched ahead.
         for (std::size_t k = start[p]; k < start[p + 1]; ++k) {
+            if (!Fits(opened.size() + 1, scratch.size())) growScratch(stamp);
             Item& item = order[k];
             std::uint32_t before = kNone;
             for (std::uint32_t i = item.hash & scratchMask;; i = (i + 1) & scratchMask) {

@@ -123,11 +123,11 @@ class ProgressMeter {
 //
 // Memory: 56 bytes of record and 4 of chain link per slot, plus 8 bytes per
 // table bucket; the table doubles when three quarters of its buckets hold a
-// position, so a table that grew to its size spends 10.7 to 21.3 bytes per
-// position, and one sized for a file at most 16.8 bytes per entry. With one
-// position per entry that is at most 60 + 21.3 bytes an entry, before the
-// dead slots (at most a quarter more slots) and the spare capacity of the
-// slot arrays.
+// position, so it spends 10.7 to 21.3 bytes per position, whether it grew to
+// its size or a load sized it for the positions of a file. With one position
+// per entry that is at most 60 + 21.3 bytes an entry (about 65 with four
+// entries a position), before the dead slots (at most a quarter more slots)
+// and the spare capacity of the slot arrays.
 class ExperienceBase {
   public:
     // Storage for records that a bulk load writes into directly.

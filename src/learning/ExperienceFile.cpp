@@ -23,7 +23,7 @@ constexpr bool kFileOrder = std::endian::native == std::endian::little;
 
 // What one record costs at most while it is loaded: the record, its hash,
 // its chain link, its share of the table and of what indexing it takes for
-// a while (its key and the open chains), rounded up.
+// a while (its key, and the scratch table of its part), with room to spare.
 constexpr std::uint64_t kLoadBytesPerRecord = 160;
 
 std::uint64_t PhysicalMemory() {

@@ -47,15 +47,16 @@ struct HookGuard {
     HookGuard& operator=(const HookGuard&) = delete;
 };
 
-// n entries of positions with one to seven moves each, a few of them foreign
+// n entries of positions with one to maxMoves moves each, a few of them foreign
 // (bytes that are no board, odd columns), in random order, then the trailer.
-std::vector<PositionRecord> BaseRecords(std::size_t n, std::uint64_t seed, int foreignPercent) {
+std::vector<PositionRecord> BaseRecords(std::size_t n, std::uint64_t seed, int foreignPercent,
+                                        int maxMoves = kColumns) {
     std::mt19937_64 rng(seed);
     std::vector<PositionRecord> records;
     while (records.size() < n) {
         const PositionRecord position =
             static_cast<int>(rng() % 100) < foreignPercent ? RandomBytes(rng) : RandomBoard(rng);
-        const int moves = 1 + static_cast<int>(rng() % kColumns);
+        const int moves = 1 + static_cast<int>(rng() % static_cast<std::uint64_t>(maxMoves));
         for (int c = 0; c < moves && records.size() < n; ++c) {
             PositionRecord e = position;
             e.column = static_cast<std::int32_t>(rng() % 9) - 1;
@@ -246,6 +247,7 @@ struct LargeLoadCase {
     int foreignPercent;
     int duplicatePercent;  // share of records that repeat an earlier one
     std::size_t tail;      // bytes of a partial record at the end
+    int maxMoves = kColumns;
 };
 
 class LargeLoadTest : public ::testing::TestWithParam<LargeLoadCase> {};
@@ -253,7 +255,7 @@ class LargeLoadTest : public ::testing::TestWithParam<LargeLoadCase> {};
 TEST_P(LargeLoadTest, IndexedLoadMatchesTheLinearBase) {
     const LargeLoadCase& c = GetParam();
     std::mt19937_64 rng(c.entries);
-    auto records = BaseRecords(c.entries, c.entries + 1, c.foreignPercent);
+    auto records = BaseRecords(c.entries, c.entries + 1, c.foreignPercent, c.maxMoves);
     for (std::size_t i = 1; i + 1 < records.size(); ++i) {
         if (static_cast<int>(rng() % 100) < c.duplicatePercent) {
             PositionRecord again = records[rng() % i];
@@ -309,12 +311,16 @@ TEST_P(LargeLoadTest, IndexedLoadMatchesTheLinearBase) {
     EXPECT_EQ(testing::ReadBytes(folder.File("a.npm")), testing::ReadBytes(folder.File("b.npm")));
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, LargeLoadTest,
-                         ::testing::Values(LargeLoadCase{"OnePart", 3000, 10, 20, 0},
-                                           LargeLoadCase{"ManyParts", 120000, 5, 10, 17},
-                                           LargeLoadCase{"ForeignAndRepeated", 60000, 60, 50, 55},
-                                           LargeLoadCase{"AllOnePosition", 20000, 0, 100, 1}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Sizes, LargeLoadTest,
+    ::testing::Values(LargeLoadCase{"OnePart", 3000, 10, 20, 0},
+                      LargeLoadCase{"ManyParts", 120000, 5, 10, 17},
+                      LargeLoadCase{"ForeignAndRepeated", 60000, 60, 50, 55},
+                      LargeLoadCase{"AllOnePosition", 20000, 0, 100, 1},
+                      // One part of more positions than its first scratch table holds.
+                      LargeLoadCase{"DistinctPositions", 4000, 5, 0, 3, 1},
+                      LargeLoadCase{"DistinctPositionsManyParts", 300000, 5, 0, 0, 1}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace tholex
