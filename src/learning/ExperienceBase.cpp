@@ -8,8 +8,12 @@
 
 #include <algorithm>
 #include <cstring>
+#include <fstream>
 #include <functional>
 #include <limits>
+#include <mutex>
+#include <sstream>
+#include <string>
 
 namespace tholex {
 
@@ -21,10 +25,11 @@ constexpr std::size_t kMinBuckets = 16;
 // (and this many, so that a small base is not squeezed after every removal).
 constexpr std::size_t kMinDeadToSqueeze = 64;
 
-// A bulk build fills a large table in parts of 2^kWindowLog buckets (16 KiB
-// of table), in at most 2^kMaxPartLog parts.
-constexpr int kWindowLog = 11;
-constexpr int kMaxPartLog = 10;
+// A bulk build chains the records in parts of about 2^kItemsPerPartLog
+// records (their scratch table then stays in the cache), in at most
+// 2^kMaxPartLog parts.
+constexpr int kItemsPerPartLog = 11;
+constexpr int kMaxPartLog = 12;
 
 __extension__ typedef unsigned __int128 Uint128;
 
@@ -49,6 +54,15 @@ std::size_t BucketsFor(std::size_t positions) {
     std::size_t buckets = kMinBuckets;
     while (!Fits(positions, buckets)) buckets *= 2;
     return buckets;
+}
+
+int FloorLog2(std::size_t n) {
+    int log = 0;
+    while (n > 1) {
+        n >>= 1;
+        ++log;
+    }
+    return log;
 }
 
 int Log2(std::size_t powerOfTwo) {
@@ -105,8 +119,89 @@ CellsKey KeyOf(const std::array<char, kCells>& cells) {
 
 }  // namespace
 
+namespace {
+
+std::string FirstLine(const char* path) {
+    std::ifstream in(path);
+    std::string line;
+    std::getline(in, line);
+    return line;
+}
+
+// Whether a fault in memory advised for huge pages may stall on a synchronous
+// compaction of the system's memory: with the kernel's "defer" and "never"
+// defrag settings it never does, with the others it may.
+enum class HugePages : std::uint8_t { Off, WithoutStall, MayStall };
+
+HugePages HugePageSetting() {
+    static const HugePages setting = [] {
+        const std::string enabled = FirstLine("/sys/kernel/mm/transparent_hugepage/enabled");
+        if (enabled.empty() || enabled.find("[never]") != std::string::npos) return HugePages::Off;
+        const std::string defrag = FirstLine("/sys/kernel/mm/transparent_hugepage/defrag");
+        if (defrag.find("[defer]") != std::string::npos ||
+            defrag.find("[never]") != std::string::npos) {
+            return HugePages::WithoutStall;
+        }
+        return HugePages::MayStall;
+    }();
+    return setting;
+}
+
+// The bytes of free memory in blocks of at least a huge page (2 MiB), which
+// a fault takes without compacting anything.
+std::uint64_t FreeHugeBlockBytes() {
+    constexpr int kHugeOrder = 9;  // 2 MiB in 4 KiB pages
+    std::ifstream in("/proc/buddyinfo");
+    std::string node, zone, name;
+    std::uint64_t total = 0;
+    // "Node 0, zone   Normal  c0 c1 ... c10": free blocks of 2^order pages.
+    while (in >> node >> zone >> zone >> name) {
+        std::string line;
+        std::getline(in, line);
+        std::istringstream counts(line);
+        std::uint64_t count = 0;
+        for (int order = 0; counts >> count; ++order) {
+            if (order >= kHugeOrder) total += count << (order - kHugeOrder);
+        }
+    }
+    return total * (std::uint64_t{2} << 20);
+}
+
+// Huge pages cut the cost of first touching a big array several times over
+// (one fault and one zeroing pass per 2 MiB instead of 512 faults), but where
+// a fault may compact memory synchronously they are asked for only while the
+// free huge blocks cover the array twice over: a fragmented system then gets
+// small pages at a steady cost instead of an unbounded stall.
+bool WantHugePages(std::size_t bytes) {
+    switch (HugePageSetting()) {
+        case HugePages::Off:
+            return false;
+        case HugePages::WithoutStall:
+            return true;
+        case HugePages::MayStall:
+            return FreeHugeBlockBytes() / 2 >= bytes;
+    }
+    return false;
+}
+
+std::mutex hookMutex;
+AllocationHook allocationHook;
+
+bool HookRefuses(std::size_t bytes) {
+    std::lock_guard lock(hookMutex);
+    return allocationHook && !allocationHook(bytes);
+}
+
+}  // namespace
+
+void SetAllocationHook(AllocationHook hook) {
+    std::lock_guard lock(hookMutex);
+    allocationHook = std::move(hook);
+}
+
 void* AllocateZeroed(std::size_t bytes) {
     if (bytes == 0) bytes = 1;
+    if (HookRefuses(bytes)) throw std::bad_alloc();
     if (bytes < kLargeBytes) {
         void* p = std::calloc(1, bytes);
         if (p == nullptr) throw std::bad_alloc();
@@ -114,10 +209,19 @@ void* AllocateZeroed(std::size_t bytes) {
     }
     void* p = ::mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (p == MAP_FAILED) throw std::bad_alloc();
-    // Huge pages cut the faults of a first touch by a factor of 512; where
-    // the system has none the advice is ignored.
-    ::madvise(p, bytes, MADV_HUGEPAGE);
+    if (WantHugePages(bytes)) ::madvise(p, bytes, MADV_HUGEPAGE);
     return p;
+}
+
+void PrefaultForWriting(void* p, std::size_t bytes) noexcept {
+    // One call faults the whole range in (where the kernel knows the advice),
+    // instead of one fault per page as the data arrives.
+#if defined(MADV_POPULATE_WRITE)
+    if (p != nullptr && bytes >= kLargeBytes) ::madvise(p, bytes, MADV_POPULATE_WRITE);
+#else
+    (void)p;
+    (void)bytes;
+#endif
 }
 
 void FreeZeroed(void* p, std::size_t bytes) noexcept {
@@ -349,7 +453,8 @@ void ExperienceBase::Assign(std::vector<PositionRecord> entries) {
     Assign(std::move(store), count, {});
 }
 
-void ExperienceBase::Assign(RecordStore records, std::size_t count, const HashList& hashes) {
+void ExperienceBase::Assign(RecordStore records, std::size_t count, const HashList& hashes,
+                            ProgressMeter* meter) {
     if (count > records.size()) count = records.size();
     records.resize(count);
     HashList computed;
@@ -364,77 +469,135 @@ void ExperienceBase::Assign(RecordStore records, std::size_t count, const HashLi
     ExperienceBase fresh;
     fresh.slots_ = std::move(records);
     fresh.next_.resize(count);
-    const std::size_t buckets = BucketsFor(count);
-    fresh.table_.resize(buckets);
-    const int log = Log2(buckets);
-    fresh.shift_ = 32 - log;
 
-    // The table is built with its chains left open: beside each bucket the
-    // build keeps the first slot of the chain and the key of its cells, and
-    // compares a new record's key with it, so that equal positions are told
-    // apart without reading the records they came from (read at random, they
-    // would cost a trip to memory each). Only positions that are not exact
-    // are compared cell by cell.
-    struct Open {
-        CellsKey key;
-        std::uint32_t head;
-    };
-    std::vector<Open, BulkAllocator<Open>> open(buckets);
+    // The records are first sorted (stably, so each position keeps its base
+    // order) by the top bits of their hash into parts of a few thousand, each
+    // item carrying the key of its cells so that equal positions are told
+    // apart without going back to the records (read at random, they would
+    // cost a trip to memory each). Only positions that are not exact are
+    // compared cell by cell.
     struct Item {
         CellsKey key;
         std::uint32_t hash;
         std::uint32_t slot;
     };
-    auto link = [&fresh, &open](const Item& item) {
-        const std::uint32_t mask = static_cast<std::uint32_t>(fresh.table_.size() - 1);
-        for (std::uint32_t i = fresh.Home(item.hash);; i = (i + 1) & mask) {
-            Bucket& b = fresh.table_[i];
-            if (b.Free()) {
-                b.SetTail(item.slot);
-                b.hash = item.hash;
-                open[i] = Open{item.key, item.slot};
-                ++fresh.positions_;
-                return;
-            }
-            if (b.hash != item.hash) continue;
-            const CellsKey& k = open[i].key;
-            const bool same =
-                item.key.hi == kInexact
-                    ? k.hi == kInexact &&
-                          fresh.slots_[open[i].head].cells == fresh.slots_[item.slot].cells
-                    : k.hi == item.key.hi && k.lo0 == item.key.lo0 && k.lo1 == item.key.lo1;
-            if (same) {
-                fresh.next_[b.Tail()] = item.slot;
-                b.SetTail(item.slot);
-                return;
-            }
-        }
-    };
-
-    // A large table is filled one part after the other: the records are
-    // first sorted (stably, so each position keeps its base order) by the
-    // top bits of their hash, which pick the part of the table their home
-    // lies in, so that the inserts stay within a few cached kilobytes of the
-    // table instead of jumping across all of it.
-    const int partBits = std::clamp(log - kWindowLog, 0, kMaxPartLog);
+    const int partBits = std::clamp(FloorLog2(count) - kItemsPerPartLog, 0, kMaxPartLog);
     const int partShift = 32 - partBits;
+    auto partOf = [partBits, partShift](std::uint32_t h) -> std::size_t {
+        return partBits == 0 ? 0 : h >> partShift;
+    };
     std::vector<std::uint32_t> start((std::size_t{1} << partBits) + 1, 0);
-    for (std::size_t i = 0; i < count; ++i) {
-        ++start[partBits == 0 ? 1 : (hash[i] >> partShift) + 1];
+    for (std::size_t i = 0; i < count; ++i) ++start[partOf(hash[i]) + 1];
+    std::size_t largestPart = 0;
+    for (std::size_t p = 1; p < start.size(); ++p) {
+        largestPart = std::max<std::size_t>(largestPart, start[p]);
+        start[p] += start[p - 1];
     }
-    for (std::size_t p = 1; p < start.size(); ++p) start[p] += start[p - 1];
     std::vector<Item, BulkAllocator<Item>> order(count);
-    for (std::size_t i = 0; i < count; ++i) {
-        const std::size_t part = partBits == 0 ? 0 : hash[i] >> partShift;
-        order[start[part]++] =
-            Item{KeyOf(fresh.slots_[i].cells), hash[i], static_cast<std::uint32_t>(i)};
+    {
+        std::vector<std::uint32_t> at(start.begin(), start.end() - 1);
+        for (std::size_t i = 0; i < count; ++i) {
+            order[at[partOf(hash[i])]++] =
+                Item{KeyOf(fresh.slots_[i].cells), hash[i], static_cast<std::uint32_t>(i)};
+        }
     }
-    for (const Item& item : order) link(item);
 
-    // Each chain is closed into its circle.
-    for (std::size_t i = 0; i < buckets; ++i) {
-        if (!fresh.table_[i].Free()) fresh.next_[fresh.table_[i].Tail()] = open[i].head;
+    // Each part is chained on its own through a small table that stays in
+    // the cache: a position's entries are linked in base order and its chain
+    // closed into a circle. All positions of a part share the top bits of
+    // their hash, so no position spans two parts. A part's positions then
+    // replace its items at the front of the order, as (hash, last slot).
+    struct Open {
+        CellsKey key;
+        std::uint32_t hash;
+        std::uint32_t head;
+        std::uint32_t tail;
+        std::uint32_t stamp;  // 1 + the part that uses it; older stamps are free
+    };
+    // Sized for the positions of a typical part, it grows only for a part
+    // of more positions: a file of one position repeated needs no more.
+    std::vector<Open, BulkAllocator<Open>> scratch(
+        BucketsFor(std::min<std::size_t>(largestPart, std::size_t{1} << kItemsPerPartLog)));
+    std::vector<std::uint32_t> opened;
+    std::uint32_t scratchMask = static_cast<std::uint32_t>(scratch.size() - 1);
+    auto growScratch = [&](std::uint32_t stamp) {
+        std::vector<Open, BulkAllocator<Open>> bigger(scratch.size() * 2);
+        const std::uint32_t mask = static_cast<std::uint32_t>(bigger.size() - 1);
+        for (std::uint32_t& at : opened) {
+            std::uint32_t i = scratch[at].hash & mask;
+            while (bigger[i].stamp == stamp) i = (i + 1) & mask;
+            bigger[i] = scratch[at];
+            at = i;
+        }
+        scratch = std::move(bigger);
+        scratchMask = mask;
+    };
+    std::size_t positions = 0;
+    for (std::size_t p = 0; p + 1 < start.size(); ++p) {
+        const auto stamp = static_cast<std::uint32_t>(p + 1);
+        opened.clear();
+        // First the links are found (each item learns the slot before it in
+        // its position, kept in place of its key, which is no longer needed),
+        // then written: the writes land all over the link array, and known
+        // ahead they can be fetched ahead.
+        for (std::size_t k = start[p]; k < start[p + 1]; ++k) {
+            if (!Fits(opened.size() + 1, scratch.size())) growScratch(stamp);
+            Item& item = order[k];
+            std::uint32_t before = kNone;
+            for (std::uint32_t i = item.hash & scratchMask;; i = (i + 1) & scratchMask) {
+                Open& o = scratch[i];
+                if (o.stamp != stamp) {
+                    o = Open{item.key, item.hash, item.slot, item.slot, stamp};
+                    opened.push_back(i);
+                    break;
+                }
+                if (o.hash != item.hash) continue;
+                const bool same = item.key.hi == kInexact
+                                      ? o.key.hi == kInexact && fresh.slots_[o.head].cells ==
+                                                                    fresh.slots_[item.slot].cells
+                                      : o.key.hi == item.key.hi && o.key.lo0 == item.key.lo0 &&
+                                            o.key.lo1 == item.key.lo1;
+                if (same) {
+                    before = o.tail;
+                    o.tail = item.slot;
+                    break;
+                }
+            }
+            item.key.lo0 = before;
+        }
+        constexpr std::size_t kAhead = 16;
+        for (std::size_t k = start[p]; k < start[p + 1]; ++k) {
+            if (k + kAhead < start[p + 1] && order[k + kAhead].key.lo0 != kNone) {
+                __builtin_prefetch(&fresh.next_[order[k + kAhead].key.lo0], 1);
+            }
+            if (order[k].key.lo0 != kNone) fresh.next_[order[k].key.lo0] = order[k].slot;
+        }
+        for (std::size_t j = 0; j < opened.size(); ++j) {
+            if (j + kAhead < opened.size()) {
+                __builtin_prefetch(&fresh.next_[scratch[opened[j + kAhead]].tail], 1);
+            }
+            const Open& o = scratch[opened[j]];
+            fresh.next_[o.tail] = o.head;
+            order[positions++] = Item{o.key, o.hash, o.tail};
+        }
+        if (meter != nullptr)
+            meter->Advance((start[p + 1] - start[p]) * std::uint64_t{kRecordSize});
     }
+    scratch = {};
+
+    // The table is sized for the positions the file holds. Taken part by
+    // part, the homes of the inserts run front to back through it.
+    const std::size_t buckets = BucketsFor(positions);
+    fresh.table_.resize(buckets);
+    fresh.shift_ = 32 - Log2(buckets);
+    const std::uint32_t mask = static_cast<std::uint32_t>(buckets - 1);
+    for (std::size_t k = 0; k < positions; ++k) {
+        std::uint32_t i = fresh.Home(order[k].hash);
+        while (!fresh.table_[i].Free()) i = (i + 1) & mask;
+        fresh.table_[i].SetTail(order[k].slot);
+        fresh.table_[i].hash = order[k].hash;
+    }
+    fresh.positions_ = positions;
     fresh.live_ = static_cast<std::int32_t>(count);
     *this = std::move(fresh);
 }

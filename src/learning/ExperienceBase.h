@@ -1,11 +1,14 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <new>
+#include <string>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -15,11 +18,21 @@
 namespace tholex {
 
 // Memory for the large arrays of a base: zeroed, and taken straight from the
-// system (with a request for huge pages) when it is large, which makes the
-// first touch of a big table or a file read into it much cheaper. Throws
-// std::bad_alloc.
+// system when it is large, with huge pages where they come without a stall
+// (see ExperienceBase.cpp), which makes the first touch of a big table or a
+// file read into it much cheaper. Throws std::bad_alloc.
 void* AllocateZeroed(std::size_t bytes);
 void FreeZeroed(void* p, std::size_t bytes) noexcept;
+
+// Faults in at once memory from AllocateZeroed that is about to be written
+// whole (a file read into it); a hint, ignored where it does not help.
+void PrefaultForWriting(void* p, std::size_t bytes) noexcept;
+
+// Test seam: when set, AllocateZeroed asks it before every allocation, and an
+// allocation it answers false for fails with std::bad_alloc as on a system
+// out of memory. An empty hook restores normal allocation. Process-wide.
+using AllocationHook = std::function<bool(std::size_t bytes)>;
+void SetAllocationHook(AllocationHook hook);
 
 // An allocator of such memory whose value-less construction leaves a trivial
 // object as it lies: a vector of n of them starts all zero without a pass
@@ -52,6 +65,46 @@ struct BulkAllocator {
     }
 };
 
+// Told how far a load or a save has come, on the thread that does it: done
+// out of total, in one unit per operation (bytes read and bytes indexed for a
+// load, bytes written for a save), so that only done / total is meant for
+// display. Called with 0 first, then at most once per kProgressStep units,
+// and with done == total once the work is complete. Must not throw; it may
+// take its time (a test slows the load through it).
+class ProgressObserver {
+  public:
+    static constexpr std::uint64_t kProgressStep = std::uint64_t{8} << 20;
+    virtual ~ProgressObserver() = default;
+    virtual void Progress(std::uint64_t done, std::uint64_t total) = 0;
+};
+
+// Passes the progress of one operation to an observer (or to none) at the
+// observer's rate: work done is added as it happens; done never passes the
+// total before Finish.
+class ProgressMeter {
+  public:
+    ProgressMeter(ProgressObserver* observer, std::uint64_t total) noexcept
+        : observer_(observer), total_(total) {
+        if (observer_ != nullptr) observer_->Progress(0, total_);
+    }
+    void Advance(std::uint64_t units) noexcept {
+        done_ += units;
+        if (observer_ == nullptr || done_ - reported_ < ProgressObserver::kProgressStep) return;
+        reported_ = done_;
+        observer_->Progress(std::min(done_, total_), total_);
+    }
+    void Finish() noexcept {
+        if (observer_ != nullptr) observer_->Progress(total_, total_);
+        observer_ = nullptr;
+    }
+
+  private:
+    ProgressObserver* observer_;
+    std::uint64_t total_;
+    std::uint64_t done_ = 0;
+    std::uint64_t reported_ = 0;
+};
+
 // The experience of one side: its entries in the order they were added. A
 // removal closes the gap and keeps the order of the others. Lookups follow
 // first-match semantics in that order, also when a foreign file brought
@@ -70,11 +123,11 @@ struct BulkAllocator {
 //
 // Memory: 56 bytes of record and 4 of chain link per slot, plus 8 bytes per
 // table bucket; the table doubles when three quarters of its buckets hold a
-// position, so a table that grew to its size spends 10.7 to 21.3 bytes per
-// position, and one sized for a file at most 16.8 bytes per entry. With one
-// position per entry that is at most 60 + 21.3 bytes an entry, before the
-// dead slots (at most a quarter more slots) and the spare capacity of the
-// slot arrays.
+// position, so it spends 10.7 to 21.3 bytes per position, whether it grew to
+// its size or a load sized it for the positions of a file. With one position
+// per entry that is at most 60 + 21.3 bytes an entry (about 65 with four
+// entries a position), before the dead slots (at most a quarter more slots)
+// and the spare capacity of the slot arrays.
 class ExperienceBase {
   public:
     // Storage for records that a bulk load writes into directly.
@@ -155,8 +208,10 @@ class ExperienceBase {
     // their order, indexing them in one pass. hashes is empty or holds
     // PositionHash of each of those records' cells (a loader computes them
     // while the records are still in the cache). Throws std::bad_alloc, the
-    // base then being unchanged; count must be below 2^31.
-    void Assign(RecordStore records, std::size_t count, const HashList& hashes);
+    // base then being unchanged; count must be below 2^31. The indexing
+    // advances the meter by kRecordSize per record.
+    void Assign(RecordStore records, std::size_t count, const HashList& hashes,
+                ProgressMeter* meter = nullptr);
 
     // A copy of the entries in base order.
     std::vector<PositionRecord> Entries() const;
@@ -212,5 +267,26 @@ class ExperienceBase {
 // on this machine: a base of them and its index take at most half of the
 // physical memory, and its count fits in 31 bits.
 std::uint64_t MaxLoadableRecords();
+
+// --- Loading and saving with progress and a reason ---
+
+struct LearningPlayer;
+
+// Why a load left the base as it was, or that it replaced it.
+enum class LoadOutcome : std::uint8_t {
+    Loaded,          // the base now holds the file's entries
+    NotOpened,       // missing, unreadable or not writable
+    NotRegularFile,  // a folder, a device or a pipe
+    TooLarge,        // more records than MaxLoadableRecords
+    OutOfMemory,     // the memory for the base could not be had
+    ReadFailed,      // an error while reading
+};
+
+// LoadExperience and SaveExperience with an observer (nullptr for none).
+// The load tells why a base was kept; the save is true when the file was
+// replaced.
+LoadOutcome LoadExperience(LearningPlayer& side, ProgressObserver* progress);
+bool SaveExperience(const LearningPlayer& side, const std::string& path,
+                    ProgressObserver* progress);
 
 }  // namespace tholex

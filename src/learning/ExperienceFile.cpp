@@ -23,7 +23,7 @@ constexpr bool kFileOrder = std::endian::native == std::endian::little;
 
 // What one record costs at most while it is loaded: the record, its hash,
 // its chain link, its share of the table and of what indexing it takes for
-// a while (its key and the open chains), rounded up.
+// a while (its key, and the scratch table of its part), with room to spare.
 constexpr std::uint64_t kLoadBytesPerRecord = 160;
 
 std::uint64_t PhysicalMemory() {
@@ -33,50 +33,74 @@ std::uint64_t PhysicalMemory() {
     return static_cast<std::uint64_t>(pages) * static_cast<std::uint64_t>(pageSize);
 }
 
-// Reads the complete records of an open file into a store: all of them,
-// the trailing one included. False when the file is refused or cannot be
-// read; the store then holds nothing of use.
-bool ReadRecords(std::FILE* file, ExperienceBase::RecordStore& store, std::size_t& complete,
-                 ExperienceBase::HashList& hashes) {
-    // Only a regular file is read: a device or a pipe may never end.
-    struct stat info {};
-    if (::fstat(::fileno(file), &info) != 0 || !S_ISREG(info.st_mode)) return false;
+// Reads the complete records of an open file of the given size into a
+// store: all of them, the trailing one included, hashing each block while it
+// is in the cache. Anything but Loaded means the store holds nothing of use.
+LoadOutcome ReadRecords(std::FILE* file, std::uint64_t size, ExperienceBase::RecordStore& store,
+                        std::size_t& complete, ExperienceBase::HashList& hashes,
+                        ProgressMeter& meter) {
     const std::uint64_t limit = MaxLoadableRecords();
-    const auto size = static_cast<std::uint64_t>(info.st_size);
-    if (size / kRecordSize > limit) return false;
-
     // Room for every complete record and the partial tail, so that a file
-    // that keeps its length is read without any growth.
+    // that keeps its length is read without any growth, straight into the
+    // storage the base keeps.
     store.resize(static_cast<std::size_t>(size / kRecordSize) + 1);
-    hashes.reserve(store.size());
+    PrefaultForWriting(store.data(), store.size() * kRecordSize);
+    hashes.resize(store.size());
     auto* bytes = reinterpret_cast<unsigned char*>(store.data());
     std::size_t filled = 0;  // bytes read so far
     complete = 0;
     for (;;) {
         if (filled == store.size() * kRecordSize) {
             // The file grew while it was read.
-            if (store.size() > limit) return false;
+            if (store.size() > limit) return LoadOutcome::TooLarge;
             const std::size_t more = std::min<std::uint64_t>(limit + 1, store.size() * 2);
             store.resize(more);
+            hashes.resize(more);
             bytes = reinterpret_cast<unsigned char*>(store.data());
         }
         const std::size_t room =
             std::min(store.size() * kRecordSize - filled, kRecordsPerBlock * kRecordSize);
         const std::size_t got = std::fread(bytes + filled, 1, room, file);
         filled += got;
+        meter.Advance(got);
         const std::size_t now = filled / kRecordSize;
-        if (now > limit) return false;
+        if (now > limit) return LoadOutcome::TooLarge;
         for (; complete < now; ++complete) {
             PositionRecord& record = store[complete];
             if constexpr (!kFileOrder) {
                 record = DecodeRecord(std::span<const std::uint8_t, kRecordSize>(
                     reinterpret_cast<const std::uint8_t*>(&record), kRecordSize));
             }
-            hashes.push_back(ExperienceBase::PositionHash(record.cells));
+            hashes[complete] = ExperienceBase::PositionHash(record.cells);
         }
         if (got < room) break;  // the end, or a failure told apart below
     }
-    return std::ferror(file) == 0;
+    return std::ferror(file) == 0 ? LoadOutcome::Loaded : LoadOutcome::ReadFailed;
+}
+
+// Replaces the base by the records of an open file, or tells why it stays.
+// Throws std::bad_alloc, the base then being unchanged.
+LoadOutcome Load(std::FILE* file, ExperienceBase& base, ProgressObserver* progress) {
+    // Only a regular file is read: a device or a pipe may never end.
+    struct stat info {};
+    if (::fstat(::fileno(file), &info) != 0) return LoadOutcome::ReadFailed;
+    if (!S_ISREG(info.st_mode)) return LoadOutcome::NotRegularFile;
+    const auto size = static_cast<std::uint64_t>(info.st_size);
+    if (size / kRecordSize > MaxLoadableRecords()) return LoadOutcome::TooLarge;
+
+    // The bytes read, then the bytes of the records indexed.
+    ProgressMeter meter(progress, size + size / kRecordSize * kRecordSize);
+    ExperienceBase::RecordStore store;
+    ExperienceBase::HashList hashes;
+    std::size_t complete = 0;
+    const LoadOutcome outcome = ReadRecords(file, size, store, complete, hashes, meter);
+    if (outcome != LoadOutcome::Loaded) return outcome;
+    // Every complete record but the last is an entry: the last is the
+    // trailing record, and a partial tail is dropped.
+    const std::size_t count = complete == 0 ? 0 : complete - 1;
+    base.Assign(std::move(store), count, hashes, &meter);
+    meter.Finish();
+    return LoadOutcome::Loaded;
 }
 
 }  // namespace
@@ -87,16 +111,32 @@ std::uint64_t MaxLoadableRecords() {
 }
 
 void SaveExperience(const LearningPlayer& side, const std::string& path) {
+    SaveExperience(side, path, nullptr);
+}
+
+bool SaveExperience(const LearningPlayer& side, const std::string& path,
+                    ProgressObserver* progress) {
     // The file is replaced atomically: a save that fails midway (disk full,
     // an I/O error, the program killed) leaves the previous file intact.
     AtomicFileWriter writer(path);
-    if (!writer.Open()) return;
+    if (!writer.Open()) return false;
+    ProgressMeter meter(progress,
+                        (static_cast<std::uint64_t>(ExperienceCount(side)) + 1) * kRecordSize);
     bool ok = true;
     if constexpr (kFileOrder) {
         // The records are stored as they lie in memory: each run of entries
-        // goes out in one piece.
+        // goes out in large pieces, as few as the progress reports allow.
+        constexpr std::size_t kPiece = ProgressObserver::kProgressStep;
         side.experience.ForEachRun([&](const PositionRecord* first, std::size_t n) {
-            if (ok) ok = writer.Write(first, n * kRecordSize);
+            const auto* bytes = reinterpret_cast<const char*>(first);
+            std::size_t left = n * kRecordSize;
+            while (ok && left > 0) {
+                const std::size_t piece = progress == nullptr ? left : std::min(left, kPiece);
+                ok = writer.Write(bytes, piece);
+                bytes += piece;
+                left -= piece;
+                meter.Advance(piece);
+            }
         });
     } else {
         std::vector<std::uint8_t> block;
@@ -109,6 +149,7 @@ void SaveExperience(const LearningPlayer& side, const std::string& path) {
                          std::span<std::uint8_t, kRecordSize>(block.data() + at, kRecordSize));
             if (block.size() == block.capacity()) {
                 ok = writer.Write(block.data(), block.size());
+                meter.Advance(block.size());
                 block.clear();
             }
         });
@@ -117,28 +158,29 @@ void SaveExperience(const LearningPlayer& side, const std::string& path) {
     // The trailing record, never interpreted: all zero bytes.
     const std::array<std::uint8_t, kRecordSize> trailer{};
     if (ok) ok = writer.Write(trailer.data(), trailer.size());
-    if (ok) writer.Commit();
+    if (ok) ok = writer.Commit();
+    if (ok) meter.Finish();
+    return ok;
 }
 
 void LoadExperience(LearningPlayer& side) {
+    LoadExperience(side, nullptr);
+}
+
+LoadOutcome LoadExperience(LearningPlayer& side, ProgressObserver* progress) {
     // The file is opened for update as the stored format expects (it must
     // exist and be writable) but only read.
     std::FILE* file = std::fopen(side.avatar.c_str(), "r+b");
-    if (file == nullptr) return;
+    if (file == nullptr) return LoadOutcome::NotOpened;
+    LoadOutcome outcome = LoadOutcome::Loaded;
     try {
-        ExperienceBase::RecordStore store;
-        ExperienceBase::HashList hashes;
-        std::size_t complete = 0;
-        if (ReadRecords(file, store, complete, hashes)) {
-            // Every complete record but the last is an entry: the last is
-            // the trailing record, and a partial tail is dropped.
-            const std::size_t count = complete == 0 ? 0 : complete - 1;
-            side.experience.Assign(std::move(store), count, hashes);
-        }
+        outcome = Load(file, side.experience, progress);
     } catch (const std::bad_alloc&) {
-        // A file too large for memory is refused; the base stays.
+        // A base too large for the memory at hand is refused; the base stays.
+        outcome = LoadOutcome::OutOfMemory;
     }
     std::fclose(file);
+    return outcome;
 }
 
 }  // namespace tholex
