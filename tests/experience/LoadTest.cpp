@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "Fixtures.h"
+#include "TempFolder.h"
 #include "LinearReference.h"
 #include "learning/ExperienceBase.h"
 #include "learning/LearningPlayer.h"
@@ -88,7 +89,7 @@ class LoadFixture : public ::testing::Test {
     }
     std::string FileOf(const std::vector<PositionRecord>& records) {
         const std::string path = folder.File("base.npm");
-        testing::WriteBytes(path, EncodeRecords(records));
+        testing::WriteAll(path, EncodeRecords(records));
         SetExperienceFileName(side, path);
         return path;
     }
@@ -122,7 +123,7 @@ TEST_F(LoadOutcomeTest, APipeIsNotARegularFile) {
 TEST_F(LoadOutcomeTest, AFileLargerThanMemoryAllowsIsTooLarge) {
     const std::string path = folder.File("huge.npm");
     std::error_code ec;
-    testing::WriteBytes(path, "");
+    testing::WriteAll(path, "");
     std::filesystem::resize_file(path, (MaxLoadableRecords() + 2) * kRecordSize, ec);
     if (ec) GTEST_SKIP() << "no sparse file of that size";
     SetExperienceFileName(side, path);
@@ -228,8 +229,8 @@ TEST_F(ProgressTest, ASaveReportsItsWayAndWritesTheSameBytes) {
     SaveExperience(side, folder.File("plain.npm"));
     ExpectWellPaced(o);
     EXPECT_EQ(o.calls.back().first, (n + 1) * kRecordSize);
-    EXPECT_EQ(testing::ReadBytes(folder.File("observed.npm")),
-              testing::ReadBytes(folder.File("plain.npm")));
+    EXPECT_EQ(testing::ReadAll(folder.File("observed.npm")),
+              testing::ReadAll(folder.File("plain.npm")));
 }
 
 TEST_F(ProgressTest, ASaveThatCannotBeWrittenSaysSo) {
@@ -267,7 +268,7 @@ TEST_P(LargeLoadTest, IndexedLoadMatchesTheLinearBase) {
     const std::string path = folder.File("large.npm");
     std::string bytes = EncodeRecords(records);
     bytes.append(c.tail, 'T');
-    testing::WriteBytes(path, bytes);
+    testing::WriteAll(path, bytes);
 
     LearningPlayer fast = testing::MachineSide();
     reference::LinearSide slow;
@@ -308,7 +309,7 @@ TEST_P(LargeLoadTest, IndexedLoadMatchesTheLinearBase) {
     }
     SaveExperience(fast, folder.File("a.npm"));
     reference::Save(slow, folder.File("b.npm"));
-    EXPECT_EQ(testing::ReadBytes(folder.File("a.npm")), testing::ReadBytes(folder.File("b.npm")));
+    EXPECT_EQ(testing::ReadAll(folder.File("a.npm")), testing::ReadAll(folder.File("b.npm")));
 }
 
 INSTANTIATE_TEST_SUITE_P(
