@@ -114,6 +114,38 @@ TEST_F(StartupTest, StartLoadsTheExperienceFilesNamedByTheLevelsPreset) {
     EXPECT_EQ(game.Text(TextBox::Vecu2), "1");
 }
 
+// Reading a preset ticks the autoreset box before it takes "temps" and the
+// sides' keys: the box's handler sets the reset timer from the temporisation
+// still in force and, when it ends autoplay, saves the experience under the
+// file names still in force. A reload of the level's preset shows both.
+TEST_F(StartupTest, PresetReadTicksTheAutoresetBoxBeforeTakingTheTemporisation) {
+    WriteText(Folder() / "skinz/debutant/tholex.ini", "[global]\nautoreset=0\ntemps=250\n");
+    Game game;
+    game.FormCreate(5);
+    ASSERT_FALSE(game.Checked(CheckBox::Autoraz));
+    WriteText(Folder() / "skinz/debutant/tholex.ini", "[global]\nautoreset=1\ntemps=400\n");
+    game.LoadGlobalConfig();
+    EXPECT_TRUE(game.Checked(CheckBox::Autoraz));
+    EXPECT_EQ(game.Timer(TimerId::Timer3), (TimerState{true, 750}))
+        << "the handler ran while the temporisation was still 250";
+}
+
+TEST_F(StartupTest, PresetReadEndsAutoplayBeforeTakingTheSidesFileNames) {
+    WriteText(Folder() / "skinz/debutant/tholex.ini", "[global]\nautoreset=1\n");
+    Game game;
+    game.FormCreate(5);
+    game.SetChecked(CheckBox::Autoformation, true);
+    ASSERT_FALSE(Exists(Path("new.npm")));
+    WriteText(Folder() / "skinz/debutant/tholex.ini",
+              "[global]\nautoreset=0\n[O]\navatar=other.npm\n[#]\navatar=other.npc\n");
+    game.LoadGlobalConfig();
+    EXPECT_FALSE(game.Checked(CheckBox::Autoformation));
+    EXPECT_TRUE(Exists(Path("new.npm"))) << "autoplay ended before the side took its new file";
+    EXPECT_TRUE(Exists(Path("new.npc")));
+    EXPECT_FALSE(Exists(Path("other.npm")));
+    EXPECT_EQ(ExperienceFileName(game.state.MachineSide), "other.npm");
+}
+
 TEST_F(StartupTest, QuitAtLevelThreeIsReadBackByTheNextStart) {
     std::filesystem::create_directories(Folder() / "skinz/difficile");
     {
