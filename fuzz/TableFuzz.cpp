@@ -83,7 +83,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::WriteBytes("new.npc", trainerFile.data(), trainerFile.size());
 
     Game game;
-    game.FormCreate(seed);
+    game.Start(seed);
     CheckBoard(game.state.Board);
     for (int step = 0; step < 600 && input.remaining_bytes() > 0; ++step) {
         const auto action = input.ConsumeIntegral<std::uint8_t>();
@@ -111,18 +111,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 break;
             case 9:
                 // Stays at the level whose folder exists, or no level at all.
-                game.SetBoxLevelIndex(action & 0x10 ? -1 : 0);
+                game.SelectLevelItem(action & 0x10 ? -1 : 0);
                 break;
             default:
-                game.Timer1Timer();
-                game.Timer2Timer();
-                game.Timer3Timer();
+                game.OnTrainerTick();
+                game.OnMachineTick();
+                game.OnAutoResetTick();
                 break;
         }
         CheckBoard(game.state.Board);
     }
     try {
-        game.Button1Click();
+        game.Quit();
     } catch (const IniWriteError&) {
         // A level without a folder: the configuration cannot be written.
     }

@@ -117,17 +117,17 @@ bool Game::MachineStarts() {
 }
 
 void Game::UpdateAutoResetTimer() {
-    StopTimer(TimerId::Timer3);
-    SetTimerInterval(TimerId::Timer3, ScaledInterval(config.Temporisation, 3));
+    StopTimer(TimerId::AutoReset);
+    SetTimerInterval(TimerId::AutoReset, ScaledInterval(config.Temporisation, 3));
     if (Checked(CheckBox::Autoraz)) {
-        StartTimer(TimerId::Timer3);
+        StartTimer(TimerId::AutoReset);
         return;
     }
     // Without autoreset there is no autoplay either; unticking the box runs
     // its handler, which saves both experience files.
-    StopTimer(TimerId::Timer3);
-    StopTimer(TimerId::Timer2);
-    StopTimer(TimerId::Timer1);
+    StopTimer(TimerId::AutoReset);
+    StopTimer(TimerId::MachineMove);
+    StopTimer(TimerId::TrainerMove);
     SetChecked(CheckBox::Autoformation, false);
 }
 

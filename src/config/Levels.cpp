@@ -7,9 +7,9 @@
 
 namespace tholex {
 
-void Game::BoxLevelClick() {
+void Game::ChangeLevel() {
     const std::string dir = CurrentDirectory();
-    config.LevelIndex = BoxLevelIndex();
+    config.LevelIndex = SelectedLevelItem();
     const std::string folder = dir + LocalSuffix(LevelTable(config.LevelIndex).folderSuffix);
     // The level always takes its folder's own pictures; nothing tests that
     // the files exist (a missing picture is reported where it is drawn).

@@ -181,7 +181,7 @@ SettingsDialog::SettingsDialog(Game& game, UserPrompts& prompts, std::function<v
     setFont(compact);
     BuildControls();
     ConnectRules();
-    // FormCreate: the controls take the state the main window has set up.
+    // The controls take the state the main window has set up.
     LoadControls();
 }
 
@@ -210,8 +210,8 @@ void SettingsDialog::BuildControls() {
         button->setMinimumWidth(88);
         closing->addWidget(button);
     }
-    connect(cancel, &QPushButton::clicked, this, &SettingsDialog::ButtonCancelClick);
-    connect(ok, &QPushButton::clicked, this, &SettingsDialog::ButtonValidateClick);
+    connect(cancel, &QPushButton::clicked, this, &SettingsDialog::Cancel);
+    connect(ok, &QPushButton::clicked, this, &SettingsDialog::Accept);
     right->addLayout(closing);
     root->addLayout(right, 1);
 }
@@ -267,10 +267,10 @@ QWidget* SettingsDialog::BuildGameColumn() {
         void (SettingsDialog::*handler)();
     };
     const Command commands[] = {
-        {"ButtonSkins", "skins", &SettingsDialog::ButtonSkinsClick},
-        {"ButtonchargeConf", "load preset", &SettingsDialog::ButtonchargeConfClick},
-        {"QuickSaveConf", "save preset", &SettingsDialog::QuickSaveConfClick},
-        {"ButtonSaveconf", "save preset as", &SettingsDialog::ButtonSaveconfClick},
+        {"ButtonSkins", "skins", &SettingsDialog::OpenSkins},
+        {"ButtonchargeConf", "load preset", &SettingsDialog::LoadPreset},
+        {"QuickSaveConf", "save preset", &SettingsDialog::SavePreset},
+        {"ButtonSaveconf", "save preset as", &SettingsDialog::SavePresetAs},
     };
     for (const Command& command : commands) {
         QPushButton* button = MakeButton(QString::fromLatin1(command.name),
@@ -399,11 +399,11 @@ QWidget* SettingsDialog::BuildSide(Side side) {
         void (SettingsDialog::*handler)(Side);
     };
     const Command commands[] = {
-        {QStringLiteral("Buttonnewexp_") + b, "new", &SettingsDialog::ButtonnewexpClick},
-        {QStringLiteral("ButtonSauvexp_") + b, "save", &SettingsDialog::ButtonSauvexpClick},
+        {QStringLiteral("Buttonnewexp_") + b, "new", &SettingsDialog::NewExperience},
+        {QStringLiteral("ButtonSauvexp_") + b, "save", &SettingsDialog::SaveSideExperience},
         {QStringLiteral("ButtonSauvexp_as_") + b, "save as",
-         &SettingsDialog::ButtonSauvexp_asClick},
-        {QStringLiteral("Bchargexp_") + b, "load", &SettingsDialog::BchargexpClick},
+         &SettingsDialog::SaveSideExperienceAs},
+        {QStringLiteral("Bchargexp_") + b, "load", &SettingsDialog::LoadSideExperience},
     };
     for (const Command& command : commands) {
         QPushButton* button = MakeButton(command.name, QString::fromLatin1(command.caption), frame);
@@ -422,8 +422,8 @@ QWidget* SettingsDialog::BuildSide(Side side) {
 void SettingsDialog::ConnectRules() {
     // The signals used here fire only on real changes, for the program's
     // changes as for the person's: that is the condition every rule needs.
-    connect(temporisation_, &QSlider::valueChanged, this, &SettingsDialog::temporisationChange);
-    connect(vTemp_, &QLineEdit::textChanged, this, &SettingsDialog::v_tempChange);
+    connect(temporisation_, &QSlider::valueChanged, this, &SettingsDialog::TemporisationMoved);
+    connect(vTemp_, &QLineEdit::textChanged, this, &SettingsDialog::TemporisationTyped);
     for (Side side : {Side::Machine, Side::Trainer}) {
         SideControls& c = ControlsOf(side);
         connect(c.echec, &QSlider::valueChanged, this,
@@ -434,23 +434,23 @@ void SettingsDialog::ConnectRules() {
                 [&c](int position) { c.vForce->setText(QString::number(8 - position)); });
         connect(c.bridexp, &QSlider::valueChanged, this,
                 [&c](int position) { c.vBridexp->setText(QString::number(position)); });
-        connect(c.vBridexp, &QLineEdit::textChanged, this, [this, side] { v_bridexpChange(side); });
-        connect(c.couperdant, &QCheckBox::toggled, this, [this, side] { couperdantClick(side); });
+        connect(c.vBridexp, &QLineEdit::textChanged, this, [this, side] { ImprovisationTyped(side); });
+        connect(c.couperdant, &QCheckBox::toggled, this, [this, side] { DenyLosingToggled(side); });
     }
 }
 
 // --- Change rules ---
 
-void SettingsDialog::temporisationChange() {
+void SettingsDialog::TemporisationMoved() {
     // Any move of the bar ends autoplay at once, whoever moved it.
-    game_.StopTimer(TimerId::Timer1);
-    game_.StopTimer(TimerId::Timer2);
-    game_.StopTimer(TimerId::Timer3);
+    game_.StopTimer(TimerId::TrainerMove);
+    game_.StopTimer(TimerId::MachineMove);
+    game_.StopTimer(TimerId::AutoReset);
     game_.SetChecked(CheckBox::Autoformation, false);
     vTemp_->setText(QString::number(temporisation_->value()));
 }
 
-void SettingsDialog::v_tempChange() {
+void SettingsDialog::TemporisationTyped() {
     std::int64_t value = LeadingInteger(vTemp_->text());
     // A value out of range empties the edit; the bar writes the clamped value
     // back only when it moves.
@@ -465,7 +465,7 @@ void SettingsDialog::v_tempChange() {
     temporisation_->setValue(static_cast<int>(value));
 }
 
-void SettingsDialog::v_bridexpChange(Side side) {
+void SettingsDialog::ImprovisationTyped(Side side) {
     SideControls& c = ControlsOf(side);
     std::int64_t value = LeadingInteger(c.vBridexp->text());
     if (value < 0) {
@@ -479,7 +479,7 @@ void SettingsDialog::v_bridexpChange(Side side) {
     c.bridexp->setValue(static_cast<int>(value));
 }
 
-void SettingsDialog::couperdantClick(Side side) {
+void SettingsDialog::DenyLosingToggled(Side side) {
     SideControls& c = ControlsOf(side);
     if (c.couperdant->isChecked()) {
         c.ia->setEnabled(true);
@@ -586,7 +586,7 @@ bool SettingsDialog::event(QEvent* event) {
             if (openPrompts_ > 0 || lostFocusToPrompt_) {
                 lostFocusToPrompt_ = false;  // back from a prompt of ours
             } else {
-                FormActivate();
+                ReloadOnActivation();
             }
             break;
         case QEvent::WindowDeactivate:
@@ -601,27 +601,27 @@ bool SettingsDialog::event(QEvent* event) {
     return QDialog::event(event);
 }
 
-void SettingsDialog::FormActivate() {
+void SettingsDialog::ReloadOnActivation() {
     LoadControls();
 }
 
-void SettingsDialog::ButtonValidateClick() {
+void SettingsDialog::Accept() {
     ApplySettings();
     game_.NewGame();
     ReportIniError();
     hide();
 }
 
-void SettingsDialog::ButtonCancelClick() {
+void SettingsDialog::Cancel() {
     LoadControls();
     hide();
 }
 
 void SettingsDialog::reject() {
-    ButtonCancelClick();
+    Cancel();
 }
 
-void SettingsDialog::ButtonSkinsClick() {
+void SettingsDialog::OpenSkins() {
     if (showSkins_) showSkins_();
 }
 
@@ -693,7 +693,7 @@ void SettingsDialog::ReportIniError() {
     prompts_.ShowMessage(this, message);
 }
 
-bool SettingsDialog::SaveExperienceAs(Side side) {
+bool SettingsDialog::SaveExperienceToChosenFile(Side side) {
     const FileDialog dialog = side == Side::Machine ? FileDialog::SaveMac : FileDialog::SaveCli;
     QString name = RunFileDialog(dialog);
     if (name.isEmpty()) return false;
@@ -709,28 +709,28 @@ bool SettingsDialog::SaveExperienceAs(Side side) {
     return true;
 }
 
-void SettingsDialog::ButtonnewexpClick(Side side) {
+void SettingsDialog::NewExperience(Side side) {
     // The reset stands even when no file is chosen: the next save of the side
     // writes the new base to its current file.
     ResetExperience(PlayerOf(side));
-    SaveExperienceAs(side);
+    SaveExperienceToChosenFile(side);
     if (side == Side::Machine) fileCommandDone_ = true;
 }
 
-void SettingsDialog::ButtonSauvexpClick(Side side) {
+void SettingsDialog::SaveSideExperience(Side side) {
     ApplySide(side);
     LearningPlayer& player = PlayerOf(side);
     SaveExperience(player, ExperienceFileName(player));
     ReportIniError();
 }
 
-void SettingsDialog::ButtonSauvexp_asClick(Side side) {
+void SettingsDialog::SaveSideExperienceAs(Side side) {
     ApplySide(side);
-    SaveExperienceAs(side);
+    SaveExperienceToChosenFile(side);
     ReportIniError();
 }
 
-void SettingsDialog::BchargexpClick(Side side) {
+void SettingsDialog::LoadSideExperience(Side side) {
     const QString name =
         RunFileDialog(side == Side::Machine ? FileDialog::OpenMac : FileDialog::OpenCli);
     if (name.isEmpty()) return;
@@ -742,7 +742,7 @@ void SettingsDialog::BchargexpClick(Side side) {
     fileCommandDone_ = true;
 }
 
-void SettingsDialog::ButtonchargeConfClick() {
+void SettingsDialog::LoadPreset() {
     const QString name = RunFileDialog(FileDialog::OpenConf);
     if (name.isEmpty()) return;
     labelConf_->SetPath(name);
@@ -758,13 +758,13 @@ void SettingsDialog::ButtonchargeConfClick() {
     fileCommandDone_ = true;
 }
 
-void SettingsDialog::QuickSaveConfClick() {
+void SettingsDialog::SavePreset() {
     ApplySettings();
     SaveConfigKeepingError();
     ReportIniError();
 }
 
-void SettingsDialog::ButtonSaveconfClick() {
+void SettingsDialog::SavePresetAs() {
     QString name = RunFileDialog(FileDialog::SaveConf);
     if (name.isEmpty()) return;
     name = WithExtension(name, QStringLiteral(".ini"));

@@ -78,16 +78,16 @@ SkinsDialog::SkinsDialog(Game& game, UserPrompts& prompts, QWidget* parent)
     auto* flash = MakeButton(this, "ButtonFlash", QStringLiteral("Flash"), 168, 80, 49, 17);
     auto* grid = MakeButton(this, "ButtonGrid", QStringLiteral("Grid"), 8, 408, 49, 17);
     auto* ok = MakeButton(this, "Button1", QStringLiteral("OK"), 232, 408, 75, 22);
-    connect(machine, &QPushButton::clicked, this, &SkinsDialog::ButtonJJClick);
-    connect(player, &QPushButton::clicked, this, &SkinsDialog::ButtonJRClick);
-    connect(flash, &QPushButton::clicked, this, &SkinsDialog::ButtonFlashClick);
-    connect(grid, &QPushButton::clicked, this, &SkinsDialog::ButtonGridClick);
-    connect(ok, &QPushButton::clicked, this, &SkinsDialog::Button1Click);
+    connect(machine, &QPushButton::clicked, this, &SkinsDialog::PickMachineToken);
+    connect(player, &QPushButton::clicked, this, &SkinsDialog::PickPlayerToken);
+    connect(flash, &QPushButton::clicked, this, &SkinsDialog::PickFlash);
+    connect(grid, &QPushButton::clicked, this, &SkinsDialog::PickGrid);
+    connect(ok, &QPushButton::clicked, this, &SkinsDialog::Accept);
 
-    FormCreate();
+    RememberChooserFolders();
 }
 
-void SkinsDialog::FormCreate() {
+void SkinsDialog::RememberChooserFolders() {
     // The dialog is created at start-up, so this is the start directory.
     const QString here = QDir::currentPath();
     folders_[Index(SkinPicture::MachineToken)] = here + QStringLiteral("/machine");
@@ -134,20 +134,20 @@ std::vector<SkinPicture> SkinsDialog::DrawSkinPreview(QPainter& painter) {
     return failed;
 }
 
-void SkinsDialog::ButtonJJClick() {
+void SkinsDialog::PickMachineToken() {
     Pick(SkinPicture::MachineToken);
 }
-void SkinsDialog::ButtonJRClick() {
+void SkinsDialog::PickPlayerToken() {
     Pick(SkinPicture::PlayerToken);
 }
-void SkinsDialog::ButtonFlashClick() {
+void SkinsDialog::PickFlash() {
     Pick(SkinPicture::Flash);
 }
-void SkinsDialog::ButtonGridClick() {
+void SkinsDialog::PickGrid() {
     Pick(SkinPicture::Grid);
 }
 
-void SkinsDialog::Button1Click() {
+void SkinsDialog::Accept() {
     game_.NewGame();
     close();
 }

@@ -55,11 +55,11 @@ class SkinsDialog final : public QDialog {
     std::vector<SkinPicture> DrawSkinPreview(QPainter& painter);
 
     // The handlers of the five buttons.
-    void ButtonJJClick();
-    void ButtonJRClick();
-    void ButtonFlashClick();
-    void ButtonGridClick();
-    void Button1Click();
+    void PickMachineToken();
+    void PickPlayerToken();
+    void PickFlash();
+    void PickGrid();
+    void Accept();
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -67,7 +67,7 @@ class SkinsDialog final : public QDialog {
     void changeEvent(QEvent* event) override;
 
   private:
-    void FormCreate();
+    void RememberChooserFolders();
     void Pick(SkinPicture picture);
     std::string& PicturePath(SkinPicture picture);
     // Queues the failure message of each picture that this showing has not

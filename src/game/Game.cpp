@@ -35,15 +35,15 @@ void Game::SetChecked(CheckBox box, bool checked) {
     // A change made by the program is reported exactly as a click would be.
     switch (box) {
         case CheckBox::Autoraz:
-            autorazClick();
+            AutoResetToggled();
             break;
         case CheckBox::Autoformation:
-            autoformationClick();
+            AutoplayToggled();
             break;
     }
 }
 
-void Game::SetBoxLevelIndex(int index) {
+void Game::SelectLevelItem(int index) {
     // The radio group bounds what it is given: above the last item selects
     // the last one, below -1 means no selection.
     if (index > kLevelCount - 1) index = kLevelCount - 1;
@@ -52,7 +52,7 @@ void Game::SetBoxLevelIndex(int index) {
     boxLevelIndex_ = index;
     view_->LevelIndexChanged(index);
     // Selecting an item is a click; clearing the selection is not.
-    if (index >= 0) BoxLevelClick();
+    if (index >= 0) ChangeLevel();
 }
 
 void Game::StartTimer(TimerId timer) {

@@ -51,9 +51,9 @@ class Game {
     // A real change of a box runs its click handler, exactly as a click.
     void SetChecked(CheckBox box, bool checked);
     // The selected item of BoxLevel, -1 for none.
-    int BoxLevelIndex() const { return boxLevelIndex_; }
-    // Clamps to -1..4; a real change to an item runs BoxLevelClick.
-    void SetBoxLevelIndex(int index);
+    int SelectedLevelItem() const { return boxLevelIndex_; }
+    // Clamps to -1..4; a real change to an item runs ChangeLevel.
+    void SelectLevelItem(int index);
     const TimerState& Timer(TimerId timer) const { return timers_[static_cast<int>(timer)]; }
     bool TimerRunning(TimerId timer) const { return Timer(timer).running; }
     void StartTimer(TimerId timer);
@@ -70,16 +70,16 @@ class Game {
 
     // --- Turns ---
 
-    void PersonMove(int column);  // Bt1Click .. Bt7Click with 0 .. 6
+    void PersonMove(int column);  // the column buttons Bt1 .. Bt7 give 0 .. 6
     void MachineMove();           // "&machine plays"
     void TrainerMove();           // "su&ggestion"
     void NewGame();               // "&Reset game"
-    void razscoreClick();
-    void autoformationClick();
-    void autorazClick();
-    void Timer1Timer();
-    void Timer2Timer();
-    void Timer3Timer();
+    void ResetScores();
+    void AutoplayToggled();
+    void AutoResetToggled();
+    void OnTrainerTick();
+    void OnMachineTick();
+    void OnAutoResetTick();
 
     // --- Configuration and levels ---
 
@@ -87,27 +87,27 @@ class Game {
     void SaveGlobalConfig();  // throws IniWriteError naming the file
     bool MachineStarts();
     void UpdateAutoResetTimer();
-    void BoxLevelClick();
+    void ChangeLevel();
 
     // --- Life cycle of the main window ---
 
     // The creation steps of the main window: start directory, seeding (from
     // the clock, or from seed), defaults, sides, configuration, level,
     // experience files, the first game and the autoreset timer.
-    void FormCreate(std::optional<std::uint32_t> seed = std::nullopt);
-    // "&Quit": stops Timer1 and Timer2, saves the machine's experience, the
+    void Start(std::optional<std::uint32_t> seed = std::nullopt);
+    // "&Quit": stops the trainer's and the machine's timers, saves the machine's experience, the
     // trainer's, then the configuration (which may throw IniWriteError).
-    void Button1Click();
-    // Closing the main window: the same saves; also stops Timer3 so that no
+    void Quit();
+    // Closing the main window: the same saves; also stops the autoreset timer so that no
     // tick reaches a closed table.
-    void FormClose();
-    void ButtonReglageClick();  // "&Setup"
-    void ButtonSkinClick();     // "Skins"
-    void Button4Click();        // "A propos"
+    void CloseWindow();
+    void OpenSettings();  // "&Setup"
+    void OpenSkins();     // "Skins"
+    void ShowAbout();        // "A propos"
 
     // Draws the whole board again (the window's show and repaint events).
-    void FormShow();
-    void FormPaint();
+    void DrawBoardOnShow();
+    void RepaintBoard();
 
   private:
     enum class Mover : std::uint8_t { Machine, Trainer };

@@ -120,7 +120,7 @@ void Game::SideMove(Mover mover) {
         RecordOwnMove(side, board, landing.column);
         // The other side learns this move only in autoplay, while the timer
         // that moves this side runs.
-        if (TimerRunning(machine ? TimerId::Timer2 : TimerId::Timer1)) {
+        if (TimerRunning(machine ? TimerId::MachineMove : TimerId::TrainerMove)) {
             RecordOpponentMove(machine ? state.TrainerSide : state.MachineSide, board,
                                landing.column);
         }
@@ -174,7 +174,7 @@ void Game::NewGame() {
     }
 }
 
-void Game::razscoreClick() {
+void Game::ResetScores() {
     SetText(TextBox::Ordi, "0");
     SetText(TextBox::Joueur, "0");
     SetText(TextBox::Scorecli, "0");
@@ -184,9 +184,9 @@ void Game::razscoreClick() {
 }
 
 void Game::SetTimerIntervalsFromTemporisation() {
-    SetTimerInterval(TimerId::Timer1, config.Temporisation);
-    SetTimerInterval(TimerId::Timer2, ScaledInterval(config.Temporisation, 2));
-    SetTimerInterval(TimerId::Timer3, ScaledInterval(config.Temporisation, 3));
+    SetTimerInterval(TimerId::TrainerMove, config.Temporisation);
+    SetTimerInterval(TimerId::MachineMove, ScaledInterval(config.Temporisation, 2));
+    SetTimerInterval(TimerId::AutoReset, ScaledInterval(config.Temporisation, 3));
 }
 
 void Game::SaveBothExperiences() {
@@ -194,54 +194,54 @@ void Game::SaveBothExperiences() {
     SaveExperience(state.TrainerSide, ExperienceFileName(state.TrainerSide));
 }
 
-void Game::autoformationClick() {
+void Game::AutoplayToggled() {
     if (Checked(CheckBox::Autoformation)) {
-        StopTimer(TimerId::Timer1);
-        StopTimer(TimerId::Timer2);
-        StopTimer(TimerId::Timer3);
+        StopTimer(TimerId::TrainerMove);
+        StopTimer(TimerId::MachineMove);
+        StopTimer(TimerId::AutoReset);
         SetTimerIntervalsFromTemporisation();
-        StartTimer(TimerId::Timer1);
-        StartTimer(TimerId::Timer2);
+        StartTimer(TimerId::TrainerMove);
+        StartTimer(TimerId::MachineMove);
         // Finished games are replaced in autoplay whether autoreset is
         // ticked or not.
-        StartTimer(TimerId::Timer3);
+        StartTimer(TimerId::AutoReset);
         return;
     }
-    StopTimer(TimerId::Timer1);
-    StopTimer(TimerId::Timer2);
+    StopTimer(TimerId::TrainerMove);
+    StopTimer(TimerId::MachineMove);
     SaveBothExperiences();
     if (Checked(CheckBox::Autoraz)) {
-        StartTimer(TimerId::Timer3);
+        StartTimer(TimerId::AutoReset);
     } else {
-        StopTimer(TimerId::Timer3);
+        StopTimer(TimerId::AutoReset);
     }
 }
 
-void Game::autorazClick() {
+void Game::AutoResetToggled() {
     UpdateAutoResetTimer();
 }
 
 // A tick of a stopped timer (one the window had already queued when the
 // timer stopped) is dropped, as a stopped timer never ticks.
 
-void Game::Timer1Timer() {
-    if (!TimerRunning(TimerId::Timer1)) return;
+void Game::OnTrainerTick() {
+    if (!TimerRunning(TimerId::TrainerMove)) return;
     if (ColumnsEnabled() && state.MachineToMove == 0) {
         TrainerMove();
         state.MachineToMove = 1;
     }
 }
 
-void Game::Timer2Timer() {
-    if (!TimerRunning(TimerId::Timer2)) return;
+void Game::OnMachineTick() {
+    if (!TimerRunning(TimerId::MachineMove)) return;
     if (ColumnsEnabled() && state.MachineToMove != 0) {
         MachineMove();
         state.MachineToMove = 0;
     }
 }
 
-void Game::Timer3Timer() {
-    if (!TimerRunning(TimerId::Timer3)) return;
+void Game::OnAutoResetTick() {
+    if (!TimerRunning(TimerId::AutoReset)) return;
     if (state.LastWinner == kPersonToken || state.LastWinner == kMachineToken ||
         BoardFull(state.Board)) {
         NewGame();

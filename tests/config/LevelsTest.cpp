@@ -81,8 +81,8 @@ TEST_P(LevelControl, BoundsTheIndexAndRunsTheLevelChangeOnlyForARealItem) {
     std::filesystem::create_directory(Folder() / "sub");
     std::filesystem::current_path(Folder() / "sub");
 
-    game.SetBoxLevelIndex(tc.requested);
-    EXPECT_EQ(game.BoxLevelIndex(), tc.selected);
+    game.SelectLevelItem(tc.requested);
+    EXPECT_EQ(game.SelectedLevelItem(), tc.selected);
     EXPECT_EQ(view.Count("level"), tc.selected != 0 ? 1 : 0);
     EXPECT_EQ(view.Count("erase"), tc.levelChanges ? 1 : 0);
     if (tc.levelChanges) {
@@ -121,7 +121,7 @@ TEST_F(LevelChange, ReplacesSkinPicturesAndReadsBothPresetsButNoOptions) {
     Game game;
     testing::PrepareTable(game);
     game.config.FlashPicture = "/chosen/in/skins/dialog.bmp";
-    game.SetBoxLevelIndex(2);
+    game.SelectLevelItem(2);
     EXPECT_EQ(game.config.FlashPicture, Path("skinz/moyen/flash.bmp"));
     EXPECT_EQ(game.config.Temporisation, 250);
     EXPECT_EQ(game.state.MachineSide.maxratio, 6);
@@ -136,7 +136,7 @@ TEST_F(LevelChange, FolderWithoutPresetKeepsTheSidesAndUsesItsPictures) {
     testing::PrepareTable(game);
     game.state.MachineSide.maxratio = 5;
     game.state.TrainerSide.improvisation = 8;
-    game.SetBoxLevelIndex(1);
+    game.SelectLevelItem(1);
     EXPECT_EQ(game.config.LevelIndex, 1);
     EXPECT_EQ(game.state.MachineSide.maxratio, 5);
     EXPECT_EQ(game.state.TrainerSide.improvisation, 8);
@@ -149,9 +149,9 @@ TEST_F(LevelChange, AppliesTheAutoresetOptionAtItsEnd) {
     testing::PrepareTable(game);
     game.SetChecked(CheckBox::Autoraz, true);
     game.SetChecked(CheckBox::Autoformation, true);
-    game.SetBoxLevelIndex(4);
+    game.SelectLevelItem(4);
     EXPECT_TRUE(game.Checked(CheckBox::Autoformation)) << "autoreset is on: autoplay goes on";
-    EXPECT_TRUE(game.TimerRunning(TimerId::Timer3));
+    EXPECT_TRUE(game.TimerRunning(TimerId::AutoReset));
     EXPECT_FALSE(Exists("new.npm"));
 }
 

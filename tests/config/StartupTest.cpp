@@ -45,19 +45,19 @@ class StartupTest : public testing::TempFolderTest {
 
 TEST_F(StartupTest, FirstStartInAnEmptyFolderReachesAPlayableGameWithTheDefaults) {
     Game game(&view);
-    game.FormCreate(1);
+    game.Start(1);
 
     EXPECT_EQ(game.config.StartDir, Folder().string());
     EXPECT_EQ(game.state.StartDirBuffer, Folder().string());
     EXPECT_EQ(game.config.LevelIndex, 0);
-    EXPECT_EQ(game.BoxLevelIndex(), 0);
+    EXPECT_EQ(game.SelectedLevelItem(), 0);
     EXPECT_EQ(game.config.WhoStarts, 2);
     EXPECT_EQ(game.config.Temporisation, 250);
     EXPECT_FALSE(game.Checked(CheckBox::Autoraz));
     EXPECT_FALSE(game.Checked(CheckBox::Autoformation));
-    EXPECT_EQ(game.Timer(TimerId::Timer1), (TimerState{false, 250}));
-    EXPECT_EQ(game.Timer(TimerId::Timer2), (TimerState{false, 500}));
-    EXPECT_EQ(game.Timer(TimerId::Timer3), (TimerState{false, 750}));
+    EXPECT_EQ(game.Timer(TimerId::TrainerMove), (TimerState{false, 250}));
+    EXPECT_EQ(game.Timer(TimerId::MachineMove), (TimerState{false, 500}));
+    EXPECT_EQ(game.Timer(TimerId::AutoReset), (TimerState{false, 750}));
     EXPECT_EQ(game.config.FlashPicture, Path("skinz/debutant/flash.bmp"));
     EXPECT_EQ(game.config.GridPicture, Path("skinz/debutant/trame.bmp"));
     EXPECT_EQ(game.config.MachineTokenPicture, Path("skinz/debutant/jetonj.bmp"));
@@ -92,9 +92,9 @@ TEST_F(StartupTest, TheSameSeedMakesTheSameStart) {
     std::filesystem::create_directories(Folder() / "skinz/debutant");
     WriteText(Folder() / "skinz/debutant/tholex.ini", "[global]\ncas_gagnant=1\n");
     Game first;
-    first.FormCreate(99);
+    first.Start(99);
     Game second;
-    second.FormCreate(99);
+    second.Start(99);
     EXPECT_EQ(first.state.Board.cells, second.state.Board.cells);
     EXPECT_EQ(first.random.State(), second.random.State());
     EXPECT_EQ(Count(first.state.Board, 'O'), 1) << "the machine always starts in mode 1";
@@ -107,7 +107,7 @@ TEST_F(StartupTest, StartLoadsTheExperienceFilesNamedByTheLevelsPreset) {
     WriteExperience(Path("coach.npc"), 1);
     WriteExperience(Path("new.npm"), 5);
     Game game;
-    game.FormCreate(3);
+    game.Start(3);
     EXPECT_EQ(ExperienceCount(game.state.MachineSide), 3);
     EXPECT_EQ(ExperienceCount(game.state.TrainerSide), 1);
     EXPECT_EQ(game.Text(TextBox::Vecu), "3");
@@ -121,19 +121,19 @@ TEST_F(StartupTest, StartLoadsTheExperienceFilesNamedByTheLevelsPreset) {
 TEST_F(StartupTest, PresetReadTicksTheAutoresetBoxBeforeTakingTheTemporisation) {
     WriteText(Folder() / "skinz/debutant/tholex.ini", "[global]\nautoreset=0\ntemps=250\n");
     Game game;
-    game.FormCreate(5);
+    game.Start(5);
     ASSERT_FALSE(game.Checked(CheckBox::Autoraz));
     WriteText(Folder() / "skinz/debutant/tholex.ini", "[global]\nautoreset=1\ntemps=400\n");
     game.LoadGlobalConfig();
     EXPECT_TRUE(game.Checked(CheckBox::Autoraz));
-    EXPECT_EQ(game.Timer(TimerId::Timer3), (TimerState{true, 750}))
+    EXPECT_EQ(game.Timer(TimerId::AutoReset), (TimerState{true, 750}))
         << "the handler ran while the temporisation was still 250";
 }
 
 TEST_F(StartupTest, PresetReadEndsAutoplayBeforeTakingTheSidesFileNames) {
     WriteText(Folder() / "skinz/debutant/tholex.ini", "[global]\nautoreset=1\n");
     Game game;
-    game.FormCreate(5);
+    game.Start(5);
     game.SetChecked(CheckBox::Autoformation, true);
     ASSERT_FALSE(Exists(Path("new.npm")));
     WriteText(Folder() / "skinz/debutant/tholex.ini",
@@ -150,15 +150,15 @@ TEST_F(StartupTest, QuitAtLevelThreeIsReadBackByTheNextStart) {
     std::filesystem::create_directories(Folder() / "skinz/difficile");
     {
         Game game;
-        game.FormCreate(1);
-        game.SetBoxLevelIndex(3);
+        game.Start(1);
+        game.SelectLevelItem(3);
         game.config.WhoStarts = 0;
         game.config.Temporisation = 400;
         game.SetChecked(CheckBox::Autoraz, true);
         game.state.MachineSide.maxratio = 6;
         game.state.TrainerSide.mincoup = 2;
-        game.Button1Click();
-        EXPECT_TRUE(game.TimerRunning(TimerId::Timer3)) << "quitting leaves Timer3 alone";
+        game.Quit();
+        EXPECT_TRUE(game.TimerRunning(TimerId::AutoReset)) << "quitting leaves the autoreset timer alone";
     }
     EXPECT_EQ(Read(Path("tholex.ini"), "global", "niveau"), "3");
     EXPECT_EQ(Read(Path("tholex.ini"), "global", "fichier_config"),
@@ -168,13 +168,13 @@ TEST_F(StartupTest, QuitAtLevelThreeIsReadBackByTheNextStart) {
 
     RecordingView next;
     Game game(&next);
-    game.FormCreate(2);
+    game.Start(2);
     EXPECT_EQ(game.config.LevelIndex, 3);
-    EXPECT_EQ(game.BoxLevelIndex(), 3);
+    EXPECT_EQ(game.SelectedLevelItem(), 3);
     EXPECT_EQ(game.config.WhoStarts, 0);
     EXPECT_EQ(game.config.Temporisation, 400);
     EXPECT_TRUE(game.Checked(CheckBox::Autoraz));
-    EXPECT_EQ(game.Timer(TimerId::Timer3), (TimerState{true, 1200}));
+    EXPECT_EQ(game.Timer(TimerId::AutoReset), (TimerState{true, 1200}));
     EXPECT_EQ(game.state.MachineSide.maxratio, 6);
     EXPECT_EQ(game.state.TrainerSide.mincoup, 2);
     EXPECT_EQ(game.config.GridPicture, Path("skinz/difficile/trame.bmp"));
@@ -187,7 +187,7 @@ TEST_F(StartupTest, SaveWritesThePresetOfTheCurrentLevelWhateverFileWasInUse) {
     std::filesystem::create_directories(Folder() / "skinz/moyen");
     WriteText(Folder() / "tholex.ini", "[global]\nniveau=2\n");
     Game game;
-    game.FormCreate(1);
+    game.Start(1);
     game.config.ConfigFile = Path("elsewhere.ini");
     game.config.FlashPicture = "/my/flash.bmp";
     game.SaveGlobalConfig();
@@ -241,16 +241,16 @@ TEST_P(StoredLevel, IsBoundedByTheLevelControlAndStoredAgainAsApplied) {
     };
 
     Game game(&view);
-    game.FormCreate(1);
+    game.Start(1);
     EXPECT_EQ(game.config.LevelIndex, tc.level);
-    EXPECT_EQ(game.BoxLevelIndex(), tc.level);
+    EXPECT_EQ(game.SelectedLevelItem(), tc.level);
     EXPECT_EQ(game.config.Temporisation, 100 * folderNumber(tc.readFolder));
     EXPECT_EQ(game.state.MachineSide.mincoup, folderNumber(tc.appliedFolder));
     EXPECT_EQ(game.config.FlashPicture,
               Path("skinz/" + std::string(tc.appliedFolder) + "/flash.bmp"));
     EXPECT_EQ(view.Count("erase"), tc.levelChanges + 1);
 
-    game.Button1Click();
+    game.Quit();
     EXPECT_EQ(Read(Path("tholex.ini"), "global", "niveau"), std::to_string(tc.level));
 }
 
@@ -271,9 +271,9 @@ TEST_F(StartupTest, ForcedLevelReplacesTheStoredOne) {
     WriteText(Folder() / "skinz/facile/tholex.ini", "[global]\ntemps=333\n");
     Game game;
     game.config.ForcedLevel = 1;
-    game.FormCreate(1);
+    game.Start(1);
     EXPECT_EQ(game.config.LevelIndex, 1);
-    EXPECT_EQ(game.BoxLevelIndex(), 1);
+    EXPECT_EQ(game.SelectedLevelItem(), 1);
     EXPECT_EQ(game.config.Temporisation, 333);
 }
 
@@ -292,7 +292,7 @@ TEST_F(StartupTest, PresetOptionsKeepTheirValueWhenEmptyOrNotANumber) {
     EXPECT_EQ(game.config.WhoStarts, 4);
     EXPECT_EQ(game.config.Temporisation, 250);
     EXPECT_FALSE(game.Checked(CheckBox::Autoraz)) << "a missing autoreset clears the box";
-    EXPECT_FALSE(game.TimerRunning(TimerId::Timer3)) << "through the box's handler";
+    EXPECT_FALSE(game.TimerRunning(TimerId::AutoReset)) << "through the box's handler";
 }
 
 // --- Shut-down ---
@@ -303,16 +303,16 @@ class ShutdownTest : public StartupTest, public ::testing::WithParamInterface<Sh
   protected:
     void Run(Game& game) {
         if (GetParam() == Shutdown::Quit) {
-            game.Button1Click();
+            game.Quit();
         } else {
-            game.FormClose();
+            game.CloseWindow();
         }
     }
 };
 
 TEST_P(ShutdownTest, MissingLevelFolderFailsTheSaveAfterBothExperienceFiles) {
     Game game;
-    game.FormCreate(1);
+    game.Start(1);
     game.SetChecked(CheckBox::Autoraz, true);
     game.SetChecked(CheckBox::Autoformation, true);
     try {
@@ -325,16 +325,16 @@ TEST_P(ShutdownTest, MissingLevelFolderFailsTheSaveAfterBothExperienceFiles) {
     EXPECT_EQ(Size("new.npc"), kRecordSize);
     EXPECT_EQ(Read(Path("tholex.ini"), "global", "niveau"), "0");
     EXPECT_FALSE(Exists(Path("skinz")));
-    EXPECT_FALSE(game.TimerRunning(TimerId::Timer1));
-    EXPECT_FALSE(game.TimerRunning(TimerId::Timer2));
-    EXPECT_EQ(game.TimerRunning(TimerId::Timer3), GetParam() == Shutdown::Quit)
-        << "closing the window stops Timer3 as well";
+    EXPECT_FALSE(game.TimerRunning(TimerId::TrainerMove));
+    EXPECT_FALSE(game.TimerRunning(TimerId::MachineMove));
+    EXPECT_EQ(game.TimerRunning(TimerId::AutoReset), GetParam() == Shutdown::Quit)
+        << "closing the window stops the autoreset timer as well";
 }
 
 TEST_P(ShutdownTest, WritesBothExperienceFilesAndTheConfiguration) {
     std::filesystem::create_directories(Folder() / "skinz/debutant");
     Game game;
-    game.FormCreate(1);
+    game.Start(1);
     Run(game);
     EXPECT_EQ(Size("new.npm"), kRecordSize);
     EXPECT_EQ(Size("new.npc"), kRecordSize);
@@ -364,33 +364,33 @@ class OpeningDuringAutoplay : public StartupTest, public ::testing::WithParamInt
 TEST_P(OpeningDuringAutoplay, StopsItSavesBothFilesUnticksBothBoxesAndStartsANewGame) {
     const OpenCase& tc = GetParam();
     Game game(&view);
-    game.FormCreate(1);
+    game.Start(1);
     game.SetChecked(CheckBox::Autoraz, true);
     game.SetChecked(CheckBox::Autoformation, true);
     for (int tick = 0; tick < 3; ++tick) {
-        game.Timer1Timer();
-        game.Timer2Timer();
+        game.OnTrainerTick();
+        game.OnMachineTick();
     }
     ASSERT_GE(kCells - Count(game.state.Board, ' '), 5);
     game.config.Temporisation = 100;
     view.Clear();
 
     if (tc.setup) {
-        game.ButtonReglageClick();
+        game.OpenSettings();
     } else {
-        game.ButtonSkinClick();
+        game.OpenSkins();
     }
 
     EXPECT_FALSE(game.Checked(CheckBox::Autoformation));
     EXPECT_FALSE(game.Checked(CheckBox::Autoraz));
-    for (TimerId t : {TimerId::Timer1, TimerId::Timer2, TimerId::Timer3}) {
+    for (TimerId t : {TimerId::TrainerMove, TimerId::MachineMove, TimerId::AutoReset}) {
         EXPECT_FALSE(game.TimerRunning(t));
     }
     EXPECT_TRUE(Exists("new.npm"));
     EXPECT_TRUE(Exists("new.npc"));
     EXPECT_LE(kCells - Count(game.state.Board, ' '), 1) << "a new game";
-    EXPECT_EQ(game.Timer(TimerId::Timer1).interval, tc.timer1Interval);
-    EXPECT_EQ(game.Timer(TimerId::Timer3).interval, 300);
+    EXPECT_EQ(game.Timer(TimerId::TrainerMove).interval, tc.timer1Interval);
+    EXPECT_EQ(game.Timer(TimerId::AutoReset).interval, 300);
 
     const auto dialog = std::find(view.events.begin(), view.events.end(), tc.dialog);
     const auto erase = std::find(view.events.begin(), view.events.end(), "erase");

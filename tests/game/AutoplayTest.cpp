@@ -18,7 +18,7 @@ class AutoplayTest : public testing::TempFolderTest {
     void SetUp() override {
         TempFolderTest::SetUp();
         testing::PrepareTable(game);
-        game.StopTimer(TimerId::Timer3);
+        game.StopTimer(TimerId::AutoReset);
         game.NewGame();
     }
 
@@ -38,32 +38,32 @@ class AutoplayTest : public testing::TempFolderTest {
 TEST_F(AutoplayTest, TickingAutoplayStartsTheThreeTimersFromTheTemporisation) {
     game.config.Temporisation = 100;
     game.SetChecked(CheckBox::Autoformation, true);
-    EXPECT_EQ(game.Timer(TimerId::Timer1), (TimerState{true, 100}));
-    EXPECT_EQ(game.Timer(TimerId::Timer2), (TimerState{true, 200}));
-    EXPECT_EQ(game.Timer(TimerId::Timer3), (TimerState{true, 300}))
+    EXPECT_EQ(game.Timer(TimerId::TrainerMove), (TimerState{true, 100}));
+    EXPECT_EQ(game.Timer(TimerId::MachineMove), (TimerState{true, 200}));
+    EXPECT_EQ(game.Timer(TimerId::AutoReset), (TimerState{true, 300}))
         << "finished games are replaced whether autoreset is ticked or not";
 }
 
 TEST_F(AutoplayTest, AbsurdTemporisationSaturatesInsteadOfOverflowing) {
     game.config.Temporisation = 0x7fffffff;
     game.SetChecked(CheckBox::Autoformation, true);
-    EXPECT_EQ(game.Timer(TimerId::Timer2).interval, 0x7fffffff);
-    EXPECT_EQ(game.Timer(TimerId::Timer3).interval, 0x7fffffff);
+    EXPECT_EQ(game.Timer(TimerId::MachineMove).interval, 0x7fffffff);
+    EXPECT_EQ(game.Timer(TimerId::AutoReset).interval, 0x7fffffff);
 }
 
 TEST_F(AutoplayTest, TrainerAndMachineAlternateAndSeeEachOthersMoves) {
     game.SetChecked(CheckBox::Autoformation, true);
 
-    game.Timer2Timer();  // the trainer is to move first
+    game.OnMachineTick();  // the trainer is to move first
     EXPECT_EQ(Tokens(), 0);
 
-    game.Timer1Timer();
+    game.OnTrainerTick();
     EXPECT_EQ(Tokens(), 1);
     EXPECT_EQ(game.state.MachineToMove, 1);
-    game.Timer1Timer();
+    game.OnTrainerTick();
     EXPECT_EQ(Tokens(), 1) << "the trainer waits for the machine";
 
-    game.Timer2Timer();
+    game.OnMachineTick();
     EXPECT_EQ(Tokens(), 2);
     EXPECT_EQ(game.state.MachineToMove, 0);
 
@@ -76,23 +76,23 @@ TEST_F(AutoplayTest, TrainerAndMachineAlternateAndSeeEachOthersMoves) {
 
 TEST_F(AutoplayTest, FinishedGameIsReplacedAtTheNextResetTick) {
     game.SetChecked(CheckBox::Autoformation, true);
-    game.Timer3Timer();
+    game.OnAutoResetTick();
     EXPECT_EQ(view.Count("erase"), 1) << "no new game while one is under way";
 
     for (int tick = 0; tick < 100 && !GameOver(); ++tick) {
-        game.Timer1Timer();
-        game.Timer2Timer();
+        game.OnTrainerTick();
+        game.OnMachineTick();
     }
     ASSERT_TRUE(GameOver());
     const int tokens = Tokens();
     // Neither side moves once the game is over.
-    game.Timer1Timer();
-    game.Timer2Timer();
+    game.OnTrainerTick();
+    game.OnMachineTick();
     if (game.state.LastWinner != ' ') {
         EXPECT_EQ(Tokens(), tokens);
     }
 
-    game.Timer3Timer();
+    game.OnAutoResetTick();
     EXPECT_EQ(view.Count("erase"), 2);
     EXPECT_LE(Tokens(), 1) << "a new game, with the machine's first token when it starts";
     EXPECT_EQ(game.state.MachineToMove, 0);
@@ -106,10 +106,10 @@ TEST_F(AutoplayTest, ManyGamesInAutoplayKeepEveryHistoryWithinItsBounds) {
     game.SetChecked(CheckBox::Autoformation, true);
     int games = 0;
     for (int tick = 0; tick < 5000 && games < 30; ++tick) {
-        game.Timer1Timer();
-        game.Timer2Timer();
+        game.OnTrainerTick();
+        game.OnMachineTick();
         if (GameOver()) {
-            game.Timer3Timer();
+            game.OnAutoResetTick();
             ++games;
         }
         ASSERT_LE(game.state.MachineSide.own_move_count, kHistorySize);
@@ -136,15 +136,15 @@ TEST_P(UntickingAutoplay, SavesBothExperienceFilesAndKeepsTheResetTimerOnlyWithA
     game.SetChecked(CheckBox::Autoraz, GetParam().autoreset);
     game.SetChecked(CheckBox::Autoformation, true);
     for (int tick = 0; tick < 100 && !GameOver(); ++tick) {
-        game.Timer1Timer();
-        game.Timer2Timer();
+        game.OnTrainerTick();
+        game.OnMachineTick();
     }
     ASSERT_FALSE(Exists("new.npm"));
 
     game.SetChecked(CheckBox::Autoformation, false);
-    EXPECT_FALSE(game.TimerRunning(TimerId::Timer1));
-    EXPECT_FALSE(game.TimerRunning(TimerId::Timer2));
-    EXPECT_EQ(game.TimerRunning(TimerId::Timer3), GetParam().autoreset);
+    EXPECT_FALSE(game.TimerRunning(TimerId::TrainerMove));
+    EXPECT_FALSE(game.TimerRunning(TimerId::MachineMove));
+    EXPECT_EQ(game.TimerRunning(TimerId::AutoReset), GetParam().autoreset);
     ASSERT_TRUE(Exists("new.npm"));
     ASSERT_TRUE(Exists("new.npc"));
     EXPECT_EQ(Size("new.npm"), ExpectedFileSize(game.state.MachineSide));
@@ -152,8 +152,8 @@ TEST_P(UntickingAutoplay, SavesBothExperienceFilesAndKeepsTheResetTimerOnlyWithA
 
     // A tick the window had queued before the timer stopped moves nothing.
     game.NewGame();
-    game.Timer1Timer();
-    game.Timer2Timer();
+    game.OnTrainerTick();
+    game.OnMachineTick();
     EXPECT_EQ(Tokens(), 0);
 }
 
@@ -168,9 +168,9 @@ TEST_F(AutoplayTest, UntickingAutoresetStopsAutoplayAndSavesBothFiles) {
     game.SetChecked(CheckBox::Autoformation, true);
     game.SetChecked(CheckBox::Autoraz, false);
     EXPECT_FALSE(game.Checked(CheckBox::Autoformation));
-    EXPECT_FALSE(game.TimerRunning(TimerId::Timer1));
-    EXPECT_FALSE(game.TimerRunning(TimerId::Timer2));
-    EXPECT_FALSE(game.TimerRunning(TimerId::Timer3));
+    EXPECT_FALSE(game.TimerRunning(TimerId::TrainerMove));
+    EXPECT_FALSE(game.TimerRunning(TimerId::MachineMove));
+    EXPECT_FALSE(game.TimerRunning(TimerId::AutoReset));
     EXPECT_TRUE(Exists("new.npm"));
     EXPECT_TRUE(Exists("new.npc"));
 }
@@ -190,12 +190,12 @@ TEST_F(AutoplayTest, ResetTimerUpdateSavesOnlyWhenItReallyUnticksAutoplay) {
 TEST_F(AutoplayTest, AutoresetAloneReplacesAFinishedGameWithinThreePeriods) {
     game.config.Temporisation = 400;
     game.SetChecked(CheckBox::Autoraz, true);
-    EXPECT_EQ(game.Timer(TimerId::Timer3), (TimerState{true, 1200}));
-    EXPECT_FALSE(game.TimerRunning(TimerId::Timer1));
-    EXPECT_FALSE(game.TimerRunning(TimerId::Timer2));
+    EXPECT_EQ(game.Timer(TimerId::AutoReset), (TimerState{true, 1200}));
+    EXPECT_FALSE(game.TimerRunning(TimerId::TrainerMove));
+    EXPECT_FALSE(game.TimerRunning(TimerId::MachineMove));
 
     game.state.Board = testing::BoardOf(testing::kDrawnRows);
-    game.Timer3Timer();
+    game.OnAutoResetTick();
     EXPECT_EQ(Tokens(), 0);
 }
 

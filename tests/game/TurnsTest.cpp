@@ -368,7 +368,7 @@ TEST_F(TurnsTest, ResetScoresThenTheNextWinCountsFromOne) {
     game.state.MachineScore = 4;
     game.state.TrainerScore = 5;
 
-    game.razscoreClick();
+    game.ResetScores();
     EXPECT_EQ(game.Text(TextBox::Ordi), "0");
     EXPECT_EQ(game.Text(TextBox::Joueur), "0");
     EXPECT_EQ(game.Text(TextBox::Scorecli), "0");

@@ -539,14 +539,14 @@ void MainWindowTest::checkBoxesAndLevelForwardClicksAndShowProgramChanges() {
     QCOMPARE(PictureMismatches(table.Grab(), table.Picture("difficile", "trame.bmp"), {8, 8},
                                kGridStrip),
              0);
-    table.game.SetBoxLevelIndex(-3);
+    table.game.SelectLevelItem(-3);
     for (int i = 0; i < 5; ++i) {
         QVERIFY(!table
                      .Child<QRadioButton>(
                          QStringLiteral("BoxLevelItem%1").arg(i).toLatin1().constData())
                      ->isChecked());
     }
-    table.game.SetBoxLevelIndex(1);
+    table.game.SelectLevelItem(1);
     QVERIFY(table.Child<QRadioButton>("BoxLevelItem1")->isChecked());
     QCOMPARE(table.game.config.LevelIndex, 1);
 }

@@ -159,11 +159,11 @@ TEST_F(FolderTest, AQuitOnAFailingDiskKeepsEveryFile) {
 
     {
         Game game;
-        game.FormCreate(1u);
+        game.Start(1u);
         for (int c : {3, 3, 2, 4, 1, 5}) game.PersonMove(c);
         game.state.MachineSide.experience.Assign(DistinctEntries(40));
         AtomicFileWriter::SetTestHooks({.failAfterBytes = 0});
-        EXPECT_THROW(game.Button1Click(), IniWriteError);
+        EXPECT_THROW(game.Quit(), IniWriteError);
         AtomicFileWriter::SetTestHooks({});
     }
     for (const auto& [name, content] : files) EXPECT_EQ(ReadFile(name), content) << name;

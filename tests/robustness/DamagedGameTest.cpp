@@ -174,9 +174,9 @@ void PlaySession(Game& game, std::uint32_t seed) {
                 game.SetChecked(CheckBox::Autoformation, !game.Checked(CheckBox::Autoformation));
                 break;
             default:
-                game.Timer1Timer();
-                game.Timer2Timer();
-                game.Timer3Timer();
+                game.OnTrainerTick();
+                game.OnMachineTick();
+                game.OnAutoResetTick();
                 break;
         }
         ExpectSoundBoard(game.state.Board);
@@ -201,7 +201,7 @@ TEST_F(GameFolderTest, GamesOnDamagedFilesKeepTheBoardSoundAndSaveEverything) {
         setup.write();
 
         Game game;
-        game.FormCreate(static_cast<std::uint32_t>(i + 1));
+        game.Start(static_cast<std::uint32_t>(i + 1));
         ExpectSoundBoard(game.state.Board);
         PlaySession(game, static_cast<std::uint32_t>(100 + i));
         if (HasFatalFailure()) return;
@@ -209,7 +209,7 @@ TEST_F(GameFolderTest, GamesOnDamagedFilesKeepTheBoardSoundAndSaveEverything) {
         // The quit saves both bases; a level folder that does not exist makes
         // the configuration's write fail, which is reported, not hidden.
         try {
-            game.Button1Click();
+            game.Quit();
         } catch (const IniWriteError& error) {
             EXPECT_FALSE(std::filesystem::is_directory(kLevelFolder)) << error.what();
         }
@@ -232,10 +232,10 @@ TEST_F(GameFolderTest, AFolderPathOfThousandsOfCharacters) {
     }
     WriteFile("new.npm", HostileExperience(11));
     Game game;
-    game.FormCreate(42u);
+    game.Start(42u);
     PlaySession(game, 43);
     try {
-        game.Button1Click();
+        game.Quit();
     } catch (const IniWriteError&) {
         // The configuration cannot be written under such a path.
     }

@@ -149,11 +149,11 @@ class SettingsDialogTest : public QObject {
     }
     void StartAutoplay() {
         game_->SetChecked(CheckBox::Autoformation, true);
-        QVERIFY(game_->TimerRunning(TimerId::Timer1));
+        QVERIFY(game_->TimerRunning(TimerId::TrainerMove));
     }
     bool AutoplayStopped() const {
-        return !game_->Checked(CheckBox::Autoformation) && !game_->TimerRunning(TimerId::Timer1) &&
-               !game_->TimerRunning(TimerId::Timer2);
+        return !game_->Checked(CheckBox::Autoformation) && !game_->TimerRunning(TimerId::TrainerMove) &&
+               !game_->TimerRunning(TimerId::MachineMove);
     }
 
     QString previousDir_;
@@ -173,7 +173,7 @@ void SettingsDialogTest::init() {
     dir_ = QDir::currentPath();
     QVERIFY(QDir().mkpath(QStringLiteral("skinz/debutant")));
     game_ = std::make_unique<Game>();
-    game_->FormCreate(1u);
+    game_->Start(1u);
     prompts_ = {};
     skinsShown_ = 0;
 }

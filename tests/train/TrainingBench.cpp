@@ -46,7 +46,7 @@ void Training(benchmark::State& state) {
     testing::PlayFolder folder;
     NullTableView view;
     auto game = std::make_unique<Game>(&view);
-    game->FormCreate(1);
+    game->Start(1);
     game->state.MachineSide.experience.Assign(GrownBase(state.range(0), 1));
     game->state.TrainerSide.experience.Assign(GrownBase(state.range(0), 2));
     game->SetChecked(CheckBox::Autoformation, true);
@@ -54,7 +54,7 @@ void Training(benchmark::State& state) {
     std::int64_t games = 0;
     for (auto _ : state) {
         PlayAutoplayGame(*game);
-        game->Timer3Timer();
+        game->OnAutoResetTick();
         ++games;
     }
     state.SetItemsProcessed(games);

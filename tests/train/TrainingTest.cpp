@@ -26,7 +26,7 @@ using testing::WriteLevelPreset;
 // A table started in the current folder, in autoplay.
 std::unique_ptr<Game> StartAutoplay(std::uint32_t seed, TableView* view) {
     auto game = std::make_unique<Game>(view);
-    game->FormCreate(seed);
+    game->Start(seed);
     game->SetChecked(CheckBox::Autoformation, true);
     return game;
 }
@@ -106,7 +106,7 @@ TEST(TrainingTest, AStuckTableEndsTheGameInsteadOfHanging) {
     NullTableView view;
     // Autoplay off: the timers are stopped, so their ticks do nothing.
     Game game(&view);
-    game.FormCreate(2);
+    game.Start(2);
     ASSERT_FALSE(GameOver(game));
     EXPECT_EQ(PlayAutoplayGame(game), Outcome::Stuck);
 
@@ -123,7 +123,7 @@ TEST(TrainingTest, SameFolderAndSeedRepeatTheSameGames) {
         NullTableView view;
         auto game = StartAutoplay(seed, &view);
         const TrainingResult result = RunTraining(*game, 200, 20, nullptr, {});
-        game->Button1Click();
+        game->Quit();
         return std::make_pair(result.tally.machineWins, ReadFile("new.npm") + ReadFile("new.npc"));
     };
     const auto first = run(77);
@@ -142,7 +142,7 @@ TEST(EvaluationTest, PlaysHalfTheGamesEachWayWithLearningOffAndWritesNothing) {
         NullTableView view;
         auto game = StartAutoplay(4, &view);
         RunTraining(*game, 50, 50, nullptr, {});
-        game->Button1Click();
+        game->Quit();
     }
     std::set<std::pair<std::string, std::string>> before;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.Path()))
@@ -177,7 +177,7 @@ TEST(EvaluationTest, TheOpponentPlaysThePersonsTokensAndTheMachineAnswers) {
     PlayFolder folder;
     NullTableView view;
     Game game(&view);
-    game.FormCreate(1);
+    game.Start(1);
     game.state.MachineSide.apprentissage = 0;
     game.config.WhoStarts = 0;  // the person's side starts
     game.NewGame();

@@ -128,7 +128,7 @@ int RunTrainCommand(const Options& options, Console& console) {
     auto game = std::make_unique<Game>(&view);
     game->config.ForcedLevel = options.level;
     const auto startUp = std::chrono::steady_clock::now();
-    game->FormCreate(seed);
+    game->Start(seed);
     // Autoplay: the three timers run, so each side records the other's moves.
     game->SetChecked(CheckBox::Autoformation, true);
     const double startSeconds = SecondsSince(startUp);
@@ -152,11 +152,10 @@ int RunTrainCommand(const Options& options, Console& console) {
         RunTraining(*game, options.games, CurveBlockSize(options.games), console.stop, observer);
     if (console.terminal && result.tally.Played() > 0) console.out << "\n";
 
-    // "&Quit": both experience files, the machine's first, then the configuration.
     int exitCode = kExitOk;
     const auto quit = std::chrono::steady_clock::now();
     try {
-        game->Button1Click();
+        game->Quit();
     } catch (const IniWriteError& error) {
         console.err << "tholex-train: the configuration was not saved: " << error.what() << "\n";
         exitCode = kExitWriteFailed;

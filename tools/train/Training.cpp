@@ -75,9 +75,9 @@ Outcome PlayAutoplayGame(Game& game) {
         if (ticks >= kTickLimit) return Outcome::Stuck;
         const std::int32_t before = game.state.MachineToMove;
         if (before == 0) {
-            game.Timer1Timer();
+            game.OnTrainerTick();
         } else {
-            game.Timer2Timer();
+            game.OnMachineTick();
         }
         if ((game.state.MachineToMove == 0) == (before == 0)) {
             if (++idle >= kIdleTickLimit && !GameOver(game)) return Outcome::Stuck;
@@ -133,9 +133,9 @@ TrainingResult RunTraining(Game& game, std::int64_t games, std::int64_t blockSiz
             result.interrupted = true;
             break;
         }
-        // The next game, as Timer3's tick starts it. A stuck game is not
-        // over for Timer3, so it is replaced directly, as "&Reset game" does.
-        game.Timer3Timer();
+        // The next game, as the autoreset tick starts it. A stuck game is not
+        // over for the autoreset tick, so it is replaced directly, as "&Reset game" does.
+        game.OnAutoResetTick();
         if (GameOver(game) || outcome == Outcome::Stuck) game.NewGame();
     }
     if (block.blockGames > 0) closeBlock();
@@ -173,7 +173,7 @@ EvaluationResult EvaluateLevel(const EvaluationSetup& setup,
     // The table holds two sides with their bases: on the heap, not the stack.
     auto game = std::make_unique<Game>(&view);
     game->config.ForcedLevel = setup.level;
-    game->FormCreate(setup.seed);
+    game->Start(setup.seed);
     // Learning off in memory only: the experience files stay as they are,
     // and nothing here saves them or the configuration.
     game->state.MachineSide.apprentissage = 0;
