@@ -7,7 +7,11 @@
 #include <cstdint>
 
 #include "FuzzSupport.h"
+#include "learning/ExperienceFile.h"
+#include "learning/Learning.h"
 #include "learning/LearningPlayer.h"
+#include "learning/MoveChoice.h"
+#include "learning/Presets.h"
 #include "learning/PositionRecord.h"
 #include "learning/RandomSource.h"
 

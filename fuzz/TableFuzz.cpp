@@ -14,7 +14,11 @@
 
 #include "FuzzSupport.h"
 #include "game/Game.h"
+#include "learning/ExperienceFile.h"
+#include "learning/Learning.h"
 #include "learning/LearningPlayer.h"
+#include "learning/MoveChoice.h"
+#include "learning/Presets.h"
 #include "platform/IniFile.h"
 
 using namespace tholex;

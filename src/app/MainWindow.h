@@ -5,7 +5,7 @@
 #include <array>
 #include <functional>
 
-#include "game/BoardPainter.h"
+#include "dialogs/BoardPainter.h"
 #include "game/Game.h"
 #include "game/TableView.h"
 

@@ -6,6 +6,7 @@
 #include "game/Game.h"
 #include "game/TimerIntervals.h"
 #include "platform/IniFile.h"
+#include "learning/Presets.h"
 
 namespace tholex {
 

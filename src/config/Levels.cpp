@@ -4,6 +4,7 @@
 
 #include "config/Config.h"
 #include "game/Game.h"
+#include "learning/Presets.h"
 
 namespace tholex {
 

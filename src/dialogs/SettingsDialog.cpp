@@ -24,6 +24,8 @@
 #include "game/Game.h"
 #include "platform/IniFile.h"
 #include "platform/UserPrompts.h"
+#include "learning/ExperienceFile.h"
+#include "learning/Learning.h"
 
 namespace tholex {
 

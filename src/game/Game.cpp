@@ -3,6 +3,7 @@
 #include "game/Board.h"
 #include "learning/BoardRules.h"
 #include "learning/Tactics.h"
+#include "learning/Learning.h"
 
 namespace tholex {
 

@@ -5,6 +5,7 @@
 #include "config/Config.h"
 #include "game/Board.h"
 #include "game/Game.h"
+#include "learning/ExperienceFile.h"
 
 namespace tholex {
 

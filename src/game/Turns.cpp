@@ -8,6 +8,8 @@
 #include "game/Game.h"
 #include "game/TimerIntervals.h"
 #include "learning/Tactics.h"
+#include "learning/ExperienceFile.h"
+#include "learning/MoveChoice.h"
 
 namespace tholex {
 

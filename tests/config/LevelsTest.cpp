@@ -124,8 +124,8 @@ TEST_F(LevelChange, ReplacesSkinPicturesAndReadsBothPresetsButNoOptions) {
     game.SelectLevelItem(2);
     EXPECT_EQ(game.config.FlashPicture, Path("skinz/moyen/flash.bmp"));
     EXPECT_EQ(game.config.Temporisation, 250);
-    EXPECT_EQ(game.state.MachineSide.maxratio, 6);
-    EXPECT_EQ(game.state.TrainerSide.mincoup, 4);
+    EXPECT_EQ(game.state.MachineSide.parameters.maxratio, 6);
+    EXPECT_EQ(game.state.TrainerSide.parameters.mincoup, 4);
     // The bases in memory stay; only the name of the next file changes.
     EXPECT_EQ(ExperienceFileName(game.state.MachineSide), "m.npm");
 }
@@ -134,12 +134,12 @@ TEST_F(LevelChange, FolderWithoutPresetKeepsTheSidesAndUsesItsPictures) {
     std::filesystem::create_directories(Folder() / "skinz/facile");
     Game game;
     testing::PrepareTable(game);
-    game.state.MachineSide.maxratio = 5;
-    game.state.TrainerSide.improvisation = 8;
+    game.state.MachineSide.parameters.maxratio = 5;
+    game.state.TrainerSide.parameters.improvisation = 8;
     game.SelectLevelItem(1);
     EXPECT_EQ(game.config.LevelIndex, 1);
-    EXPECT_EQ(game.state.MachineSide.maxratio, 5);
-    EXPECT_EQ(game.state.TrainerSide.improvisation, 8);
+    EXPECT_EQ(game.state.MachineSide.parameters.maxratio, 5);
+    EXPECT_EQ(game.state.TrainerSide.parameters.improvisation, 8);
     EXPECT_EQ(game.config.MachineTokenPicture, Path("skinz/facile/jetonj.bmp"));
     EXPECT_EQ(game.config.ConfigFile, Path("skinz/facile/tholex.ini"));
 }

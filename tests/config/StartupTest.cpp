@@ -70,7 +70,7 @@ TEST_F(StartupTest, FirstStartInAnEmptyFolderReachesAPlayableGameWithTheDefaults
     EXPECT_EQ(OwnToken(trainer), '#');
     EXPECT_EQ(ExperienceFileName(machine), "new.npm");
     EXPECT_EQ(ExperienceFileName(trainer), "new.npc");
-    EXPECT_EQ(machine.maxratio, 3);
+    EXPECT_EQ(machine.parameters.maxratio, 3);
     EXPECT_EQ(game.Text(TextBox::Vecu), "0");
     EXPECT_EQ(game.Text(TextBox::Vecu2), "0");
     for (TextBox box : {TextBox::Ordi, TextBox::Joueur, TextBox::Scorecli}) {
@@ -155,8 +155,8 @@ TEST_F(StartupTest, QuitAtLevelThreeIsReadBackByTheNextStart) {
         game.config.WhoStarts = 0;
         game.config.Temporisation = 400;
         game.SetChecked(CheckBox::Autoraz, true);
-        game.state.MachineSide.maxratio = 6;
-        game.state.TrainerSide.mincoup = 2;
+        game.state.MachineSide.parameters.maxratio = 6;
+        game.state.TrainerSide.parameters.mincoup = 2;
         game.Quit();
         EXPECT_TRUE(game.TimerRunning(TimerId::AutoReset)) << "quitting leaves the autoreset timer alone";
     }
@@ -175,8 +175,8 @@ TEST_F(StartupTest, QuitAtLevelThreeIsReadBackByTheNextStart) {
     EXPECT_EQ(game.config.Temporisation, 400);
     EXPECT_TRUE(game.Checked(CheckBox::Autoraz));
     EXPECT_EQ(game.Timer(TimerId::AutoReset), (TimerState{true, 1200}));
-    EXPECT_EQ(game.state.MachineSide.maxratio, 6);
-    EXPECT_EQ(game.state.TrainerSide.mincoup, 2);
+    EXPECT_EQ(game.state.MachineSide.parameters.maxratio, 6);
+    EXPECT_EQ(game.state.TrainerSide.parameters.mincoup, 2);
     EXPECT_EQ(game.config.GridPicture, Path("skinz/difficile/trame.bmp"));
     EXPECT_EQ(Count(game.state.Board, ' '), kCells) << "the person starts in mode 0";
     EXPECT_EQ(game.Text(TextBox::Info), "");
@@ -245,7 +245,7 @@ TEST_P(StoredLevel, IsBoundedByTheLevelControlAndStoredAgainAsApplied) {
     EXPECT_EQ(game.config.LevelIndex, tc.level);
     EXPECT_EQ(game.SelectedLevelItem(), tc.level);
     EXPECT_EQ(game.config.Temporisation, 100 * folderNumber(tc.readFolder));
-    EXPECT_EQ(game.state.MachineSide.mincoup, folderNumber(tc.appliedFolder));
+    EXPECT_EQ(game.state.MachineSide.parameters.mincoup, folderNumber(tc.appliedFolder));
     EXPECT_EQ(game.config.FlashPicture,
               Path("skinz/" + std::string(tc.appliedFolder) + "/flash.bmp"));
     EXPECT_EQ(view.Count("erase"), tc.levelChanges + 1);

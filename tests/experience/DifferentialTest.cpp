@@ -12,7 +12,11 @@
 
 #include "Fixtures.h"
 #include "LinearReference.h"
+#include "learning/ExperienceFile.h"
+#include "learning/Learning.h"
 #include "learning/LearningPlayer.h"
+#include "learning/MoveChoice.h"
+#include "learning/Presets.h"
 
 namespace tholex {
 namespace {

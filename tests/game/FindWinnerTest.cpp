@@ -110,8 +110,8 @@ TEST_P(FindWinnerLearning, EachLearningSideLearnsOnceEvenWhenTwoLinesAreFlashed)
     RecordingView view;
     Game game(&view);
     testing::PrepareTable(game);
-    game.state.MachineSide.apprentissage = tc.machineLearns;
-    game.state.TrainerSide.apprentissage = tc.trainerLearns;
+    game.state.MachineSide.parameters.apprentissage = tc.machineLearns;
+    game.state.TrainerSide.parameters.apprentissage = tc.trainerLearns;
     PositionRecord seen =
         BoardOf({".......", ".......", ".......", ".......", ".......", "O#....."});
     RecordOpponentMove(game.state.MachineSide, seen, 2);

@@ -19,7 +19,11 @@
 #include "game/Board.h"
 #include "game/Game.h"
 #include "game/TableView.h"
+#include "learning/ExperienceFile.h"
+#include "learning/Learning.h"
 #include "learning/LearningPlayer.h"
+#include "learning/MoveChoice.h"
+#include "learning/Presets.h"
 #include "learning/PositionRecord.h"
 
 namespace tholex::testing {
@@ -175,11 +179,11 @@ inline PositionRecord PositionAfter(const Script& script, std::size_t n) {
 // position the side meets, and settings under which its choice is that
 // entry's column with no tactic and no improvisation.
 inline void FollowScript(LearningPlayer& side, const Script& script) {
-    side.filtrechoix = 1;
-    side.improvisation = -1;
-    side.massacre = 0;
-    side.anti_enemi_lines = 0;
-    side.antiperdant = 0;
+    side.parameters.filtrechoix = 1;
+    side.parameters.improvisation = -1;
+    side.parameters.massacre = 0;
+    side.parameters.anti_enemi_lines = 0;
+    side.parameters.antiperdant = 0;
     for (std::size_t i = 0; i < script.size(); ++i) {
         if (script[i].first != side.own_token) continue;
         PositionRecord entry = PositionAfter(script, i);

@@ -192,7 +192,7 @@ TEST_F(TurnsTest, MachineMovesWheneverAskedAndTakesAWinningColumn) {
 }
 
 TEST_F(TurnsTest, MachineBlocksTheOpponentWhenItsFlagAsksForIt) {
-    game.state.MachineSide.anti_enemi_lines = 1;
+    game.state.MachineSide.parameters.anti_enemi_lines = 1;
     SetBoard({".......", ".......", ".......", ".......", ".......", "###...O"});
     game.MachineMove();
     EXPECT_EQ(game.state.Board.cells[CellIndex(5, 3)], 'O');

@@ -7,7 +7,7 @@
 
 #include "GuiFixture.h"
 #include "config/Config.h"
-#include "game/BoardPainter.h"
+#include "dialogs/BoardPainter.h"
 #include "platform/Bitmap.h"
 #include "platform/IniFile.h"
 

@@ -7,7 +7,11 @@
 #include <string_view>
 #include <vector>
 
+#include "learning/ExperienceFile.h"
+#include "learning/Learning.h"
 #include "learning/LearningPlayer.h"
+#include "learning/MoveChoice.h"
+#include "learning/Presets.h"
 #include "learning/PositionRecord.h"
 
 namespace tholex::testing {

@@ -4,7 +4,11 @@
 
 #include "Boards.h"
 #include "TempDir.h"
+#include "learning/ExperienceFile.h"
+#include "learning/Learning.h"
 #include "learning/LearningPlayer.h"
+#include "learning/MoveChoice.h"
+#include "learning/Presets.h"
 
 namespace tholex {
 namespace {

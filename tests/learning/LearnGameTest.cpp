@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "Boards.h"
+#include "learning/ExperienceFile.h"
+#include "learning/Learning.h"
 #include "learning/LearningPlayer.h"
+#include "learning/MoveChoice.h"
+#include "learning/Presets.h"
 
 namespace tholex {
 namespace {

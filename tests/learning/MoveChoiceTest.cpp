@@ -3,7 +3,11 @@
 #include <set>
 
 #include "Boards.h"
+#include "learning/ExperienceFile.h"
+#include "learning/Learning.h"
 #include "learning/LearningPlayer.h"
+#include "learning/MoveChoice.h"
+#include "learning/Presets.h"
 #include "learning/Tactics.h"
 
 namespace tholex {
@@ -16,10 +20,10 @@ using testing::Machine;
 // A side with only the experience and chance: no tactics, no improvisation.
 LearningPlayer PlainSide(int filtrechoix) {
     LearningPlayer side = Machine();
-    side.massacre = 0;
-    side.antiperdant = 0;
-    side.improvisation = -1;
-    side.filtrechoix = filtrechoix;
+    side.parameters.massacre = 0;
+    side.parameters.antiperdant = 0;
+    side.parameters.improvisation = -1;
+    side.parameters.filtrechoix = filtrechoix;
     return side;
 }
 
@@ -39,7 +43,7 @@ std::set<int> ColumnsOver(const LearningPlayer& side, const PositionRecord& boar
 
 TEST(MoveChoiceTest, AnEmptyBaseGivesRandomColumnsOnTheBoard) {
     LearningPlayer side = Machine();
-    side.massacre = 0;
+    side.parameters.massacre = 0;
     EXPECT_EQ(ColumnsOver(side, EmptyPosition(), 500), (std::set<int>{0, 1, 2, 3, 4, 5, 6}));
 }
 
@@ -91,14 +95,14 @@ TEST(MoveChoiceTest, SortingLeavesTheBaseInItsOrder) {
 
 TEST(MoveChoiceTest, SixOrMoreCandidatesNeverImprovise) {
     LearningPlayer side = PlainSide(1);
-    side.improvisation = 9;
+    side.parameters.improvisation = 9;
     Learn(side, EmptyPosition(), {{0, 1, 1}, {1, 4, 3}, {2, 4, 3}, {3, 4, 3}, {4, 4, 3}, {5, 4, 3}});
     EXPECT_EQ(ColumnsOver(side, EmptyPosition(), 300), (std::set<int>{0}));
 }
 
 TEST(MoveChoiceTest, ImprovisationNineAlwaysPlaysAtRandom) {
     LearningPlayer side = PlainSide(1);
-    side.improvisation = 9;
+    side.parameters.improvisation = 9;
     Learn(side, EmptyPosition(), {{0, 1, 1}});
     EXPECT_EQ(ColumnsOver(side, EmptyPosition(), 500).size(), 7u);
 }
@@ -107,7 +111,7 @@ TEST(MoveChoiceTest, DrawsComeInTheFixedOrder) {
     // Two candidates (a selection draw), fewer than six (an improvisation
     // draw, and a column draw when it fires): replay the draws by hand.
     LearningPlayer side = PlainSide(7);
-    side.improvisation = 4;
+    side.parameters.improvisation = 4;
     Learn(side, EmptyPosition(), {{1, 1, 1}, {6, 1, 1}});
     RandomSource random, replay;
     random.Seed(99);
@@ -122,7 +126,7 @@ TEST(MoveChoiceTest, DrawsComeInTheFixedOrder) {
 
 TEST(MoveChoiceTest, MassacreOverridesTheExperience) {
     LearningPlayer side = PlainSide(1);
-    side.massacre = 1;
+    side.parameters.massacre = 1;
     const PositionRecord board = Bottom({"OOO...."});
     Learn(side, board, {{6, 1, 1}});
     EXPECT_EQ(ColumnsOver(side, board, 50), (std::set<int>{3}));
@@ -130,9 +134,9 @@ TEST(MoveChoiceTest, MassacreOverridesTheExperience) {
 
 TEST(MoveChoiceTest, AntiperdantOverridesEvenAWinningColumn) {
     LearningPlayer side = PlainSide(1);
-    side.massacre = 1;
-    side.antiperdant = 1;
-    side.auxiliaire = 1;
+    side.parameters.massacre = 1;
+    side.parameters.antiperdant = 1;
+    side.parameters.auxiliaire = 1;
     const PositionRecord board = Bottom({"###....", "OOO..OO"});
     EXPECT_EQ(ColumnsOver(side, board, 20), (std::set<int>{2}));
 }

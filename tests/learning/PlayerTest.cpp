@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "Boards.h"
+#include "learning/ExperienceFile.h"
+#include "learning/Learning.h"
 #include "learning/LearningPlayer.h"
+#include "learning/MoveChoice.h"
+#include "learning/Presets.h"
 
 namespace tholex {
 namespace {
@@ -24,10 +28,10 @@ TEST(PlayerTest, InitPlayerSetsTheDefaultsOnANewSide) {
 
 TEST(PlayerTest, InitPlayerKeepsAntiEnemiLinesAndTheExperience) {
     LearningPlayer side{};
-    side.anti_enemi_lines = 1;
+    side.parameters.anti_enemi_lines = 1;
     side.experience.Append(testing::Entry(EmptyPosition(), 3, 1, 1));
     InitPlayer(side, '#', 'O', "new.npc");
-    EXPECT_EQ(side.anti_enemi_lines, 1);
+    EXPECT_EQ(side.parameters.anti_enemi_lines, 1);
     EXPECT_EQ(ExperienceCount(side), 1);
 }
 
@@ -72,7 +76,7 @@ TEST(PlayerTest, ClearHistoryKeepsParametersFileAndExperience) {
     EXPECT_EQ(side.own_moves[0].cells, EmptyPosition().cells);
     EXPECT_EQ(ExperienceCount(side), 1);
     EXPECT_EQ(ExperienceFileName(side), "new.npm");
-    EXPECT_EQ(side.maxratio, 5);
+    EXPECT_EQ(side.parameters.maxratio, 5);
 }
 
 TEST(PlayerTest, GetParametersReturnsWhatSetParametersStored) {
@@ -82,9 +86,9 @@ TEST(PlayerTest, GetParametersReturnsWhatSetParametersStored) {
     GetParameters(side, v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8]);
     const std::int32_t expected[9] = {5, 4, 0, 3, 0, 1, 1, 1, 0};
     for (int i = 0; i < 9; ++i) EXPECT_EQ(v[i], expected[i]) << i;
-    EXPECT_EQ(side.maxratio, 5);
-    EXPECT_EQ(side.auxiliaire, 0);
-    EXPECT_EQ(side.anti_enemi_lines, 1);
+    EXPECT_EQ(side.parameters.maxratio, 5);
+    EXPECT_EQ(side.parameters.auxiliaire, 0);
+    EXPECT_EQ(side.parameters.anti_enemi_lines, 1);
 }
 
 }  // namespace

@@ -2,7 +2,11 @@
 
 #include "Boards.h"
 #include "TempDir.h"
+#include "learning/ExperienceFile.h"
+#include "learning/Learning.h"
 #include "learning/LearningPlayer.h"
+#include "learning/MoveChoice.h"
+#include "learning/Presets.h"
 
 namespace tholex {
 namespace {
@@ -67,7 +71,7 @@ TEST_P(PresetValueTest, ANonNumberKeepsTheValue) {
     LearningPlayer side = Machine();
     side.experience.Append(testing::Entry(EmptyPosition(), 1, 1, 1));
     ReadPreset(side, path);
-    EXPECT_EQ(side.mincoup, GetParam().expected);
+    EXPECT_EQ(side.parameters.mincoup, GetParam().expected);
     EXPECT_EQ(ExperienceFileName(side), "new.npm");  // an empty avatar keeps the name
     EXPECT_EQ(ExperienceCount(side), 1);             // the experience is not touched
 }
@@ -80,7 +84,7 @@ TEST_F(PresetTest, ReadsTheSideOfItsOwnTokenOnly) {
     testing::WriteAll(path, "[#]\nmaxratio=8\navatar=other.npc\n");
     LearningPlayer side = Machine();
     ReadPreset(side, path);
-    EXPECT_EQ(side.maxratio, 3);
+    EXPECT_EQ(side.parameters.maxratio, 3);
     EXPECT_EQ(ExperienceFileName(side), "new.npm");
 }
 

@@ -8,7 +8,11 @@
 
 #include "Fixtures.h"
 #include "game/Game.h"
+#include "learning/ExperienceFile.h"
+#include "learning/Learning.h"
 #include "learning/LearningPlayer.h"
+#include "learning/MoveChoice.h"
+#include "learning/Presets.h"
 #include "platform/IniFile.h"
 
 namespace tholex::robustness {
@@ -108,7 +112,7 @@ protected:
             "[other]\r\nkey=value\r\n";
         WriteFile(path_, previous_);
         InitPlayer(side_, kMachineToken, kPersonToken, std::string(3000, 'n') + ".npm");
-        side_.maxratio = 8;
+        side_.parameters.maxratio = 8;
     }
 
     std::string path_;

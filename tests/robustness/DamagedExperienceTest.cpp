@@ -11,7 +11,11 @@
 #include <functional>
 
 #include "Fixtures.h"
+#include "learning/ExperienceFile.h"
+#include "learning/Learning.h"
 #include "learning/LearningPlayer.h"
+#include "learning/MoveChoice.h"
+#include "learning/Presets.h"
 #include "learning/RandomSource.h"
 
 namespace tholex::robustness {
@@ -237,8 +241,8 @@ TEST(CounterArithmeticTest, BoundaryValuesAreDefined) {
                  {std::pair{1, 1}, std::pair{1, 0}, std::pair{10, 10}, std::pair{10, 0}}) {
                 LearningPlayer side{};
                 InitPlayer(side, kMachineToken, kPersonToken, "");
-                side.maxratio = wins;
-                side.mincoup = plays;
+                side.parameters.maxratio = wins;
+                side.parameters.mincoup = plays;
                 side.experience.Assign({entry});
                 const PositionRecord record = At(EmptyPosition(), 0, recordPlays, recordWins);
                 ReinforceEntry(side, record);

@@ -22,7 +22,11 @@
 #include "FakePrompts.h"
 #include "dialogs/SettingsDialog.h"
 #include "game/Game.h"
+#include "learning/ExperienceFile.h"
+#include "learning/Learning.h"
 #include "learning/LearningPlayer.h"
+#include "learning/MoveChoice.h"
+#include "learning/Presets.h"
 #include "platform/IniFile.h"
 
 using tholex::Answer;
@@ -216,7 +220,7 @@ void SettingsDialogTest::dialogShape() {
     QTest::keyClick(&dialog, Qt::Key_Escape);
     QVERIFY(!dialog.isVisible());
     QCOMPARE(Bar(QStringLiteral("cur_tent_mac"))->value(), 9);
-    QCOMPARE(game_->state.MachineSide.mincoup, 9);
+    QCOMPARE(game_->state.MachineSide.parameters.mincoup, 9);
 }
 
 // --- Change rules ---
@@ -288,7 +292,7 @@ void SettingsDialogTest::forceEditIsNeverRead() {
     edit->setText(QStringLiteral("3"));
     QCOMPARE(Bar(QStringLiteral("cur_force_mac"))->value(), 7);
     Dialog().ApplySide(Side::Machine);
-    QCOMPARE(game_->state.MachineSide.filtrechoix, 7);
+    QCOMPARE(game_->state.MachineSide.parameters.filtrechoix, 7);
     // The next showing of the side writes the edit again, the bar unmoved.
     Dialog().ShowSide(Side::Machine);
     QCOMPARE(edit->text(), QStringLiteral("1"));
@@ -451,21 +455,21 @@ void SettingsDialogTest::storedAuxiliaryWithoutDeny() {
     QFETCH(bool, auxiliaryEnabled);
 
     LearningPlayer& trainer = game_->state.TrainerSide;
-    trainer.antiperdant = denyCheckedBefore ? 1 : 0;
+    trainer.parameters.antiperdant = denyCheckedBefore ? 1 : 0;
     Dialog();
     QCOMPARE(Check(QStringLiteral("c_couperdant"))->isChecked(), denyCheckedBefore);
 
-    trainer.antiperdant = 0;
-    trainer.auxiliaire = 1;
+    trainer.parameters.antiperdant = 0;
+    trainer.parameters.auxiliaire = 1;
     Dialog().LoadControls();
     QVERIFY(!Check(QStringLiteral("c_couperdant"))->isChecked());
     QVERIFY(Check(QStringLiteral("c_ia"))->isChecked());
     QCOMPARE(Check(QStringLiteral("c_ia"))->isEnabled(), auxiliaryEnabled);
 
-    trainer.auxiliaire = 0;
+    trainer.parameters.auxiliaire = 0;
     Dialog().ApplySide(Side::Trainer);
-    QCOMPARE(trainer.auxiliaire, 1);
-    QCOMPARE(trainer.antiperdant, 0);
+    QCOMPARE(trainer.parameters.auxiliaire, 1);
+    QCOMPARE(trainer.parameters.antiperdant, 0);
 }
 
 // --- Apply, cancel and activation ---
@@ -484,11 +488,11 @@ void SettingsDialogTest::okAppliesAndStartsANewGame() {
     QVERIFY(!Dialog().isVisible());
     QCOMPARE(game_->config.WhoStarts, 0);
     QCOMPARE(game_->config.Temporisation, 600);
-    QCOMPARE(game_->state.MachineSide.maxratio, 5);
-    QCOMPARE(game_->state.MachineSide.massacre, 0);
-    QCOMPARE(game_->state.TrainerSide.filtrechoix, 2);
-    QCOMPARE(game_->state.TrainerSide.apprentissage, 0);
-    QCOMPARE(game_->state.TrainerSide.massacre, 1);
+    QCOMPARE(game_->state.MachineSide.parameters.maxratio, 5);
+    QCOMPARE(game_->state.MachineSide.parameters.massacre, 0);
+    QCOMPARE(game_->state.TrainerSide.parameters.filtrechoix, 2);
+    QCOMPARE(game_->state.TrainerSide.parameters.apprentissage, 0);
+    QCOMPARE(game_->state.TrainerSide.parameters.massacre, 1);
     // A new game: the machine never starts ("always"), so the board is empty.
     QCOMPARE(game_->state.Board.cells[38], ' ');
     // No file command has run: the configuration is not written.
@@ -512,7 +516,7 @@ void SettingsDialogTest::cancelPutsTheStoredValuesBack() {
     QCOMPARE(Bar(QStringLiteral("temporisation"))->value(), 250);
     // The temporisation bar moved back, which stops autoplay again.
     QVERIFY(AutoplayStopped());
-    QCOMPARE(game_->state.MachineSide.filtrechoix, 7);
+    QCOMPARE(game_->state.MachineSide.parameters.filtrechoix, 7);
     QCOMPARE(game_->config.Temporisation, 250);
 }
 
@@ -527,7 +531,7 @@ void SettingsDialogTest::activationFromAnotherWindowReloads() {
     mainWindow.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&mainWindow));
     // The side changed meanwhile (a level change, for instance).
-    game_->state.TrainerSide.mincoup = 4;
+    game_->state.TrainerSide.parameters.mincoup = 4;
     QCOMPARE(Bar(QStringLiteral("cur_force_mac"))->value(), 3);
 
     Dialog().activateWindow();
@@ -674,7 +678,7 @@ void SettingsDialogTest::saveAsExtensionRule() {
     QCOMPARE(QFileInfo(savedPath).size(), 5 * 56);
     QCOMPARE(ExperienceFileName(PlayerOf(side)), Std(savedPath));
     QCOMPARE(Label(label)->text(), savedPath);
-    QCOMPARE(PlayerOf(side).mincoup, 2);  // the side was applied first
+    QCOMPARE(PlayerOf(side).parameters.mincoup, 2);  // the side was applied first
     QVERIFY(Dialog().FileCommandDone());
     QVERIFY(prompts_.confirmTexts.isEmpty());
 
@@ -765,7 +769,7 @@ void SettingsDialogTest::newExperience() {
 
 void SettingsDialogTest::loadExperience() {
     WriteExperienceFile(Path("big.npc"), 5);
-    game_->state.TrainerSide.filtrechoix = 4;
+    game_->state.TrainerSide.parameters.filtrechoix = 4;
     ShowAndActivate();
     Bar(QStringLiteral("cur_force_cli"))->setValue(1);
     Bar(QStringLiteral("cur_force_mac"))->setValue(2);
@@ -814,8 +818,8 @@ void SettingsDialogTest::trainerSaveTouchesOnlyTheTrainer() {
     Bar(QStringLiteral("cur_echec_mac"))->setValue(8);
 
     Click(QStringLiteral("ButtonSauvexp_c"));
-    QCOMPARE(game_->state.TrainerSide.maxratio, 7);
-    QCOMPARE(game_->state.MachineSide.maxratio, 3);
+    QCOMPARE(game_->state.TrainerSide.parameters.maxratio, 7);
+    QCOMPARE(game_->state.MachineSide.parameters.maxratio, 3);
     QCOMPARE(QFileInfo(Path("new.npc")).size(), 4 * 56);
     QCOMPARE(Contents(Path("new.npm")), machineFile);
     QVERIFY(!Dialog().FileCommandDone());
@@ -876,13 +880,13 @@ void SettingsDialogTest::savePresetAs() {
         tholex::IniFile level(Std(LevelFile()));
         QCOMPARE(level.ReadInteger("O", "filtrechoix", -1), 3);
         QCOMPARE(level.ReadInteger("global", "cas_gagnant", -1), 1);
-        QCOMPARE(game_->state.MachineSide.filtrechoix, 3);
+        QCOMPARE(game_->state.MachineSide.parameters.filtrechoix, 3);
         QCOMPARE(Label(QStringLiteral("Labelconf"))->text(), Path("mine.ini"));
         QCOMPARE(game_->config.ConfigFile, Std(LevelFile()));
         Dialog().LoadControls();
         QCOMPARE(Label(QStringLiteral("Labelconf"))->text(), LevelFile());
     } else {
-        QCOMPARE(game_->state.MachineSide.filtrechoix, 7);
+        QCOMPARE(game_->state.MachineSide.parameters.filtrechoix, 7);
         QCOMPARE(Label(QStringLiteral("Labelconf"))->text(), LevelFile());
     }
     Click(QStringLiteral("ButtonSaveconf"));
@@ -951,7 +955,7 @@ void SettingsDialogTest::configWriteFailureIsShown() {
     Click(QStringLiteral("ButtonSauvexp_m"));
     QCOMPARE(prompts_.messages.size(), 1);
     QVERIFY(prompts_.messages[0].contains(QStringLiteral("tholex.ini")));
-    QCOMPARE(game_->state.MachineSide.mincoup, 1);
+    QCOMPARE(game_->state.MachineSide.parameters.mincoup, 1);
     QCOMPARE(QFileInfo(Path("m1.npm")).size(), 3 * 56);
 
     // "&OK" applies both sides and starts the new game; one message.
@@ -959,8 +963,8 @@ void SettingsDialogTest::configWriteFailureIsShown() {
     Bar(QStringLiteral("cur_tent_cli"))->setValue(3);
     Click(QStringLiteral("ButtonValidate"));
     QCOMPARE(prompts_.messages.size(), 2);
-    QCOMPARE(game_->state.MachineSide.mincoup, 2);
-    QCOMPARE(game_->state.TrainerSide.mincoup, 3);
+    QCOMPARE(game_->state.MachineSide.parameters.mincoup, 2);
+    QCOMPARE(game_->state.TrainerSide.parameters.mincoup, 3);
     QVERIFY(!Dialog().isVisible());
 
     ShowAndActivate();

@@ -14,7 +14,11 @@
 #include <vector>
 
 #include "config/Config.h"
+#include "learning/ExperienceFile.h"
+#include "learning/Learning.h"
 #include "learning/LearningPlayer.h"
+#include "learning/MoveChoice.h"
+#include "learning/Presets.h"
 
 namespace tholex::train::testing {
 

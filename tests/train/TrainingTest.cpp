@@ -178,7 +178,7 @@ TEST(EvaluationTest, TheOpponentPlaysThePersonsTokensAndTheMachineAnswers) {
     NullTableView view;
     Game game(&view);
     game.Start(1);
-    game.state.MachineSide.apprentissage = 0;
+    game.state.MachineSide.parameters.apprentissage = 0;
     game.config.WhoStarts = 0;  // the person's side starts
     game.NewGame();
     ReferenceOpponent opponent({OpponentKind::Random, 0}, 1);

@@ -176,8 +176,8 @@ EvaluationResult EvaluateLevel(const EvaluationSetup& setup,
     game->Start(setup.seed);
     // Learning off in memory only: the experience files stay as they are,
     // and nothing here saves them or the configuration.
-    game->state.MachineSide.apprentissage = 0;
-    game->state.TrainerSide.apprentissage = 0;
+    game->state.MachineSide.parameters.apprentissage = 0;
+    game->state.TrainerSide.parameters.apprentissage = 0;
     result.levelIndex = game->config.LevelIndex;
     result.machineExperience = ExperienceCount(game->state.MachineSide);
     result.machineExperienceFile = ExperienceFileName(game->state.MachineSide);
