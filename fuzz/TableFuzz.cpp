@@ -88,7 +88,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     Game game;
     game.Start(seed);
-    CheckBoard(game.state.Board);
+    CheckBoard(game.State().Board);
     for (int step = 0; step < 600 && input.remaining_bytes() > 0; ++step) {
         const auto action = input.ConsumeIntegral<std::uint8_t>();
         switch (action % 12) {
@@ -123,14 +123,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 game.OnAutoResetTick();
                 break;
         }
-        CheckBoard(game.state.Board);
+        CheckBoard(game.State().Board);
     }
     try {
         game.Quit();
     } catch (const IniWriteError&) {
         // A level without a folder: the configuration cannot be written.
     }
-    for (const LearningPlayer* side : {&game.state.MachineSide, &game.state.TrainerSide}) {
+    for (const LearningPlayer* side : {&game.Side(SideId::Machine), &game.Side(SideId::Trainer)}) {
         std::error_code error;
         if (std::filesystem::is_regular_file(side->avatar, error)) CheckSaved(*side);
     }

@@ -17,6 +17,7 @@
 #include <QTimer>
 #include <QWindow>
 
+#include "config/Config.h"
 #include "platform/Bitmap.h"
 #include "platform/IniFile.h"
 #include "platform/UserPrompts.h"
@@ -178,9 +179,10 @@ void MainWindow::BuildControls() {
     boxLevel_->setFont(PanelFont());
     SetColour(boxLevel_, QPalette::WindowText, QApplication::palette().color(QPalette::WindowText));
     levelItems_ = new QButtonGroup(this);
-    static constexpr const char* kLevelItems[5] = {"Beginer", "Easy", "Medium", "Hard", "Expert "};
-    for (int i = 0; i < 5; ++i) {
-        auto* item = new QRadioButton(QString::fromLatin1(kLevelItems[i]), boxLevel_);
+    for (int i = 0; i < kLevelCount; ++i) {
+        const std::string_view caption = LevelOf(i).caption;
+        auto* item = new QRadioButton(
+            QString::fromLatin1(caption.data(), static_cast<qsizetype>(caption.size())), boxLevel_);
         item->setObjectName(QStringLiteral("BoxLevelItem%1").arg(i));
         item->setGeometry(5, 15 + 14 * i, 66, 14);
         panel(item);

@@ -494,7 +494,7 @@ void SettingsDialog::DenyLosingToggled(Side side) {
 // --- Operations on the controls ---
 
 LearningPlayer& SettingsDialog::PlayerOf(Side side) {
-    return side == Side::Machine ? game_.state.MachineSide : game_.state.TrainerSide;
+    return game_.MutableSide(side == Side::Machine ? SideId::Machine : SideId::Trainer);
 }
 
 const PlayerParameters& SettingsDialog::ParameterSnapshot(Side side) const {
@@ -502,7 +502,7 @@ const PlayerParameters& SettingsDialog::ParameterSnapshot(Side side) const {
 }
 
 void SettingsDialog::LoadControls() {
-    const ConfigState& config = game_.config;
+    const ConfigState& config = game_.Config();
     vTemp_->setText(QString::number(config.Temporisation));
     temporisation_->setValue(config.Temporisation);
 
@@ -516,8 +516,8 @@ void SettingsDialog::LoadControls() {
         whoStarts_->button(item)->setChecked(true);
     }
 
-    snapshots_[static_cast<int>(Side::Machine)] = GetParameters(game_.state.MachineSide);
-    snapshots_[static_cast<int>(Side::Trainer)] = GetParameters(game_.state.TrainerSide);
+    snapshots_[static_cast<int>(Side::Machine)] = GetParameters(game_.Side(SideId::Machine));
+    snapshots_[static_cast<int>(Side::Trainer)] = GetParameters(game_.Side(SideId::Trainer));
     ShowSide(Side::Trainer);
     ShowSide(Side::Machine);
     labelConf_->SetPath(FromPath(config.ConfigFile));
@@ -572,10 +572,9 @@ void SettingsDialog::ApplySide(Side side) {
 }
 
 void SettingsDialog::ApplySettings() {
-    ConfigState& config = game_.config;
-    config.WhoStarts = whoStarts_->checkedId();  // -1 when no item is selected
-    config.Temporisation = temporisation_->value();
-    config.ConfigFile = ToPath(labelConf_->text());
+    game_.SetWhoStarts(whoStarts_->checkedId());  // -1 when no item is selected
+    game_.SetTemporisation(temporisation_->value());
+    game_.UseConfigFile(ToPath(labelConf_->text()));
     ApplySide(Side::Machine);
     ApplySide(Side::Trainer);
 }
@@ -650,7 +649,7 @@ FileDialogSpec SettingsDialog::SpecOf(FileDialog dialog) const {
             spec.filter = QStringLiteral("ini|*.ini");
             break;
     }
-    spec.folder = FromPath(game_.state.StartDirBuffer);
+    spec.folder = FromPath(game_.StartFolder());
     spec.fileName = rememberedNames_[static_cast<int>(dialog)];
     return spec;
 }
@@ -748,15 +747,16 @@ void SettingsDialog::LoadPreset() {
     const QString name = RunFileDialog(FileDialog::OpenConf);
     if (name.isEmpty()) return;
     labelConf_->SetPath(name);
-    game_.config.ConfigFile = ToPath(name);
+    game_.UseConfigFile(ToPath(name));
     // The configuration comes from the level's file, which also names both
     // experience files; the controls show what it read.
     game_.LoadGlobalConfig();
     LoadControls();
-    SetExperienceFileName(game_.state.TrainerSide, ToPath(ControlsOf(Side::Trainer).file->text()));
-    LoadExperience(game_.state.TrainerSide);
-    SetExperienceFileName(game_.state.MachineSide, ToPath(ControlsOf(Side::Machine).file->text()));
-    LoadExperience(game_.state.MachineSide);
+    for (const Side side : {Side::Trainer, Side::Machine}) {
+        LearningPlayer& player = PlayerOf(side);
+        SetExperienceFileName(player, ToPath(ControlsOf(side).file->text()));
+        LoadExperience(player);
+    }
     fileCommandDone_ = true;
 }
 
@@ -773,7 +773,7 @@ void SettingsDialog::SavePresetAs() {
     rememberedNames_[static_cast<int>(FileDialog::SaveConf)] = name;
     if (!MayWrite(name)) return;
     labelConf_->SetPath(name);
-    game_.config.ConfigFile = ToPath(name);
+    game_.UseConfigFile(ToPath(name));
     fileCommandDone_ = true;
     ApplySettings();
     SaveConfigKeepingError();

@@ -13,13 +13,15 @@
 class QPainter;
 class QPushButton;
 
+#include "config/Config.h"
+
 namespace tholex {
 
 class Game;
 class UserPrompts;
 
 // The four pictures of a skin, in the order the preview draws them.
-enum class SkinPicture : std::uint8_t { MachineToken, PlayerToken, Flash, Grid };
+using SkinPicture = Picture;
 
 inline constexpr int kSkinPictureCount = 4;
 
@@ -69,7 +71,7 @@ class SkinsDialog final : public QDialog {
   private:
     void RememberChooserFolders();
     void Pick(SkinPicture picture);
-    std::string& PicturePath(SkinPicture picture);
+    const std::string& PathOf(SkinPicture picture) const;
     // Queues the failure message of each picture that this showing has not
     // yet reported with its current path.
     void ScheduleReports(const std::vector<SkinPicture>& failed);

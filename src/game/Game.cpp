@@ -1,5 +1,7 @@
 #include "game/Game.h"
 
+#include <utility>
+
 #include "game/Board.h"
 #include "learning/BoardRules.h"
 #include "learning/Tactics.h"
@@ -18,6 +20,28 @@ Game::Game(TableView* view) : view_(view != nullptr ? view : &nullView_) {
 void Game::SetView(TableView* view) {
     view_ = view != nullptr ? view : &nullView_;
 }
+
+// --- State ---
+
+const LearningPlayer& Game::Side(SideId side) const {
+    return side == SideId::Machine ? state_.MachineSide : state_.TrainerSide;
+}
+
+LearningPlayer& Game::MutableSide(SideId side) {
+    return side == SideId::Machine ? state_.MachineSide : state_.TrainerSide;
+}
+
+void Game::SetPicture(Picture picture, std::string path) {
+    PicturePath(config_, picture) = std::move(path);
+}
+
+void Game::UseConfigFile(std::string path) { config_.ConfigFile = std::move(path); }
+
+void Game::SetWhoStarts(std::int32_t whoStarts) { config_.WhoStarts = whoStarts; }
+
+void Game::SetTemporisation(std::int32_t milliseconds) { config_.Temporisation = milliseconds; }
+
+void Game::ForceLevel(std::optional<std::int32_t> levelIndex) { config_.ForcedLevel = levelIndex; }
 
 // --- Controls ---
 
@@ -119,14 +143,14 @@ char Game::FindWinner(PositionRecord& board) {
                 // Four empty cells leave the result empty and the scan goes on.
                 result = v;
                 if (v == kMachineToken || v == kPersonToken) {
-                    view_->FlashLine(r, c, r + d.dr, c + d.dc, config.FlashPicture);
+                    view_->FlashLine(r, c, r + d.dr, c + d.dc, config_.FlashPicture);
                 }
             }
         }
     }
     if (result != kMachineToken && result != kPersonToken) return kEmpty;
-    if (Apprentissage(state.MachineSide) != 0) LearnGame(state.MachineSide, result);
-    if (Apprentissage(state.TrainerSide) != 0) LearnGame(state.TrainerSide, result);
+    if (Apprentissage(state_.MachineSide) != 0) LearnGame(state_.MachineSide, result);
+    if (Apprentissage(state_.TrainerSide) != 0) LearnGame(state_.TrainerSide, result);
     return result;
 }
 

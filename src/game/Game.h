@@ -6,6 +6,7 @@
 #include <string>
 
 #include "config/Config.h"
+#include "config/GlobalConfig.h"
 #include "game/TableView.h"
 #include "learning/LearningPlayer.h"
 #include "learning/PositionRecord.h"
@@ -23,14 +24,17 @@ struct GameState {
     int PersonScore = 0;
     int TrainerScore = 0;
     std::int32_t MachineToMove = 0;
-    std::string StartDirBuffer;
 };
 
+enum class SideId : std::uint8_t { Machine, Trainer };
+
 // The game table: the state of the run (game, configuration, random source,
-// the controls of the main window) and every operation on it, under the
-// names the window's handlers use. The program creates one; each test creates
-// a fresh one. It never includes the windowing toolkit: it speaks to the
-// window through a TableView.
+// the controls of the main window) and every operation on it. The program
+// creates one; each test creates a fresh one. The state is read through const
+// accessors and changed only by the operations and the few named writers
+// below, so that every change runs the rules that go with it. It never
+// includes the windowing toolkit: it speaks to the window through a
+// TableView.
 class Game {
   public:
     explicit Game(TableView* view = nullptr);
@@ -39,9 +43,29 @@ class Game {
 
     void SetView(TableView* view);  // nullptr: show nothing
 
-    GameState state;
-    ConfigState config;
-    RandomSource random;
+    // --- The state, read only ---
+
+    const GameState& State() const { return state_; }
+    const ConfigState& Config() const { return config_; }
+    const RandomSource& Random() const { return random_; }
+    const LearningPlayer& Side(SideId side) const;
+    // The current directory at start-up: where the file dialogs open.
+    const std::string& StartFolder() const { return startFolder_; }
+
+    // --- Named writers, for the dialogs and the training tool ---
+
+    // One side, for the settings dialog's commands (parameters, experience
+    // file) and the training tool (learning off while it measures).
+    LearningPlayer& MutableSide(SideId side);
+    // A picture of the skin; nothing tests that the file exists.
+    void SetPicture(Picture picture, std::string path);
+    // The preset file the next load or save starts from.
+    void UseConfigFile(std::string path);
+    void SetWhoStarts(std::int32_t whoStarts);
+    void SetTemporisation(std::int32_t milliseconds);
+    // The level LoadGlobalConfig takes in place of the stored one; none: the
+    // stored one.
+    void ForceLevel(std::optional<std::int32_t> levelIndex);
 
     // --- Controls of the main window (the table holds their state) ---
 
@@ -95,6 +119,10 @@ class Game {
     // the clock, or from seed), defaults, sides, configuration, level,
     // experience files, the first game and the autoreset timer.
     void Start(std::optional<std::uint32_t> seed = std::nullopt);
+    // The values the configuration falls back on, as start-up sets them
+    // before it reads the files: the options, an empty board and both sides
+    // with their default parameters and file names.
+    void TakeStartDefaults();
     // "&Quit": stops the trainer's and the machine's timers, saves the machine's experience, the
     // trainer's, then the configuration (which may throw IniWriteError).
     void Quit();
@@ -118,6 +146,17 @@ class Game {
     void SaveBothExperiences();
     void LeaveAutoplay();
     void SetTimerIntervalsFromTemporisation();
+
+    void ApplyStoredConfig(const StoredConfig& stored);
+    void ReadSidePresets();
+
+    // Tests that must plant a state no sequence of operations reaches.
+    friend class GameTestPeer;
+
+    GameState state_;
+    ConfigState config_;
+    RandomSource random_;
+    std::string startFolder_;
 
     TableView* view_;
     NullTableView nullView_;

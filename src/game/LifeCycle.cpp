@@ -10,28 +10,30 @@
 namespace tholex {
 
 void Game::Start(std::optional<std::uint32_t> seed) {
-    config.StartDir = CurrentDirectory();
+    startFolder_ = CurrentDirectory();
     // The only seeding of the run: every random choice draws from here on.
-    random.Seed(seed ? *seed : static_cast<std::uint32_t>(std::time(nullptr)));
+    random_.Seed(seed ? *seed : static_cast<std::uint32_t>(std::time(nullptr)));
     SetText(TextBox::Info, "");
-    // What the configuration falls back on.
-    config.WhoStarts = 2;
-    config.Temporisation = 250;
-    state.StartDirBuffer = config.StartDir;
-    ClearBoard(state.Board);
-    InitPlayer(state.TrainerSide, kPersonToken, kMachineToken, "new.npc");
-    InitPlayer(state.MachineSide, kMachineToken, kPersonToken, "new.npm");
+    TakeStartDefaults();
     LoadGlobalConfig();
     // Selecting the stored level runs the level change once when it differs
     // from the selection; it is then applied directly once more. The games
     // these start are replaced below, once the experience is loaded.
-    SelectLevelItem(config.LevelIndex);
+    SelectLevelItem(config_.LevelIndex);
     ChangeLevel();
     // Each from the file its side names after the presets were read.
-    LoadExperience(state.TrainerSide);
-    LoadExperience(state.MachineSide);
+    LoadExperience(state_.TrainerSide);
+    LoadExperience(state_.MachineSide);
     NewGame();
     UpdateAutoResetTimer();
+}
+
+void Game::TakeStartDefaults() {
+    config_.WhoStarts = 2;
+    config_.Temporisation = 250;
+    ClearBoard(state_.Board);
+    InitPlayer(state_.TrainerSide, kPersonToken, kMachineToken, "new.npc");
+    InitPlayer(state_.MachineSide, kMachineToken, kPersonToken, "new.npm");
 }
 
 void Game::Quit() {
@@ -42,7 +44,7 @@ void Game::Quit() {
 }
 
 void Game::CloseWindow() {
-    // The autoreset timer stops too, so that no tick reaches the table once it is closed.
+    // The autoreset timer stops too, so that no tick reaches a closed table.
     StopTimer(TimerId::TrainerMove);
     StopTimer(TimerId::MachineMove);
     StopTimer(TimerId::AutoReset);
@@ -81,13 +83,13 @@ void Game::ShowAbout() {
 }
 
 void Game::DrawBoardOnShow() {
-    view_->DrawTokens(state.Board, config.MachineTokenPicture, config.PlayerTokenPicture);
-    view_->DrawGrid(config.GridPicture);
+    view_->DrawTokens(state_.Board, config_.MachineTokenPicture, config_.PlayerTokenPicture);
+    view_->DrawGrid(config_.GridPicture);
 }
 
 void Game::RepaintBoard() {
-    view_->DrawGrid(config.GridPicture);
-    view_->DrawTokens(state.Board, config.MachineTokenPicture, config.PlayerTokenPicture);
+    view_->DrawGrid(config_.GridPicture);
+    view_->DrawTokens(state_.Board, config_.MachineTokenPicture, config_.PlayerTokenPicture);
 }
 
 }  // namespace tholex

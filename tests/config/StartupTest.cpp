@@ -7,6 +7,7 @@
 
 #include "TableTestSupport.h"
 #include "config/Config.h"
+#include "GameTestPeer.h"
 #include "game/Game.h"
 #include "platform/IniFile.h"
 
@@ -47,25 +48,24 @@ TEST_F(StartupTest, FirstStartInAnEmptyFolderReachesAPlayableGameWithTheDefaults
     Game game(&view);
     game.Start(1);
 
-    EXPECT_EQ(game.config.StartDir, Folder().string());
-    EXPECT_EQ(game.state.StartDirBuffer, Folder().string());
-    EXPECT_EQ(game.config.LevelIndex, 0);
+    EXPECT_EQ(game.StartFolder(), Folder().string());
+    EXPECT_EQ(game.Config().LevelIndex, 0);
     EXPECT_EQ(game.SelectedLevelItem(), 0);
-    EXPECT_EQ(game.config.WhoStarts, 2);
-    EXPECT_EQ(game.config.Temporisation, 250);
+    EXPECT_EQ(game.Config().WhoStarts, 2);
+    EXPECT_EQ(game.Config().Temporisation, 250);
     EXPECT_FALSE(game.Checked(CheckBox::Autoraz));
     EXPECT_FALSE(game.Checked(CheckBox::Autoformation));
     EXPECT_EQ(game.Timer(TimerId::TrainerMove), (TimerState{false, 250}));
     EXPECT_EQ(game.Timer(TimerId::MachineMove), (TimerState{false, 500}));
     EXPECT_EQ(game.Timer(TimerId::AutoReset), (TimerState{false, 750}));
-    EXPECT_EQ(game.config.FlashPicture, Path("skinz/debutant/flash.bmp"));
-    EXPECT_EQ(game.config.GridPicture, Path("skinz/debutant/trame.bmp"));
-    EXPECT_EQ(game.config.MachineTokenPicture, Path("skinz/debutant/jetonj.bmp"));
-    EXPECT_EQ(game.config.PlayerTokenPicture, Path("skinz/debutant/jetonr.bmp"));
-    EXPECT_EQ(game.config.ConfigFile, Path("skinz/debutant/tholex.ini"));
+    EXPECT_EQ(game.Config().FlashPicture, Path("skinz/debutant/flash.bmp"));
+    EXPECT_EQ(game.Config().GridPicture, Path("skinz/debutant/trame.bmp"));
+    EXPECT_EQ(game.Config().MachineTokenPicture, Path("skinz/debutant/jetonj.bmp"));
+    EXPECT_EQ(game.Config().PlayerTokenPicture, Path("skinz/debutant/jetonr.bmp"));
+    EXPECT_EQ(game.Config().ConfigFile, Path("skinz/debutant/tholex.ini"));
 
-    const LearningPlayer& machine = game.state.MachineSide;
-    const LearningPlayer& trainer = game.state.TrainerSide;
+    const LearningPlayer& machine = game.State().MachineSide;
+    const LearningPlayer& trainer = game.State().TrainerSide;
     EXPECT_EQ(OwnToken(machine), 'O');
     EXPECT_EQ(OwnToken(trainer), '#');
     EXPECT_EQ(ExperienceFileName(machine), "new.npm");
@@ -79,8 +79,8 @@ TEST_F(StartupTest, FirstStartInAnEmptyFolderReachesAPlayableGameWithTheDefaults
 
     // One game under way: empty and silent, or opened by the machine.
     EXPECT_TRUE(game.ColumnsEnabled());
-    EXPECT_EQ(Count(game.state.Board, '#'), 0);
-    const int machineTokens = Count(game.state.Board, 'O');
+    EXPECT_EQ(Count(game.State().Board, '#'), 0);
+    const int machineTokens = Count(game.State().Board, 'O');
     ASSERT_LE(machineTokens, 1);
     EXPECT_EQ(game.Text(TextBox::Info), machineTokens == 0 ? "" : "à toi de jouer");
     EXPECT_EQ(view.Count("erase"), 2) << "the level change and the game of start-up";
@@ -95,9 +95,9 @@ TEST_F(StartupTest, TheSameSeedMakesTheSameStart) {
     first.Start(99);
     Game second;
     second.Start(99);
-    EXPECT_EQ(first.state.Board.cells, second.state.Board.cells);
-    EXPECT_EQ(first.random.State(), second.random.State());
-    EXPECT_EQ(Count(first.state.Board, 'O'), 1) << "the machine always starts in mode 1";
+    EXPECT_EQ(first.State().Board.cells, second.State().Board.cells);
+    EXPECT_EQ(first.Random().State(), second.Random().State());
+    EXPECT_EQ(Count(first.State().Board, 'O'), 1) << "the machine always starts in mode 1";
 }
 
 TEST_F(StartupTest, StartLoadsTheExperienceFilesNamedByTheLevelsPreset) {
@@ -108,8 +108,8 @@ TEST_F(StartupTest, StartLoadsTheExperienceFilesNamedByTheLevelsPreset) {
     WriteExperience(Path("new.npm"), 5);
     Game game;
     game.Start(3);
-    EXPECT_EQ(ExperienceCount(game.state.MachineSide), 3);
-    EXPECT_EQ(ExperienceCount(game.state.TrainerSide), 1);
+    EXPECT_EQ(ExperienceCount(game.State().MachineSide), 3);
+    EXPECT_EQ(ExperienceCount(game.State().TrainerSide), 1);
     EXPECT_EQ(game.Text(TextBox::Vecu), "3");
     EXPECT_EQ(game.Text(TextBox::Vecu2), "1");
 }
@@ -143,7 +143,7 @@ TEST_F(StartupTest, PresetReadEndsAutoplayBeforeTakingTheSidesFileNames) {
     EXPECT_TRUE(Exists(Path("new.npm"))) << "autoplay ended before the side took its new file";
     EXPECT_TRUE(Exists(Path("new.npc")));
     EXPECT_FALSE(Exists(Path("other.npm")));
-    EXPECT_EQ(ExperienceFileName(game.state.MachineSide), "other.npm");
+    EXPECT_EQ(ExperienceFileName(game.State().MachineSide), "other.npm");
 }
 
 TEST_F(StartupTest, QuitAtLevelThreeIsReadBackByTheNextStart) {
@@ -152,11 +152,11 @@ TEST_F(StartupTest, QuitAtLevelThreeIsReadBackByTheNextStart) {
         Game game;
         game.Start(1);
         game.SelectLevelItem(3);
-        game.config.WhoStarts = 0;
-        game.config.Temporisation = 400;
+        GameTestPeer::Config(game).WhoStarts = 0;
+        GameTestPeer::Config(game).Temporisation = 400;
         game.SetChecked(CheckBox::Autoraz, true);
-        game.state.MachineSide.parameters.maxratio = 6;
-        game.state.TrainerSide.parameters.mincoup = 2;
+        GameTestPeer::State(game).MachineSide.parameters.maxratio = 6;
+        GameTestPeer::State(game).TrainerSide.parameters.mincoup = 2;
         game.Quit();
         EXPECT_TRUE(game.TimerRunning(TimerId::AutoReset)) << "quitting leaves the autoreset timer alone";
     }
@@ -169,16 +169,16 @@ TEST_F(StartupTest, QuitAtLevelThreeIsReadBackByTheNextStart) {
     RecordingView next;
     Game game(&next);
     game.Start(2);
-    EXPECT_EQ(game.config.LevelIndex, 3);
+    EXPECT_EQ(game.Config().LevelIndex, 3);
     EXPECT_EQ(game.SelectedLevelItem(), 3);
-    EXPECT_EQ(game.config.WhoStarts, 0);
-    EXPECT_EQ(game.config.Temporisation, 400);
+    EXPECT_EQ(game.Config().WhoStarts, 0);
+    EXPECT_EQ(game.Config().Temporisation, 400);
     EXPECT_TRUE(game.Checked(CheckBox::Autoraz));
     EXPECT_EQ(game.Timer(TimerId::AutoReset), (TimerState{true, 1200}));
-    EXPECT_EQ(game.state.MachineSide.parameters.maxratio, 6);
-    EXPECT_EQ(game.state.TrainerSide.parameters.mincoup, 2);
-    EXPECT_EQ(game.config.GridPicture, Path("skinz/difficile/trame.bmp"));
-    EXPECT_EQ(Count(game.state.Board, ' '), kCells) << "the person starts in mode 0";
+    EXPECT_EQ(game.State().MachineSide.parameters.maxratio, 6);
+    EXPECT_EQ(game.State().TrainerSide.parameters.mincoup, 2);
+    EXPECT_EQ(game.Config().GridPicture, Path("skinz/difficile/trame.bmp"));
+    EXPECT_EQ(Count(game.State().Board, ' '), kCells) << "the person starts in mode 0";
     EXPECT_EQ(game.Text(TextBox::Info), "");
     EXPECT_EQ(next.Count("erase"), 3) << "a stored level other than 0 changes the level twice";
 }
@@ -188,12 +188,12 @@ TEST_F(StartupTest, SaveWritesThePresetOfTheCurrentLevelWhateverFileWasInUse) {
     WriteText(Folder() / "tholex.ini", "[global]\nniveau=2\n");
     Game game;
     game.Start(1);
-    game.config.ConfigFile = Path("elsewhere.ini");
-    game.config.FlashPicture = "/my/flash.bmp";
+    GameTestPeer::Config(game).ConfigFile = Path("elsewhere.ini");
+    GameTestPeer::Config(game).FlashPicture = "/my/flash.bmp";
     game.SaveGlobalConfig();
 
     const std::string preset = Path("skinz/moyen/tholex.ini");
-    EXPECT_EQ(game.config.ConfigFile, preset);
+    EXPECT_EQ(game.Config().ConfigFile, preset);
     EXPECT_EQ(Read(Path("tholex.ini"), "global", "fichier_config"), preset);
     EXPECT_EQ(Read(preset, "global", "autoreset"), "0");
     EXPECT_EQ(Read(preset, "global", "cas_gagnant"), "2");
@@ -228,7 +228,8 @@ TEST_P(StoredLevel, IsBoundedByTheLevelControlAndStoredAgainAsApplied) {
     const StoredLevelCase& tc = GetParam();
     // Each folder's preset gives its own temporisation and machine mincoup.
     int n = 0;
-    for (std::string_view folder : kLevelFolders) {
+    for (const Level& level : kLevels) {
+        const std::string_view folder = level.folder;
         ++n;
         WriteText(Folder() / "skinz" / folder / "tholex.ini",
                   "[global]\ntemps=" + std::to_string(100 * n) +
@@ -236,17 +237,18 @@ TEST_P(StoredLevel, IsBoundedByTheLevelControlAndStoredAgainAsApplied) {
     }
     WriteText(Folder() / "tholex.ini", "[global]\nniveau=" + std::to_string(tc.stored) + "\n");
     const auto folderNumber = [](std::string_view name) {
-        const auto it = std::find(std::begin(kLevelFolders), std::end(kLevelFolders), name);
-        return static_cast<int>(it - std::begin(kLevelFolders)) + 1;
+        const auto it = std::find_if(kLevels.begin(), kLevels.end(),
+                                     [&](const Level& level) { return level.folder == name; });
+        return static_cast<int>(it - kLevels.begin()) + 1;
     };
 
     Game game(&view);
     game.Start(1);
-    EXPECT_EQ(game.config.LevelIndex, tc.level);
+    EXPECT_EQ(game.Config().LevelIndex, tc.level);
     EXPECT_EQ(game.SelectedLevelItem(), tc.level);
-    EXPECT_EQ(game.config.Temporisation, 100 * folderNumber(tc.readFolder));
-    EXPECT_EQ(game.state.MachineSide.parameters.mincoup, folderNumber(tc.appliedFolder));
-    EXPECT_EQ(game.config.FlashPicture,
+    EXPECT_EQ(game.Config().Temporisation, 100 * folderNumber(tc.readFolder));
+    EXPECT_EQ(game.State().MachineSide.parameters.mincoup, folderNumber(tc.appliedFolder));
+    EXPECT_EQ(game.Config().FlashPicture,
               Path("skinz/" + std::string(tc.appliedFolder) + "/flash.bmp"));
     EXPECT_EQ(view.Count("erase"), tc.levelChanges + 1);
 
@@ -270,11 +272,11 @@ TEST_F(StartupTest, ForcedLevelReplacesTheStoredOne) {
     WriteText(Folder() / "tholex.ini", "[global]\nniveau=0\n");
     WriteText(Folder() / "skinz/facile/tholex.ini", "[global]\ntemps=333\n");
     Game game;
-    game.config.ForcedLevel = 1;
+    GameTestPeer::Config(game).ForcedLevel = 1;
     game.Start(1);
-    EXPECT_EQ(game.config.LevelIndex, 1);
+    EXPECT_EQ(game.Config().LevelIndex, 1);
     EXPECT_EQ(game.SelectedLevelItem(), 1);
-    EXPECT_EQ(game.config.Temporisation, 333);
+    EXPECT_EQ(game.Config().Temporisation, 333);
 }
 
 TEST_F(StartupTest, PresetOptionsKeepTheirValueWhenEmptyOrNotANumber) {
@@ -282,15 +284,15 @@ TEST_F(StartupTest, PresetOptionsKeepTheirValueWhenEmptyOrNotANumber) {
               "[global]\nflash=\ngrille=/pics/g.bmp\ncas_gagnant=abc\ntemps=\n");
     Game game;
     testing::PrepareTable(game);
-    game.config.WhoStarts = 4;
-    game.config.FlashPicture = "a.bmp";
+    GameTestPeer::Config(game).WhoStarts = 4;
+    GameTestPeer::Config(game).FlashPicture = "a.bmp";
     game.SetChecked(CheckBox::Autoraz, true);
     game.LoadGlobalConfig();
-    EXPECT_EQ(game.config.FlashPicture, "a.bmp");
-    EXPECT_EQ(game.config.GridPicture, "/pics/g.bmp");
-    EXPECT_EQ(game.config.MachineTokenPicture, "jetonj.bmp");
-    EXPECT_EQ(game.config.WhoStarts, 4);
-    EXPECT_EQ(game.config.Temporisation, 250);
+    EXPECT_EQ(game.Config().FlashPicture, "a.bmp");
+    EXPECT_EQ(game.Config().GridPicture, "/pics/g.bmp");
+    EXPECT_EQ(game.Config().MachineTokenPicture, "jetonj.bmp");
+    EXPECT_EQ(game.Config().WhoStarts, 4);
+    EXPECT_EQ(game.Config().Temporisation, 250);
     EXPECT_FALSE(game.Checked(CheckBox::Autoraz)) << "a missing autoreset clears the box";
     EXPECT_FALSE(game.TimerRunning(TimerId::AutoReset)) << "through the box's handler";
 }
@@ -371,8 +373,8 @@ TEST_P(OpeningDuringAutoplay, StopsItSavesBothFilesUnticksBothBoxesAndStartsANew
         game.OnTrainerTick();
         game.OnMachineTick();
     }
-    ASSERT_GE(kCells - Count(game.state.Board, ' '), 5);
-    game.config.Temporisation = 100;
+    ASSERT_GE(kCells - Count(game.State().Board, ' '), 5);
+    GameTestPeer::Config(game).Temporisation = 100;
     view.Clear();
 
     if (tc.setup) {
@@ -388,7 +390,7 @@ TEST_P(OpeningDuringAutoplay, StopsItSavesBothFilesUnticksBothBoxesAndStartsANew
     }
     EXPECT_TRUE(Exists("new.npm"));
     EXPECT_TRUE(Exists("new.npc"));
-    EXPECT_LE(kCells - Count(game.state.Board, ' '), 1) << "a new game";
+    EXPECT_LE(kCells - Count(game.State().Board, ' '), 1) << "a new game";
     EXPECT_EQ(game.Timer(TimerId::TrainerMove).interval, tc.timer1Interval);
     EXPECT_EQ(game.Timer(TimerId::AutoReset).interval, 300);
 

@@ -6,6 +6,7 @@
 
 #include "TableTestSupport.h"
 #include "game/Board.h"
+#include "GameTestPeer.h"
 #include "game/Game.h"
 
 namespace tholex {
@@ -23,10 +24,10 @@ class AutoplayTest : public testing::TempFolderTest {
     }
 
     int Tokens() const {
-        const auto& cells = game.state.Board.cells;
+        const auto& cells = game.State().Board.cells;
         return static_cast<int>(kCells - std::count(cells.begin(), cells.end(), kEmpty));
     }
-    bool GameOver() const { return game.state.LastWinner != ' ' || BoardFull(game.state.Board); }
+    bool GameOver() const { return game.State().LastWinner != ' ' || BoardFull(game.State().Board); }
     std::uintmax_t ExpectedFileSize(const LearningPlayer& side) const {
         return (static_cast<std::uintmax_t>(ExperienceCount(side)) + 1) * kRecordSize;
     }
@@ -36,7 +37,7 @@ class AutoplayTest : public testing::TempFolderTest {
 };
 
 TEST_F(AutoplayTest, TickingAutoplayStartsTheThreeTimersFromTheTemporisation) {
-    game.config.Temporisation = 100;
+    GameTestPeer::Config(game).Temporisation = 100;
     game.SetChecked(CheckBox::Autoformation, true);
     EXPECT_EQ(game.Timer(TimerId::TrainerMove), (TimerState{true, 100}));
     EXPECT_EQ(game.Timer(TimerId::MachineMove), (TimerState{true, 200}));
@@ -45,7 +46,7 @@ TEST_F(AutoplayTest, TickingAutoplayStartsTheThreeTimersFromTheTemporisation) {
 }
 
 TEST_F(AutoplayTest, AbsurdTemporisationSaturatesInsteadOfOverflowing) {
-    game.config.Temporisation = 0x7fffffff;
+    GameTestPeer::Config(game).Temporisation = 0x7fffffff;
     game.SetChecked(CheckBox::Autoformation, true);
     EXPECT_EQ(game.Timer(TimerId::MachineMove).interval, 0x7fffffff);
     EXPECT_EQ(game.Timer(TimerId::AutoReset).interval, 0x7fffffff);
@@ -59,19 +60,19 @@ TEST_F(AutoplayTest, TrainerAndMachineAlternateAndSeeEachOthersMoves) {
 
     game.OnTrainerTick();
     EXPECT_EQ(Tokens(), 1);
-    EXPECT_EQ(game.state.MachineToMove, 1);
+    EXPECT_EQ(game.State().MachineToMove, 1);
     game.OnTrainerTick();
     EXPECT_EQ(Tokens(), 1) << "the trainer waits for the machine";
 
     game.OnMachineTick();
     EXPECT_EQ(Tokens(), 2);
-    EXPECT_EQ(game.state.MachineToMove, 0);
+    EXPECT_EQ(game.State().MachineToMove, 0);
 
     // Each side records the other's moves while its timer runs.
-    EXPECT_EQ(game.state.MachineSide.opponent_move_count, 1);
-    EXPECT_EQ(game.state.TrainerSide.opponent_move_count, 1);
-    EXPECT_EQ(game.state.TrainerSide.own_move_count, 1);
-    EXPECT_EQ(game.state.MachineSide.own_move_count, 1);
+    EXPECT_EQ(game.State().MachineSide.opponent_move_count, 1);
+    EXPECT_EQ(game.State().TrainerSide.opponent_move_count, 1);
+    EXPECT_EQ(game.State().TrainerSide.own_move_count, 1);
+    EXPECT_EQ(game.State().MachineSide.own_move_count, 1);
 }
 
 TEST_F(AutoplayTest, FinishedGameIsReplacedAtTheNextResetTick) {
@@ -88,17 +89,17 @@ TEST_F(AutoplayTest, FinishedGameIsReplacedAtTheNextResetTick) {
     // Neither side moves once the game is over.
     game.OnTrainerTick();
     game.OnMachineTick();
-    if (game.state.LastWinner != ' ') {
+    if (game.State().LastWinner != ' ') {
         EXPECT_EQ(Tokens(), tokens);
     }
 
     game.OnAutoResetTick();
     EXPECT_EQ(view.Count("erase"), 2);
     EXPECT_LE(Tokens(), 1) << "a new game, with the machine's first token when it starts";
-    EXPECT_EQ(game.state.MachineToMove, 0);
-    EXPECT_EQ(game.Text(TextBox::Vecu), std::to_string(ExperienceCount(game.state.MachineSide)));
-    EXPECT_EQ(game.Text(TextBox::Vecu2), std::to_string(ExperienceCount(game.state.TrainerSide)));
-    EXPECT_GT(ExperienceCount(game.state.MachineSide) + ExperienceCount(game.state.TrainerSide), 0)
+    EXPECT_EQ(game.State().MachineToMove, 0);
+    EXPECT_EQ(game.Text(TextBox::Vecu), std::to_string(ExperienceCount(game.State().MachineSide)));
+    EXPECT_EQ(game.Text(TextBox::Vecu2), std::to_string(ExperienceCount(game.State().TrainerSide)));
+    EXPECT_GT(ExperienceCount(game.State().MachineSide) + ExperienceCount(game.State().TrainerSide), 0)
         << "the finished game was learnt";
 }
 
@@ -112,13 +113,13 @@ TEST_F(AutoplayTest, ManyGamesInAutoplayKeepEveryHistoryWithinItsBounds) {
             game.OnAutoResetTick();
             ++games;
         }
-        ASSERT_LE(game.state.MachineSide.own_move_count, kHistorySize);
-        ASSERT_LE(game.state.TrainerSide.own_move_count, kHistorySize);
+        ASSERT_LE(game.State().MachineSide.own_move_count, kHistorySize);
+        ASSERT_LE(game.State().TrainerSide.own_move_count, kHistorySize);
     }
     EXPECT_EQ(games, 30);
-    EXPECT_EQ(game.Text(TextBox::Ordi), std::to_string(game.state.MachineScore));
-    EXPECT_EQ(game.Text(TextBox::Scorecli), std::to_string(game.state.TrainerScore));
-    EXPECT_EQ(game.state.PersonScore, 0) << "in autoplay the trainer plays the person's tokens";
+    EXPECT_EQ(game.Text(TextBox::Ordi), std::to_string(game.State().MachineScore));
+    EXPECT_EQ(game.Text(TextBox::Scorecli), std::to_string(game.State().TrainerScore));
+    EXPECT_EQ(game.State().PersonScore, 0) << "in autoplay the trainer plays the person's tokens";
 }
 
 struct UntickCase {
@@ -147,8 +148,8 @@ TEST_P(UntickingAutoplay, SavesBothExperienceFilesAndKeepsTheResetTimerOnlyWithA
     EXPECT_EQ(game.TimerRunning(TimerId::AutoReset), GetParam().autoreset);
     ASSERT_TRUE(Exists("new.npm"));
     ASSERT_TRUE(Exists("new.npc"));
-    EXPECT_EQ(Size("new.npm"), ExpectedFileSize(game.state.MachineSide));
-    EXPECT_EQ(Size("new.npc"), ExpectedFileSize(game.state.TrainerSide));
+    EXPECT_EQ(Size("new.npm"), ExpectedFileSize(game.State().MachineSide));
+    EXPECT_EQ(Size("new.npc"), ExpectedFileSize(game.State().TrainerSide));
 
     // A tick the window had queued before the timer stopped moves nothing.
     game.NewGame();
@@ -188,13 +189,13 @@ TEST_F(AutoplayTest, ResetTimerUpdateSavesOnlyWhenItReallyUnticksAutoplay) {
 }
 
 TEST_F(AutoplayTest, AutoresetAloneReplacesAFinishedGameWithinThreePeriods) {
-    game.config.Temporisation = 400;
+    GameTestPeer::Config(game).Temporisation = 400;
     game.SetChecked(CheckBox::Autoraz, true);
     EXPECT_EQ(game.Timer(TimerId::AutoReset), (TimerState{true, 1200}));
     EXPECT_FALSE(game.TimerRunning(TimerId::TrainerMove));
     EXPECT_FALSE(game.TimerRunning(TimerId::MachineMove));
 
-    game.state.Board = testing::BoardOf(testing::kDrawnRows);
+    GameTestPeer::State(game).Board = testing::BoardOf(testing::kDrawnRows);
     game.OnAutoResetTick();
     EXPECT_EQ(Tokens(), 0);
 }

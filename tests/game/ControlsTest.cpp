@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "TableTestSupport.h"
+#include "GameTestPeer.h"
 #include "game/Game.h"
 
 namespace tholex {
@@ -65,9 +66,9 @@ TEST(Controls, ChangingACheckBoxRunsItsHandlerOnceAndOnlyOnChange) {
 TEST(Controls, ShowAndRepaintDrawTheBoardInTheirOwnOrders) {
     RecordingView view;
     Game game(&view);
-    game.config.GridPicture = "g.bmp";
-    game.config.MachineTokenPicture = "m.bmp";
-    game.config.PlayerTokenPicture = "p.bmp";
+    GameTestPeer::Config(game).GridPicture = "g.bmp";
+    GameTestPeer::Config(game).MachineTokenPicture = "m.bmp";
+    GameTestPeer::Config(game).PlayerTokenPicture = "p.bmp";
     game.DrawBoardOnShow();
     EXPECT_EQ(view.events, (std::vector<std::string>{"tokens m.bmp p.bmp", "grid g.bmp"}));
     view.Clear();
@@ -89,7 +90,7 @@ TEST(Controls, AGameWithoutViewShowsNothingAndStillPlays) {
     testing::PrepareTable(game);
     game.NewGame();
     game.PersonMove(3);
-    EXPECT_EQ(game.state.Board.cells[CellIndex(5, 3)], '#');
+    EXPECT_EQ(game.State().Board.cells[CellIndex(5, 3)], '#');
     EXPECT_EQ(game.Text(TextBox::Info), "à toi de jouer");
 }
 

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "game/Board.h"
+#include "GameTestPeer.h"
 #include "game/Game.h"
 #include "game/TableView.h"
 #include "learning/ExperienceFile.h"
@@ -198,11 +199,11 @@ inline void FollowScript(LearningPlayer& side, const Script& script) {
 // machine, without reading any file: both sides initialised, the person
 // always starting.
 inline void PrepareTable(Game& game) {
-    InitPlayer(game.state.TrainerSide, kPersonToken, kMachineToken, "new.npc");
-    InitPlayer(game.state.MachineSide, kMachineToken, kPersonToken, "new.npm");
-    game.config.WhoStarts = 0;
-    game.config.Temporisation = 250;
-    game.random.Seed(12345);
+    InitPlayer(GameTestPeer::State(game).TrainerSide, kPersonToken, kMachineToken, "new.npc");
+    InitPlayer(GameTestPeer::State(game).MachineSide, kMachineToken, kPersonToken, "new.npm");
+    GameTestPeer::Config(game).WhoStarts = 0;
+    GameTestPeer::Config(game).Temporisation = 250;
+    GameTestPeer::Random(game).Seed(12345);
 }
 
 }  // namespace tholex::testing

@@ -190,7 +190,8 @@ void PicturesTest::failurePolicyReportsNewsOnly() {
 }
 
 void PicturesTest::levelFoldersAreComplete() {
-    for (std::string_view level : kLevelFolders) {
+    for (const Level& entry : kLevels) {
+        const std::string_view level = entry.folder;
         const QString folder = QStringLiteral(THOLEX_SKINS_DIR "/") + QString::fromUtf8(level);
         QVERIFY2(QFile::exists(folder + "/tholex.ini"), qPrintable(folder));
         const std::optional<QImage> grid = LoadTransparentBitmap(folder + "/trame.bmp");
@@ -218,11 +219,12 @@ void PicturesTest::levelFoldersAreComplete() {
     }
     // Each level has a look of its own.
     QSet<QRgb> boards;
-    for (std::string_view level : kLevelFolders) {
+    for (const Level& entry : kLevels) {
+        const std::string_view level = entry.folder;
         QImage grid(QStringLiteral(THOLEX_SKINS_DIR "/") + QString::fromUtf8(level) + "/trame.bmp");
         boards.insert(grid.pixel(72, 200));
     }
-    QCOMPARE(boards.size(), int(std::size(kLevelFolders)));
+    QCOMPARE(boards.size(), int(kLevels.size()));
 }
 
 void PicturesTest::presetsGrowStrongerLevelByLevel() {
@@ -236,9 +238,9 @@ void PicturesTest::presetsGrowStrongerLevelByLevel() {
         {0, 1, 1, 1, 1, 1, 1},  // expert
         {2, 7, 1, 0, 0, 0, 1},  // normal: the side's defaults
     };
-    for (size_t i = 0; i < std::size(kLevelFolders); ++i) {
+    for (size_t i = 0; i < kLevels.size(); ++i) {
         const std::string path =
-            std::string(THOLEX_SKINS_DIR "/") + std::string(kLevelFolders[i]) + "/tholex.ini";
+            std::string(THOLEX_SKINS_DIR "/") + std::string(kLevels[i].folder) + "/tholex.ini";
         const Side machine = ReadSide(path, "O");
         const Side& want = expected[i];
         QVERIFY2(std::memcmp(&machine, &want, sizeof(Side)) == 0, path.c_str());

@@ -10,6 +10,7 @@
 #include <random>
 
 #include "Fixtures.h"
+#include "GameTestPeer.h"
 #include "game/Game.h"
 #include "platform/IniFile.h"
 
@@ -179,7 +180,7 @@ void PlaySession(Game& game, std::uint32_t seed) {
                 game.OnAutoResetTick();
                 break;
         }
-        ExpectSoundBoard(game.state.Board);
+        ExpectSoundBoard(game.State().Board);
         if (::testing::Test::HasFatalFailure()) return;
     }
 }
@@ -202,7 +203,7 @@ TEST_F(GameFolderTest, GamesOnDamagedFilesKeepTheBoardSoundAndSaveEverything) {
 
         Game game;
         game.Start(static_cast<std::uint32_t>(i + 1));
-        ExpectSoundBoard(game.state.Board);
+        ExpectSoundBoard(game.State().Board);
         PlaySession(game, static_cast<std::uint32_t>(100 + i));
         if (HasFatalFailure()) return;
 
@@ -213,7 +214,7 @@ TEST_F(GameFolderTest, GamesOnDamagedFilesKeepTheBoardSoundAndSaveEverything) {
         } catch (const IniWriteError& error) {
             EXPECT_FALSE(std::filesystem::is_directory(kLevelFolder)) << error.what();
         }
-        for (const LearningPlayer* side : {&game.state.MachineSide, &game.state.TrainerSide}) {
+        for (const LearningPlayer* side : {&game.State().MachineSide, &game.State().TrainerSide}) {
             std::error_code error;
             if (!std::filesystem::is_regular_file(side->avatar, error)) continue;  // none of ours
             EXPECT_TRUE(SameEntries(Reloaded(side->avatar), side->experience.Entries()))
@@ -239,7 +240,7 @@ TEST_F(GameFolderTest, AFolderPathOfThousandsOfCharacters) {
     } catch (const IniWriteError&) {
         // The configuration cannot be written under such a path.
     }
-    ExpectSoundBoard(game.state.Board);
+    ExpectSoundBoard(game.State().Board);
 }
 
 }  // namespace

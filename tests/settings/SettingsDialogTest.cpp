@@ -21,6 +21,7 @@
 
 #include "FakePrompts.h"
 #include "dialogs/SettingsDialog.h"
+#include "GameTestPeer.h"
 #include "game/Game.h"
 #include "learning/ExperienceFile.h"
 #include "learning/Learning.h"
@@ -131,7 +132,7 @@ class SettingsDialogTest : public QObject {
     QString LevelFile() const { return dir_ + QStringLiteral("/skinz/debutant/tholex.ini"); }
     QString Path(const char* name) const { return dir_ + QLatin1Char('/') + QLatin1String(name); }
     LearningPlayer& PlayerOf(Side side) {
-        return side == Side::Machine ? game_->state.MachineSide : game_->state.TrainerSide;
+        return side == Side::Machine ? tholex::GameTestPeer::State(*game_).MachineSide : tholex::GameTestPeer::State(*game_).TrainerSide;
     }
 
     template <class T>
@@ -220,7 +221,7 @@ void SettingsDialogTest::dialogShape() {
     QTest::keyClick(&dialog, Qt::Key_Escape);
     QVERIFY(!dialog.isVisible());
     QCOMPARE(Bar(QStringLiteral("cur_tent_mac"))->value(), 9);
-    QCOMPARE(game_->state.MachineSide.parameters.mincoup, 9);
+    QCOMPARE(game_->State().MachineSide.parameters.mincoup, 9);
 }
 
 // --- Change rules ---
@@ -292,7 +293,7 @@ void SettingsDialogTest::forceEditIsNeverRead() {
     edit->setText(QStringLiteral("3"));
     QCOMPARE(Bar(QStringLiteral("cur_force_mac"))->value(), 7);
     Dialog().ApplySide(Side::Machine);
-    QCOMPARE(game_->state.MachineSide.parameters.filtrechoix, 7);
+    QCOMPARE(game_->State().MachineSide.parameters.filtrechoix, 7);
     // The next showing of the side writes the edit again, the bar unmoved.
     Dialog().ShowSide(Side::Machine);
     QCOMPARE(edit->text(), QStringLiteral("1"));
@@ -382,7 +383,7 @@ void SettingsDialogTest::temporisationEditRule() {
     QCOMPARE(Edit(QStringLiteral("v_temp"))->text(), shown);
     QCOMPARE(AutoplayStopped(), stopsAutoplay);
     // The option itself waits for an apply step.
-    QCOMPARE(game_->config.Temporisation, 250);
+    QCOMPARE(game_->Config().Temporisation, 250);
 }
 
 void SettingsDialogTest::storedOptionsOutOfRange_data() {
@@ -405,8 +406,8 @@ void SettingsDialogTest::storedOptionsOutOfRange() {
     QFETCH(int, bar);
     QFETCH(bool, stopsAutoplay);
 
-    game_->config.WhoStarts = whoStarts;
-    game_->config.Temporisation = temporisation;
+    tholex::GameTestPeer::Config(*game_).WhoStarts = whoStarts;
+    tholex::GameTestPeer::Config(*game_).Temporisation = temporisation;
     StartAutoplay();
     Dialog();  // created now: it reads the stored values
     QCOMPARE(AutoplayStopped(), stopsAutoplay);
@@ -418,8 +419,8 @@ void SettingsDialogTest::storedOptionsOutOfRange() {
     }
 
     Dialog().ApplySettings();
-    QCOMPARE(game_->config.WhoStarts, item);
-    QCOMPARE(game_->config.Temporisation, bar);
+    QCOMPARE(game_->Config().WhoStarts, item);
+    QCOMPARE(game_->Config().Temporisation, bar);
 }
 
 void SettingsDialogTest::denyRule() {
@@ -454,7 +455,7 @@ void SettingsDialogTest::storedAuxiliaryWithoutDeny() {
     QFETCH(bool, denyCheckedBefore);
     QFETCH(bool, auxiliaryEnabled);
 
-    LearningPlayer& trainer = game_->state.TrainerSide;
+    LearningPlayer& trainer = tholex::GameTestPeer::State(*game_).TrainerSide;
     trainer.parameters.antiperdant = denyCheckedBefore ? 1 : 0;
     Dialog();
     QCOMPARE(Check(QStringLiteral("c_couperdant"))->isChecked(), denyCheckedBefore);
@@ -482,19 +483,19 @@ void SettingsDialogTest::okAppliesAndStartsANewGame() {
     Bar(QStringLiteral("cur_force_cli"))->setValue(2);
     Tick(Check(QStringLiteral("c_m_cgagnant")));  // was checked
     Tick(Check(QStringLiteral("c_apprendre")));   // was checked
-    game_->state.Board.cells[38] = '#';
+    tholex::GameTestPeer::State(*game_).Board.cells[38] = '#';
 
     Click(QStringLiteral("ButtonValidate"));
     QVERIFY(!Dialog().isVisible());
-    QCOMPARE(game_->config.WhoStarts, 0);
-    QCOMPARE(game_->config.Temporisation, 600);
-    QCOMPARE(game_->state.MachineSide.parameters.maxratio, 5);
-    QCOMPARE(game_->state.MachineSide.parameters.massacre, 0);
-    QCOMPARE(game_->state.TrainerSide.parameters.filtrechoix, 2);
-    QCOMPARE(game_->state.TrainerSide.parameters.apprentissage, 0);
-    QCOMPARE(game_->state.TrainerSide.parameters.massacre, 1);
+    QCOMPARE(game_->Config().WhoStarts, 0);
+    QCOMPARE(game_->Config().Temporisation, 600);
+    QCOMPARE(game_->State().MachineSide.parameters.maxratio, 5);
+    QCOMPARE(game_->State().MachineSide.parameters.massacre, 0);
+    QCOMPARE(game_->State().TrainerSide.parameters.filtrechoix, 2);
+    QCOMPARE(game_->State().TrainerSide.parameters.apprentissage, 0);
+    QCOMPARE(game_->State().TrainerSide.parameters.massacre, 1);
     // A new game: the machine never starts ("always"), so the board is empty.
-    QCOMPARE(game_->state.Board.cells[38], ' ');
+    QCOMPARE(game_->State().Board.cells[38], ' ');
     // No file command has run: the configuration is not written.
     QVERIFY(!QFileInfo::exists(Path("tholex.ini")));
     QVERIFY(!QFileInfo::exists(LevelFile()));
@@ -516,8 +517,8 @@ void SettingsDialogTest::cancelPutsTheStoredValuesBack() {
     QCOMPARE(Bar(QStringLiteral("temporisation"))->value(), 250);
     // The temporisation bar moved back, which stops autoplay again.
     QVERIFY(AutoplayStopped());
-    QCOMPARE(game_->state.MachineSide.parameters.filtrechoix, 7);
-    QCOMPARE(game_->config.Temporisation, 250);
+    QCOMPARE(game_->State().MachineSide.parameters.filtrechoix, 7);
+    QCOMPARE(game_->Config().Temporisation, 250);
 }
 
 void SettingsDialogTest::activationFromAnotherWindowReloads() {
@@ -531,7 +532,7 @@ void SettingsDialogTest::activationFromAnotherWindowReloads() {
     mainWindow.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&mainWindow));
     // The side changed meanwhile (a level change, for instance).
-    game_->state.TrainerSide.parameters.mincoup = 4;
+    tholex::GameTestPeer::State(*game_).TrainerSide.parameters.mincoup = 4;
     QCOMPARE(Bar(QStringLiteral("cur_force_mac"))->value(), 3);
 
     Dialog().activateWindow();
@@ -586,14 +587,14 @@ void SettingsDialogTest::okAfterAFileCommand() {
     QVERIFY(!QFileInfo::exists(LevelFile()));
 
     // Behind the dialog's back the sides now name other files.
-    SetExperienceFileName(game_->state.MachineSide, "elsewhere.npm");
-    SetExperienceFileName(game_->state.TrainerSide, "elsewhere.npc");
+    SetExperienceFileName(tholex::GameTestPeer::State(*game_).MachineSide, "elsewhere.npm");
+    SetExperienceFileName(tholex::GameTestPeer::State(*game_).TrainerSide, "elsewhere.npc");
     Bar(QStringLiteral("cur_tent_cli"))->setValue(3);
     Control<QRadioButton>(QStringLiteral("RadioGroup1_4"))->setChecked(true);
 
     Click(QStringLiteral("ButtonValidate"));
-    QCOMPARE(ExperienceFileName(game_->state.MachineSide), Std(Path("a.npm")));
-    QCOMPARE(ExperienceFileName(game_->state.TrainerSide), std::string("new.npc"));
+    QCOMPARE(ExperienceFileName(game_->State().MachineSide), Std(Path("a.npm")));
+    QCOMPARE(ExperienceFileName(game_->State().TrainerSide), std::string("new.npc"));
     // The configuration went to the level's file, the trainer's new values
     // included, and the global file names it.
     tholex::IniFile level(Std(LevelFile()));
@@ -602,7 +603,7 @@ void SettingsDialogTest::okAfterAFileCommand() {
     QCOMPARE(level.ReadString("O", "avatar", ""), Std(Path("a.npm")));
     QCOMPARE(tholex::IniFile(Std(Path("tholex.ini"))).ReadString("global", "fichier_config", ""),
              Std(LevelFile()));
-    QCOMPARE(game_->config.ConfigFile, Std(LevelFile()));
+    QCOMPARE(game_->Config().ConfigFile, Std(LevelFile()));
     QVERIFY(prompts_.messages.isEmpty());
 }
 
@@ -615,12 +616,12 @@ void SettingsDialogTest::sideSaveAfterAFileCommand() {
     QVERIFY(Dialog().FileCommandDone());
     tholex::PositionRecord board{};
     board.cells.fill(' ');
-    RecordOwnMove(game_->state.TrainerSide, board, 3);
+    RecordOwnMove(tholex::GameTestPeer::State(*game_).TrainerSide, board, 3);
     QFile::remove(LevelFile());
 
     Bar(QStringLiteral("cur_echec_cli"))->setValue(6);
     Click(QStringLiteral("ButtonSauvexp_c"));
-    QCOMPARE(game_->state.TrainerSide.own_move_count, 0);
+    QCOMPARE(game_->State().TrainerSide.own_move_count, 0);
     QCOMPARE(tholex::IniFile(Std(LevelFile())).ReadInteger("#", "maxratio", -1), 6);
 }
 
@@ -709,7 +710,7 @@ void SettingsDialogTest::saveAsOverwrite() {
 
     WriteExperienceFile(Path("old.npm"), 3);
     const QByteArray before = Contents(Path("old.npm"));
-    GiveExperience(game_->state.MachineSide, 1);
+    GiveExperience(tholex::GameTestPeer::State(*game_).MachineSide, 1);
     ShowAndActivate();
 
     prompts_.fileAnswers = {Path("old"), QString()};
@@ -717,7 +718,7 @@ void SettingsDialogTest::saveAsOverwrite() {
     Click(QStringLiteral("ButtonSauvexp_as_m"));
     QCOMPARE(prompts_.confirmTexts, QStringList{kOverwrite});
     QCOMPARE(Contents(Path("old.npm")) == before, !written);
-    QCOMPARE(ExperienceFileName(game_->state.MachineSide),
+    QCOMPARE(ExperienceFileName(game_->State().MachineSide),
              written ? Std(Path("old.npm")) : std::string("new.npm"));
     QCOMPARE(Label(QStringLiteral("fichier_exp_mac"))->text(),
              written ? Path("old.npm") : QStringLiteral("new.npm"));
@@ -769,7 +770,7 @@ void SettingsDialogTest::newExperience() {
 
 void SettingsDialogTest::loadExperience() {
     WriteExperienceFile(Path("big.npc"), 5);
-    game_->state.TrainerSide.parameters.filtrechoix = 4;
+    tholex::GameTestPeer::State(*game_).TrainerSide.parameters.filtrechoix = 4;
     ShowAndActivate();
     Bar(QStringLiteral("cur_force_cli"))->setValue(1);
     Bar(QStringLiteral("cur_force_mac"))->setValue(2);
@@ -778,8 +779,8 @@ void SettingsDialogTest::loadExperience() {
     Click(QStringLiteral("Bchargexp_c"));
     QCOMPARE(prompts_.fileCalls.at(0).spec.filter, QStringLiteral("npc|*.npc"));
     QVERIFY(!prompts_.fileCalls.at(0).save);
-    QCOMPARE(ExperienceCount(game_->state.TrainerSide), 5);
-    QCOMPARE(ExperienceFileName(game_->state.TrainerSide), Std(Path("big.npc")));
+    QCOMPARE(ExperienceCount(game_->State().TrainerSide), 5);
+    QCOMPARE(ExperienceFileName(game_->State().TrainerSide), Std(Path("big.npc")));
     QCOMPARE(Label(QStringLiteral("fichier_exp_cli"))->text(), Path("big.npc"));
     // The trainer's controls show its snapshot again; the machine's keep
     // their edits.
@@ -792,18 +793,18 @@ void SettingsDialogTest::loadExperience() {
     prompts_.fileAnswers = {Path("missing.npc")};
     Click(QStringLiteral("Bchargexp_c"));
     QCOMPARE(prompts_.fileCalls.at(1).spec.fileName, Path("big.npc"));
-    QCOMPARE(ExperienceCount(game_->state.TrainerSide), 5);
+    QCOMPARE(ExperienceCount(game_->State().TrainerSide), 5);
     QCOMPARE(Label(QStringLiteral("fichier_exp_cli"))->text(), Path("missing.npc"));
 }
 
 void SettingsDialogTest::loadCancelled() {
-    GiveExperience(game_->state.MachineSide, 3);
+    GiveExperience(tholex::GameTestPeer::State(*game_).MachineSide, 3);
     ShowAndActivate();
     Bar(QStringLiteral("cur_force_mac"))->setValue(2);
     prompts_.fileAnswers = {QString()};
     Click(QStringLiteral("Bchargexp_m"));
     QCOMPARE(prompts_.fileCalls.at(0).spec.filter, QStringLiteral("npm|*.npm"));
-    QCOMPARE(ExperienceCount(game_->state.MachineSide), 3);
+    QCOMPARE(ExperienceCount(game_->State().MachineSide), 3);
     QCOMPARE(Bar(QStringLiteral("cur_force_mac"))->value(), 2);
     QCOMPARE(Label(QStringLiteral("fichier_exp_mac"))->text(), QStringLiteral("new.npm"));
     QVERIFY(!Dialog().FileCommandDone());
@@ -812,14 +813,14 @@ void SettingsDialogTest::loadCancelled() {
 void SettingsDialogTest::trainerSaveTouchesOnlyTheTrainer() {
     WriteExperienceFile(Path("new.npm"), 2);
     const QByteArray machineFile = Contents(Path("new.npm"));
-    GiveExperience(game_->state.TrainerSide, 3);
+    GiveExperience(tholex::GameTestPeer::State(*game_).TrainerSide, 3);
     ShowAndActivate();
     Bar(QStringLiteral("cur_echec_cli"))->setValue(7);
     Bar(QStringLiteral("cur_echec_mac"))->setValue(8);
 
     Click(QStringLiteral("ButtonSauvexp_c"));
-    QCOMPARE(game_->state.TrainerSide.parameters.maxratio, 7);
-    QCOMPARE(game_->state.MachineSide.parameters.maxratio, 3);
+    QCOMPARE(game_->State().TrainerSide.parameters.maxratio, 7);
+    QCOMPARE(game_->State().MachineSide.parameters.maxratio, 3);
     QCOMPARE(QFileInfo(Path("new.npc")).size(), 4 * 56);
     QCOMPARE(Contents(Path("new.npm")), machineFile);
     QVERIFY(!Dialog().FileCommandDone());
@@ -836,7 +837,7 @@ void SettingsDialogTest::savePreset() {
     tholex::IniFile level(Std(LevelFile()));
     QCOMPARE(level.ReadInteger("O", "improvisation", -1), 9);
     QCOMPARE(level.ReadInteger("global", "temps", -1), 120);
-    QCOMPARE(game_->config.Temporisation, 120);
+    QCOMPARE(game_->Config().Temporisation, 120);
     QVERIFY(!Dialog().FileCommandDone());
     QVERIFY(prompts_.fileCalls.empty());
 }
@@ -880,13 +881,13 @@ void SettingsDialogTest::savePresetAs() {
         tholex::IniFile level(Std(LevelFile()));
         QCOMPARE(level.ReadInteger("O", "filtrechoix", -1), 3);
         QCOMPARE(level.ReadInteger("global", "cas_gagnant", -1), 1);
-        QCOMPARE(game_->state.MachineSide.parameters.filtrechoix, 3);
+        QCOMPARE(game_->State().MachineSide.parameters.filtrechoix, 3);
         QCOMPARE(Label(QStringLiteral("Labelconf"))->text(), Path("mine.ini"));
-        QCOMPARE(game_->config.ConfigFile, Std(LevelFile()));
+        QCOMPARE(game_->Config().ConfigFile, Std(LevelFile()));
         Dialog().LoadControls();
         QCOMPARE(Label(QStringLiteral("Labelconf"))->text(), LevelFile());
     } else {
-        QCOMPARE(game_->state.MachineSide.parameters.filtrechoix, 7);
+        QCOMPARE(game_->State().MachineSide.parameters.filtrechoix, 7);
         QCOMPARE(Label(QStringLiteral("Labelconf"))->text(), LevelFile());
     }
     Click(QStringLiteral("ButtonSaveconf"));
@@ -920,8 +921,8 @@ void SettingsDialogTest::loadPreset() {
     QCOMPARE(spec.filter, QStringLiteral("ini|*.ini"));
     QCOMPARE(spec.defaultExtension, QStringLiteral("ini"));
 
-    QCOMPARE(game_->config.WhoStarts, 4);
-    QCOMPARE(game_->config.Temporisation, 400);
+    QCOMPARE(game_->Config().WhoStarts, 4);
+    QCOMPARE(game_->Config().Temporisation, 400);
     QVERIFY(Control<QRadioButton>(QStringLiteral("RadioGroup1_4"))->isChecked());
     QCOMPARE(Bar(QStringLiteral("temporisation"))->value(), 400);
     QCOMPARE(Bar(QStringLiteral("cur_echec_mac"))->value(), 5);
@@ -932,8 +933,8 @@ void SettingsDialogTest::loadPreset() {
     QVERIFY(Check(QStringLiteral("c_ia"))->isChecked());
     QCOMPARE(Label(QStringLiteral("fichier_exp_mac"))->text(), Path("champ.npm"));
     QCOMPARE(Label(QStringLiteral("fichier_exp_cli"))->text(), Path("coach.npc"));
-    QCOMPARE(ExperienceCount(game_->state.MachineSide), 3);
-    QCOMPARE(ExperienceCount(game_->state.TrainerSide), 2);
+    QCOMPARE(ExperienceCount(game_->State().MachineSide), 3);
+    QCOMPARE(ExperienceCount(game_->State().TrainerSide), 2);
     QCOMPARE(Label(QStringLiteral("Labelconf"))->text(), LevelFile());
     QVERIFY(Dialog().FileCommandDone());
     // Nothing is written into a global file in the current folder.
@@ -944,7 +945,7 @@ void SettingsDialogTest::loadPreset() {
 void SettingsDialogTest::configWriteFailureIsShown() {
     // Without the level's folder the configuration cannot be written.
     QVERIFY(QDir(Path("skinz")).removeRecursively());
-    GiveExperience(game_->state.MachineSide, 2);
+    GiveExperience(tholex::GameTestPeer::State(*game_).MachineSide, 2);
     ShowAndActivate();
     prompts_.fileAnswers = {Path("m1")};
     Click(QStringLiteral("ButtonSauvexp_as_m"));
@@ -955,7 +956,7 @@ void SettingsDialogTest::configWriteFailureIsShown() {
     Click(QStringLiteral("ButtonSauvexp_m"));
     QCOMPARE(prompts_.messages.size(), 1);
     QVERIFY(prompts_.messages[0].contains(QStringLiteral("tholex.ini")));
-    QCOMPARE(game_->state.MachineSide.parameters.mincoup, 1);
+    QCOMPARE(game_->State().MachineSide.parameters.mincoup, 1);
     QCOMPARE(QFileInfo(Path("m1.npm")).size(), 3 * 56);
 
     // "&OK" applies both sides and starts the new game; one message.
@@ -963,8 +964,8 @@ void SettingsDialogTest::configWriteFailureIsShown() {
     Bar(QStringLiteral("cur_tent_cli"))->setValue(3);
     Click(QStringLiteral("ButtonValidate"));
     QCOMPARE(prompts_.messages.size(), 2);
-    QCOMPARE(game_->state.MachineSide.parameters.mincoup, 2);
-    QCOMPARE(game_->state.TrainerSide.parameters.mincoup, 3);
+    QCOMPARE(game_->State().MachineSide.parameters.mincoup, 2);
+    QCOMPARE(game_->State().TrainerSide.parameters.mincoup, 3);
     QVERIFY(!Dialog().isVisible());
 
     ShowAndActivate();

@@ -11,6 +11,7 @@
 
 #include "Opponents.h"
 #include "TrainTestSupport.h"
+#include "GameTestPeer.h"
 #include "Training.h"
 #include "game/Board.h"
 
@@ -47,8 +48,8 @@ void Training(benchmark::State& state) {
     NullTableView view;
     auto game = std::make_unique<Game>(&view);
     game->Start(1);
-    game->state.MachineSide.experience.Assign(GrownBase(state.range(0), 1));
-    game->state.TrainerSide.experience.Assign(GrownBase(state.range(0), 2));
+    GameTestPeer::State(*game).MachineSide.experience.Assign(GrownBase(state.range(0), 1));
+    GameTestPeer::State(*game).TrainerSide.experience.Assign(GrownBase(state.range(0), 2));
     game->SetChecked(CheckBox::Autoformation, true);
     game->NewGame();
     std::int64_t games = 0;
@@ -60,7 +61,7 @@ void Training(benchmark::State& state) {
     state.SetItemsProcessed(games);
     state.counters["games/s"] =
         benchmark::Counter(static_cast<double>(games), benchmark::Counter::kIsRate);
-    state.counters["machine base"] = ExperienceCount(game->state.MachineSide);
+    state.counters["machine base"] = ExperienceCount(game->State().MachineSide);
 }
 BENCHMARK(Training)->Arg(0)->Arg(1000)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(
     benchmark::kMicrosecond);

@@ -1,3 +1,4 @@
+#include "GameTestPeer.h"
 #include "Training.h"
 
 #include <gtest/gtest.h>
@@ -41,11 +42,11 @@ TEST(TrainingTest, CountsEveryGameAsTheTableScoresIt) {
     EXPECT_FALSE(result.interrupted);
     EXPECT_EQ(result.tally.stuck, 0);
     // The table counts each win once, when the winning token drops.
-    EXPECT_EQ(result.tally.machineWins, game->state.MachineScore);
-    EXPECT_EQ(result.tally.personSideWins, game->state.TrainerScore);
-    EXPECT_EQ(game->state.PersonScore, 0);
-    EXPECT_GT(ExperienceCount(game->state.MachineSide), 0);
-    EXPECT_GT(ExperienceCount(game->state.TrainerSide), 0);
+    EXPECT_EQ(result.tally.machineWins, game->State().MachineScore);
+    EXPECT_EQ(result.tally.personSideWins, game->State().TrainerScore);
+    EXPECT_EQ(game->State().PersonScore, 0);
+    EXPECT_GT(ExperienceCount(game->State().MachineSide), 0);
+    EXPECT_GT(ExperienceCount(game->State().TrainerSide), 0);
     // The last game is left on the table, finished.
     EXPECT_TRUE(GameOver(*game));
 
@@ -59,7 +60,7 @@ TEST(TrainingTest, CountsEveryGameAsTheTableScoresIt) {
         wins += p.machineWins;
     }
     EXPECT_EQ(wins, result.tally.machineWins);
-    EXPECT_EQ(result.curve.back().machineExperience, ExperienceCount(game->state.MachineSide));
+    EXPECT_EQ(result.curve.back().machineExperience, ExperienceCount(game->State().MachineSide));
 }
 
 TEST(TrainingTest, ALastShortBlockIsKept) {
@@ -79,8 +80,8 @@ TEST(TrainingTest, BothSidesRecordTheOthersMovesAsInAutoplay) {
     PlayAutoplayGame(*game);
     ASSERT_TRUE(GameOver(*game));
     // Each side's opponent history holds the other's moves: the timers run.
-    const LearningPlayer& machine = game->state.MachineSide;
-    const LearningPlayer& trainer = game->state.TrainerSide;
+    const LearningPlayer& machine = game->State().MachineSide;
+    const LearningPlayer& trainer = game->State().TrainerSide;
     EXPECT_GT(machine.opponent_move_count, 0);
     EXPECT_EQ(machine.opponent_move_count, trainer.own_move_count);
     EXPECT_EQ(trainer.opponent_move_count, machine.own_move_count);
@@ -178,21 +179,21 @@ TEST(EvaluationTest, TheOpponentPlaysThePersonsTokensAndTheMachineAnswers) {
     NullTableView view;
     Game game(&view);
     game.Start(1);
-    game.state.MachineSide.parameters.apprentissage = 0;
-    game.config.WhoStarts = 0;  // the person's side starts
+    GameTestPeer::State(game).MachineSide.parameters.apprentissage = 0;
+    GameTestPeer::Config(game).WhoStarts = 0;  // the person's side starts
     game.NewGame();
     ReferenceOpponent opponent({OpponentKind::Random, 0}, 1);
     const Outcome outcome = PlayAgainstReference(game, opponent);
     ASSERT_NE(outcome, Outcome::Stuck);
     int machine = 0, person = 0;
-    for (char cell : game.state.Board.cells) {
+    for (char cell : game.State().Board.cells) {
         machine += cell == kMachineToken;
         person += cell == kPersonToken;
     }
     // The person's side moved first and the two sides alternated.
     EXPECT_TRUE(person == machine || person == machine + 1) << person << " " << machine;
-    EXPECT_EQ(game.state.PersonScore, outcome == Outcome::PersonSideWin ? 1 : 0);
-    EXPECT_EQ(game.state.MachineScore, outcome == Outcome::MachineWin ? 1 : 0);
+    EXPECT_EQ(game.State().PersonScore, outcome == Outcome::PersonSideWin ? 1 : 0);
+    EXPECT_EQ(game.State().MachineScore, outcome == Outcome::MachineWin ? 1 : 0);
 }
 
 TEST(EvaluationTest, StrongerMachineSettingsScoreBetterAgainstRandom) {
@@ -249,7 +250,7 @@ TEST(CommandTest, TheLadderGivesOneRowPerLevelWithItsOwnPreset) {
         std::int64_t experience, games, wins, draws, losses;
         if (!(fields >> level >> name >> experience >> games >> wins >> draws >> losses)) continue;
         EXPECT_EQ(level, rows) << line;
-        EXPECT_EQ(name, kLevelFolders[rows]);
+        EXPECT_EQ(name, kLevels[rows].folder);
         EXPECT_EQ(games, 6);
         EXPECT_EQ(wins + draws + losses, 6);
         EXPECT_EQ(experience, rows == 2 ? 3 : 0) << line;
