@@ -30,10 +30,7 @@ class Around {
 public:
     Around(const PositionRecord& board, int r, int c) : board_(board), r_(r), c_(c) {}
 
-    bool Inside(int a, int b) const {
-        const int r = r_ + a, c = c_ + b;
-        return r >= 0 && r < kRows && c >= 0 && c < kColumns;
-    }
+    bool Inside(int a, int b) const { return InsideBoard(r_ + a, c_ + b); }
     char At(int a, int b) const { return board_.cells[CellIndex(r_ + a, c_ + b)]; }
     bool Empty(int a, int b) const { return Inside(a, b) && At(a, b) == kEmpty; }
     // Both cells inside, equal and not empty.

@@ -12,10 +12,6 @@ namespace {
 constexpr std::array<int, 7> kCentreFirst = {3, 2, 4, 1, 5, 0, 6};
 constexpr int kInfinity = std::numeric_limits<int>::max() / 2;
 
-constexpr std::uint64_t Bit(int column, int height) {
-    return std::uint64_t{1} << (column * 7 + height);
-}
-
 // Every line of four cells on the board: 24 across, 21 up, 12 on each diagonal.
 constexpr std::array<std::uint64_t, 69> MakeLines() {
     std::array<std::uint64_t, 69> lines{};
@@ -28,7 +24,7 @@ constexpr std::array<std::uint64_t, 69> MakeLines() {
                 int endH = h + 3 * step[1];
                 if (endC < 0 || endC > 6 || endH < 0 || endH > 5) continue;
                 std::uint64_t mask = 0;
-                for (int k = 0; k < 4; ++k) mask |= Bit(c + k * step[0], h + k * step[1]);
+                for (int k = 0; k < 4; ++k) mask |= HeightBit(c + k * step[0], h + k * step[1]);
                 lines[n++] = mask;
             }
         }
@@ -56,19 +52,17 @@ BitPosition BitPosition::After(int column) const {
 BitPosition FromBoard(const PositionRecord& board, char own) {
     BitPosition position;
     for (int c = 0; c < kColumns; ++c) {
-        int h = 0;
-        for (; h < kRows; ++h) {
+        // A full column lands at row -1: its height is 6.
+        const int height = kRows - 1 - LandingRow(board, c);
+        for (int h = 0; h < height; ++h) {
             const char cell = board.cells[CellIndex(kRows - 1 - h, c)];
-            if (cell == kEmpty) break;
             if (cell == kMachineToken || cell == kPersonToken)
-                (cell == own ? position.own : position.enemy) |= Bit(c, h);
+                (cell == own ? position.own : position.enemy) |= HeightBit(c, h);
         }
-        position.height[c] = static_cast<std::int8_t>(h);
+        position.height[c] = static_cast<std::int8_t>(height);
     }
     return position;
 }
-
-bool HasFour(std::uint64_t b) { return HasLine(b); }
 
 int EvaluateLines(const BitPosition& position) {
     int score = 0;
@@ -108,11 +102,11 @@ int ReferenceOpponent::ChooseColumn(const PositionRecord& board, char own) {
     std::array<int, 7> found{};
     int foundCount = 0;
     for (int i = 0; i < legalCount; ++i) {
-        if (HasFour(position.own | position.MoveBit(legal[i]))) found[foundCount++] = legal[i];
+        if (HasLine(position.own | position.MoveBit(legal[i]))) found[foundCount++] = legal[i];
     }
     if (foundCount > 0) return PickAtRandom(found, foundCount);
     for (int i = 0; i < legalCount; ++i) {
-        if (HasFour(position.enemy | position.MoveBit(legal[i]))) found[foundCount++] = legal[i];
+        if (HasLine(position.enemy | position.MoveBit(legal[i]))) found[foundCount++] = legal[i];
     }
     if (foundCount > 0) return PickAtRandom(found, foundCount);
     return PickAtRandom(legal, legalCount);
@@ -129,7 +123,7 @@ int ReferenceOpponent::Negamax(const BitPosition& position, int depth, int alpha
     for (int c : kCentreFirst) {
         if (!position.CanPlay(c)) continue;
         anyMove = true;
-        if (HasFour(position.own | position.MoveBit(c))) return kWinScore - (ply + 1);
+        if (HasLine(position.own | position.MoveBit(c))) return kWinScore - (ply + 1);
     }
     if (!anyMove) return 0;  // a full board without a line: a draw
     if (depth == 0) return EvaluateLines(position);
@@ -153,7 +147,7 @@ int ReferenceOpponent::ChooseByNegamax(const BitPosition& position) {
     for (int c : kCentreFirst) {
         if (!position.CanPlay(c)) continue;
         int score;
-        if (HasFour(position.own | position.MoveBit(c))) {
+        if (HasLine(position.own | position.MoveBit(c))) {
             score = kWinScore - 1;
         } else {
             // The window's lower end sits one below the best so far: a column
