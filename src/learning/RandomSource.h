@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cassert>
 #include <cstdint>
 
 namespace tholex {
@@ -24,8 +25,12 @@ public:
         return static_cast<int>((state_ >> 16) & 0x7fffu);
     }
 
-    // A draw mod n, for n > 0.
-    int DrawMod(int n) { return Draw() % n; }
+    // A draw mod n. Every caller draws among a fixed number of choices; a
+    // count of zero would divide by zero.
+    int DrawMod(int n) {
+        assert(n > 0);
+        return Draw() % n;
+    }
 
     std::uint32_t State() const { return state_; }
     void SetState(std::uint32_t state) { state_ = state; }
