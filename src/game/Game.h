@@ -59,7 +59,8 @@ class Game {
     LearningPlayer& MutableSide(SideId side);
     // A picture of the skin; nothing tests that the file exists.
     void SetPicture(Picture picture, std::string path);
-    // The preset file the next load or save starts from.
+    // The preset file in use, as the settings dialog names it. The loads and
+    // saves of the configuration take the current level's own preset again.
     void UseConfigFile(std::string path);
     void SetWhoStarts(std::int32_t whoStarts);
     void SetTemporisation(std::int32_t milliseconds);
