@@ -30,4 +30,7 @@ BUILD_PACKAGES=(cmake g++ ninja-build pkg-config libgtest-dev libgmock-dev libbe
 # readable reports.
 FUZZ_PACKAGES=(clang clang-14 libclang-rt-14-dev llvm)
 
+# The checker of the sources' layout (scripts/test), with .clang-format.
+FORMAT_PACKAGES=(clang-format)
+
 jobs_count() { local n; n=$(nproc 2>/dev/null || echo 2); [ "$n" -gt 4 ] && n=4; echo "$n"; }
