@@ -121,7 +121,7 @@ TEST_F(LevelChange, ReplacesSkinPicturesAndReadsBothPresetsButNoOptions) {
               "[O]\nmaxratio=6\navatar=m.npm\n[#]\nmincoup=4\n");
     Game game;
     testing::PrepareTable(game);
-    GameTestPeer::Config(game).FlashPicture = "/chosen/in/skins/dialog.bmp";
+    game.SetPicture(Picture::Flash, "/chosen/in/skins/dialog.bmp");
     game.SelectLevelItem(2);
     EXPECT_EQ(game.Config().FlashPicture, Path("skinz/moyen/flash.bmp"));
     EXPECT_EQ(game.Config().Temporisation, 250);
@@ -135,8 +135,8 @@ TEST_F(LevelChange, FolderWithoutPresetKeepsTheSidesAndUsesItsPictures) {
     std::filesystem::create_directories(Folder() / "skinz/facile");
     Game game;
     testing::PrepareTable(game);
-    GameTestPeer::State(game).MachineSide.parameters.maxratio = 5;
-    GameTestPeer::State(game).TrainerSide.parameters.improvisation = 8;
+    game.MutableSide(SideId::Machine).parameters.maxratio = 5;
+    game.MutableSide(SideId::Trainer).parameters.improvisation = 8;
     game.SelectLevelItem(1);
     EXPECT_EQ(game.Config().LevelIndex, 1);
     EXPECT_EQ(game.State().MachineSide.parameters.maxratio, 5);

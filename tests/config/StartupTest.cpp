@@ -152,11 +152,11 @@ TEST_F(StartupTest, QuitAtLevelThreeIsReadBackByTheNextStart) {
         Game game;
         game.Start(1);
         game.SelectLevelItem(3);
-        GameTestPeer::Config(game).WhoStarts = 0;
-        GameTestPeer::Config(game).Temporisation = 400;
+        game.SetWhoStarts(0);
+        game.SetTemporisation(400);
         game.SetChecked(CheckBox::Autoraz, true);
-        GameTestPeer::State(game).MachineSide.parameters.maxratio = 6;
-        GameTestPeer::State(game).TrainerSide.parameters.mincoup = 2;
+        game.MutableSide(SideId::Machine).parameters.maxratio = 6;
+        game.MutableSide(SideId::Trainer).parameters.mincoup = 2;
         game.Quit();
         EXPECT_TRUE(game.TimerRunning(TimerId::AutoReset)) << "quitting leaves the autoreset timer alone";
     }
@@ -188,8 +188,8 @@ TEST_F(StartupTest, SaveWritesThePresetOfTheCurrentLevelWhateverFileWasInUse) {
     WriteText(Folder() / "tholex.ini", "[global]\nniveau=2\n");
     Game game;
     game.Start(1);
-    GameTestPeer::Config(game).ConfigFile = Path("elsewhere.ini");
-    GameTestPeer::Config(game).FlashPicture = "/my/flash.bmp";
+    game.UseConfigFile(Path("elsewhere.ini"));
+    game.SetPicture(Picture::Flash, "/my/flash.bmp");
     game.SaveGlobalConfig();
 
     const std::string preset = Path("skinz/moyen/tholex.ini");
@@ -272,7 +272,7 @@ TEST_F(StartupTest, ForcedLevelReplacesTheStoredOne) {
     WriteText(Folder() / "tholex.ini", "[global]\nniveau=0\n");
     WriteText(Folder() / "skinz/facile/tholex.ini", "[global]\ntemps=333\n");
     Game game;
-    GameTestPeer::Config(game).ForcedLevel = 1;
+    game.ForceLevel(1);
     game.Start(1);
     EXPECT_EQ(game.Config().LevelIndex, 1);
     EXPECT_EQ(game.SelectedLevelItem(), 1);
@@ -284,8 +284,8 @@ TEST_F(StartupTest, PresetOptionsKeepTheirValueWhenEmptyOrNotANumber) {
               "[global]\nflash=\ngrille=/pics/g.bmp\ncas_gagnant=abc\ntemps=\n");
     Game game;
     testing::PrepareTable(game);
-    GameTestPeer::Config(game).WhoStarts = 4;
-    GameTestPeer::Config(game).FlashPicture = "a.bmp";
+    game.SetWhoStarts(4);
+    game.SetPicture(Picture::Flash, "a.bmp");
     game.SetChecked(CheckBox::Autoraz, true);
     game.LoadGlobalConfig();
     EXPECT_EQ(game.Config().FlashPicture, "a.bmp");
@@ -374,7 +374,7 @@ TEST_P(OpeningDuringAutoplay, StopsItSavesBothFilesUnticksBothBoxesAndStartsANew
         game.OnMachineTick();
     }
     ASSERT_GE(kCells - Count(game.State().Board, ' '), 5);
-    GameTestPeer::Config(game).Temporisation = 100;
+    game.SetTemporisation(100);
     view.Clear();
 
     if (tc.setup) {

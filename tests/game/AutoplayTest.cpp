@@ -37,7 +37,7 @@ class AutoplayTest : public testing::TempFolderTest {
 };
 
 TEST_F(AutoplayTest, TickingAutoplayStartsTheThreeTimersFromTheTemporisation) {
-    GameTestPeer::Config(game).Temporisation = 100;
+    game.SetTemporisation(100);
     game.SetChecked(CheckBox::Autoformation, true);
     EXPECT_EQ(game.Timer(TimerId::TrainerMove), (TimerState{true, 100}));
     EXPECT_EQ(game.Timer(TimerId::MachineMove), (TimerState{true, 200}));
@@ -46,7 +46,7 @@ TEST_F(AutoplayTest, TickingAutoplayStartsTheThreeTimersFromTheTemporisation) {
 }
 
 TEST_F(AutoplayTest, AbsurdTemporisationSaturatesInsteadOfOverflowing) {
-    GameTestPeer::Config(game).Temporisation = 0x7fffffff;
+    game.SetTemporisation(0x7fffffff);
     game.SetChecked(CheckBox::Autoformation, true);
     EXPECT_EQ(game.Timer(TimerId::MachineMove).interval, 0x7fffffff);
     EXPECT_EQ(game.Timer(TimerId::AutoReset).interval, 0x7fffffff);
@@ -189,7 +189,7 @@ TEST_F(AutoplayTest, ResetTimerUpdateSavesOnlyWhenItReallyUnticksAutoplay) {
 }
 
 TEST_F(AutoplayTest, AutoresetAloneReplacesAFinishedGameWithinThreePeriods) {
-    GameTestPeer::Config(game).Temporisation = 400;
+    game.SetTemporisation(400);
     game.SetChecked(CheckBox::Autoraz, true);
     EXPECT_EQ(game.Timer(TimerId::AutoReset), (TimerState{true, 1200}));
     EXPECT_FALSE(game.TimerRunning(TimerId::TrainerMove));

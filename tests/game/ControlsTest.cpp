@@ -66,9 +66,9 @@ TEST(Controls, ChangingACheckBoxRunsItsHandlerOnceAndOnlyOnChange) {
 TEST(Controls, ShowAndRepaintDrawTheBoardInTheirOwnOrders) {
     RecordingView view;
     Game game(&view);
-    GameTestPeer::Config(game).GridPicture = "g.bmp";
-    GameTestPeer::Config(game).MachineTokenPicture = "m.bmp";
-    GameTestPeer::Config(game).PlayerTokenPicture = "p.bmp";
+    game.SetPicture(Picture::Grid, "g.bmp");
+    game.SetPicture(Picture::MachineToken, "m.bmp");
+    game.SetPicture(Picture::PlayerToken, "p.bmp");
     game.DrawBoardOnShow();
     EXPECT_EQ(view.events, (std::vector<std::string>{"tokens m.bmp p.bmp", "grid g.bmp"}));
     view.Clear();

@@ -85,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(FindWinner, FlashesWithTheFlashPictureInUse) {
     RecordingView view;
     Game game(&view);
-    GameTestPeer::Config(game).FlashPicture = "/x/skinz/moyen/flash.bmp";
+    game.SetPicture(Picture::Flash, "/x/skinz/moyen/flash.bmp");
     PositionRecord board =
         BoardOf({".......", ".......", ".......", ".......", ".......", "OOOO..."});
     game.FindWinner(board);
@@ -111,12 +111,12 @@ TEST_P(FindWinnerLearning, EachLearningSideLearnsOnceEvenWhenTwoLinesAreFlashed)
     RecordingView view;
     Game game(&view);
     testing::PrepareTable(game);
-    GameTestPeer::State(game).MachineSide.parameters.apprentissage = tc.machineLearns;
-    GameTestPeer::State(game).TrainerSide.parameters.apprentissage = tc.trainerLearns;
+    game.MutableSide(SideId::Machine).parameters.apprentissage = tc.machineLearns;
+    game.MutableSide(SideId::Trainer).parameters.apprentissage = tc.trainerLearns;
     PositionRecord seen =
         BoardOf({".......", ".......", ".......", ".......", ".......", "O#....."});
-    RecordOpponentMove(GameTestPeer::State(game).MachineSide, seen, 2);
-    RecordOpponentMove(GameTestPeer::State(game).TrainerSide, seen, 2);
+    RecordOpponentMove(game.MutableSide(SideId::Machine), seen, 2);
+    RecordOpponentMove(game.MutableSide(SideId::Trainer), seen, 2);
 
     PositionRecord board =
         BoardOf({".......", ".......", "####...", "#OO....", "#OO....", "#OO...."});
@@ -148,8 +148,8 @@ TEST(FindWinner, EachSideLearnsTheWinningMoveFromItsOwnHistory) {
     testing::PrepareTable(game);
     PositionRecord before =
         BoardOf({".......", ".......", ".......", ".......", ".......", "OOO...."});
-    RecordOwnMove(GameTestPeer::State(game).MachineSide, before, 3);
-    RecordOpponentMove(GameTestPeer::State(game).TrainerSide, before, 3);
+    RecordOwnMove(game.MutableSide(SideId::Machine), before, 3);
+    RecordOpponentMove(game.MutableSide(SideId::Trainer), before, 3);
     PositionRecord board =
         BoardOf({".......", ".......", ".......", ".......", ".......", "OOOO..."});
     EXPECT_EQ(game.FindWinner(board), 'O');

@@ -199,10 +199,10 @@ inline void FollowScript(LearningPlayer& side, const Script& script) {
 // machine, without reading any file: both sides initialised, the person
 // always starting.
 inline void PrepareTable(Game& game) {
-    InitPlayer(GameTestPeer::State(game).TrainerSide, kPersonToken, kMachineToken, "new.npc");
-    InitPlayer(GameTestPeer::State(game).MachineSide, kMachineToken, kPersonToken, "new.npm");
-    GameTestPeer::Config(game).WhoStarts = 0;
-    GameTestPeer::Config(game).Temporisation = 250;
+    InitPlayer(game.MutableSide(SideId::Trainer), kPersonToken, kMachineToken, "new.npc");
+    InitPlayer(game.MutableSide(SideId::Machine), kMachineToken, kPersonToken, "new.npm");
+    game.SetWhoStarts(0);
+    game.SetTemporisation(250);
     GameTestPeer::Random(game).Seed(12345);
 }
 

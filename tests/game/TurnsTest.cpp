@@ -35,7 +35,7 @@ class TurnsTest : public ::testing::Test {
 
     // Plays the person's moves of the script; the machine follows it.
     void PlayPerson(const Script& script) {
-        FollowScript(GameTestPeer::State(game).MachineSide, script);
+        FollowScript(game.MutableSide(SideId::Machine), script);
         for (const auto& [token, column] : script) {
             if (token == kPersonToken) game.PersonMove(column);
         }
@@ -78,8 +78,8 @@ TEST_F(TurnsTest, PersonsWinIsCountedAnnouncedAndLearntOnce) {
 }
 
 TEST_F(TurnsTest, EachMoveIsDrawnWithItsSidesPictureAfterTheBoardHoldsIt) {
-    GameTestPeer::Config(game).PlayerTokenPicture = "p.bmp";
-    GameTestPeer::Config(game).MachineTokenPicture = "m.bmp";
+    game.SetPicture(Picture::PlayerToken, "p.bmp");
+    game.SetPicture(Picture::MachineToken, "m.bmp");
     PlayPerson({{'#', 3}, {'O', 3}});
     EXPECT_EQ(view.Count("token"), 2);
     EXPECT_NE(std::find(view.events.begin(), view.events.end(), "token # 5 3 p.bmp"),
@@ -193,7 +193,7 @@ TEST_F(TurnsTest, MachineMovesWheneverAskedAndTakesAWinningColumn) {
 }
 
 TEST_F(TurnsTest, MachineBlocksTheOpponentWhenItsFlagAsksForIt) {
-    GameTestPeer::State(game).MachineSide.parameters.anti_enemi_lines = 1;
+    game.MutableSide(SideId::Machine).parameters.anti_enemi_lines = 1;
     SetBoard({".......", ".......", ".......", ".......", ".......", "###...O"});
     game.MachineMove();
     EXPECT_EQ(game.State().Board.cells[CellIndex(5, 3)], 'O');
@@ -209,7 +209,7 @@ TEST_F(TurnsTest, ChoiceThatOnlyNamesAFullColumnFallsBackToTheLeftmostPlayable) 
     entry.column = 0;
     entry.plays = 1;
     entry.wins = 1;
-    LearningPlayer& machine = GameTestPeer::State(game).MachineSide;
+    LearningPlayer& machine = game.MutableSide(SideId::Machine);
     FollowScript(machine, {});
     machine.experience.Append(entry);
 
@@ -219,7 +219,7 @@ TEST_F(TurnsTest, ChoiceThatOnlyNamesAFullColumnFallsBackToTheLeftmostPlayable) 
 }
 
 TEST_F(TurnsTest, TwentySecondMoveOfASideIsPlayedButNotRecorded) {
-    LearningPlayer& machine = GameTestPeer::State(game).MachineSide;
+    LearningPlayer& machine = game.MutableSide(SideId::Machine);
     machine.own_move_count = kHistorySize;
     const PositionRecord last = machine.own_moves[kHistorySize - 1];
     game.MachineMove();
@@ -231,7 +231,7 @@ TEST_F(TurnsTest, TwentySecondMoveOfASideIsPlayedButNotRecorded) {
 // --- The trainer's move ---
 
 TEST_F(TurnsTest, SuggestionPlaysForThePersonAndTheMachineWaits) {
-    FollowScript(GameTestPeer::State(game).TrainerSide, {{'#', 4}});
+    FollowScript(game.MutableSide(SideId::Trainer), {{'#', 4}});
     game.TrainerMove();  // "su&ggestion"
     EXPECT_EQ(game.State().Board.cells[CellIndex(5, 4)], '#');
     EXPECT_EQ(CountTokens(game.State().Board, '#'), 1);
@@ -347,7 +347,7 @@ TEST_F(TurnsTest, NewGameMidGameEmptiesTheBoardWithoutLearning) {
 }
 
 TEST_F(TurnsTest, NewGameLetsTheMachineStartWhenItNeverLetsThePersonStart) {
-    GameTestPeer::Config(game).WhoStarts = 1;
+    game.SetWhoStarts(1);
     game.NewGame();
     EXPECT_EQ(CountTokens(game.State().Board, 'O'), 1);
     EXPECT_EQ(CountTokens(game.State().Board, '#'), 0);
@@ -403,7 +403,7 @@ TEST_P(MachineStartsCases, DecidesByTheModeAndTheLastWinnerAndResetsIt) {
     const StartCase& tc = GetParam();
     Game game;
     GameTestPeer::Random(game).Seed(777);
-    GameTestPeer::Config(game).WhoStarts = tc.whoStarts;
+    game.SetWhoStarts(tc.whoStarts);
     GameTestPeer::State(game).LastWinner = tc.lastWinner;
     RandomSource copy = game.Random();
 
@@ -447,7 +447,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(MachineStarts, AfterEachVictoryDrawsAgainOnceTheWinnerWasReset) {
     Game game;
     GameTestPeer::Random(game).Seed(31);
-    GameTestPeer::Config(game).WhoStarts = 3;
+    game.SetWhoStarts(3);
     GameTestPeer::State(game).LastWinner = 'O';
     EXPECT_TRUE(game.MachineStarts());
     const std::uint32_t before = game.Random().State();

@@ -132,7 +132,7 @@ class SettingsDialogTest : public QObject {
     QString LevelFile() const { return dir_ + QStringLiteral("/skinz/debutant/tholex.ini"); }
     QString Path(const char* name) const { return dir_ + QLatin1Char('/') + QLatin1String(name); }
     LearningPlayer& PlayerOf(Side side) {
-        return side == Side::Machine ? tholex::GameTestPeer::State(*game_).MachineSide : tholex::GameTestPeer::State(*game_).TrainerSide;
+        return side == Side::Machine ? game_->MutableSide(tholex::SideId::Machine) : game_->MutableSide(tholex::SideId::Trainer);
     }
 
     template <class T>
@@ -406,8 +406,8 @@ void SettingsDialogTest::storedOptionsOutOfRange() {
     QFETCH(int, bar);
     QFETCH(bool, stopsAutoplay);
 
-    tholex::GameTestPeer::Config(*game_).WhoStarts = whoStarts;
-    tholex::GameTestPeer::Config(*game_).Temporisation = temporisation;
+    game_->SetWhoStarts(whoStarts);
+    game_->SetTemporisation(temporisation);
     StartAutoplay();
     Dialog();  // created now: it reads the stored values
     QCOMPARE(AutoplayStopped(), stopsAutoplay);
@@ -455,7 +455,7 @@ void SettingsDialogTest::storedAuxiliaryWithoutDeny() {
     QFETCH(bool, denyCheckedBefore);
     QFETCH(bool, auxiliaryEnabled);
 
-    LearningPlayer& trainer = tholex::GameTestPeer::State(*game_).TrainerSide;
+    LearningPlayer& trainer = game_->MutableSide(tholex::SideId::Trainer);
     trainer.parameters.antiperdant = denyCheckedBefore ? 1 : 0;
     Dialog();
     QCOMPARE(Check(QStringLiteral("c_couperdant"))->isChecked(), denyCheckedBefore);
@@ -532,7 +532,7 @@ void SettingsDialogTest::activationFromAnotherWindowReloads() {
     mainWindow.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&mainWindow));
     // The side changed meanwhile (a level change, for instance).
-    tholex::GameTestPeer::State(*game_).TrainerSide.parameters.mincoup = 4;
+    game_->MutableSide(tholex::SideId::Trainer).parameters.mincoup = 4;
     QCOMPARE(Bar(QStringLiteral("cur_force_mac"))->value(), 3);
 
     Dialog().activateWindow();
@@ -587,8 +587,8 @@ void SettingsDialogTest::okAfterAFileCommand() {
     QVERIFY(!QFileInfo::exists(LevelFile()));
 
     // Behind the dialog's back the sides now name other files.
-    SetExperienceFileName(tholex::GameTestPeer::State(*game_).MachineSide, "elsewhere.npm");
-    SetExperienceFileName(tholex::GameTestPeer::State(*game_).TrainerSide, "elsewhere.npc");
+    SetExperienceFileName(game_->MutableSide(tholex::SideId::Machine), "elsewhere.npm");
+    SetExperienceFileName(game_->MutableSide(tholex::SideId::Trainer), "elsewhere.npc");
     Bar(QStringLiteral("cur_tent_cli"))->setValue(3);
     Control<QRadioButton>(QStringLiteral("RadioGroup1_4"))->setChecked(true);
 
@@ -616,7 +616,7 @@ void SettingsDialogTest::sideSaveAfterAFileCommand() {
     QVERIFY(Dialog().FileCommandDone());
     tholex::PositionRecord board{};
     board.cells.fill(' ');
-    RecordOwnMove(tholex::GameTestPeer::State(*game_).TrainerSide, board, 3);
+    RecordOwnMove(game_->MutableSide(tholex::SideId::Trainer), board, 3);
     QFile::remove(LevelFile());
 
     Bar(QStringLiteral("cur_echec_cli"))->setValue(6);
@@ -710,7 +710,7 @@ void SettingsDialogTest::saveAsOverwrite() {
 
     WriteExperienceFile(Path("old.npm"), 3);
     const QByteArray before = Contents(Path("old.npm"));
-    GiveExperience(tholex::GameTestPeer::State(*game_).MachineSide, 1);
+    GiveExperience(game_->MutableSide(tholex::SideId::Machine), 1);
     ShowAndActivate();
 
     prompts_.fileAnswers = {Path("old"), QString()};
@@ -770,7 +770,7 @@ void SettingsDialogTest::newExperience() {
 
 void SettingsDialogTest::loadExperience() {
     WriteExperienceFile(Path("big.npc"), 5);
-    tholex::GameTestPeer::State(*game_).TrainerSide.parameters.filtrechoix = 4;
+    game_->MutableSide(tholex::SideId::Trainer).parameters.filtrechoix = 4;
     ShowAndActivate();
     Bar(QStringLiteral("cur_force_cli"))->setValue(1);
     Bar(QStringLiteral("cur_force_mac"))->setValue(2);
@@ -798,7 +798,7 @@ void SettingsDialogTest::loadExperience() {
 }
 
 void SettingsDialogTest::loadCancelled() {
-    GiveExperience(tholex::GameTestPeer::State(*game_).MachineSide, 3);
+    GiveExperience(game_->MutableSide(tholex::SideId::Machine), 3);
     ShowAndActivate();
     Bar(QStringLiteral("cur_force_mac"))->setValue(2);
     prompts_.fileAnswers = {QString()};
@@ -813,7 +813,7 @@ void SettingsDialogTest::loadCancelled() {
 void SettingsDialogTest::trainerSaveTouchesOnlyTheTrainer() {
     WriteExperienceFile(Path("new.npm"), 2);
     const QByteArray machineFile = Contents(Path("new.npm"));
-    GiveExperience(tholex::GameTestPeer::State(*game_).TrainerSide, 3);
+    GiveExperience(game_->MutableSide(tholex::SideId::Trainer), 3);
     ShowAndActivate();
     Bar(QStringLiteral("cur_echec_cli"))->setValue(7);
     Bar(QStringLiteral("cur_echec_mac"))->setValue(8);
@@ -945,7 +945,7 @@ void SettingsDialogTest::loadPreset() {
 void SettingsDialogTest::configWriteFailureIsShown() {
     // Without the level's folder the configuration cannot be written.
     QVERIFY(QDir(Path("skinz")).removeRecursively());
-    GiveExperience(tholex::GameTestPeer::State(*game_).MachineSide, 2);
+    GiveExperience(game_->MutableSide(tholex::SideId::Machine), 2);
     ShowAndActivate();
     prompts_.fileAnswers = {Path("m1")};
     Click(QStringLiteral("ButtonSauvexp_as_m"));

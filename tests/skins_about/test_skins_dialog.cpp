@@ -86,10 +86,10 @@ class SkinsDialogTest : public QObject {
 
     // Four drawable pictures in force, so that only what a test breaks fails.
     void GoodPictures() {
-        tholex::GameTestPeer::Config(*game_).MachineTokenPicture = Save("m.bmp", Opaque({20, 20}, kRed)).toStdString();
-        tholex::GameTestPeer::Config(*game_).PlayerTokenPicture = Save("p.bmp", Opaque({20, 20}, kBlue)).toStdString();
-        tholex::GameTestPeer::Config(*game_).FlashPicture = Save("f.bmp", Opaque({20, 20}, kGreen)).toStdString();
-        tholex::GameTestPeer::Config(*game_).GridPicture = Save("g.bmp", Opaque({30, 30}, kBlue)).toStdString();
+        game_->SetPicture(tholex::Picture::MachineToken, Save("m.bmp", Opaque({20, 20}, kRed)).toStdString());
+        game_->SetPicture(tholex::Picture::PlayerToken, Save("p.bmp", Opaque({20, 20}, kBlue)).toStdString());
+        game_->SetPicture(tholex::Picture::Flash, Save("f.bmp", Opaque({20, 20}, kGreen)).toStdString());
+        game_->SetPicture(tholex::Picture::Grid, Save("g.bmp", Opaque({30, 30}, kBlue)).toStdString());
     }
 
   private slots:
@@ -240,12 +240,12 @@ class SkinsDialogTest : public QObject {
     // others still drawn, nothing while the dialog is hidden.
     void failingPicturesAtShowing() {
         GoodPictures();
-        tholex::GameTestPeer::Config(*game_).MachineTokenPicture = "absent.bmp";
+        game_->SetPicture(tholex::Picture::MachineToken, "absent.bmp");
         QFile junk(folder_->filePath("junk.bmp"));
         QVERIFY(junk.open(QIODevice::WriteOnly));
         junk.write("BM this is no picture");
         junk.close();
-        tholex::GameTestPeer::Config(*game_).GridPicture = junk.fileName().toStdString();
+        game_->SetPicture(tholex::Picture::Grid, junk.fileName().toStdString());
 
         Shot();  // drawing the hidden dialog
         Settle();
@@ -266,7 +266,7 @@ class SkinsDialogTest : public QObject {
         for (const QSize size : sizes) {
             const QByteArray what =
                 QByteArray::number(size.width()) + "x" + QByteArray::number(size.height());
-            tholex::GameTestPeer::Config(*game_).GridPicture = Save("grid.bmp", Opaque(size, kRed)).toStdString();
+            game_->SetPicture(tholex::Picture::Grid, Save("grid.bmp", Opaque(size, kRed)).toStdString());
             const QImage shot = Shot();
             const QColor ground = Background(shot);
             // Corners inside (away from the transparent lower-left pixel).
@@ -298,7 +298,7 @@ class SkinsDialogTest : public QObject {
             }
             // A spot of the ground colour inside the body, cut off from the edge.
             token.setPixelColor(20, 20, row.ground);
-            tholex::GameTestPeer::Config(*game_).MachineTokenPicture = Save("token.bmp", token).toStdString();
+            game_->SetPicture(tholex::Picture::MachineToken, Save("token.bmp", token).toStdString());
             const QImage shot = Shot();
             const QColor background = Background(shot);
             QVERIFY(background != row.ground && background != row.body);
@@ -314,7 +314,7 @@ class SkinsDialogTest : public QObject {
     void previewMakesStartDirCurrent() {
         GoodPictures();
         Save("trame.bmp", Opaque({10, 10}, kRed));
-        tholex::GameTestPeer::Config(*game_).GridPicture = "trame.bmp";
+        game_->SetPicture(tholex::Picture::Grid, "trame.bmp");
         QVERIFY(QDir().mkdir(startDir_ + "/elsewhere"));
         QVERIFY(QDir::setCurrent(startDir_ + "/elsewhere"));
         QCOMPARE(Shot().pixelColor(8, 100), kRed);

@@ -179,8 +179,8 @@ TEST(EvaluationTest, TheOpponentPlaysThePersonsTokensAndTheMachineAnswers) {
     NullTableView view;
     Game game(&view);
     game.Start(1);
-    GameTestPeer::State(game).MachineSide.parameters.apprentissage = 0;
-    GameTestPeer::Config(game).WhoStarts = 0;  // the person's side starts
+    game.MutableSide(SideId::Machine).parameters.apprentissage = 0;
+    game.SetWhoStarts(0);  // the person's side starts
     game.NewGame();
     ReferenceOpponent opponent({OpponentKind::Random, 0}, 1);
     const Outcome outcome = PlayAgainstReference(game, opponent);
