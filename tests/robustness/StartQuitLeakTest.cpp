@@ -61,10 +61,8 @@ int main(int argc, char** argv) {
         std::filesystem::temp_directory_path() /
         ("tholex-startquit-" + std::to_string(rd()) + "-" + std::to_string(rd()));
     std::filesystem::create_directories(folder);
-#ifdef THOLEX_SKINS_DIR
     std::filesystem::copy(THOLEX_SKINS_DIR, folder / "skinz",
                           std::filesystem::copy_options::recursive);
-#endif
     std::filesystem::current_path(folder);
 
     int result = 0;
