@@ -13,17 +13,17 @@ constexpr std::array<int, 7> kCentreFirst = {3, 2, 4, 1, 5, 0, 6};
 constexpr int kInfinity = std::numeric_limits<int>::max() / 2;
 
 // Every line of four cells on the board: 24 across, 21 up, 12 on each diagonal.
-constexpr std::array<std::uint64_t, 69> MakeLines() {
-    std::array<std::uint64_t, 69> lines{};
+constexpr std::array<BitBoard, 69> MakeLines() {
+    std::array<BitBoard, 69> lines{};
     int n = 0;
-    constexpr int kSteps[4][2] = {{1, 0}, {0, 1}, {1, 1}, {1, -1}};
+    constexpr int kSteps[4][2] = {{1, 0}, {0, 1}, {1, 1}, {1, -1}};  // {column, height}
     for (const auto& step : kSteps) {
-        for (int c = 0; c < 7; ++c) {
-            for (int h = 0; h < 6; ++h) {
-                int endC = c + 3 * step[0];
-                int endH = h + 3 * step[1];
-                if (endC < 0 || endC > 6 || endH < 0 || endH > 5) continue;
-                std::uint64_t mask = 0;
+        for (int c = 0; c < kColumns; ++c) {
+            for (int h = 0; h < kRows; ++h) {
+                const int endC = c + 3 * step[0];
+                const int endH = h + 3 * step[1];
+                if (!InsideBoard(kRows - 1 - endH, endC)) continue;
+                BitBoard mask = 0;
                 for (int k = 0; k < 4; ++k) mask |= HeightBit(c + k * step[0], h + k * step[1]);
                 lines[n++] = mask;
             }
@@ -32,7 +32,7 @@ constexpr std::array<std::uint64_t, 69> MakeLines() {
     return lines;
 }
 
-constexpr std::array<std::uint64_t, 69> kLines = MakeLines();
+constexpr std::array<BitBoard, 69> kLines = MakeLines();
 
 int LineScore(int tokens) {
     return tokens == 3 ? 10 : tokens == 2 ? 2 : 0;
@@ -66,9 +66,9 @@ BitPosition FromBoard(const PositionRecord& board, char own) {
 
 int EvaluateLines(const BitPosition& position) {
     int score = 0;
-    for (std::uint64_t line : kLines) {
-        const std::uint64_t own = line & position.own;
-        const std::uint64_t enemy = line & position.enemy;
+    for (const BitBoard line : kLines) {
+        const BitBoard own = line & position.own;
+        const BitBoard enemy = line & position.enemy;
         if (enemy == 0) {
             score += LineScore(std::popcount(own));
         } else if (own == 0) {
