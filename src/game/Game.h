@@ -99,19 +99,24 @@ class Game {
     void MachineMove();           // "&machine plays"
     void TrainerMove();           // "su&ggestion"
     void NewGame();               // "&Reset game"
-    void ResetScores();
-    void AutoplayToggled();
-    void AutoResetToggled();
-    void OnTrainerTick();
-    void OnMachineTick();
-    void OnAutoResetTick();
+    void ResetScores();       // razscore
+    void AutoplayToggled();   // autoformation, after its state changed
+    void AutoResetToggled();  // autoraz, after its state changed
+    void OnTrainerTick();     // Timer1: the trainer's move in autoplay
+    void OnMachineTick();     // Timer2: the machine's move in autoplay
+    void OnAutoResetTick();   // Timer3: a finished game is replaced
 
     // --- Configuration and levels ---
 
+    // Reads the global file and the level's preset and applies them: the
+    // autoreset box first, then the options, the pictures and both sides.
     void LoadGlobalConfig();
     void SaveGlobalConfig();  // throws IniWriteError naming the file
+    // Whether the machine opens the next game; the last winner is then
+    // forgotten.
     bool MachineStarts();
     void UpdateAutoResetTimer();
+    // BoxLevel: the selected level's pictures and presets, and a new game.
     void ChangeLevel();
 
     // --- Life cycle of the main window ---
@@ -124,15 +129,16 @@ class Game {
     // before it reads the files: the options, an empty board and both sides
     // with their default parameters and file names.
     void TakeStartDefaults();
-    // "&Quit": stops the trainer's and the machine's timers, saves the machine's experience, the
-    // trainer's, then the configuration (which may throw IniWriteError).
+    // "&Quit": stops the trainer's and the machine's timers, saves the
+    // machine's experience, the trainer's, then the configuration (which may
+    // throw IniWriteError).
     void Quit();
-    // Closing the main window: the same saves; also stops the autoreset timer so that no
-    // tick reaches a closed table.
+    // Closing the main window: the same saves; also stops the autoreset
+    // timer so that no tick reaches a closed table.
     void CloseWindow();
-    void OpenSettings();  // "&Setup"
-    void OpenSkins();     // "Skins"
-    void ShowAbout();        // "A propos"
+    void OpenSettings();  // ButtonReglage, "&Setup"
+    void OpenSkins();     // ButtonSkin, "Skins"
+    void ShowAbout();     // Button4, "A propos"
 
     // Draws the whole board again (the window's show and repaint events).
     void DrawBoardOnShow();
