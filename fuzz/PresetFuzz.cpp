@@ -67,8 +67,7 @@ Loaded LoadInFreshTable() {
     Game game;
     LoadAsAtStartUp(game);
     const ConfigState& c = game.Config();
-    THOLEX_FUZZ_CHECK(c.ConfigFile ==
-                      FromCurrentDirectory(LevelPresetSuffix(c.LevelIndex)));
+    THOLEX_FUZZ_CHECK(c.ConfigFile == FromCurrentDirectory(LevelPresetSuffix(c.LevelIndex)));
     return Loaded{c.LevelIndex,
                   c.WhoStarts,
                   c.Temporisation,

@@ -44,7 +44,8 @@ void CheckSaved(const LearningPlayer& side) {
     const auto saved = reloaded.experience.Entries();
     const auto inMemory = side.experience.Entries();
     THOLEX_FUZZ_CHECK(saved.size() == inMemory.size());
-    for (std::size_t i = 0; i < saved.size(); ++i) THOLEX_FUZZ_CHECK(SameBytes(saved[i], inMemory[i]));
+    for (std::size_t i = 0; i < saved.size(); ++i)
+        THOLEX_FUZZ_CHECK(SameBytes(saved[i], inMemory[i]));
 }
 
 // The session saves both experience files where the preset's "avatar" keys

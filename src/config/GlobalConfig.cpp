@@ -45,7 +45,9 @@ constexpr PictureKey kPictureKeys[] = {
     {"jeton_joueur", &PresetOptions::playerToken, Picture::PlayerToken},
 };
 
-std::string GlobalFile(const std::string& dir) { return dir + LocalSuffix(kGlobalFileSuffix); }
+std::string GlobalFile(const std::string& dir) {
+    return dir + LocalSuffix(kGlobalFileSuffix);
+}
 
 }  // namespace
 

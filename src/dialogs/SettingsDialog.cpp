@@ -22,10 +22,10 @@
 
 #include "dialogs/SettingsPathLabel.h"
 #include "game/Game.h"
-#include "platform/IniFile.h"
-#include "platform/UserPrompts.h"
 #include "learning/ExperienceFile.h"
 #include "learning/Learning.h"
+#include "platform/IniFile.h"
+#include "platform/UserPrompts.h"
 
 namespace tholex {
 
@@ -403,8 +403,7 @@ QWidget* SettingsDialog::BuildSide(Side side) {
     const Command commands[] = {
         {QStringLiteral("Buttonnewexp_") + b, "new", &SettingsDialog::NewExperience},
         {QStringLiteral("ButtonSauvexp_") + b, "save", &SettingsDialog::SaveSideExperience},
-        {QStringLiteral("ButtonSauvexp_as_") + b, "save as",
-         &SettingsDialog::SaveSideExperienceAs},
+        {QStringLiteral("ButtonSauvexp_as_") + b, "save as", &SettingsDialog::SaveSideExperienceAs},
         {QStringLiteral("Bchargexp_") + b, "load", &SettingsDialog::LoadSideExperience},
     };
     for (const Command& command : commands) {
@@ -436,7 +435,8 @@ void SettingsDialog::ConnectRules() {
                 [&c](int position) { c.vForce->setText(QString::number(8 - position)); });
         connect(c.bridexp, &QSlider::valueChanged, this,
                 [&c](int position) { c.vBridexp->setText(QString::number(position)); });
-        connect(c.vBridexp, &QLineEdit::textChanged, this, [this, side] { ImprovisationTyped(side); });
+        connect(c.vBridexp, &QLineEdit::textChanged, this,
+                [this, side] { ImprovisationTyped(side); });
         connect(c.couperdant, &QCheckBox::toggled, this, [this, side] { DenyLosingToggled(side); });
     }
 }

@@ -69,18 +69,18 @@ class SettingsDialog : public QDialog {
 
     // --- Handlers ---
 
-    void ReloadOnActivation();         // LoadControls
-    void Accept();  // "&OK"
-    void Cancel();    // "&Cancel" and Escape
-    void OpenSkins();     // "skins"
+    void ReloadOnActivation();  // LoadControls
+    void Accept();              // "&OK"
+    void Cancel();              // "&Cancel" and Escape
+    void OpenSkins();           // "skins"
 
-    void NewExperience(Side side);      // "new"
-    void SaveSideExperience(Side side);     // "save"
+    void NewExperience(Side side);         // "new"
+    void SaveSideExperience(Side side);    // "save"
     void SaveSideExperienceAs(Side side);  // "save as"
-    void LoadSideExperience(Side side);         // "load"
-    void LoadPreset();           // "load preset"
-    void SavePreset();              // "save preset"
-    void SavePresetAs();             // "save preset as"
+    void LoadSideExperience(Side side);    // "load"
+    void LoadPreset();                     // "load preset"
+    void SavePreset();                     // "save preset"
+    void SavePresetAs();                   // "save preset as"
 
     // Escape and the window's close box act as "&Cancel".
     void reject() override;

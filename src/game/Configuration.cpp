@@ -43,8 +43,7 @@ void Game::SaveGlobalConfig() {
     // The save always goes to the preset file of the current level, whatever
     // file was in use before.
     config_.ConfigFile = FromCurrentDirectory(LevelPresetSuffix(config_.LevelIndex));
-    WriteStoredConfig(config_, Checked(CheckBox::Autoraz), state_.MachineSide,
-                      state_.TrainerSide);
+    WriteStoredConfig(config_, Checked(CheckBox::Autoraz), state_.MachineSide, state_.TrainerSide);
 }
 
 bool Game::MachineStarts() {

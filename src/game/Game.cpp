@@ -4,8 +4,8 @@
 
 #include "game/Board.h"
 #include "learning/BoardRules.h"
-#include "learning/Tactics.h"
 #include "learning/Learning.h"
+#include "learning/Tactics.h"
 
 namespace tholex {
 
@@ -35,13 +35,21 @@ void Game::SetPicture(Picture picture, std::string path) {
     PicturePath(config_, picture) = std::move(path);
 }
 
-void Game::UseConfigFile(std::string path) { config_.ConfigFile = std::move(path); }
+void Game::UseConfigFile(std::string path) {
+    config_.ConfigFile = std::move(path);
+}
 
-void Game::SetWhoStarts(std::int32_t whoStarts) { config_.WhoStarts = whoStarts; }
+void Game::SetWhoStarts(std::int32_t whoStarts) {
+    config_.WhoStarts = whoStarts;
+}
 
-void Game::SetTemporisation(std::int32_t milliseconds) { config_.Temporisation = milliseconds; }
+void Game::SetTemporisation(std::int32_t milliseconds) {
+    config_.Temporisation = milliseconds;
+}
 
-void Game::ForceLevel(std::optional<std::int32_t> levelIndex) { config_.ForcedLevel = levelIndex; }
+void Game::ForceLevel(std::optional<std::int32_t> levelIndex) {
+    config_.ForcedLevel = levelIndex;
+}
 
 // --- Controls ---
 

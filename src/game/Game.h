@@ -99,12 +99,12 @@ class Game {
     void MachineMove();           // "&machine plays"
     void TrainerMove();           // "su&ggestion"
     void NewGame();               // "&Reset game"
-    void ResetScores();       // razscore
-    void AutoplayToggled();   // autoformation, after its state changed
-    void AutoResetToggled();  // autoraz, after its state changed
-    void OnTrainerTick();     // Timer1: the trainer's move in autoplay
-    void OnMachineTick();     // Timer2: the machine's move in autoplay
-    void OnAutoResetTick();   // Timer3: a finished game is replaced
+    void ResetScores();           // razscore
+    void AutoplayToggled();       // autoformation, after its state changed
+    void AutoResetToggled();      // autoraz, after its state changed
+    void OnTrainerTick();         // Timer1: the trainer's move in autoplay
+    void OnMachineTick();         // Timer2: the machine's move in autoplay
+    void OnAutoResetTick();       // Timer3: a finished game is replaced
 
     // --- Configuration and levels ---
 

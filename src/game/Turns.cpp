@@ -8,9 +8,9 @@
 #include "game/Game.h"
 #include "game/TimerIntervals.h"
 #include "learning/BoardRules.h"
-#include "learning/Tactics.h"
 #include "learning/ExperienceFile.h"
 #include "learning/MoveChoice.h"
+#include "learning/Tactics.h"
 
 namespace tholex {
 
@@ -110,9 +110,13 @@ void Game::PersonMove(int column) {
     // A draw made by the person's token is announced by the next request.
 }
 
-void Game::MachineMove() { SideMove(Mover::Machine); }
+void Game::MachineMove() {
+    SideMove(Mover::Machine);
+}
 
-void Game::TrainerMove() { SideMove(Mover::Trainer); }
+void Game::TrainerMove() {
+    SideMove(Mover::Trainer);
+}
 
 void Game::SideMove(Mover mover) {
     const bool machine = mover == Mover::Machine;

@@ -65,11 +65,12 @@ void SetParameters(LearningPlayer& side, std::int32_t maxratio, std::int32_t min
                    std::int32_t apprentissage, std::int32_t anti_enemi_lines,
                    std::int32_t antiperdant, std::int32_t auxiliaire) {
     SetParameters(side, PlayerParameters{maxratio, mincoup, improvisation, filtrechoix, massacre,
-                                         apprentissage, anti_enemi_lines, antiperdant,
-                                         auxiliaire});
+                                         apprentissage, anti_enemi_lines, antiperdant, auxiliaire});
 }
 
-void SetParameters(LearningPlayer& side, const PlayerParameters& p) { side.parameters = p; }
+void SetParameters(LearningPlayer& side, const PlayerParameters& p) {
+    side.parameters = p;
+}
 
 void GetParameters(const LearningPlayer& side, std::int32_t& maxratio, std::int32_t& mincoup,
                    std::int32_t& improvisation, std::int32_t& filtrechoix, std::int32_t& massacre,
@@ -87,10 +88,16 @@ void GetParameters(const LearningPlayer& side, std::int32_t& maxratio, std::int3
     auxiliaire = p.auxiliaire;
 }
 
-PlayerParameters GetParameters(const LearningPlayer& side) { return side.parameters; }
+PlayerParameters GetParameters(const LearningPlayer& side) {
+    return side.parameters;
+}
 
-void SetExperienceFileName(LearningPlayer& side, const std::string& path) { side.avatar = path; }
+void SetExperienceFileName(LearningPlayer& side, const std::string& path) {
+    side.avatar = path;
+}
 
-const std::string& ExperienceFileName(const LearningPlayer& side) { return side.avatar; }
+const std::string& ExperienceFileName(const LearningPlayer& side) {
+    return side.avatar;
+}
 
 }  // namespace tholex

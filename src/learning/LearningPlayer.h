@@ -68,15 +68,23 @@ PlayerParameters GetParameters(const LearningPlayer& side);
 void SetExperienceFileName(LearningPlayer& side, const std::string& path);
 const std::string& ExperienceFileName(const LearningPlayer& side);
 
-inline int OwnToken(const LearningPlayer& side) { return side.own_token; }
-inline int EnemyToken(const LearningPlayer& side) { return side.enemy_token; }
-inline std::int32_t Massacre(const LearningPlayer& side) { return side.parameters.massacre; }
+inline int OwnToken(const LearningPlayer& side) {
+    return side.own_token;
+}
+inline int EnemyToken(const LearningPlayer& side) {
+    return side.enemy_token;
+}
+inline std::int32_t Massacre(const LearningPlayer& side) {
+    return side.parameters.massacre;
+}
 inline std::int32_t Apprentissage(const LearningPlayer& side) {
     return side.parameters.apprentissage;
 }
 inline std::int32_t AntiEnemiLines(const LearningPlayer& side) {
     return side.parameters.anti_enemi_lines;
 }
-inline std::int32_t ExperienceCount(const LearningPlayer& side) { return side.experience.Count(); }
+inline std::int32_t ExperienceCount(const LearningPlayer& side) {
+    return side.experience.Count();
+}
 
 }  // namespace tholex

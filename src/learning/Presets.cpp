@@ -26,7 +26,9 @@ constexpr PresetKey kKeys[] = {
     {"auxiliaire", &PlayerParameters::auxiliaire},
 };
 
-std::string SectionOf(const LearningPlayer& side) { return std::string(1, side.own_token); }
+std::string SectionOf(const LearningPlayer& side) {
+    return std::string(1, side.own_token);
+}
 
 }  // namespace
 

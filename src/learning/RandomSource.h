@@ -10,7 +10,7 @@ namespace tholex {
 // an order that is part of the behaviour (two faithful builds make the same
 // games from the same seed).
 class RandomSource {
-public:
+  public:
     static constexpr int kMax = 32767;
 
     // Sets the state to seed, then draws once.
@@ -35,7 +35,7 @@ public:
     std::uint32_t State() const { return state_; }
     void SetState(std::uint32_t state) { state_ = state; }
 
-private:
+  private:
     std::uint32_t state_ = 0;
 };
 

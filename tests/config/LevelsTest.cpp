@@ -4,9 +4,9 @@
 #include <ostream>
 #include <string>
 
+#include "GameTestPeer.h"
 #include "TableTestSupport.h"
 #include "config/Config.h"
-#include "GameTestPeer.h"
 #include "game/Game.h"
 
 namespace tholex {

@@ -5,9 +5,9 @@
 #include <ostream>
 #include <string>
 
+#include "GameTestPeer.h"
 #include "TableTestSupport.h"
 #include "config/Config.h"
-#include "GameTestPeer.h"
 #include "game/Game.h"
 #include "platform/IniFile.h"
 
@@ -158,7 +158,8 @@ TEST_F(StartupTest, QuitAtLevelThreeIsReadBackByTheNextStart) {
         game.MutableSide(SideId::Machine).parameters.maxratio = 6;
         game.MutableSide(SideId::Trainer).parameters.mincoup = 2;
         game.Quit();
-        EXPECT_TRUE(game.TimerRunning(TimerId::AutoReset)) << "quitting leaves the autoreset timer alone";
+        EXPECT_TRUE(game.TimerRunning(TimerId::AutoReset))
+            << "quitting leaves the autoreset timer alone";
     }
     EXPECT_EQ(Read(Path("tholex.ini"), "global", "niveau"), "3");
     EXPECT_EQ(Read(Path("tholex.ini"), "global", "fichier_config"),

@@ -12,8 +12,8 @@
 #include "learning/Learning.h"
 #include "learning/LearningPlayer.h"
 #include "learning/MoveChoice.h"
-#include "learning/Presets.h"
 #include "learning/PositionRecord.h"
+#include "learning/Presets.h"
 
 namespace tholex::testing {
 

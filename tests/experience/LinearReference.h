@@ -19,8 +19,8 @@
 #include "learning/Learning.h"
 #include "learning/LearningPlayer.h"
 #include "learning/MoveChoice.h"
-#include "learning/Presets.h"
 #include "learning/PositionRecord.h"
+#include "learning/Presets.h"
 #include "learning/RandomSource.h"
 #include "learning/Tactics.h"
 #include "platform/AtomicFile.h"
@@ -83,7 +83,8 @@ inline void Weaken(LinearSide& s, const PositionRecord& record) {
     }
     const std::int32_t r = EntryRatio(*entry);
     detail::CapEntry(*entry, r);
-    if ((r < s.side.parameters.maxratio && entry->plays > s.side.parameters.mincoup) || entry->wins < 1) {
+    if ((r < s.side.parameters.maxratio && entry->plays > s.side.parameters.mincoup) ||
+        entry->wins < 1) {
         s.experience.erase(s.experience.begin() + (entry - s.experience.data()));
     }
 }

@@ -4,9 +4,9 @@
 #include <ostream>
 #include <string>
 
+#include "GameTestPeer.h"
 #include "TableTestSupport.h"
 #include "game/Board.h"
-#include "GameTestPeer.h"
 #include "game/Game.h"
 
 namespace tholex {
@@ -27,7 +27,9 @@ class AutoplayTest : public testing::TempFolderTest {
         const auto& cells = game.State().Board.cells;
         return static_cast<int>(kCells - std::count(cells.begin(), cells.end(), kEmpty));
     }
-    bool GameOver() const { return game.State().LastWinner != ' ' || BoardFull(game.State().Board); }
+    bool GameOver() const {
+        return game.State().LastWinner != ' ' || BoardFull(game.State().Board);
+    }
     std::uintmax_t ExpectedFileSize(const LearningPlayer& side) const {
         return (static_cast<std::uintmax_t>(ExperienceCount(side)) + 1) * kRecordSize;
     }
@@ -99,7 +101,8 @@ TEST_F(AutoplayTest, FinishedGameIsReplacedAtTheNextResetTick) {
     EXPECT_EQ(game.State().MachineToMove, 0);
     EXPECT_EQ(game.Text(TextBox::Vecu), std::to_string(ExperienceCount(game.State().MachineSide)));
     EXPECT_EQ(game.Text(TextBox::Vecu2), std::to_string(ExperienceCount(game.State().TrainerSide)));
-    EXPECT_GT(ExperienceCount(game.State().MachineSide) + ExperienceCount(game.State().TrainerSide), 0)
+    EXPECT_GT(ExperienceCount(game.State().MachineSide) + ExperienceCount(game.State().TrainerSide),
+              0)
         << "the finished game was learnt";
 }
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "TableTestSupport.h"
 #include "GameTestPeer.h"
+#include "TableTestSupport.h"
 #include "game/Game.h"
 
 namespace tholex {

@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "TableTestSupport.h"
 #include "GameTestPeer.h"
+#include "TableTestSupport.h"
 #include "game/Game.h"
 
 namespace tholex {

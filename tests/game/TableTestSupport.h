@@ -16,16 +16,16 @@
 #include <utility>
 #include <vector>
 
-#include "game/Board.h"
 #include "GameTestPeer.h"
+#include "game/Board.h"
 #include "game/Game.h"
 #include "game/TableView.h"
 #include "learning/ExperienceFile.h"
 #include "learning/Learning.h"
 #include "learning/LearningPlayer.h"
 #include "learning/MoveChoice.h"
-#include "learning/Presets.h"
 #include "learning/PositionRecord.h"
+#include "learning/Presets.h"
 
 namespace tholex::testing {
 

@@ -6,9 +6,9 @@
 #include <string>
 #include <string_view>
 
+#include "GameTestPeer.h"
 #include "TableTestSupport.h"
 #include "game/Board.h"
-#include "GameTestPeer.h"
 #include "game/Game.h"
 
 namespace tholex {

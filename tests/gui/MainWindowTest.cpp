@@ -17,10 +17,10 @@
 
 #include <memory>
 
+#include "GameTestPeer.h"
 #include "GuiFixture.h"
 #include "app/MainWindow.h"
 #include "app/Windows.h"
-#include "GameTestPeer.h"
 #include "game/Game.h"
 #include "platform/LinkOpener.h"
 
@@ -65,7 +65,9 @@ struct Table {
     QPushButton* Button(const char* name) { return Child<QPushButton>(name); }
     QString Info() { return Child<QPlainTextEdit>("info")->toPlainText(); }
     QImage Grab() { return window->grab().toImage().convertToFormat(QImage::Format_RGB32); }
-    char Cell(int row, int column) const { return game.State().Board.cells[CellIndex(row, column)]; }
+    char Cell(int row, int column) const {
+        return game.State().Board.cells[CellIndex(row, column)];
+    }
     void SetCell(int row, int column, char token) {
         GameTestPeer::State(game).Board.cells[CellIndex(row, column)] = token;
     }

@@ -16,7 +16,7 @@ using testing::Machine;
 // A game won by 'O' along the bottom row: O plays columns 0, 1, 2, 3 and
 // '#' answers 0, 1, 2 on top. Histories as the table records them.
 class LearnGameTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         machine = Machine();
         trainer = LearningPlayer{};

@@ -64,7 +64,8 @@ class FilterTest : public ::testing::TestWithParam<FilterCase> {};
 
 TEST_P(FilterTest, DrawsAmongTheFirstCandidatesByRatio) {
     LearningPlayer side = PlainSide(GetParam().filtrechoix);
-    for (const auto& m : GetParam().moves) side.experience.Append(Entry(EmptyPosition(), m[0], m[1], m[2]));
+    for (const auto& m : GetParam().moves)
+        side.experience.Append(Entry(EmptyPosition(), m[0], m[1], m[2]));
     EXPECT_EQ(ColumnsOver(side, EmptyPosition(), 400), GetParam().drawn);
 }
 
@@ -73,13 +74,18 @@ INSTANTIATE_TEST_SUITE_P(
     Table, FilterTest,
     ::testing::Values(
         FilterCase{"ThreeMaskOneTakesTheBest", 1, {{0, 10, 10}, {1, 4, 3}, {2, 1, 1}}, {2}},
-        FilterCase{"FourMaskThreeTakesTheBest", 3, {{0, 10, 10}, {1, 4, 3}, {2, 1, 1}, {3, 5, 2}},
+        FilterCase{
+            "FourMaskThreeTakesTheBest", 3, {{0, 10, 10}, {1, 4, 3}, {2, 1, 1}, {3, 5, 2}}, {2}},
+        FilterCase{"FiveMaskThreeTakesTheBest",
+                   3,
+                   {{0, 10, 10}, {1, 4, 3}, {2, 1, 1}, {3, 5, 2}, {4, 6, 1}},
                    {2}},
-        FilterCase{"FiveMaskThreeTakesTheBest", 3,
-                   {{0, 10, 10}, {1, 4, 3}, {2, 1, 1}, {3, 5, 2}, {4, 6, 1}}, {2}},
-        FilterCase{"SixMaskThreeTakesTheBestTwo", 3,
-                   {{0, 10, 10}, {1, 4, 3}, {2, 1, 1}, {3, 5, 2}, {4, 6, 1}, {5, 3, 1}}, {0, 2}},
-        FilterCase{"SevenMaskSevenTakesAll", 7,
+        FilterCase{"SixMaskThreeTakesTheBestTwo",
+                   3,
+                   {{0, 10, 10}, {1, 4, 3}, {2, 1, 1}, {3, 5, 2}, {4, 6, 1}, {5, 3, 1}},
+                   {0, 2}},
+        FilterCase{"SevenMaskSevenTakesAll",
+                   7,
                    {{0, 10, 10}, {1, 4, 3}, {2, 1, 1}, {3, 5, 2}, {4, 6, 1}, {5, 3, 1}, {6, 8, 0}},
                    {0, 1, 2, 3, 4, 5, 6}},
         FilterCase{"BaseOrderDoesNotMatter", 1, {{2, 4, 3}, {5, 1, 1}}, {5}}),
@@ -96,7 +102,8 @@ TEST(MoveChoiceTest, SortingLeavesTheBaseInItsOrder) {
 TEST(MoveChoiceTest, SixOrMoreCandidatesNeverImprovise) {
     LearningPlayer side = PlainSide(1);
     side.parameters.improvisation = 9;
-    Learn(side, EmptyPosition(), {{0, 1, 1}, {1, 4, 3}, {2, 4, 3}, {3, 4, 3}, {4, 4, 3}, {5, 4, 3}});
+    Learn(side, EmptyPosition(),
+          {{0, 1, 1}, {1, 4, 3}, {2, 4, 3}, {3, 4, 3}, {4, 4, 3}, {5, 4, 3}});
     EXPECT_EQ(ColumnsOver(side, EmptyPosition(), 300), (std::set<int>{0}));
 }
 
@@ -146,8 +153,15 @@ TEST(MoveChoiceTest, DamagedEntriesNeverNameAColumnOffTheBoard) {
     // Nine entries for one position (a foreign file), some with columns
     // outside 0..6: only valid columns of the first seven can be drawn.
     Learn(side, EmptyPosition(),
-          {{-1, 1, 1}, {7, 1, 1}, {1000, 1, 1}, {2, 1, 1}, {3, 1, 1}, {-7, 1, 1}, {4, 1, 1},
-           {5, 1, 1}, {6, 1, 1}});
+          {{-1, 1, 1},
+           {7, 1, 1},
+           {1000, 1, 1},
+           {2, 1, 1},
+           {3, 1, 1},
+           {-7, 1, 1},
+           {4, 1, 1},
+           {5, 1, 1},
+           {6, 1, 1}});
     const std::set<int> seen = ColumnsOver(side, EmptyPosition(), 500);
     for (int c : seen) {
         EXPECT_GE(c, 0);

@@ -14,7 +14,7 @@ namespace {
 using testing::Machine;
 
 class PresetTest : public ::testing::Test {
-protected:
+  protected:
     testing::TempDir dir;
     std::string path = dir.File("tholex.ini");
 };

@@ -56,7 +56,7 @@ void KilledBeforeRename(const std::function<void()>& save) {
 }
 
 class AtomicExperienceSaveTest : public FolderTest {
-protected:
+  protected:
     void SetUp() override {
         FolderTest::SetUp();
         path_ = PathOf("machine.npm");
@@ -103,7 +103,7 @@ TEST_F(AtomicExperienceSaveTest, AKillBeforeTheRenameKeepsTheOldFile) {
 }
 
 class AtomicIniSaveTest : public FolderTest {
-protected:
+  protected:
     void SetUp() override {
         FolderTest::SetUp();
         path_ = PathOf("tholex.ini");

@@ -22,7 +22,7 @@ constexpr std::int32_t kMax = INT32_MAX;
 
 // Makes the folder current for the test and restores the previous one.
 class GameFolderTest : public FolderTest {
-protected:
+  protected:
     void SetUp() override {
         FolderTest::SetUp();
         previous_ = std::filesystem::current_path();
@@ -115,7 +115,8 @@ const DamagedSetup kSetups[] = {
      [] {
          WriteFile("new.npm", HostileExperience(7));
          WriteFile("tholex.ini", RandomBytes(3000, 8) + "\n[global]\nniveau=0\n");
-         WriteLevelPreset(RandomBytes(5000, 9) + "\n[O]\nmaxratio\n=\n[#]]]\nfiltrechoix=99999999999\n" +
+         WriteLevelPreset(RandomBytes(5000, 9) +
+                          "\n[O]\nmaxratio\n=\n[#]]]\nfiltrechoix=99999999999\n" +
                           std::string(1 << 20, 'x') + "\navatar=" + std::string(4000, 'a') +
                           "\n[#]\nmincoup=0\n[#]\nmincoup=5\n");
      }},
@@ -142,7 +143,8 @@ void ExpectSoundBoard(const PositionRecord& board) {
         for (int r = kRows - 1; r >= 0; --r) {
             const char cell = board.cells[CellIndex(r, c)];
             ASSERT_TRUE(cell == kEmpty || cell == kMachineToken || cell == kPersonToken)
-                << "cell " << r << "," << c << " holds byte " << int(static_cast<unsigned char>(cell));
+                << "cell " << r << "," << c << " holds byte "
+                << int(static_cast<unsigned char>(cell));
             if (cell == kEmpty) seenEmpty = true;
             if (cell != kEmpty && seenEmpty) emptyAbove = false;
         }

@@ -57,8 +57,7 @@ std::vector<DamagedIni> Cases() {
          With(With(Defaults(), &PlayerParameters::filtrechoix, INT32_MIN),
               &PlayerParameters::massacre, 0),
          "new.npm", ""},
-        {"sections without a closing bracket", "[O\nmaxratio=1\n[#\n", Defaults(), "new.npm",
-         "[O"},
+        {"sections without a closing bracket", "[O\nmaxratio=1\n[#\n", Defaults(), "new.npm", "[O"},
         {"nothing but brackets", "[\n]\n[]\n[[]]\n", Defaults(), "new.npm", "[[]]"},
     };
 }
@@ -104,8 +103,10 @@ TEST_F(DamagedIniTest, DuplicateSectionsAndKeysGiveOneOfTheirValues) {
     LearningPlayer machine{};
     InitPlayer(machine, kMachineToken, kPersonToken, "new.npm");
     ReadPreset(machine, path);
-    EXPECT_TRUE(machine.parameters.maxratio >= 1 && machine.parameters.maxratio <= 3) << machine.parameters.maxratio;
-    EXPECT_TRUE(machine.parameters.mincoup == 9 || machine.parameters.mincoup == 8) << machine.parameters.mincoup;
+    EXPECT_TRUE(machine.parameters.maxratio >= 1 && machine.parameters.maxratio <= 3)
+        << machine.parameters.maxratio;
+    EXPECT_TRUE(machine.parameters.mincoup == 9 || machine.parameters.mincoup == 8)
+        << machine.parameters.mincoup;
 
     // A write changes the value that is read, and only that.
     IniFile(path).WriteInteger("O", "maxratio", 12);

@@ -26,7 +26,7 @@ namespace {
 
 // Answers every prompt at once, as a person who cancels.
 class SilentPrompts final : public tholex::UserPrompts {
-public:
+  public:
     void ShowMessage(QWidget*, const QString&) override {}
     tholex::Answer Confirm(QWidget*, const QString&) override { return tholex::Answer::Cancel; }
     QString OpenFileName(QWidget*, const tholex::FileDialogSpec&) override { return {}; }
@@ -35,7 +35,7 @@ public:
 };
 
 class NoLinks final : public tholex::LinkOpener {
-public:
+  public:
     void Open(const QString&) override {}
 };
 

@@ -20,8 +20,8 @@
 #include <memory>
 
 #include "FakePrompts.h"
-#include "dialogs/SettingsDialog.h"
 #include "GameTestPeer.h"
+#include "dialogs/SettingsDialog.h"
 #include "game/Game.h"
 #include "learning/ExperienceFile.h"
 #include "learning/Learning.h"
@@ -132,7 +132,8 @@ class SettingsDialogTest : public QObject {
     QString LevelFile() const { return dir_ + QStringLiteral("/skinz/debutant/tholex.ini"); }
     QString Path(const char* name) const { return dir_ + QLatin1Char('/') + QLatin1String(name); }
     LearningPlayer& PlayerOf(Side side) {
-        return side == Side::Machine ? game_->MutableSide(tholex::SideId::Machine) : game_->MutableSide(tholex::SideId::Trainer);
+        return side == Side::Machine ? game_->MutableSide(tholex::SideId::Machine)
+                                     : game_->MutableSide(tholex::SideId::Trainer);
     }
 
     template <class T>
@@ -157,7 +158,8 @@ class SettingsDialogTest : public QObject {
         QVERIFY(game_->TimerRunning(TimerId::TrainerMove));
     }
     bool AutoplayStopped() const {
-        return !game_->Checked(CheckBox::Autoformation) && !game_->TimerRunning(TimerId::TrainerMove) &&
+        return !game_->Checked(CheckBox::Autoformation) &&
+               !game_->TimerRunning(TimerId::TrainerMove) &&
                !game_->TimerRunning(TimerId::MachineMove);
     }
 

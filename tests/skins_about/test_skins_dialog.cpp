@@ -10,8 +10,8 @@
 #include <memory>
 
 #include "Fakes.h"
-#include "dialogs/SkinsDialog.h"
 #include "GameTestPeer.h"
+#include "dialogs/SkinsDialog.h"
 #include "game/Game.h"
 #include "learning/PositionRecord.h"
 
@@ -86,10 +86,14 @@ class SkinsDialogTest : public QObject {
 
     // Four drawable pictures in force, so that only what a test breaks fails.
     void GoodPictures() {
-        game_->SetPicture(tholex::Picture::MachineToken, Save("m.bmp", Opaque({20, 20}, kRed)).toStdString());
-        game_->SetPicture(tholex::Picture::PlayerToken, Save("p.bmp", Opaque({20, 20}, kBlue)).toStdString());
-        game_->SetPicture(tholex::Picture::Flash, Save("f.bmp", Opaque({20, 20}, kGreen)).toStdString());
-        game_->SetPicture(tholex::Picture::Grid, Save("g.bmp", Opaque({30, 30}, kBlue)).toStdString());
+        game_->SetPicture(tholex::Picture::MachineToken,
+                          Save("m.bmp", Opaque({20, 20}, kRed)).toStdString());
+        game_->SetPicture(tholex::Picture::PlayerToken,
+                          Save("p.bmp", Opaque({20, 20}, kBlue)).toStdString());
+        game_->SetPicture(tholex::Picture::Flash,
+                          Save("f.bmp", Opaque({20, 20}, kGreen)).toStdString());
+        game_->SetPicture(tholex::Picture::Grid,
+                          Save("g.bmp", Opaque({30, 30}, kBlue)).toStdString());
     }
 
   private slots:
@@ -266,7 +270,8 @@ class SkinsDialogTest : public QObject {
         for (const QSize size : sizes) {
             const QByteArray what =
                 QByteArray::number(size.width()) + "x" + QByteArray::number(size.height());
-            game_->SetPicture(tholex::Picture::Grid, Save("grid.bmp", Opaque(size, kRed)).toStdString());
+            game_->SetPicture(tholex::Picture::Grid,
+                              Save("grid.bmp", Opaque(size, kRed)).toStdString());
             const QImage shot = Shot();
             const QColor ground = Background(shot);
             // Corners inside (away from the transparent lower-left pixel).
@@ -298,7 +303,8 @@ class SkinsDialogTest : public QObject {
             }
             // A spot of the ground colour inside the body, cut off from the edge.
             token.setPixelColor(20, 20, row.ground);
-            game_->SetPicture(tholex::Picture::MachineToken, Save("token.bmp", token).toStdString());
+            game_->SetPicture(tholex::Picture::MachineToken,
+                              Save("token.bmp", token).toStdString());
             const QImage shot = Shot();
             const QColor background = Background(shot);
             QVERIFY(background != row.ground && background != row.body);

@@ -79,8 +79,7 @@ inline PlayerParameters DefaultParameters() {
 inline void WriteLevelPreset(int level, const PlayerParameters& machine,
                              const std::string& machineFile, const PlayerParameters& trainer,
                              const std::string& trainerFile) {
-    const std::string folder(
-        LevelOf(level).folder);
+    const std::string folder(LevelOf(level).folder);
     WriteFile(std::filesystem::path("skinz") / folder / "tholex.ini",
               "[global]\nautoreset=0\ncas_gagnant=2\ntemps=250\n" +
                   SideSection(kMachineToken, machine, machineFile) +

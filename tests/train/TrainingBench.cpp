@@ -9,9 +9,9 @@
 #include <random>
 #include <vector>
 
+#include "GameTestPeer.h"
 #include "Opponents.h"
 #include "TrainTestSupport.h"
-#include "GameTestPeer.h"
 #include "Training.h"
 #include "game/Board.h"
 
