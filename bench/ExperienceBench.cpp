@@ -21,7 +21,11 @@
 
 #include "LinearReference.h"
 #include "learning/ExperienceBase.h"
+#include "learning/ExperienceFile.h"
+#include "learning/Learning.h"
 #include "learning/LearningPlayer.h"
+#include "learning/MoveChoice.h"
+#include "learning/Presets.h"
 #include "learning/RandomSource.h"
 
 namespace tholex {

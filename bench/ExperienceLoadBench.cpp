@@ -36,6 +36,7 @@
 #include <vector>
 
 #include "learning/ExperienceBase.h"
+#include "learning/ExperienceFile.h"
 #include "learning/LearningPlayer.h"
 
 namespace tholex {

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "learning/LearningPlayer.h"
+#include "learning/Presets.h"
 #include "platform/IniFile.h"
 
 namespace {
@@ -26,24 +27,24 @@ struct Save {
 };
 
 constexpr const char* kGlobalKeys[][2] = {
-    {"autoreset", "1"},           {"cas_gagnant", "2"},           {"temps", "250"},
-    {"flash", "/p/flash.bmp"},    {"grille", "/p/trame.bmp"},     {"jeton_ordinateur", "/p/j.bmp"},
+    {"autoreset", "1"},           {"cas_gagnant", "2"},       {"temps", "250"},
+    {"flash", "/p/flash.bmp"},    {"grille", "/p/trame.bmp"}, {"jeton_ordinateur", "/p/j.bmp"},
     {"jeton_joueur", "/p/r.bmp"},
 };
 
 // The integer keys of a preset, in the order the preset save writes them.
 void SidePairs(const LearningPlayer& side, auto&& write) {
     const std::string s(1, side.own_token);
-    write(s, "maxratio", std::to_string(side.maxratio));
-    write(s, "mincoup", std::to_string(side.mincoup));
-    write(s, "improvisation", std::to_string(side.improvisation));
-    write(s, "filtrechoix", std::to_string(side.filtrechoix));
-    write(s, "massacre", std::to_string(side.massacre));
-    write(s, "apprentissage", std::to_string(side.apprentissage));
-    write(s, "antiperdant", std::to_string(side.antiperdant));
-    write(s, "auxiliaire", std::to_string(side.auxiliaire));
+    write(s, "maxratio", std::to_string(side.parameters.maxratio));
+    write(s, "mincoup", std::to_string(side.parameters.mincoup));
+    write(s, "improvisation", std::to_string(side.parameters.improvisation));
+    write(s, "filtrechoix", std::to_string(side.parameters.filtrechoix));
+    write(s, "massacre", std::to_string(side.parameters.massacre));
+    write(s, "apprentissage", std::to_string(side.parameters.apprentissage));
+    write(s, "antiperdant", std::to_string(side.parameters.antiperdant));
+    write(s, "auxiliaire", std::to_string(side.parameters.auxiliaire));
     write(s, "avatar", side.avatar);
-    write(s, "anti_enemi_lines", std::to_string(side.anti_enemi_lines));
+    write(s, "anti_enemi_lines", std::to_string(side.parameters.anti_enemi_lines));
 }
 
 void KeyByKey(const Save& save) {
@@ -93,8 +94,8 @@ int main() {
     const std::string bigLine = "notes=" + std::string(50u << 20, 'x');
     auto reset = [&] {
         std::ofstream(save.global, std::ios::trunc) << "[global]\nniveau=0\n";
-        std::ofstream(save.preset, std::ios::trunc)
-            << "[global]\ntemps=250\n[O]\n" << bigLine << "\nmaxratio=3\n[#]\nmaxratio=3\n";
+        std::ofstream(save.preset, std::ios::trunc) << "[global]\ntemps=250\n[O]\n"
+                                                    << bigLine << "\nmaxratio=3\n[#]\nmaxratio=3\n";
     };
     std::printf("save of the configuration and both presets, a 50 MB line in the preset\n");
     for (int round = 0; round < 3; ++round) {

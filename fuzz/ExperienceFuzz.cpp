@@ -7,8 +7,12 @@
 #include <cstdint>
 
 #include "FuzzSupport.h"
+#include "learning/ExperienceFile.h"
+#include "learning/Learning.h"
 #include "learning/LearningPlayer.h"
+#include "learning/MoveChoice.h"
 #include "learning/PositionRecord.h"
+#include "learning/Presets.h"
 #include "learning/RandomSource.h"
 
 using namespace tholex;
@@ -100,6 +104,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::vector<PositionRecord> before = side.experience.Entries();
     const std::vector<PositionRecord> after = reloaded.experience.Entries();
     THOLEX_FUZZ_CHECK(before.size() == after.size());
-    for (std::size_t i = 0; i < before.size(); ++i) THOLEX_FUZZ_CHECK(SameBytes(before[i], after[i]));
+    for (std::size_t i = 0; i < before.size(); ++i)
+        THOLEX_FUZZ_CHECK(SameBytes(before[i], after[i]));
     return 0;
 }

@@ -16,13 +16,13 @@ namespace tholex::fuzz {
 
 // Stops the run with a crash report when an invariant fails; libFuzzer then
 // keeps the input that broke it.
-#define THOLEX_FUZZ_CHECK(condition)                                                  \
-    do {                                                                              \
-        if (!(condition)) {                                                           \
+#define THOLEX_FUZZ_CHECK(condition)                                                     \
+    do {                                                                                 \
+        if (!(condition)) {                                                              \
             std::fprintf(stderr, "invariant failed: %s (%s:%d)\n", #condition, __FILE__, \
-                         __LINE__);                                                   \
-            std::abort();                                                             \
-        }                                                                             \
+                         __LINE__);                                                      \
+            std::abort();                                                                \
+        }                                                                                \
     } while (false)
 
 inline std::filesystem::path& WorkFolder() {

@@ -54,7 +54,8 @@ std::vector<Name> NamesIn(const std::string& content) {
     while (start < content.size() && names.size() < 24) {
         std::size_t stop = content.find('\n', start);
         if (stop == std::string::npos) stop = content.size();
-        const std::string_view line = Trimmed(std::string_view(content).substr(start, stop - start));
+        const std::string_view line =
+            Trimmed(std::string_view(content).substr(start, stop - start));
         if (!line.empty() && line.front() == '[') {
             section = std::string(line.substr(1, line.find(']') - 1));
         } else if (const auto equals = line.find('='); equals != std::string_view::npos) {
@@ -132,7 +133,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         names, numbered,
         [&](IniFile& ini) { ini.WriteInteger(numbered.section, numbered.key, number); },
         [&](const IniFile& ini) {
-            THOLEX_FUZZ_CHECK(ini.ReadInteger(numbered.section, numbered.key, number ^ 1) == number);
+            THOLEX_FUZZ_CHECK(ini.ReadInteger(numbered.section, numbered.key, number ^ 1) ==
+                              number);
         });
     return 0;
 }

@@ -11,7 +11,11 @@
 #include "FuzzSupport.h"
 #include "config/Config.h"
 #include "game/Game.h"
+#include "learning/ExperienceFile.h"
+#include "learning/Learning.h"
 #include "learning/LearningPlayer.h"
+#include "learning/MoveChoice.h"
+#include "learning/Presets.h"
 #include "platform/IniFile.h"
 
 using namespace tholex;
@@ -55,33 +59,30 @@ struct Loaded {
 
 // The configuration read of start-up, on a table with its start-up defaults.
 void LoadAsAtStartUp(Game& game) {
-    game.config.WhoStarts = 2;
-    game.config.Temporisation = 250;
-    InitPlayer(game.state.TrainerSide, kPersonToken, kMachineToken, "new.npc");
-    InitPlayer(game.state.MachineSide, kMachineToken, kPersonToken, "new.npm");
+    game.TakeStartDefaults();
     game.LoadGlobalConfig();
 }
 
 Loaded LoadInFreshTable() {
     Game game;
     LoadAsAtStartUp(game);
-    const ConfigState& c = game.config;
-    THOLEX_FUZZ_CHECK(c.ConfigFile ==
-                      FromCurrentDirectory(LevelTable(c.LevelIndex).presetSuffix));
+    const ConfigState& c = game.Config();
+    THOLEX_FUZZ_CHECK(c.ConfigFile == FromCurrentDirectory(LevelPresetSuffix(c.LevelIndex)));
     return Loaded{c.LevelIndex,
                   c.WhoStarts,
                   c.Temporisation,
                   game.Checked(CheckBox::Autoraz),
                   {c.FlashPicture, c.GridPicture, c.MachineTokenPicture, c.PlayerTokenPicture},
-                  GetParameters(game.state.MachineSide),
-                  GetParameters(game.state.TrainerSide),
-                  game.state.MachineSide.avatar,
-                  game.state.TrainerSide.avatar};
+                  GetParameters(game.Side(SideId::Machine)),
+                  GetParameters(game.Side(SideId::Trainer)),
+                  game.Side(SideId::Machine).avatar,
+                  game.Side(SideId::Trainer).avatar};
 }
 
 void CheckConfiguration(const std::uint8_t* data, std::size_t size) {
     fuzz::WriteBytes("tholex.ini", data, size);
-    for (const std::string_view folder : kLevelFolders) {
+    for (const Level& level : kLevels) {
+        const std::string_view folder = level.folder;
         fuzz::WriteBytes("skinz/" + std::string(folder) + "/tholex.ini", data, size);
     }
     const Loaded first = LoadInFreshTable();
@@ -100,7 +101,8 @@ void CheckConfiguration(const std::uint8_t* data, std::size_t size) {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     fuzz::EnterWorkFolder();
-    for (const std::string_view folder : kLevelFolders) {
+    for (const Level& level : kLevels) {
+        const std::string_view folder = level.folder;
         std::filesystem::create_directories("skinz/" + std::string(folder));
     }
     return 0;

@@ -14,7 +14,11 @@
 
 #include "FuzzSupport.h"
 #include "game/Game.h"
+#include "learning/ExperienceFile.h"
+#include "learning/Learning.h"
 #include "learning/LearningPlayer.h"
+#include "learning/MoveChoice.h"
+#include "learning/Presets.h"
 #include "platform/IniFile.h"
 
 using namespace tholex;
@@ -40,7 +44,8 @@ void CheckSaved(const LearningPlayer& side) {
     const auto saved = reloaded.experience.Entries();
     const auto inMemory = side.experience.Entries();
     THOLEX_FUZZ_CHECK(saved.size() == inMemory.size());
-    for (std::size_t i = 0; i < saved.size(); ++i) THOLEX_FUZZ_CHECK(SameBytes(saved[i], inMemory[i]));
+    for (std::size_t i = 0; i < saved.size(); ++i)
+        THOLEX_FUZZ_CHECK(SameBytes(saved[i], inMemory[i]));
 }
 
 // The session saves both experience files where the preset's "avatar" keys
@@ -83,8 +88,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::WriteBytes("new.npc", trainerFile.data(), trainerFile.size());
 
     Game game;
-    game.FormCreate(seed);
-    CheckBoard(game.state.Board);
+    game.Start(seed);
+    CheckBoard(game.State().Board);
     for (int step = 0; step < 600 && input.remaining_bytes() > 0; ++step) {
         const auto action = input.ConsumeIntegral<std::uint8_t>();
         switch (action % 12) {
@@ -111,22 +116,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 break;
             case 9:
                 // Stays at the level whose folder exists, or no level at all.
-                game.SetBoxLevelIndex(action & 0x10 ? -1 : 0);
+                game.SelectLevelItem(action & 0x10 ? -1 : 0);
                 break;
             default:
-                game.Timer1Timer();
-                game.Timer2Timer();
-                game.Timer3Timer();
+                game.OnTrainerTick();
+                game.OnMachineTick();
+                game.OnAutoResetTick();
                 break;
         }
-        CheckBoard(game.state.Board);
+        CheckBoard(game.State().Board);
     }
     try {
-        game.Button1Click();
+        game.Quit();
     } catch (const IniWriteError&) {
         // A level without a folder: the configuration cannot be written.
     }
-    for (const LearningPlayer* side : {&game.state.MachineSide, &game.state.TrainerSide}) {
+    for (const LearningPlayer* side : {&game.Side(SideId::Machine), &game.Side(SideId::Trainer)}) {
         std::error_code error;
         if (std::filesystem::is_regular_file(side->avatar, error)) CheckSaved(*side);
     }

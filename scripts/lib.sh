@@ -35,4 +35,7 @@ FUZZ_PACKAGES=(clang clang-14 libclang-rt-14-dev llvm)
 # AppStream metadata, and the manual page renderer.
 PACKAGE_PACKAGES=(dpkg-dev appstream desktop-file-utils man-db groff-base)
 
+# The checker of the sources' layout (scripts/test), with .clang-format.
+FORMAT_PACKAGES=(clang-format)
+
 jobs_count() { local n; n=$(nproc 2>/dev/null || echo 2); [ "$n" -gt 4 ] && n=4; echo "$n"; }

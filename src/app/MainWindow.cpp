@@ -17,6 +17,7 @@
 #include <QTimer>
 #include <QWindow>
 
+#include "config/Config.h"
 #include "platform/Bitmap.h"
 #include "platform/IniFile.h"
 #include "platform/UserPrompts.h"
@@ -96,7 +97,7 @@ MainWindow::MainWindow(Game& game, UserPrompts& prompts, EndProgram endProgram, 
     painter_.SetReportCallback([this](const QString& path) { ReportPicture(path); });
     MirrorGameState();
     game_.SetView(this);
-    game_.FormCreate();
+    game_.Start();
 }
 
 MainWindow::~MainWindow() {
@@ -178,9 +179,10 @@ void MainWindow::BuildControls() {
     boxLevel_->setFont(PanelFont());
     SetColour(boxLevel_, QPalette::WindowText, QApplication::palette().color(QPalette::WindowText));
     levelItems_ = new QButtonGroup(this);
-    static constexpr const char* kLevelItems[5] = {"Beginer", "Easy", "Medium", "Hard", "Expert "};
-    for (int i = 0; i < 5; ++i) {
-        auto* item = new QRadioButton(QString::fromLatin1(kLevelItems[i]), boxLevel_);
+    for (int i = 0; i < kLevelCount; ++i) {
+        const std::string_view caption = LevelOf(i).caption;
+        auto* item = new QRadioButton(
+            QString::fromLatin1(caption.data(), static_cast<qsizetype>(caption.size())), boxLevel_);
         item->setObjectName(QStringLiteral("BoxLevelItem%1").arg(i));
         item->setGeometry(5, 15 + 14 * i, 66, 14);
         panel(item);
@@ -301,10 +303,10 @@ void MainWindow::ConnectControls() {
     onClick("BtRAZ", &Game::NewGame);
     onClick("Button2", &Game::MachineMove);
     onClick("Button3", &Game::TrainerMove);
-    onClick("ButtonReglage", &Game::ButtonReglageClick);
-    onClick("ButtonSkin", &Game::ButtonSkinClick);
-    onClick("Button4", &Game::Button4Click);
-    onClick("razscore", &Game::razscoreClick);
+    onClick("ButtonReglage", &Game::OpenSettings);
+    onClick("ButtonSkin", &Game::OpenSkins);
+    onClick("Button4", &Game::ShowAbout);
+    onClick("razscore", &Game::ResetScores);
     connect(button1_, &QPushButton::clicked, this, [this] { EndRun(true); });
 
     auto onCheck = [this](QCheckBox* box, CheckBox id) {
@@ -319,11 +321,11 @@ void MainWindow::ConnectControls() {
 
     connect(levelItems_, &QButtonGroup::idClicked, this, [this](int index) {
         if (ended_) return;
-        game_.SetBoxLevelIndex(index);
-        LevelIndexChanged(game_.BoxLevelIndex());
+        game_.SelectLevelItem(index);
+        LevelIndexChanged(game_.SelectedLevelItem());
     });
 
-    void (Game::*ticks[3])() = {&Game::Timer1Timer, &Game::Timer2Timer, &Game::Timer3Timer};
+    void (Game::*ticks[3])() = {&Game::OnTrainerTick, &Game::OnMachineTick, &Game::OnAutoResetTick};
     for (int i = 0; i < 3; ++i) {
         connect(timers_[i], &QTimer::timeout, this, [this, tick = ticks[i]] {
             if (!ended_) (game_.*tick)();
@@ -339,8 +341,8 @@ void MainWindow::MirrorGameState() {
     ColumnsEnabledChanged(game_.ColumnsEnabled());
     CheckBoxChanged(CheckBox::Autoraz, game_.Checked(CheckBox::Autoraz));
     CheckBoxChanged(CheckBox::Autoformation, game_.Checked(CheckBox::Autoformation));
-    LevelIndexChanged(game_.BoxLevelIndex());
-    for (TimerId timer : {TimerId::Timer1, TimerId::Timer2, TimerId::Timer3}) {
+    LevelIndexChanged(game_.SelectedLevelItem());
+    for (TimerId timer : {TimerId::TrainerMove, TimerId::MachineMove, TimerId::AutoReset}) {
         TimerChanged(timer, game_.Timer(timer));
     }
 }
@@ -487,7 +489,7 @@ void MainWindow::showEvent(QShowEvent* event) {
         windowHandle()->installEventFilter(this);
         watchingExposure_ = true;
     }
-    if (!event->spontaneous() && !ended_) game_.FormShow();
+    if (!event->spontaneous() && !ended_) game_.DrawBoardOnShow();
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -495,7 +497,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     // uncovered): the board is drawn again, without the flash.
     if (watched == windowHandle() && event->type() == QEvent::Expose && !ended_ &&
         windowHandle()->isExposed()) {
-        game_.FormPaint();
+        game_.RepaintBoard();
     }
     return QWidget::eventFilter(watched, event);
 }
@@ -524,9 +526,9 @@ void MainWindow::EndRun(bool quit) {
     pendingReports_.clear();
     try {
         if (quit) {
-            game_.Button1Click();
+            game_.Quit();
         } else {
-            game_.FormClose();
+            game_.CloseWindow();
         }
     } catch (const IniWriteError& error) {
         // The configuration could not be saved; the program still ends.

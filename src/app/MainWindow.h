@@ -5,7 +5,7 @@
 #include <array>
 #include <functional>
 
-#include "game/BoardPainter.h"
+#include "dialogs/BoardPainter.h"
 #include "game/Game.h"
 #include "game/TableView.h"
 
@@ -38,7 +38,7 @@ class MainWindow final : public QWidget, public TableView {
     using EndProgram = std::function<void()>;
 
     // Builds the controls, becomes the game's view and runs its creation
-    // handler (FormCreate), which may already draw a first token. The game
+    // handler (Start), which may already draw a first token. The game
     // and the prompts outlive the window.
     MainWindow(Game& game, UserPrompts& prompts, EndProgram endProgram = {},
                QWidget* parent = nullptr);

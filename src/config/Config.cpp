@@ -2,27 +2,34 @@
 
 #include <filesystem>
 #include <system_error>
+#include <utility>
 
 namespace tholex {
 
-namespace {
+const std::string& PicturePath(const ConfigState& config, Picture picture) {
+    switch (picture) {
+        case Picture::MachineToken:
+            return config.MachineTokenPicture;
+        case Picture::PlayerToken:
+            return config.PlayerTokenPicture;
+        case Picture::Flash:
+            return config.FlashPicture;
+        case Picture::Grid:
+            break;
+    }
+    return config.GridPicture;
+}
 
-constexpr LevelEntry kLevels[] = {
-    {"Beginer", "\\skinz\\debutant\\", "\\skinz\\debutant\\tholex.ini"},
-    {"Easy", "\\skinz\\facile\\", "\\skinz\\facile\\tholex.ini"},
-    {"Medium", "\\skinz\\moyen\\", "\\skinz\\moyen\\tholex.ini"},
-    {"Hard", "\\skinz\\difficile\\", "\\skinz\\difficile\\tholex.ini"},
-    {"Expert ", "\\skinz\\expert\\", "\\skinz\\expert\\tholex.ini"},
-};
+std::string& PicturePath(ConfigState& config, Picture picture) {
+    return const_cast<std::string&>(PicturePath(std::as_const(config), picture));
+}
 
-// Any index that selects no item.
-constexpr LevelEntry kNormalLevel = {"", "\\skinz\\normal\\", "\\skinz\\normal\\tholex.ini"};
+std::string LevelFolderSuffix(std::int32_t levelIndex) {
+    return "\\skinz\\" + std::string(LevelOf(levelIndex).folder) + "\\";
+}
 
-}  // namespace
-
-const LevelEntry& LevelTable(std::int32_t levelIndex) {
-    if (levelIndex >= 0 && levelIndex < kLevelCount) return kLevels[levelIndex];
-    return kNormalLevel;
+std::string LevelPresetSuffix(std::int32_t levelIndex) {
+    return LevelFolderSuffix(levelIndex) + "tholex.ini";
 }
 
 std::string CurrentDirectory() {

@@ -1,11 +1,15 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace tholex {
+
+// The four pictures of a skin.
+enum class Picture : std::uint8_t { MachineToken, PlayerToken, Flash, Grid };
 
 // The configuration of the run: the preset file in use, the four pictures,
 // the level and the two game options.
@@ -18,27 +22,44 @@ struct ConfigState {
     std::int32_t LevelIndex = 0;
     std::int32_t WhoStarts = 0;      // set to 2 by start-up
     std::int32_t Temporisation = 0;  // milliseconds; set to 250 by start-up
-    std::string StartDir;
 
     // When set, LoadGlobalConfig takes this level in place of the stored
     // "niveau" (the training tool's --level).
     std::optional<std::int32_t> ForcedLevel;
 };
 
-struct LevelEntry {
-    std::string_view item;          // item of the level control, empty for none
-    std::string_view folderSuffix;  // as stored: "\skinz\debutant\"
-    std::string_view presetSuffix;  // as stored: "\skinz\debutant\tholex.ini"
-};
+const std::string& PicturePath(const ConfigState& config, Picture picture);
+std::string& PicturePath(ConfigState& config, Picture picture);
 
-// The level of an index: 0..4 the five levels, any other value "normal".
-const LevelEntry& LevelTable(std::int32_t levelIndex);
+// A level: the caption of its item in the level control and its folder
+// under "skinz", which holds its pictures and its preset "tholex.ini".
+struct Level {
+    std::string_view caption;
+    std::string_view folder;
+};
 
 inline constexpr int kLevelCount = 5;
 
-// The level folder names under "skinz", the five levels then "normal".
-inline constexpr std::string_view kLevelFolders[] = {"debutant", "facile",  "moyen",
-                                                    "difficile", "expert", "normal"};
+// The one table of the levels: the five items of the level control, then
+// "normal", the level of any index that selects no item.
+inline constexpr std::array<Level, kLevelCount + 1> kLevels = {{
+    {"Beginer", "debutant"},
+    {"Easy", "facile"},
+    {"Medium", "moyen"},
+    {"Hard", "difficile"},
+    {"Expert ", "expert"},
+    {"", "normal"},
+}};
+
+// The level of an index: 0..4 the five levels, any other value "normal".
+constexpr const Level& LevelOf(std::int32_t levelIndex) {
+    return kLevels[levelIndex >= 0 && levelIndex < kLevelCount ? levelIndex : kLevelCount];
+}
+
+// The level's folder and preset as stored: "\skinz\debutant\" and
+// "\skinz\debutant\tholex.ini".
+std::string LevelFolderSuffix(std::int32_t levelIndex);
+std::string LevelPresetSuffix(std::int32_t levelIndex);
 
 // The process's current directory, without a trailing separator.
 std::string CurrentDirectory();

@@ -1,10 +1,13 @@
-// The global configuration file, who plays first and the autoreset timer.
+// The global configuration file and the options of the level presets.
+
+#include "config/GlobalConfig.h"
 
 #include <string>
+#include <string_view>
+#include <utility>
 
-#include "config/Config.h"
-#include "game/Game.h"
-#include "game/TimerIntervals.h"
+#include "learning/PositionRecord.h"
+#include "learning/Presets.h"
 #include "platform/IniFile.h"
 
 namespace tholex {
@@ -14,121 +17,109 @@ namespace {
 constexpr const char* kGlobalSection = "global";
 constexpr std::string_view kGlobalFileSuffix = "\\tholex.ini";
 
-}  // namespace
+// The keys of the global file.
+constexpr const char* kLevelKey = "niveau";
+constexpr const char* kPresetPathKey = "fichier_config";  // written, never read
 
-void Game::LoadGlobalConfig() {
-    // The pictures in use are the defaults of the preset's picture keys.
-    const std::string flashDefault = config.FlashPicture;
-    const std::string gridDefault = config.GridPicture;
-    const std::string machineDefault = config.MachineTokenPicture;
-    const std::string playerDefault = config.PlayerTokenPicture;
+// The keys of a preset's [global] section, in the order they are read and
+// written: the options, then the pictures.
+struct OptionKey {
+    const char* key;
+    std::int32_t PresetOptions::*field;
+};
+constexpr OptionKey kOptionKeys[] = {
+    {"cas_gagnant", &PresetOptions::whoStarts},
+    {"temps", &PresetOptions::temporisation},
+};
+constexpr const char* kAutoresetKey = "autoreset";  // before the option keys
 
-    const std::string dir = CurrentDirectory();
-    {
-        const IniFile global(dir + LocalSuffix(kGlobalFileSuffix));
-        config.LevelIndex = global.ReadInteger(kGlobalSection, "niveau", 0);
-    }
-    if (config.ForcedLevel) config.LevelIndex = *config.ForcedLevel;
-    // No range test: any index outside the five levels means "normal".
-    config.ConfigFile = dir + LocalSuffix(LevelTable(config.LevelIndex).presetSuffix);
+struct PictureKey {
+    const char* key;
+    std::string PresetOptions::*field;
+    Picture picture;
+};
+constexpr PictureKey kPictureKeys[] = {
+    {"flash", &PresetOptions::flash, Picture::Flash},
+    {"grille", &PresetOptions::grid, Picture::Grid},
+    {"jeton_ordinateur", &PresetOptions::machineToken, Picture::MachineToken},
+    {"jeton_joueur", &PresetOptions::playerToken, Picture::PlayerToken},
+};
 
-    std::string flash;
-    std::string grid;
-    std::string machineToken;
-    std::string playerToken;
-    {
-        const IniFile preset(config.ConfigFile);
-        // Ticking the box runs its click handler when its state changes,
-        // before "temps" is read.
-        SetChecked(CheckBox::Autoraz, preset.ReadInteger(kGlobalSection, "autoreset", 0) != 0);
-        config.WhoStarts = preset.ReadInteger(kGlobalSection, "cas_gagnant", config.WhoStarts);
-        config.Temporisation = preset.ReadInteger(kGlobalSection, "temps", config.Temporisation);
-        flash = preset.ReadString(kGlobalSection, "flash", flashDefault);
-        grid = preset.ReadString(kGlobalSection, "grille", gridDefault);
-        machineToken = preset.ReadString(kGlobalSection, "jeton_ordinateur", machineDefault);
-        playerToken = preset.ReadString(kGlobalSection, "jeton_joueur", playerDefault);
-    }
-    // An empty value keeps the picture in use.
-    if (!flash.empty()) config.FlashPicture = flash;
-    if (!grid.empty()) config.GridPicture = grid;
-    if (!machineToken.empty()) config.MachineTokenPicture = machineToken;
-    if (!playerToken.empty()) config.PlayerTokenPicture = playerToken;
-
-    ReadPreset(state.MachineSide, config.ConfigFile);
-    ReadPreset(state.TrainerSide, config.ConfigFile);
+std::string GlobalFile(const std::string& dir) {
+    return dir + LocalSuffix(kGlobalFileSuffix);
 }
 
-void Game::SaveGlobalConfig() {
+}  // namespace
+
+StoredConfig ReadStoredConfig(const ConfigState& config) {
+    StoredConfig stored;
     const std::string dir = CurrentDirectory();
-    // The save always goes to the preset file of the current level, whatever
-    // file was in use before.
-    config.ConfigFile = dir + LocalSuffix(LevelTable(config.LevelIndex).presetSuffix);
-    {
-        IniFile global(dir + LocalSuffix(kGlobalFileSuffix));
-        global.WriteString(kGlobalSection, "fichier_config", config.ConfigFile);
-        global.WriteInteger(kGlobalSection, "niveau", config.LevelIndex);
+    stored.levelIndex = IniFile(GlobalFile(dir)).ReadInteger(kGlobalSection, kLevelKey, 0);
+    if (config.ForcedLevel) stored.levelIndex = *config.ForcedLevel;
+    // No range test: any index outside the five levels means "normal".
+    stored.presetFile = dir + LocalSuffix(LevelPresetSuffix(stored.levelIndex));
+
+    const IniFile preset(stored.presetFile);
+    PresetOptions& options = stored.options;
+    options.autoreset = preset.ReadInteger(kGlobalSection, kAutoresetKey, 0) != 0;
+    options.whoStarts = config.WhoStarts;
+    options.temporisation = config.Temporisation;
+    for (const OptionKey& k : kOptionKeys) {
+        options.*k.field = preset.ReadInteger(kGlobalSection, k.key, options.*k.field);
     }
+    for (const PictureKey& k : kPictureKeys) {
+        const std::string& inUse = PicturePath(config, k.picture);
+        std::string value = preset.ReadString(kGlobalSection, k.key, inUse);
+        // An empty value keeps the picture in use.
+        options.*k.field = value.empty() ? inUse : std::move(value);
+    }
+    return stored;
+}
+
+void WriteStoredConfig(const ConfigState& config, bool autoreset, const LearningPlayer& machine,
+                       const LearningPlayer& trainer) {
+    {
+        IniFile global(GlobalFile(CurrentDirectory()));
+        global.WriteString(kGlobalSection, kPresetPathKey, config.ConfigFile);
+        global.WriteInteger(kGlobalSection, kLevelKey, config.LevelIndex);
+    }
+    PresetOptions options;
+    options.whoStarts = config.WhoStarts;
+    options.temporisation = config.Temporisation;
     {
         // A level folder that does not exist makes the first write throw;
         // nothing after it is written.
         IniFile preset(config.ConfigFile);
-        preset.WriteInteger(kGlobalSection, "autoreset", Checked(CheckBox::Autoraz) ? 1 : 0);
-        preset.WriteInteger(kGlobalSection, "cas_gagnant", config.WhoStarts);
-        preset.WriteInteger(kGlobalSection, "temps", config.Temporisation);
-        preset.WriteString(kGlobalSection, "flash", config.FlashPicture);
-        preset.WriteString(kGlobalSection, "grille", config.GridPicture);
-        preset.WriteString(kGlobalSection, "jeton_ordinateur", config.MachineTokenPicture);
-        preset.WriteString(kGlobalSection, "jeton_joueur", config.PlayerTokenPicture);
+        preset.WriteInteger(kGlobalSection, kAutoresetKey, autoreset ? 1 : 0);
+        for (const OptionKey& k : kOptionKeys) {
+            preset.WriteInteger(kGlobalSection, k.key, options.*k.field);
+        }
+        for (const PictureKey& k : kPictureKeys) {
+            preset.WriteString(kGlobalSection, k.key, PicturePath(config, k.picture));
+        }
     }
-    WritePreset(state.MachineSide, config.ConfigFile);
-    WritePreset(state.TrainerSide, config.ConfigFile);
+    WritePreset(machine, config.ConfigFile);
+    WritePreset(trainer, config.ConfigFile);
 }
 
-bool Game::MachineStarts() {
-    // The generator is drawn only where the decision is left to chance.
-    const auto randomOdd = [this] { return (random.Draw() & 1) != 0; };
-    bool machineStarts = false;
-    switch (config.WhoStarts) {
+bool MachineOpensNextGame(std::int32_t whoStarts, char lastWinner, RandomSource& random) {
+    const auto randomOdd = [&random] { return (random.Draw() & 1) != 0; };
+    switch (whoStarts) {
         case 0:  // "always": the person always starts
-            machineStarts = false;
-            break;
+            return false;
         case 1:  // "never": the person never starts
-            machineStarts = true;
-            break;
+            return true;
         case 3:    // "after each victory": the winner of the last game starts
         case 4: {  // "after each defeat": the loser of the last game starts
-            const char machineAfter = config.WhoStarts == 3 ? kMachineToken : kPersonToken;
-            const char personAfter = config.WhoStarts == 3 ? kPersonToken : kMachineToken;
-            if (state.LastWinner == machineAfter) {
-                machineStarts = true;
-            } else if (state.LastWinner == personAfter) {
-                machineStarts = false;
-            } else {
-                machineStarts = randomOdd();  // no winner last time
-            }
-            break;
+            const char machineAfter = whoStarts == 3 ? kMachineToken : kPersonToken;
+            const char personAfter = whoStarts == 3 ? kPersonToken : kMachineToken;
+            if (lastWinner == machineAfter) return true;
+            if (lastWinner == personAfter) return false;
+            return randomOdd();  // no winner last time
         }
         default:  // 2, "randomize", and any other value
-            machineStarts = randomOdd();
-            break;
+            return randomOdd();
     }
-    state.LastWinner = kEmpty;
-    return machineStarts;
-}
-
-void Game::UpdateAutoResetTimer() {
-    StopTimer(TimerId::Timer3);
-    SetTimerInterval(TimerId::Timer3, ScaledInterval(config.Temporisation, 3));
-    if (Checked(CheckBox::Autoraz)) {
-        StartTimer(TimerId::Timer3);
-        return;
-    }
-    // Without autoreset there is no autoplay either; unticking the box runs
-    // its handler, which saves both experience files.
-    StopTimer(TimerId::Timer3);
-    StopTimer(TimerId::Timer2);
-    StopTimer(TimerId::Timer1);
-    SetChecked(CheckBox::Autoformation, false);
 }
 
 }  // namespace tholex

@@ -1,29 +1,15 @@
-// The level change of the level control.
+// The files of a level.
 
-#include <string>
+#include "config/Levels.h"
 
 #include "config/Config.h"
-#include "game/Game.h"
 
 namespace tholex {
 
-void Game::BoxLevelClick() {
-    const std::string dir = CurrentDirectory();
-    config.LevelIndex = BoxLevelIndex();
-    const std::string folder = dir + LocalSuffix(LevelTable(config.LevelIndex).folderSuffix);
-    // The level always takes its folder's own pictures; nothing tests that
-    // the files exist (a missing picture is reported where it is drawn).
-    config.FlashPicture = folder + "flash.bmp";
-    config.GridPicture = folder + "trame.bmp";
-    config.MachineTokenPicture = folder + "jetonj.bmp";
-    config.PlayerTokenPicture = folder + "jetonr.bmp";
-    config.ConfigFile = folder + "tholex.ini";
-    // A missing preset file leaves both sides as they were. The experience
-    // bases in memory stay: they are saved under the names then in effect.
-    ReadPreset(state.MachineSide, config.ConfigFile);
-    ReadPreset(state.TrainerSide, config.ConfigFile);
-    NewGame();
-    UpdateAutoResetTimer();
+LevelFiles LevelFilesOf(std::int32_t levelIndex) {
+    const std::string folder = CurrentDirectory() + LocalSuffix(LevelFolderSuffix(levelIndex));
+    return {folder + "flash.bmp", folder + "trame.bmp", folder + "jetonj.bmp",
+            folder + "jetonr.bmp", folder + "tholex.ini"};
 }
 
 }  // namespace tholex

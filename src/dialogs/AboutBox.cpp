@@ -112,20 +112,20 @@ AboutBox::AboutBox(LinkOpener& opener, QWidget* parent)
     okButton_->setGeometry(126, 178, 65, 26);
     okButton_->setDefault(true);
 
-    connect(site, &ClickableLabel::clicked, this, &AboutBox::LabelSiteWebClick);
-    connect(mail, &ClickableLabel::clicked, this, &AboutBox::LabelEmailClick);
-    connect(okButton_, &QPushButton::clicked, this, &AboutBox::OKButtonClick);
+    connect(site, &ClickableLabel::clicked, this, &AboutBox::OpenSite);
+    connect(mail, &ClickableLabel::clicked, this, &AboutBox::WriteMail);
+    connect(okButton_, &QPushButton::clicked, this, &AboutBox::Accept);
 }
 
-void AboutBox::LabelSiteWebClick() {
+void AboutBox::OpenSite() {
     opener_.Open(SiteLink());
 }
 
-void AboutBox::LabelEmailClick() {
+void AboutBox::WriteMail() {
     opener_.Open(QStringLiteral("mailto:") + MailRecipient());
 }
 
-void AboutBox::OKButtonClick() {
+void AboutBox::Accept() {
     accept();
 }
 

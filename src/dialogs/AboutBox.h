@@ -43,9 +43,9 @@ class AboutBox final : public QDialog {
     static QString MailRecipient();
     static QString SiteLink();
 
-    void LabelSiteWebClick();  // opens SiteLink()
-    void LabelEmailClick();    // opens "mailto:" + MailRecipient()
-    void OKButtonClick();      // hides the box
+    void OpenSite();   // opens SiteLink()
+    void WriteMail();  // opens "mailto:" + MailRecipient()
+    void Accept();     // hides the box
 
     void setVisible(bool visible) override;
 

@@ -22,6 +22,8 @@
 
 #include "dialogs/SettingsPathLabel.h"
 #include "game/Game.h"
+#include "learning/ExperienceFile.h"
+#include "learning/Learning.h"
 #include "platform/IniFile.h"
 #include "platform/UserPrompts.h"
 
@@ -181,7 +183,7 @@ SettingsDialog::SettingsDialog(Game& game, UserPrompts& prompts, std::function<v
     setFont(compact);
     BuildControls();
     ConnectRules();
-    // FormCreate: the controls take the state the main window has set up.
+    // The controls take the state the main window has set up.
     LoadControls();
 }
 
@@ -210,8 +212,8 @@ void SettingsDialog::BuildControls() {
         button->setMinimumWidth(88);
         closing->addWidget(button);
     }
-    connect(cancel, &QPushButton::clicked, this, &SettingsDialog::ButtonCancelClick);
-    connect(ok, &QPushButton::clicked, this, &SettingsDialog::ButtonValidateClick);
+    connect(cancel, &QPushButton::clicked, this, &SettingsDialog::Cancel);
+    connect(ok, &QPushButton::clicked, this, &SettingsDialog::Accept);
     right->addLayout(closing);
     root->addLayout(right, 1);
 }
@@ -267,10 +269,10 @@ QWidget* SettingsDialog::BuildGameColumn() {
         void (SettingsDialog::*handler)();
     };
     const Command commands[] = {
-        {"ButtonSkins", "skins", &SettingsDialog::ButtonSkinsClick},
-        {"ButtonchargeConf", "load preset", &SettingsDialog::ButtonchargeConfClick},
-        {"QuickSaveConf", "save preset", &SettingsDialog::QuickSaveConfClick},
-        {"ButtonSaveconf", "save preset as", &SettingsDialog::ButtonSaveconfClick},
+        {"ButtonSkins", "skins", &SettingsDialog::OpenSkins},
+        {"ButtonchargeConf", "load preset", &SettingsDialog::LoadPreset},
+        {"QuickSaveConf", "save preset", &SettingsDialog::SavePreset},
+        {"ButtonSaveconf", "save preset as", &SettingsDialog::SavePresetAs},
     };
     for (const Command& command : commands) {
         QPushButton* button = MakeButton(QString::fromLatin1(command.name),
@@ -399,11 +401,10 @@ QWidget* SettingsDialog::BuildSide(Side side) {
         void (SettingsDialog::*handler)(Side);
     };
     const Command commands[] = {
-        {QStringLiteral("Buttonnewexp_") + b, "new", &SettingsDialog::ButtonnewexpClick},
-        {QStringLiteral("ButtonSauvexp_") + b, "save", &SettingsDialog::ButtonSauvexpClick},
-        {QStringLiteral("ButtonSauvexp_as_") + b, "save as",
-         &SettingsDialog::ButtonSauvexp_asClick},
-        {QStringLiteral("Bchargexp_") + b, "load", &SettingsDialog::BchargexpClick},
+        {QStringLiteral("Buttonnewexp_") + b, "new", &SettingsDialog::NewExperience},
+        {QStringLiteral("ButtonSauvexp_") + b, "save", &SettingsDialog::SaveSideExperience},
+        {QStringLiteral("ButtonSauvexp_as_") + b, "save as", &SettingsDialog::SaveSideExperienceAs},
+        {QStringLiteral("Bchargexp_") + b, "load", &SettingsDialog::LoadSideExperience},
     };
     for (const Command& command : commands) {
         QPushButton* button = MakeButton(command.name, QString::fromLatin1(command.caption), frame);
@@ -422,8 +423,8 @@ QWidget* SettingsDialog::BuildSide(Side side) {
 void SettingsDialog::ConnectRules() {
     // The signals used here fire only on real changes, for the program's
     // changes as for the person's: that is the condition every rule needs.
-    connect(temporisation_, &QSlider::valueChanged, this, &SettingsDialog::temporisationChange);
-    connect(vTemp_, &QLineEdit::textChanged, this, &SettingsDialog::v_tempChange);
+    connect(temporisation_, &QSlider::valueChanged, this, &SettingsDialog::TemporisationMoved);
+    connect(vTemp_, &QLineEdit::textChanged, this, &SettingsDialog::TemporisationTyped);
     for (Side side : {Side::Machine, Side::Trainer}) {
         SideControls& c = ControlsOf(side);
         connect(c.echec, &QSlider::valueChanged, this,
@@ -434,23 +435,24 @@ void SettingsDialog::ConnectRules() {
                 [&c](int position) { c.vForce->setText(QString::number(8 - position)); });
         connect(c.bridexp, &QSlider::valueChanged, this,
                 [&c](int position) { c.vBridexp->setText(QString::number(position)); });
-        connect(c.vBridexp, &QLineEdit::textChanged, this, [this, side] { v_bridexpChange(side); });
-        connect(c.couperdant, &QCheckBox::toggled, this, [this, side] { couperdantClick(side); });
+        connect(c.vBridexp, &QLineEdit::textChanged, this,
+                [this, side] { ImprovisationTyped(side); });
+        connect(c.couperdant, &QCheckBox::toggled, this, [this, side] { DenyLosingToggled(side); });
     }
 }
 
 // --- Change rules ---
 
-void SettingsDialog::temporisationChange() {
+void SettingsDialog::TemporisationMoved() {
     // Any move of the bar ends autoplay at once, whoever moved it.
-    game_.StopTimer(TimerId::Timer1);
-    game_.StopTimer(TimerId::Timer2);
-    game_.StopTimer(TimerId::Timer3);
+    game_.StopTimer(TimerId::TrainerMove);
+    game_.StopTimer(TimerId::MachineMove);
+    game_.StopTimer(TimerId::AutoReset);
     game_.SetChecked(CheckBox::Autoformation, false);
     vTemp_->setText(QString::number(temporisation_->value()));
 }
 
-void SettingsDialog::v_tempChange() {
+void SettingsDialog::TemporisationTyped() {
     std::int64_t value = LeadingInteger(vTemp_->text());
     // A value out of range empties the edit; the bar writes the clamped value
     // back only when it moves.
@@ -465,7 +467,7 @@ void SettingsDialog::v_tempChange() {
     temporisation_->setValue(static_cast<int>(value));
 }
 
-void SettingsDialog::v_bridexpChange(Side side) {
+void SettingsDialog::ImprovisationTyped(Side side) {
     SideControls& c = ControlsOf(side);
     std::int64_t value = LeadingInteger(c.vBridexp->text());
     if (value < 0) {
@@ -479,7 +481,7 @@ void SettingsDialog::v_bridexpChange(Side side) {
     c.bridexp->setValue(static_cast<int>(value));
 }
 
-void SettingsDialog::couperdantClick(Side side) {
+void SettingsDialog::DenyLosingToggled(Side side) {
     SideControls& c = ControlsOf(side);
     if (c.couperdant->isChecked()) {
         c.ia->setEnabled(true);
@@ -492,7 +494,7 @@ void SettingsDialog::couperdantClick(Side side) {
 // --- Operations on the controls ---
 
 LearningPlayer& SettingsDialog::PlayerOf(Side side) {
-    return side == Side::Machine ? game_.state.MachineSide : game_.state.TrainerSide;
+    return game_.MutableSide(side == Side::Machine ? SideId::Machine : SideId::Trainer);
 }
 
 const PlayerParameters& SettingsDialog::ParameterSnapshot(Side side) const {
@@ -500,7 +502,7 @@ const PlayerParameters& SettingsDialog::ParameterSnapshot(Side side) const {
 }
 
 void SettingsDialog::LoadControls() {
-    const ConfigState& config = game_.config;
+    const ConfigState& config = game_.Config();
     vTemp_->setText(QString::number(config.Temporisation));
     temporisation_->setValue(config.Temporisation);
 
@@ -514,8 +516,8 @@ void SettingsDialog::LoadControls() {
         whoStarts_->button(item)->setChecked(true);
     }
 
-    snapshots_[static_cast<int>(Side::Machine)] = GetParameters(game_.state.MachineSide);
-    snapshots_[static_cast<int>(Side::Trainer)] = GetParameters(game_.state.TrainerSide);
+    snapshots_[static_cast<int>(Side::Machine)] = GetParameters(game_.Side(SideId::Machine));
+    snapshots_[static_cast<int>(Side::Trainer)] = GetParameters(game_.Side(SideId::Trainer));
     ShowSide(Side::Trainer);
     ShowSide(Side::Machine);
     labelConf_->SetPath(FromPath(config.ConfigFile));
@@ -570,10 +572,9 @@ void SettingsDialog::ApplySide(Side side) {
 }
 
 void SettingsDialog::ApplySettings() {
-    ConfigState& config = game_.config;
-    config.WhoStarts = whoStarts_->checkedId();  // -1 when no item is selected
-    config.Temporisation = temporisation_->value();
-    config.ConfigFile = ToPath(labelConf_->text());
+    game_.SetWhoStarts(whoStarts_->checkedId());  // -1 when no item is selected
+    game_.SetTemporisation(temporisation_->value());
+    game_.UseConfigFile(ToPath(labelConf_->text()));
     ApplySide(Side::Machine);
     ApplySide(Side::Trainer);
 }
@@ -586,7 +587,7 @@ bool SettingsDialog::event(QEvent* event) {
             if (openPrompts_ > 0 || lostFocusToPrompt_) {
                 lostFocusToPrompt_ = false;  // back from a prompt of ours
             } else {
-                FormActivate();
+                ReloadOnActivation();
             }
             break;
         case QEvent::WindowDeactivate:
@@ -601,27 +602,27 @@ bool SettingsDialog::event(QEvent* event) {
     return QDialog::event(event);
 }
 
-void SettingsDialog::FormActivate() {
+void SettingsDialog::ReloadOnActivation() {
     LoadControls();
 }
 
-void SettingsDialog::ButtonValidateClick() {
+void SettingsDialog::Accept() {
     ApplySettings();
     game_.NewGame();
     ReportIniError();
     hide();
 }
 
-void SettingsDialog::ButtonCancelClick() {
+void SettingsDialog::Cancel() {
     LoadControls();
     hide();
 }
 
 void SettingsDialog::reject() {
-    ButtonCancelClick();
+    Cancel();
 }
 
-void SettingsDialog::ButtonSkinsClick() {
+void SettingsDialog::OpenSkins() {
     if (showSkins_) showSkins_();
 }
 
@@ -648,7 +649,7 @@ FileDialogSpec SettingsDialog::SpecOf(FileDialog dialog) const {
             spec.filter = QStringLiteral("ini|*.ini");
             break;
     }
-    spec.folder = FromPath(game_.state.StartDirBuffer);
+    spec.folder = FromPath(game_.StartFolder());
     spec.fileName = rememberedNames_[static_cast<int>(dialog)];
     return spec;
 }
@@ -693,7 +694,7 @@ void SettingsDialog::ReportIniError() {
     prompts_.ShowMessage(this, message);
 }
 
-bool SettingsDialog::SaveExperienceAs(Side side) {
+bool SettingsDialog::SaveExperienceToChosenFile(Side side) {
     const FileDialog dialog = side == Side::Machine ? FileDialog::SaveMac : FileDialog::SaveCli;
     QString name = RunFileDialog(dialog);
     if (name.isEmpty()) return false;
@@ -709,28 +710,28 @@ bool SettingsDialog::SaveExperienceAs(Side side) {
     return true;
 }
 
-void SettingsDialog::ButtonnewexpClick(Side side) {
+void SettingsDialog::NewExperience(Side side) {
     // The reset stands even when no file is chosen: the next save of the side
     // writes the new base to its current file.
     ResetExperience(PlayerOf(side));
-    SaveExperienceAs(side);
+    SaveExperienceToChosenFile(side);
     if (side == Side::Machine) fileCommandDone_ = true;
 }
 
-void SettingsDialog::ButtonSauvexpClick(Side side) {
+void SettingsDialog::SaveSideExperience(Side side) {
     ApplySide(side);
     LearningPlayer& player = PlayerOf(side);
     SaveExperience(player, ExperienceFileName(player));
     ReportIniError();
 }
 
-void SettingsDialog::ButtonSauvexp_asClick(Side side) {
+void SettingsDialog::SaveSideExperienceAs(Side side) {
     ApplySide(side);
-    SaveExperienceAs(side);
+    SaveExperienceToChosenFile(side);
     ReportIniError();
 }
 
-void SettingsDialog::BchargexpClick(Side side) {
+void SettingsDialog::LoadSideExperience(Side side) {
     const QString name =
         RunFileDialog(side == Side::Machine ? FileDialog::OpenMac : FileDialog::OpenCli);
     if (name.isEmpty()) return;
@@ -742,36 +743,37 @@ void SettingsDialog::BchargexpClick(Side side) {
     fileCommandDone_ = true;
 }
 
-void SettingsDialog::ButtonchargeConfClick() {
+void SettingsDialog::LoadPreset() {
     const QString name = RunFileDialog(FileDialog::OpenConf);
     if (name.isEmpty()) return;
     labelConf_->SetPath(name);
-    game_.config.ConfigFile = ToPath(name);
+    game_.UseConfigFile(ToPath(name));
     // The configuration comes from the level's file, which also names both
     // experience files; the controls show what it read.
     game_.LoadGlobalConfig();
     LoadControls();
-    SetExperienceFileName(game_.state.TrainerSide, ToPath(ControlsOf(Side::Trainer).file->text()));
-    LoadExperience(game_.state.TrainerSide);
-    SetExperienceFileName(game_.state.MachineSide, ToPath(ControlsOf(Side::Machine).file->text()));
-    LoadExperience(game_.state.MachineSide);
+    for (const Side side : {Side::Trainer, Side::Machine}) {
+        LearningPlayer& player = PlayerOf(side);
+        SetExperienceFileName(player, ToPath(ControlsOf(side).file->text()));
+        LoadExperience(player);
+    }
     fileCommandDone_ = true;
 }
 
-void SettingsDialog::QuickSaveConfClick() {
+void SettingsDialog::SavePreset() {
     ApplySettings();
     SaveConfigKeepingError();
     ReportIniError();
 }
 
-void SettingsDialog::ButtonSaveconfClick() {
+void SettingsDialog::SavePresetAs() {
     QString name = RunFileDialog(FileDialog::SaveConf);
     if (name.isEmpty()) return;
     name = WithExtension(name, QStringLiteral(".ini"));
     rememberedNames_[static_cast<int>(FileDialog::SaveConf)] = name;
     if (!MayWrite(name)) return;
     labelConf_->SetPath(name);
-    game_.config.ConfigFile = ToPath(name);
+    game_.UseConfigFile(ToPath(name));
     fileCommandDone_ = true;
     ApplySettings();
     SaveConfigKeepingError();

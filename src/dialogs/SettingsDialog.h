@@ -39,7 +39,7 @@ class SettingsDialog : public QDialog {
   public:
     enum class Side : std::uint8_t { Machine, Trainer };
 
-    // Builds every control with its design value, then runs FormCreate
+    // Builds every control with its design value, then fills them
     // (LoadControls). showSkins shows the skins dialog without blocking.
     SettingsDialog(Game& game, UserPrompts& prompts, std::function<void()> showSkins,
                    QWidget* parent = nullptr);
@@ -69,18 +69,18 @@ class SettingsDialog : public QDialog {
 
     // --- Handlers ---
 
-    void FormActivate();         // LoadControls
-    void ButtonValidateClick();  // "&OK"
-    void ButtonCancelClick();    // "&Cancel" and Escape
-    void ButtonSkinsClick();     // "skins"
+    void ReloadOnActivation();  // LoadControls
+    void Accept();              // "&OK"
+    void Cancel();              // "&Cancel" and Escape
+    void OpenSkins();           // "skins"
 
-    void ButtonnewexpClick(Side side);      // "new"
-    void ButtonSauvexpClick(Side side);     // "save"
-    void ButtonSauvexp_asClick(Side side);  // "save as"
-    void BchargexpClick(Side side);         // "load"
-    void ButtonchargeConfClick();           // "load preset"
-    void QuickSaveConfClick();              // "save preset"
-    void ButtonSaveconfClick();             // "save preset as"
+    void NewExperience(Side side);         // "new"
+    void SaveSideExperience(Side side);    // "save"
+    void SaveSideExperienceAs(Side side);  // "save as"
+    void LoadSideExperience(Side side);    // "load"
+    void LoadPreset();                     // "load preset"
+    void SavePreset();                     // "save preset"
+    void SavePresetAs();                   // "save preset as"
 
     // Escape and the window's close box act as "&Cancel".
     void reject() override;
@@ -123,13 +123,13 @@ class SettingsDialog : public QDialog {
     void ConnectRules();
 
     // The change rules.
-    void temporisationChange();
-    void v_tempChange();
-    void v_bridexpChange(Side side);
-    void couperdantClick(Side side);
+    void TemporisationMoved();
+    void TemporisationTyped();
+    void ImprovisationTyped(Side side);
+    void DenyLosingToggled(Side side);
 
     // The save-as sequence shared by "save as" and "new"; true when it saved.
-    bool SaveExperienceAs(Side side);
+    bool SaveExperienceToChosenFile(Side side);
     // The name after the extension rule: the extension appended unless the
     // last four characters already equal it, case included.
     static QString WithExtension(const QString& name, const QString& extension);

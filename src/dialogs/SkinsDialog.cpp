@@ -78,16 +78,16 @@ SkinsDialog::SkinsDialog(Game& game, UserPrompts& prompts, QWidget* parent)
     auto* flash = MakeButton(this, "ButtonFlash", QStringLiteral("Flash"), 168, 80, 49, 17);
     auto* grid = MakeButton(this, "ButtonGrid", QStringLiteral("Grid"), 8, 408, 49, 17);
     auto* ok = MakeButton(this, "Button1", QStringLiteral("OK"), 232, 408, 75, 22);
-    connect(machine, &QPushButton::clicked, this, &SkinsDialog::ButtonJJClick);
-    connect(player, &QPushButton::clicked, this, &SkinsDialog::ButtonJRClick);
-    connect(flash, &QPushButton::clicked, this, &SkinsDialog::ButtonFlashClick);
-    connect(grid, &QPushButton::clicked, this, &SkinsDialog::ButtonGridClick);
-    connect(ok, &QPushButton::clicked, this, &SkinsDialog::Button1Click);
+    connect(machine, &QPushButton::clicked, this, &SkinsDialog::PickMachineToken);
+    connect(player, &QPushButton::clicked, this, &SkinsDialog::PickPlayerToken);
+    connect(flash, &QPushButton::clicked, this, &SkinsDialog::PickFlash);
+    connect(grid, &QPushButton::clicked, this, &SkinsDialog::PickGrid);
+    connect(ok, &QPushButton::clicked, this, &SkinsDialog::Accept);
 
-    FormCreate();
+    RememberChooserFolders();
 }
 
-void SkinsDialog::FormCreate() {
+void SkinsDialog::RememberChooserFolders() {
     // The dialog is created at start-up, so this is the start directory.
     const QString here = QDir::currentPath();
     folders_[Index(SkinPicture::MachineToken)] = here + QStringLiteral("/machine");
@@ -100,22 +100,12 @@ const QString& SkinsDialog::ChooserFolder(SkinPicture picture) const {
     return folders_[Index(picture)];
 }
 
-std::string& SkinsDialog::PicturePath(SkinPicture picture) {
-    switch (picture) {
-        case SkinPicture::MachineToken:
-            return game_.config.MachineTokenPicture;
-        case SkinPicture::PlayerToken:
-            return game_.config.PlayerTokenPicture;
-        case SkinPicture::Flash:
-            return game_.config.FlashPicture;
-        case SkinPicture::Grid:
-            break;
-    }
-    return game_.config.GridPicture;
+const std::string& SkinsDialog::PathOf(SkinPicture picture) const {
+    return PicturePath(game_.Config(), picture);
 }
 
 std::vector<SkinPicture> SkinsDialog::DrawSkinPreview(QPainter& painter) {
-    const std::string& startDir = game_.config.StartDir;
+    const std::string& startDir = game_.StartFolder();
     if (!startDir.empty()) {
         // A start directory that has gone away leaves the current one; the
         // pictures are then simply looked up there.
@@ -124,7 +114,7 @@ std::vector<SkinPicture> SkinsDialog::DrawSkinPreview(QPainter& painter) {
     }
     std::vector<SkinPicture> failed;
     for (const SkinPicture picture : kDrawOrder) {
-        const QString path = QString::fromStdString(PicturePath(picture));
+        const QString path = QString::fromStdString(PathOf(picture));
         const QRect place = SkinPreviewPlace(picture);
         const bool drawn = picture == SkinPicture::Grid
                                ? DrawTransparentBitmap(painter, place, path)
@@ -134,20 +124,20 @@ std::vector<SkinPicture> SkinsDialog::DrawSkinPreview(QPainter& painter) {
     return failed;
 }
 
-void SkinsDialog::ButtonJJClick() {
+void SkinsDialog::PickMachineToken() {
     Pick(SkinPicture::MachineToken);
 }
-void SkinsDialog::ButtonJRClick() {
+void SkinsDialog::PickPlayerToken() {
     Pick(SkinPicture::PlayerToken);
 }
-void SkinsDialog::ButtonFlashClick() {
+void SkinsDialog::PickFlash() {
     Pick(SkinPicture::Flash);
 }
-void SkinsDialog::ButtonGridClick() {
+void SkinsDialog::PickGrid() {
     Pick(SkinPicture::Grid);
 }
 
-void SkinsDialog::Button1Click() {
+void SkinsDialog::Accept() {
     game_.NewGame();
     close();
 }
@@ -162,7 +152,7 @@ void SkinsDialog::Pick(SkinPicture picture) {
     }
     // The choice is in force before the picture is tried, so it stays even
     // when the file cannot be drawn.
-    PicturePath(picture) = path;
+    game_.SetPicture(picture, path);
     // The chooser gives a full path: it is tried as it stands, in whatever
     // directory is current.
     const bool loadable = LoadTransparentBitmap(chosen).has_value();
@@ -183,7 +173,7 @@ void SkinsDialog::ScheduleReports(const std::vector<SkinPicture>& failed) {
     const bool idle = pendingReports_.empty();
     for (const SkinPicture picture : failed) {
         std::optional<std::string>& reported = reported_[Index(picture)];
-        const std::string& path = PicturePath(picture);
+        const std::string& path = PathOf(picture);
         if (reported == path) continue;
         reported = path;
         pendingReports_.push_back(picture);

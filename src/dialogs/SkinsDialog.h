@@ -13,13 +13,15 @@
 class QPainter;
 class QPushButton;
 
+#include "config/Config.h"
+
 namespace tholex {
 
 class Game;
 class UserPrompts;
 
 // The four pictures of a skin, in the order the preview draws them.
-enum class SkinPicture : std::uint8_t { MachineToken, PlayerToken, Flash, Grid };
+using SkinPicture = Picture;
 
 inline constexpr int kSkinPictureCount = 4;
 
@@ -55,11 +57,11 @@ class SkinsDialog final : public QDialog {
     std::vector<SkinPicture> DrawSkinPreview(QPainter& painter);
 
     // The handlers of the five buttons.
-    void ButtonJJClick();
-    void ButtonJRClick();
-    void ButtonFlashClick();
-    void ButtonGridClick();
-    void Button1Click();
+    void PickMachineToken();
+    void PickPlayerToken();
+    void PickFlash();
+    void PickGrid();
+    void Accept();
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -67,9 +69,9 @@ class SkinsDialog final : public QDialog {
     void changeEvent(QEvent* event) override;
 
   private:
-    void FormCreate();
+    void RememberChooserFolders();
     void Pick(SkinPicture picture);
-    std::string& PicturePath(SkinPicture picture);
+    const std::string& PathOf(SkinPicture picture) const;
     // Queues the failure message of each picture that this showing has not
     // yet reported with its current path.
     void ScheduleReports(const std::vector<SkinPicture>& failed);

@@ -1,7 +1,10 @@
 #include "game/Game.h"
 
+#include <utility>
+
 #include "game/Board.h"
 #include "learning/BoardRules.h"
+#include "learning/Learning.h"
 #include "learning/Tactics.h"
 
 namespace tholex {
@@ -16,6 +19,36 @@ Game::Game(TableView* view) : view_(view != nullptr ? view : &nullView_) {
 
 void Game::SetView(TableView* view) {
     view_ = view != nullptr ? view : &nullView_;
+}
+
+// --- State ---
+
+const LearningPlayer& Game::Side(SideId side) const {
+    return side == SideId::Machine ? state_.MachineSide : state_.TrainerSide;
+}
+
+LearningPlayer& Game::MutableSide(SideId side) {
+    return side == SideId::Machine ? state_.MachineSide : state_.TrainerSide;
+}
+
+void Game::SetPicture(Picture picture, std::string path) {
+    PicturePath(config_, picture) = std::move(path);
+}
+
+void Game::UseConfigFile(std::string path) {
+    config_.ConfigFile = std::move(path);
+}
+
+void Game::SetWhoStarts(std::int32_t whoStarts) {
+    config_.WhoStarts = whoStarts;
+}
+
+void Game::SetTemporisation(std::int32_t milliseconds) {
+    config_.Temporisation = milliseconds;
+}
+
+void Game::ForceLevel(std::optional<std::int32_t> levelIndex) {
+    config_.ForcedLevel = levelIndex;
 }
 
 // --- Controls ---
@@ -35,15 +68,15 @@ void Game::SetChecked(CheckBox box, bool checked) {
     // A change made by the program is reported exactly as a click would be.
     switch (box) {
         case CheckBox::Autoraz:
-            autorazClick();
+            AutoResetToggled();
             break;
         case CheckBox::Autoformation:
-            autoformationClick();
+            AutoplayToggled();
             break;
     }
 }
 
-void Game::SetBoxLevelIndex(int index) {
+void Game::SelectLevelItem(int index) {
     // The radio group bounds what it is given: above the last item selects
     // the last one, below -1 means no selection.
     if (index > kLevelCount - 1) index = kLevelCount - 1;
@@ -52,7 +85,7 @@ void Game::SetBoxLevelIndex(int index) {
     boxLevelIndex_ = index;
     view_->LevelIndexChanged(index);
     // Selecting an item is a click; clearing the selection is not.
-    if (index >= 0) BoxLevelClick();
+    if (index >= 0) ChangeLevel();
 }
 
 void Game::StartTimer(TimerId timer) {
@@ -118,14 +151,14 @@ char Game::FindWinner(PositionRecord& board) {
                 // Four empty cells leave the result empty and the scan goes on.
                 result = v;
                 if (v == kMachineToken || v == kPersonToken) {
-                    view_->FlashLine(r, c, r + d.dr, c + d.dc, config.FlashPicture);
+                    view_->FlashLine(r, c, r + d.dr, c + d.dc, config_.FlashPicture);
                 }
             }
         }
     }
     if (result != kMachineToken && result != kPersonToken) return kEmpty;
-    if (Apprentissage(state.MachineSide) != 0) LearnGame(state.MachineSide, result);
-    if (Apprentissage(state.TrainerSide) != 0) LearnGame(state.TrainerSide, result);
+    if (Apprentissage(state_.MachineSide) != 0) LearnGame(state_.MachineSide, result);
+    if (Apprentissage(state_.TrainerSide) != 0) LearnGame(state_.TrainerSide, result);
     return result;
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "config/Config.h"
+#include "config/GlobalConfig.h"
 #include "game/TableView.h"
 #include "learning/LearningPlayer.h"
 #include "learning/PositionRecord.h"
@@ -23,14 +24,17 @@ struct GameState {
     int PersonScore = 0;
     int TrainerScore = 0;
     std::int32_t MachineToMove = 0;
-    std::string StartDirBuffer;
 };
 
+enum class SideId : std::uint8_t { Machine, Trainer };
+
 // The game table: the state of the run (game, configuration, random source,
-// the controls of the main window) and every operation on it, under the
-// names the window's handlers use. The program creates one; each test creates
-// a fresh one. It never includes the windowing toolkit: it speaks to the
-// window through a TableView.
+// the controls of the main window) and every operation on it. The program
+// creates one; each test creates a fresh one. The state is read through const
+// accessors and changed only by the operations and the few named writers
+// below, so that every change runs the rules that go with it. It never
+// includes the windowing toolkit: it speaks to the window through a
+// TableView.
 class Game {
   public:
     explicit Game(TableView* view = nullptr);
@@ -39,9 +43,30 @@ class Game {
 
     void SetView(TableView* view);  // nullptr: show nothing
 
-    GameState state;
-    ConfigState config;
-    RandomSource random;
+    // --- The state, read only ---
+
+    const GameState& State() const { return state_; }
+    const ConfigState& Config() const { return config_; }
+    const RandomSource& Random() const { return random_; }
+    const LearningPlayer& Side(SideId side) const;
+    // The current directory at start-up: where the file dialogs open.
+    const std::string& StartFolder() const { return startFolder_; }
+
+    // --- Named writers, for the dialogs and the training tool ---
+
+    // One side, for the settings dialog's commands (parameters, experience
+    // file) and the training tool (learning off while it measures).
+    LearningPlayer& MutableSide(SideId side);
+    // A picture of the skin; nothing tests that the file exists.
+    void SetPicture(Picture picture, std::string path);
+    // The preset file in use, as the settings dialog names it. The loads and
+    // saves of the configuration take the current level's own preset again.
+    void UseConfigFile(std::string path);
+    void SetWhoStarts(std::int32_t whoStarts);
+    void SetTemporisation(std::int32_t milliseconds);
+    // The level LoadGlobalConfig takes in place of the stored one; none: the
+    // stored one.
+    void ForceLevel(std::optional<std::int32_t> levelIndex);
 
     // --- Controls of the main window (the table holds their state) ---
 
@@ -51,9 +76,9 @@ class Game {
     // A real change of a box runs its click handler, exactly as a click.
     void SetChecked(CheckBox box, bool checked);
     // The selected item of BoxLevel, -1 for none.
-    int BoxLevelIndex() const { return boxLevelIndex_; }
-    // Clamps to -1..4; a real change to an item runs BoxLevelClick.
-    void SetBoxLevelIndex(int index);
+    int SelectedLevelItem() const { return boxLevelIndex_; }
+    // Clamps to -1..4; a real change to an item runs ChangeLevel.
+    void SelectLevelItem(int index);
     const TimerState& Timer(TimerId timer) const { return timers_[static_cast<int>(timer)]; }
     bool TimerRunning(TimerId timer) const { return Timer(timer).running; }
     void StartTimer(TimerId timer);
@@ -70,44 +95,54 @@ class Game {
 
     // --- Turns ---
 
-    void PersonMove(int column);  // Bt1Click .. Bt7Click with 0 .. 6
+    void PersonMove(int column);  // the column buttons Bt1 .. Bt7 give 0 .. 6
     void MachineMove();           // "&machine plays"
     void TrainerMove();           // "su&ggestion"
     void NewGame();               // "&Reset game"
-    void razscoreClick();
-    void autoformationClick();
-    void autorazClick();
-    void Timer1Timer();
-    void Timer2Timer();
-    void Timer3Timer();
+    void ResetScores();           // razscore
+    void AutoplayToggled();       // autoformation, after its state changed
+    void AutoResetToggled();      // autoraz, after its state changed
+    void OnTrainerTick();         // Timer1: the trainer's move in autoplay
+    void OnMachineTick();         // Timer2: the machine's move in autoplay
+    void OnAutoResetTick();       // Timer3: a finished game is replaced
 
     // --- Configuration and levels ---
 
+    // Reads the global file and the level's preset and applies them: the
+    // autoreset box first, then the options, the pictures and both sides.
     void LoadGlobalConfig();
     void SaveGlobalConfig();  // throws IniWriteError naming the file
+    // Whether the machine opens the next game; the last winner is then
+    // forgotten.
     bool MachineStarts();
     void UpdateAutoResetTimer();
-    void BoxLevelClick();
+    // BoxLevel: the selected level's pictures and presets, and a new game.
+    void ChangeLevel();
 
     // --- Life cycle of the main window ---
 
     // The creation steps of the main window: start directory, seeding (from
     // the clock, or from seed), defaults, sides, configuration, level,
     // experience files, the first game and the autoreset timer.
-    void FormCreate(std::optional<std::uint32_t> seed = std::nullopt);
-    // "&Quit": stops Timer1 and Timer2, saves the machine's experience, the
-    // trainer's, then the configuration (which may throw IniWriteError).
-    void Button1Click();
-    // Closing the main window: the same saves; also stops Timer3 so that no
-    // tick reaches a closed table.
-    void FormClose();
-    void ButtonReglageClick();  // "&Setup"
-    void ButtonSkinClick();     // "Skins"
-    void Button4Click();        // "A propos"
+    void Start(std::optional<std::uint32_t> seed = std::nullopt);
+    // The values the configuration falls back on, as start-up sets them
+    // before it reads the files: the options, an empty board and both sides
+    // with their default parameters and file names.
+    void TakeStartDefaults();
+    // "&Quit": stops the trainer's and the machine's timers, saves the
+    // machine's experience, the trainer's, then the configuration (which may
+    // throw IniWriteError).
+    void Quit();
+    // Closing the main window: the same saves; also stops the autoreset
+    // timer so that no tick reaches a closed table.
+    void CloseWindow();
+    void OpenSettings();  // ButtonReglage, "&Setup"
+    void OpenSkins();     // ButtonSkin, "Skins"
+    void ShowAbout();     // Button4, "A propos"
 
     // Draws the whole board again (the window's show and repaint events).
-    void FormShow();
-    void FormPaint();
+    void DrawBoardOnShow();
+    void RepaintBoard();
 
   private:
     enum class Mover : std::uint8_t { Machine, Trainer };
@@ -118,6 +153,17 @@ class Game {
     void SaveBothExperiences();
     void LeaveAutoplay();
     void SetTimerIntervalsFromTemporisation();
+
+    void ApplyStoredConfig(const StoredConfig& stored);
+    void ReadSidePresets();
+
+    // Tests that must plant a state no sequence of operations reaches.
+    friend class GameTestPeer;
+
+    GameState state_;
+    ConfigState config_;
+    RandomSource random_;
+    std::string startFolder_;
 
     TableView* view_;
     NullTableView nullView_;

@@ -5,61 +5,64 @@
 #include "config/Config.h"
 #include "game/Board.h"
 #include "game/Game.h"
+#include "learning/ExperienceFile.h"
 
 namespace tholex {
 
-void Game::FormCreate(std::optional<std::uint32_t> seed) {
-    config.StartDir = CurrentDirectory();
+void Game::Start(std::optional<std::uint32_t> seed) {
+    startFolder_ = CurrentDirectory();
     // The only seeding of the run: every random choice draws from here on.
-    random.Seed(seed ? *seed : static_cast<std::uint32_t>(std::time(nullptr)));
+    random_.Seed(seed ? *seed : static_cast<std::uint32_t>(std::time(nullptr)));
     SetText(TextBox::Info, "");
-    // What the configuration falls back on.
-    config.WhoStarts = 2;
-    config.Temporisation = 250;
-    state.StartDirBuffer = config.StartDir;
-    ClearBoard(state.Board);
-    InitPlayer(state.TrainerSide, kPersonToken, kMachineToken, "new.npc");
-    InitPlayer(state.MachineSide, kMachineToken, kPersonToken, "new.npm");
+    TakeStartDefaults();
     LoadGlobalConfig();
     // Selecting the stored level runs the level change once when it differs
     // from the selection; it is then applied directly once more. The games
     // these start are replaced below, once the experience is loaded.
-    SetBoxLevelIndex(config.LevelIndex);
-    BoxLevelClick();
+    SelectLevelItem(config_.LevelIndex);
+    ChangeLevel();
     // Each from the file its side names after the presets were read.
-    LoadExperience(state.TrainerSide);
-    LoadExperience(state.MachineSide);
+    LoadExperience(state_.TrainerSide);
+    LoadExperience(state_.MachineSide);
     NewGame();
     UpdateAutoResetTimer();
 }
 
-void Game::Button1Click() {
-    StopTimer(TimerId::Timer1);
-    StopTimer(TimerId::Timer2);
+void Game::TakeStartDefaults() {
+    config_.WhoStarts = 2;
+    config_.Temporisation = 250;
+    ClearBoard(state_.Board);
+    InitPlayer(state_.TrainerSide, kPersonToken, kMachineToken, "new.npc");
+    InitPlayer(state_.MachineSide, kMachineToken, kPersonToken, "new.npm");
+}
+
+void Game::Quit() {
+    StopTimer(TimerId::TrainerMove);
+    StopTimer(TimerId::MachineMove);
     SaveBothExperiences();
     SaveGlobalConfig();
 }
 
-void Game::FormClose() {
-    // Timer3 stops too, so that no tick reaches the table once it is closed.
-    StopTimer(TimerId::Timer1);
-    StopTimer(TimerId::Timer2);
-    StopTimer(TimerId::Timer3);
+void Game::CloseWindow() {
+    // The autoreset timer stops too, so that no tick reaches a closed table.
+    StopTimer(TimerId::TrainerMove);
+    StopTimer(TimerId::MachineMove);
+    StopTimer(TimerId::AutoReset);
     SaveBothExperiences();
     SaveGlobalConfig();
 }
 
 void Game::LeaveAutoplay() {
-    StopTimer(TimerId::Timer1);
-    StopTimer(TimerId::Timer2);
-    StopTimer(TimerId::Timer3);
+    StopTimer(TimerId::TrainerMove);
+    StopTimer(TimerId::MachineMove);
+    StopTimer(TimerId::AutoReset);
     // Each box whose state changes runs its handler; leaving autoplay saves
     // both experience files.
     SetChecked(CheckBox::Autoformation, false);
     SetChecked(CheckBox::Autoraz, false);
 }
 
-void Game::ButtonReglageClick() {
+void Game::OpenSettings() {
     LeaveAutoplay();
     view_->ShowDialog(Dialog::Settings);
     SetTimerIntervalsFromTemporisation();
@@ -68,25 +71,25 @@ void Game::ButtonReglageClick() {
     UpdateAutoResetTimer();
 }
 
-void Game::ButtonSkinClick() {
+void Game::OpenSkins() {
     LeaveAutoplay();
     view_->ShowDialog(Dialog::Skins);
     NewGame();
     UpdateAutoResetTimer();
 }
 
-void Game::Button4Click() {
+void Game::ShowAbout() {
     view_->ShowDialog(Dialog::About);
 }
 
-void Game::FormShow() {
-    view_->DrawTokens(state.Board, config.MachineTokenPicture, config.PlayerTokenPicture);
-    view_->DrawGrid(config.GridPicture);
+void Game::DrawBoardOnShow() {
+    view_->DrawTokens(state_.Board, config_.MachineTokenPicture, config_.PlayerTokenPicture);
+    view_->DrawGrid(config_.GridPicture);
 }
 
-void Game::FormPaint() {
-    view_->DrawGrid(config.GridPicture);
-    view_->DrawTokens(state.Board, config.MachineTokenPicture, config.PlayerTokenPicture);
+void Game::RepaintBoard() {
+    view_->DrawGrid(config_.GridPicture);
+    view_->DrawTokens(state_.Board, config_.MachineTokenPicture, config_.PlayerTokenPicture);
 }
 
 }  // namespace tholex

@@ -19,7 +19,9 @@ enum class TextBox : std::uint8_t {
 
 enum class CheckBox : std::uint8_t { Autoraz, Autoformation };
 
-enum class TimerId : std::uint8_t { Timer1, Timer2, Timer3 };
+// The three timers of the window, by what their tick does (object names
+// "Timer1", "Timer2", "Timer3").
+enum class TimerId : std::uint8_t { TrainerMove, MachineMove, AutoReset };
 
 enum class Dialog : std::uint8_t { Settings, Skins, About };
 

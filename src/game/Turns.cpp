@@ -7,6 +7,9 @@
 #include "game/Board.h"
 #include "game/Game.h"
 #include "game/TimerIntervals.h"
+#include "learning/BoardRules.h"
+#include "learning/ExperienceFile.h"
+#include "learning/MoveChoice.h"
 #include "learning/Tactics.h"
 
 namespace tholex {
@@ -22,38 +25,40 @@ namespace {
 constexpr int kChoiceAttempts = 1000;
 
 // The leftmost column with room, -1 on a full board.
-int LeftmostPlayableColumn(PositionRecord& board) {
+int LeftmostPlayableColumn(const PositionRecord& board) {
     for (int c = 0; c < kColumns; ++c) {
-        if (DropRow(board, c) >= 0) return c;
+        if (LandingRow(board, c) >= 0) return c;
     }
     return -1;
 }
 
 // The column the side plays on a board that has room, and its landing row:
 // the winning column (massacre), else the blocking column (anti_enemi_lines),
-// else its choice asked again until it names a column with room.
+// else its choice asked again until it names a column with room. It only
+// probes the board: the move's own record stores the column played.
 struct Landing {
     int column;
     int row;
 };
 
-Landing ChooseLanding(LearningPlayer& side, PositionRecord& board, RandomSource& random) {
+Landing ChooseLanding(const LearningPlayer& side, const PositionRecord& board,
+                      RandomSource& random) {
     std::int32_t c = -1;
     if (Massacre(side) != 0) c = FindWinningColumn(static_cast<char>(OwnToken(side)), board);
     if (c < 0 && AntiEnemiLines(side) != 0) {
         c = FindWinningColumn(static_cast<char>(EnemyToken(side)), board);
     }
     if (c >= 0) {
-        const int row = DropRow(board, c);
+        const int row = LandingRow(board, c);
         if (row >= 0) return {c, row};
     }
     for (int attempt = 0; attempt < kChoiceAttempts; ++attempt) {
         c = ChooseMove(side, board, random);
-        const int row = DropRow(board, c);
+        const int row = LandingRow(board, c);
         if (row >= 0) return {c, row};
     }
     c = LeftmostPlayableColumn(board);
-    return {c, c >= 0 ? DropRow(board, c) : -1};
+    return {c, c >= 0 ? LandingRow(board, c) : -1};
 }
 
 const std::string& TokenPicture(const ConfigState& config, char token) {
@@ -66,17 +71,17 @@ void Game::PersonMove(int column) {
     // Only the seven column buttons call this, and a disabled button cannot
     // be clicked; any other column is no button.
     if (!ColumnsEnabled() || column < 0 || column >= kColumns) return;
-    PositionRecord& board = state.Board;
-    LearningPlayer& machine = state.MachineSide;
+    PositionRecord& board = state_.Board;
+    LearningPlayer& machine = state_.MachineSide;
     const int row = DropRow(board, column);
     if (row < 0) {
         // A full column: after a game it repeats the result, during a game
         // it is ignored.
-        state.LastWinner = FindWinner(board);
-        if (state.LastWinner == EnemyToken(machine)) {
+        state_.LastWinner = FindWinner(board);
+        if (state_.LastWinner == EnemyToken(machine)) {
             DisableColumns();
             SetText(TextBox::Info, "Tu as gagné!");
-        } else if (state.LastWinner == OwnToken(machine)) {
+        } else if (state_.LastWinner == OwnToken(machine)) {
             DisableColumns();
             SetText(TextBox::Info, "J'ai gagné!");
         } else if (BoardFull(board)) {
@@ -89,48 +94,52 @@ void Game::PersonMove(int column) {
     RecordOpponentMove(machine, board, column);
     SetText(TextBox::Info, "");
     board.cells[CellIndex(row, column)] = kPersonToken;
-    view_->DrawToken(kPersonToken, row, column, TokenPicture(config, kPersonToken));
-    state.LastWinner = FindWinner(board);
-    if (!BoardFull(board) && state.LastWinner != kPersonToken &&
-        state.LastWinner != kMachineToken) {
+    view_->DrawToken(kPersonToken, row, column, TokenPicture(config_, kPersonToken));
+    state_.LastWinner = FindWinner(board);
+    if (!BoardFull(board) && state_.LastWinner != kPersonToken &&
+        state_.LastWinner != kMachineToken) {
         MachineMove();
         return;
     }
-    if (state.LastWinner == kPersonToken) {
+    if (state_.LastWinner == kPersonToken) {
         DisableColumns();
-        ++state.PersonScore;
-        SetText(TextBox::Joueur, std::to_string(state.PersonScore));
+        ++state_.PersonScore;
+        SetText(TextBox::Joueur, std::to_string(state_.PersonScore));
         SetText(TextBox::Info, "tu as gagné!");
     }
     // A draw made by the person's token is announced by the next request.
 }
 
-void Game::MachineMove() { SideMove(Mover::Machine); }
+void Game::MachineMove() {
+    SideMove(Mover::Machine);
+}
 
-void Game::TrainerMove() { SideMove(Mover::Trainer); }
+void Game::TrainerMove() {
+    SideMove(Mover::Trainer);
+}
 
 void Game::SideMove(Mover mover) {
     const bool machine = mover == Mover::Machine;
-    LearningPlayer& side = machine ? state.MachineSide : state.TrainerSide;
-    PositionRecord& board = state.Board;
-    if (state.LastWinner == kEmpty && !BoardFull(board)) {
+    LearningPlayer& side = machine ? state_.MachineSide : state_.TrainerSide;
+    PositionRecord& board = state_.Board;
+    if (state_.LastWinner == kEmpty && !BoardFull(board)) {
         DisableColumns();
-        const Landing landing = ChooseLanding(side, board, random);
+        const Landing landing = ChooseLanding(side, board, random_);
         if (landing.row < 0) return;  // unreachable: the board has room
         RecordOwnMove(side, board, landing.column);
         // The other side learns this move only in autoplay, while the timer
         // that moves this side runs.
-        if (TimerRunning(machine ? TimerId::Timer2 : TimerId::Timer1)) {
-            RecordOpponentMove(machine ? state.TrainerSide : state.MachineSide, board,
+        if (TimerRunning(machine ? TimerId::MachineMove : TimerId::TrainerMove)) {
+            RecordOpponentMove(machine ? state_.TrainerSide : state_.MachineSide, board,
                                landing.column);
         }
         const char token = static_cast<char>(OwnToken(side));
         board.cells[CellIndex(landing.row, landing.column)] = token;
-        view_->DrawToken(token, landing.row, landing.column, TokenPicture(config, token));
-        state.LastWinner = FindWinner(board);
-        if (state.LastWinner == OwnToken(side)) {
+        view_->DrawToken(token, landing.row, landing.column, TokenPicture(config_, token));
+        state_.LastWinner = FindWinner(board);
+        if (state_.LastWinner == OwnToken(side)) {
             DisableColumns();
-            int& score = machine ? state.MachineScore : state.TrainerScore;
+            int& score = machine ? state_.MachineScore : state_.TrainerScore;
             ++score;
             SetText(machine ? TextBox::Ordi : TextBox::Scorecli, std::to_string(score));
             SetText(TextBox::Info, machine ? "j'ai gagné" : "il a gagné");
@@ -145,10 +154,10 @@ void Game::SideMove(Mover mover) {
     }
     // The game is over. A won game is announced as the machine sees it,
     // whichever side was asked to move.
-    state.LastWinner = FindWinner(board);
-    if (state.LastWinner == kPersonToken || state.LastWinner == kMachineToken) {
+    state_.LastWinner = FindWinner(board);
+    if (state_.LastWinner == kPersonToken || state_.LastWinner == kMachineToken) {
         DisableColumns();
-        SetText(TextBox::Info, state.LastWinner == kPersonToken ? "Tu as gagné!" : "J'ai gagné!");
+        SetText(TextBox::Info, state_.LastWinner == kPersonToken ? "Tu as gagné!" : "J'ai gagné!");
     } else if (BoardFull(board)) {
         DisableColumns();
         SetText(TextBox::Info, "mous sommes à égalitéeu!");
@@ -156,94 +165,94 @@ void Game::SideMove(Mover mover) {
 }
 
 void Game::NewGame() {
-    SetText(TextBox::Vecu, std::to_string(ExperienceCount(state.MachineSide)));
-    SetText(TextBox::Vecu2, std::to_string(ExperienceCount(state.TrainerSide)));
+    SetText(TextBox::Vecu, std::to_string(ExperienceCount(state_.MachineSide)));
+    SetText(TextBox::Vecu2, std::to_string(ExperienceCount(state_.TrainerSide)));
     SetText(TextBox::Info, "");
     view_->EraseBoardArea();
-    ClearBoard(state.Board);
-    view_->DrawGrid(config.GridPicture);
-    view_->DrawTokens(state.Board, config.MachineTokenPicture, config.PlayerTokenPicture);
+    ClearBoard(state_.Board);
+    view_->DrawGrid(config_.GridPicture);
+    view_->DrawTokens(state_.Board, config_.MachineTokenPicture, config_.PlayerTokenPicture);
     EnableColumns();
     // The game that was on the board is dropped without learning.
-    ClearHistory(state.MachineSide);
-    ClearHistory(state.TrainerSide);
-    state.MachineToMove = MachineStarts() ? 1 : 0;
-    if (state.MachineToMove != 0) {
+    ClearHistory(state_.MachineSide);
+    ClearHistory(state_.TrainerSide);
+    state_.MachineToMove = MachineStarts() ? 1 : 0;
+    if (state_.MachineToMove != 0) {
         MachineMove();
-        state.MachineToMove = 0;
+        state_.MachineToMove = 0;
     }
 }
 
-void Game::razscoreClick() {
+void Game::ResetScores() {
     SetText(TextBox::Ordi, "0");
     SetText(TextBox::Joueur, "0");
     SetText(TextBox::Scorecli, "0");
-    state.TrainerScore = 0;
-    state.PersonScore = 0;
-    state.MachineScore = 0;
+    state_.TrainerScore = 0;
+    state_.PersonScore = 0;
+    state_.MachineScore = 0;
 }
 
 void Game::SetTimerIntervalsFromTemporisation() {
-    SetTimerInterval(TimerId::Timer1, config.Temporisation);
-    SetTimerInterval(TimerId::Timer2, ScaledInterval(config.Temporisation, 2));
-    SetTimerInterval(TimerId::Timer3, ScaledInterval(config.Temporisation, 3));
+    SetTimerInterval(TimerId::TrainerMove, config_.Temporisation);
+    SetTimerInterval(TimerId::MachineMove, ScaledInterval(config_.Temporisation, 2));
+    SetTimerInterval(TimerId::AutoReset, ScaledInterval(config_.Temporisation, 3));
 }
 
 void Game::SaveBothExperiences() {
-    SaveExperience(state.MachineSide, ExperienceFileName(state.MachineSide));
-    SaveExperience(state.TrainerSide, ExperienceFileName(state.TrainerSide));
+    SaveExperience(state_.MachineSide, ExperienceFileName(state_.MachineSide));
+    SaveExperience(state_.TrainerSide, ExperienceFileName(state_.TrainerSide));
 }
 
-void Game::autoformationClick() {
+void Game::AutoplayToggled() {
     if (Checked(CheckBox::Autoformation)) {
-        StopTimer(TimerId::Timer1);
-        StopTimer(TimerId::Timer2);
-        StopTimer(TimerId::Timer3);
+        StopTimer(TimerId::TrainerMove);
+        StopTimer(TimerId::MachineMove);
+        StopTimer(TimerId::AutoReset);
         SetTimerIntervalsFromTemporisation();
-        StartTimer(TimerId::Timer1);
-        StartTimer(TimerId::Timer2);
+        StartTimer(TimerId::TrainerMove);
+        StartTimer(TimerId::MachineMove);
         // Finished games are replaced in autoplay whether autoreset is
         // ticked or not.
-        StartTimer(TimerId::Timer3);
+        StartTimer(TimerId::AutoReset);
         return;
     }
-    StopTimer(TimerId::Timer1);
-    StopTimer(TimerId::Timer2);
+    StopTimer(TimerId::TrainerMove);
+    StopTimer(TimerId::MachineMove);
     SaveBothExperiences();
     if (Checked(CheckBox::Autoraz)) {
-        StartTimer(TimerId::Timer3);
+        StartTimer(TimerId::AutoReset);
     } else {
-        StopTimer(TimerId::Timer3);
+        StopTimer(TimerId::AutoReset);
     }
 }
 
-void Game::autorazClick() {
+void Game::AutoResetToggled() {
     UpdateAutoResetTimer();
 }
 
 // A tick of a stopped timer (one the window had already queued when the
 // timer stopped) is dropped, as a stopped timer never ticks.
 
-void Game::Timer1Timer() {
-    if (!TimerRunning(TimerId::Timer1)) return;
-    if (ColumnsEnabled() && state.MachineToMove == 0) {
+void Game::OnTrainerTick() {
+    if (!TimerRunning(TimerId::TrainerMove)) return;
+    if (ColumnsEnabled() && state_.MachineToMove == 0) {
         TrainerMove();
-        state.MachineToMove = 1;
+        state_.MachineToMove = 1;
     }
 }
 
-void Game::Timer2Timer() {
-    if (!TimerRunning(TimerId::Timer2)) return;
-    if (ColumnsEnabled() && state.MachineToMove != 0) {
+void Game::OnMachineTick() {
+    if (!TimerRunning(TimerId::MachineMove)) return;
+    if (ColumnsEnabled() && state_.MachineToMove != 0) {
         MachineMove();
-        state.MachineToMove = 0;
+        state_.MachineToMove = 0;
     }
 }
 
-void Game::Timer3Timer() {
-    if (!TimerRunning(TimerId::Timer3)) return;
-    if (state.LastWinner == kPersonToken || state.LastWinner == kMachineToken ||
-        BoardFull(state.Board)) {
+void Game::OnAutoResetTick() {
+    if (!TimerRunning(TimerId::AutoReset)) return;
+    if (state_.LastWinner == kPersonToken || state_.LastWinner == kMachineToken ||
+        BoardFull(state_.Board)) {
         NewGame();
     }
 }

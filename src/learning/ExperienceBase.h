@@ -268,25 +268,4 @@ class ExperienceBase {
 // physical memory, and its count fits in 31 bits.
 std::uint64_t MaxLoadableRecords();
 
-// --- Loading and saving with progress and a reason ---
-
-struct LearningPlayer;
-
-// Why a load left the base as it was, or that it replaced it.
-enum class LoadOutcome : std::uint8_t {
-    Loaded,          // the base now holds the file's entries
-    NotOpened,       // missing, unreadable or not writable
-    NotRegularFile,  // a folder, a device or a pipe
-    TooLarge,        // more records than MaxLoadableRecords
-    OutOfMemory,     // the memory for the base could not be had
-    ReadFailed,      // an error while reading
-};
-
-// LoadExperience and SaveExperience with an observer (nullptr for none).
-// The load tells why a base was kept; the save is true when the file was
-// replaced.
-LoadOutcome LoadExperience(LearningPlayer& side, ProgressObserver* progress);
-bool SaveExperience(const LearningPlayer& side, const std::string& path,
-                    ProgressObserver* progress);
-
 }  // namespace tholex

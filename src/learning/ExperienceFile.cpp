@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "learning/ExperienceBase.h"
-#include "learning/LearningPlayer.h"
+#include "learning/ExperienceFile.h"
 #include "platform/AtomicFile.h"
 
 namespace tholex {

@@ -1,4 +1,4 @@
-#include "learning/LearningPlayer.h"
+#include "learning/Learning.h"
 
 namespace tholex {
 
@@ -63,7 +63,8 @@ void WeakenEntry(LearningPlayer& side, const PositionRecord& record) {
     }
     const std::int32_t r = EntryRatio(*entry);
     CapEntry(*entry, r);
-    if ((r < side.maxratio && entry->plays > side.mincoup) || entry->wins < 1) {
+    if ((r < side.parameters.maxratio && entry->plays > side.parameters.mincoup) ||
+        entry->wins < 1) {
         side.experience.Remove(entry);
     }
 }
@@ -105,6 +106,8 @@ void LearnGame(LearningPlayer& side, char winner) {
     }
 }
 
-void ResetExperience(LearningPlayer& side) { side.experience.KeepFirst(); }
+void ResetExperience(LearningPlayer& side) {
+    side.experience.KeepFirst();
+}
 
 }  // namespace tholex

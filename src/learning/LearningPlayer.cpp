@@ -30,14 +30,17 @@ void Record(std::array<PositionRecord, kHistorySize>& history, std::int32_t& cou
 void InitPlayer(LearningPlayer& side, char ownToken, char enemyToken, const std::string& fileName) {
     side.own_token = ownToken;
     side.enemy_token = enemyToken;
-    side.filtrechoix = 7;
-    side.auxiliaire = 0;
-    side.improvisation = 2;
-    side.maxratio = 3;
-    side.mincoup = 9;
-    side.apprentissage = 1;
-    side.massacre = 1;
-    side.antiperdant = 0;
+    // anti_enemi_lines keeps its value: a side is made once, at load, where
+    // it is zero, and the presets set it afterwards.
+    PlayerParameters& p = side.parameters;
+    p.filtrechoix = 7;
+    p.auxiliaire = 0;
+    p.improvisation = 2;
+    p.maxratio = 3;
+    p.mincoup = 9;
+    p.apprentissage = 1;
+    p.massacre = 1;
+    p.antiperdant = 0;
     side.avatar = fileName;
     ClearHistory(side);
 }
@@ -61,46 +64,40 @@ void SetParameters(LearningPlayer& side, std::int32_t maxratio, std::int32_t min
                    std::int32_t improvisation, std::int32_t filtrechoix, std::int32_t massacre,
                    std::int32_t apprentissage, std::int32_t anti_enemi_lines,
                    std::int32_t antiperdant, std::int32_t auxiliaire) {
-    side.maxratio = maxratio;
-    side.mincoup = mincoup;
-    side.improvisation = improvisation;
-    side.filtrechoix = filtrechoix;
-    side.massacre = massacre;
-    side.apprentissage = apprentissage;
-    side.anti_enemi_lines = anti_enemi_lines;
-    side.antiperdant = antiperdant;
-    side.auxiliaire = auxiliaire;
+    SetParameters(side, PlayerParameters{maxratio, mincoup, improvisation, filtrechoix, massacre,
+                                         apprentissage, anti_enemi_lines, antiperdant, auxiliaire});
 }
 
 void SetParameters(LearningPlayer& side, const PlayerParameters& p) {
-    SetParameters(side, p.maxratio, p.mincoup, p.improvisation, p.filtrechoix, p.massacre,
-                  p.apprentissage, p.anti_enemi_lines, p.antiperdant, p.auxiliaire);
+    side.parameters = p;
 }
 
 void GetParameters(const LearningPlayer& side, std::int32_t& maxratio, std::int32_t& mincoup,
                    std::int32_t& improvisation, std::int32_t& filtrechoix, std::int32_t& massacre,
                    std::int32_t& apprentissage, std::int32_t& anti_enemi_lines,
                    std::int32_t& antiperdant, std::int32_t& auxiliaire) {
-    maxratio = side.maxratio;
-    mincoup = side.mincoup;
-    improvisation = side.improvisation;
-    filtrechoix = side.filtrechoix;
-    massacre = side.massacre;
-    apprentissage = side.apprentissage;
-    anti_enemi_lines = side.anti_enemi_lines;
-    antiperdant = side.antiperdant;
-    auxiliaire = side.auxiliaire;
+    const PlayerParameters& p = side.parameters;
+    maxratio = p.maxratio;
+    mincoup = p.mincoup;
+    improvisation = p.improvisation;
+    filtrechoix = p.filtrechoix;
+    massacre = p.massacre;
+    apprentissage = p.apprentissage;
+    anti_enemi_lines = p.anti_enemi_lines;
+    antiperdant = p.antiperdant;
+    auxiliaire = p.auxiliaire;
 }
 
 PlayerParameters GetParameters(const LearningPlayer& side) {
-    PlayerParameters p;
-    GetParameters(side, p.maxratio, p.mincoup, p.improvisation, p.filtrechoix, p.massacre,
-                  p.apprentissage, p.anti_enemi_lines, p.antiperdant, p.auxiliaire);
-    return p;
+    return side.parameters;
 }
 
-void SetExperienceFileName(LearningPlayer& side, const std::string& path) { side.avatar = path; }
+void SetExperienceFileName(LearningPlayer& side, const std::string& path) {
+    side.avatar = path;
+}
 
-const std::string& ExperienceFileName(const LearningPlayer& side) { return side.avatar; }
+const std::string& ExperienceFileName(const LearningPlayer& side) {
+    return side.avatar;
+}
 
 }  // namespace tholex

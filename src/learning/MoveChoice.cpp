@@ -1,16 +1,12 @@
 #include <array>
 
-#include "learning/LearningPlayer.h"
+#include "learning/MoveChoice.h"
 #include "learning/Tactics.h"
 
 namespace tholex {
 
 namespace {
 constexpr int kMaxCandidates = 7;
-}
-
-int PositionDiffers(const LearningPlayer&, const PositionRecord& board, const PositionRecord& entry) {
-    return board.cells == entry.cells ? 0 : 1;
 }
 
 void SwapRecords(PositionRecord& a, PositionRecord& b) {
@@ -45,19 +41,19 @@ std::int32_t ChooseMove(const LearningPlayer& side, const PositionRecord& board,
     if (n == 1) {
         c = candidates[0].column;
     } else if (n >= 2) {
-        int d = n & side.filtrechoix;
+        int d = n & side.parameters.filtrechoix;
         if (d == 0) d = 1;
         c = candidates[random.DrawMod(d)].column;
     }
 
-    if (n < 6 && random.DrawMod(10) <= side.improvisation) c = random.DrawMod(kColumns);
+    if (n < 6 && random.DrawMod(10) <= side.parameters.improvisation) c = random.DrawMod(kColumns);
 
-    if (side.massacre != 0) {
+    if (side.parameters.massacre != 0) {
         const std::int32_t f = FindWinningColumn(side.own_token, board);
         if (f >= 0) c = f;
     }
-    if (side.antiperdant != 0) {
-        const std::int32_t a = AvoidLosingMove(side, board, side.auxiliaire, random);
+    if (side.parameters.antiperdant != 0) {
+        const std::int32_t a = AvoidLosingMove(side, board, side.parameters.auxiliaire, random);
         if (a >= 0) c = a;
     }
     if (c < 0) c = random.DrawMod(kColumns);

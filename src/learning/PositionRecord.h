@@ -38,12 +38,16 @@ static_assert(offsetof(PositionRecord, wins) == 52);
 inline constexpr std::size_t kRecordSize = sizeof(PositionRecord);
 
 // A record with every byte zero (what a side's storage holds before use).
-constexpr PositionRecord ZeroRecord() { return PositionRecord{}; }
+constexpr PositionRecord ZeroRecord() {
+    return PositionRecord{};
+}
 
 // A record whose 42 cells are empty and whose other fields are zero.
 PositionRecord EmptyPosition();
 
-constexpr int CellIndex(int row, int column) { return row * kColumns + column; }
+constexpr int CellIndex(int row, int column) {
+    return row * kColumns + column;
+}
 
 // wins * 10 / (plays | 1), truncated toward zero, computed without overflow for
 // any pair of counters a file can hold; the result is what the 32-bit signed

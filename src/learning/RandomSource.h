@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cassert>
 #include <cstdint>
 
 namespace tholex {
@@ -9,7 +10,7 @@ namespace tholex {
 // an order that is part of the behaviour (two faithful builds make the same
 // games from the same seed).
 class RandomSource {
-public:
+  public:
     static constexpr int kMax = 32767;
 
     // Sets the state to seed, then draws once.
@@ -24,13 +25,17 @@ public:
         return static_cast<int>((state_ >> 16) & 0x7fffu);
     }
 
-    // A draw mod n, for n > 0.
-    int DrawMod(int n) { return Draw() % n; }
+    // A draw mod n. Every caller draws among a fixed number of choices; a
+    // count of zero would divide by zero.
+    int DrawMod(int n) {
+        assert(n > 0);
+        return Draw() % n;
+    }
 
     std::uint32_t State() const { return state_; }
     void SetState(std::uint32_t state) { state_ = state; }
 
-private:
+  private:
     std::uint32_t state_ = 0;
 };
 

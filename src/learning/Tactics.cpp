@@ -27,23 +27,19 @@ namespace {
 // columns to the right. Outside the grid a cell holds no token and is not
 // empty.
 class Around {
-public:
+  public:
     Around(const PositionRecord& board, int r, int c) : board_(board), r_(r), c_(c) {}
 
-    bool Inside(int a, int b) const {
-        const int r = r_ + a, c = c_ + b;
-        return r >= 0 && r < kRows && c >= 0 && c < kColumns;
-    }
+    bool Inside(int a, int b) const { return InsideBoard(r_ + a, c_ + b); }
     char At(int a, int b) const { return board_.cells[CellIndex(r_ + a, c_ + b)]; }
     bool Empty(int a, int b) const { return Inside(a, b) && At(a, b) == kEmpty; }
     // Both cells inside, equal and not empty.
     bool Pair(int xa, int xb, int ya, int yb) const {
-        return Inside(xa, xb) && Inside(ya, yb) && At(xa, xb) != kEmpty &&
-               At(xa, xb) == At(ya, yb);
+        return Inside(xa, xb) && Inside(ya, yb) && At(xa, xb) != kEmpty && At(xa, xb) == At(ya, yb);
     }
     bool Holds(int a, int b, char token) const { return Inside(a, b) && At(a, b) == token; }
 
-private:
+  private:
     const PositionRecord& board_;
     int r_, c_;
 };
@@ -59,10 +55,8 @@ int PassedChecks(const PositionRecord& board, int r, int c, char enemy) {
     // cell it reads is tested against the grid first, so that is harmless.
     check(c >= 3, 0, -1, 0, -2,
           n.Empty(0, -3) || n.Holds(0, -1, enemy) || (c <= 5 && n.Empty(0, 1)));
-    check(c <= 3, 0, 1, 0, 2,
-          n.Empty(0, 3) || n.Holds(0, 1, enemy) || (c >= 1 && n.Empty(0, -1)));
-    check(c >= 2 && c <= 4, 0, -1, 0, 1,
-          n.Empty(0, -2) || n.Empty(0, 2) || n.Holds(0, -1, enemy));
+    check(c <= 3, 0, 1, 0, 2, n.Empty(0, 3) || n.Holds(0, 1, enemy) || (c >= 1 && n.Empty(0, -1)));
+    check(c >= 2 && c <= 4, 0, -1, 0, 1, n.Empty(0, -2) || n.Empty(0, 2) || n.Holds(0, -1, enemy));
     check(r >= 3 && c >= 3, -1, -1, -2, -2, n.Empty(-3, -3) || n.Holds(-1, -1, enemy));
     check(r >= 3 && c <= 3, -1, 1, -2, 2,
           n.Empty(-3, 3) || n.Holds(-1, 1, enemy) || (r <= 4 && c >= 1 && n.Empty(1, -1)));
@@ -92,7 +86,8 @@ std::int32_t RankedColumn(const LearningPlayer& side, const PositionRecord& boar
         const int r = LandingRow(board, c);
         if (r < 0) continue;  // a full column scores 0
         const std::int32_t w = CellWeights[static_cast<std::size_t>(CellIndex(r, c))];
-        score[static_cast<std::size_t>(c)] = w * (1 + 3 * PassedChecks(board, r, c, side.enemy_token));
+        score[static_cast<std::size_t>(c)] =
+            w * (1 + 3 * PassedChecks(board, r, c, side.enemy_token));
     }
     for (std::size_t i = 0; i < kColumns; ++i) {
         for (std::size_t j = i + 1; j < kColumns; ++j) {

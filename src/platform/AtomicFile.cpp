@@ -225,7 +225,8 @@ bool AtomicFileWriter::CheckTarget() {
         targetState_ = TargetState{};
         return true;
     }
-    if (!S_ISREG(info.st_mode)) return Fail(FileFault::NotRegularFile, S_ISDIR(info.st_mode) ? EISDIR : 0);
+    if (!S_ISREG(info.st_mode))
+        return Fail(FileFault::NotRegularFile, S_ISDIR(info.st_mode) ? EISDIR : 0);
     // The rename would replace a file that this user could not open for
     // writing; the folder's permission alone must not decide that. The
     // effective ids decide, as they do for open, so root passes.

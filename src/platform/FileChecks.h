@@ -11,16 +11,16 @@ namespace tholex {
 // text (FileFailure::Reason) that a message can put after the file's name.
 enum class FileFault : std::uint8_t {
     None,
-    ReadOnly,        // "read-only": this user may not write the file
-    Unreadable,      // "cannot be read": this user may not read the file
-    NotRegularFile,  // "not a regular file": a folder, device, pipe or socket
-    NoTemporary,     // "no room for a temporary in the folder"
-    DiskFull,        // "disk full" (also a full quota)
-    OwnerNotKept,    // "its owner, group or mode cannot be kept"
-    MissingFolder,   // "the folder does not exist"
-    TooBig,          // "too big"
+    ReadOnly,          // "read-only": this user may not write the file
+    Unreadable,        // "cannot be read": this user may not read the file
+    NotRegularFile,    // "not a regular file": a folder, device, pipe or socket
+    NoTemporary,       // "no room for a temporary in the folder"
+    DiskFull,          // "disk full" (also a full quota)
+    OwnerNotKept,      // "its owner, group or mode cannot be kept"
+    MissingFolder,     // "the folder does not exist"
+    TooBig,            // "too big"
     NotTheLoadedFile,  // "not the file that was loaded": replaced since it was read
-    System,          // anything else: the text of the system's error number
+    System,            // anything else: the text of the system's error number
 };
 
 // A failed file operation: the path as the caller gave it, the fault, and

@@ -55,8 +55,8 @@ void FolderLock::Release() {
 
 FolderLockAttempt TryLockFolder(const std::string& folder) {
     FolderLockAttempt attempt;
-    const std::string path = (folder.empty() ? std::string(".") : folder) + "/" +
-                             std::string(FolderLock::kFileName);
+    const std::string path =
+        (folder.empty() ? std::string(".") : folder) + "/" + std::string(FolderLock::kFileName);
     auto fail = [&](FileFault fault, int error) {
         attempt.outcome = FolderLockAttempt::Outcome::Failed;
         attempt.failure = FileFailure{path, fault, error};

@@ -213,8 +213,8 @@ std::optional<std::string> RefusalOf(const std::string& section, const std::stri
 }
 
 // Changes the lines as one write of the key changes the file.
-void ApplyWrite(std::vector<std::string>& lines, const std::string& section,
-                const std::string& key, const std::string& value) {
+void ApplyWrite(std::vector<std::string>& lines, const std::string& section, const std::string& key,
+                const std::string& value) {
     const auto span = FindSection(lines, section);
     if (!span) {
         lines.push_back("[" + section + "]");

@@ -25,7 +25,7 @@ struct FileDialogSpec {
 // desktop's own; a test answers them without a person. None of them changes
 // the process's current directory.
 class UserPrompts {
-public:
+  public:
     virtual ~UserPrompts() = default;
 
     // A message box with one OK button.
@@ -41,7 +41,7 @@ public:
 
 // The desktop's message boxes and file dialogs.
 class DesktopPrompts final : public UserPrompts {
-public:
+  public:
     void ShowMessage(QWidget* parent, const QString& text) override;
     Answer Confirm(QWidget* parent, const QString& text) override;
     QString OpenFileName(QWidget* parent, const FileDialogSpec& spec) override;

@@ -4,6 +4,7 @@
 #include <ostream>
 #include <string>
 
+#include "GameTestPeer.h"
 #include "TableTestSupport.h"
 #include "config/Config.h"
 #include "game/Game.h"
@@ -23,10 +24,10 @@ class LevelTableRows : public ::testing::TestWithParam<LevelRow> {};
 
 TEST_P(LevelTableRows, NameTheItemAndTheFolderOfTheLevel) {
     const LevelRow& row = GetParam();
-    const LevelEntry& entry = LevelTable(row.index);
-    EXPECT_EQ(entry.item, row.item);
-    EXPECT_EQ(entry.folderSuffix, std::string("\\skinz\\") + row.folder + "\\");
-    EXPECT_EQ(entry.presetSuffix, std::string("\\skinz\\") + row.folder + "\\tholex.ini");
+    EXPECT_EQ(LevelOf(row.index).caption, row.item);
+    EXPECT_EQ(LevelOf(row.index).folder, row.folder);
+    EXPECT_EQ(LevelFolderSuffix(row.index), std::string("\\skinz\\") + row.folder + "\\");
+    EXPECT_EQ(LevelPresetSuffix(row.index), std::string("\\skinz\\") + row.folder + "\\tholex.ini");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -81,24 +82,24 @@ TEST_P(LevelControl, BoundsTheIndexAndRunsTheLevelChangeOnlyForARealItem) {
     std::filesystem::create_directory(Folder() / "sub");
     std::filesystem::current_path(Folder() / "sub");
 
-    game.SetBoxLevelIndex(tc.requested);
-    EXPECT_EQ(game.BoxLevelIndex(), tc.selected);
+    game.SelectLevelItem(tc.requested);
+    EXPECT_EQ(game.SelectedLevelItem(), tc.selected);
     EXPECT_EQ(view.Count("level"), tc.selected != 0 ? 1 : 0);
     EXPECT_EQ(view.Count("erase"), tc.levelChanges ? 1 : 0);
     if (tc.levelChanges) {
         const std::string folder =
-            Path("sub/skinz/") + std::string(kLevelFolders[tc.selected]) + "/";
-        EXPECT_EQ(game.config.LevelIndex, tc.selected);
-        EXPECT_EQ(game.config.FlashPicture, folder + "flash.bmp");
-        EXPECT_EQ(game.config.GridPicture, folder + "trame.bmp");
-        EXPECT_EQ(game.config.MachineTokenPicture, folder + "jetonj.bmp");
-        EXPECT_EQ(game.config.PlayerTokenPicture, folder + "jetonr.bmp");
-        EXPECT_EQ(game.config.ConfigFile, folder + "tholex.ini");
+            Path("sub/skinz/") + std::string(LevelOf(tc.selected).folder) + "/";
+        EXPECT_EQ(game.Config().LevelIndex, tc.selected);
+        EXPECT_EQ(game.Config().FlashPicture, folder + "flash.bmp");
+        EXPECT_EQ(game.Config().GridPicture, folder + "trame.bmp");
+        EXPECT_EQ(game.Config().MachineTokenPicture, folder + "jetonj.bmp");
+        EXPECT_EQ(game.Config().PlayerTokenPicture, folder + "jetonr.bmp");
+        EXPECT_EQ(game.Config().ConfigFile, folder + "tholex.ini");
         EXPECT_EQ(view.Count("grid " + folder + "trame.bmp"), 1)
             << "the new game is drawn with the level's pictures";
     } else {
-        EXPECT_EQ(game.config.LevelIndex, 0);
-        EXPECT_EQ(game.config.FlashPicture, "flash.bmp");
+        EXPECT_EQ(game.Config().LevelIndex, 0);
+        EXPECT_EQ(game.Config().FlashPicture, "flash.bmp");
     }
 }
 
@@ -120,28 +121,28 @@ TEST_F(LevelChange, ReplacesSkinPicturesAndReadsBothPresetsButNoOptions) {
               "[O]\nmaxratio=6\navatar=m.npm\n[#]\nmincoup=4\n");
     Game game;
     testing::PrepareTable(game);
-    game.config.FlashPicture = "/chosen/in/skins/dialog.bmp";
-    game.SetBoxLevelIndex(2);
-    EXPECT_EQ(game.config.FlashPicture, Path("skinz/moyen/flash.bmp"));
-    EXPECT_EQ(game.config.Temporisation, 250);
-    EXPECT_EQ(game.state.MachineSide.maxratio, 6);
-    EXPECT_EQ(game.state.TrainerSide.mincoup, 4);
+    game.SetPicture(Picture::Flash, "/chosen/in/skins/dialog.bmp");
+    game.SelectLevelItem(2);
+    EXPECT_EQ(game.Config().FlashPicture, Path("skinz/moyen/flash.bmp"));
+    EXPECT_EQ(game.Config().Temporisation, 250);
+    EXPECT_EQ(game.State().MachineSide.parameters.maxratio, 6);
+    EXPECT_EQ(game.State().TrainerSide.parameters.mincoup, 4);
     // The bases in memory stay; only the name of the next file changes.
-    EXPECT_EQ(ExperienceFileName(game.state.MachineSide), "m.npm");
+    EXPECT_EQ(ExperienceFileName(game.State().MachineSide), "m.npm");
 }
 
 TEST_F(LevelChange, FolderWithoutPresetKeepsTheSidesAndUsesItsPictures) {
     std::filesystem::create_directories(Folder() / "skinz/facile");
     Game game;
     testing::PrepareTable(game);
-    game.state.MachineSide.maxratio = 5;
-    game.state.TrainerSide.improvisation = 8;
-    game.SetBoxLevelIndex(1);
-    EXPECT_EQ(game.config.LevelIndex, 1);
-    EXPECT_EQ(game.state.MachineSide.maxratio, 5);
-    EXPECT_EQ(game.state.TrainerSide.improvisation, 8);
-    EXPECT_EQ(game.config.MachineTokenPicture, Path("skinz/facile/jetonj.bmp"));
-    EXPECT_EQ(game.config.ConfigFile, Path("skinz/facile/tholex.ini"));
+    game.MutableSide(SideId::Machine).parameters.maxratio = 5;
+    game.MutableSide(SideId::Trainer).parameters.improvisation = 8;
+    game.SelectLevelItem(1);
+    EXPECT_EQ(game.Config().LevelIndex, 1);
+    EXPECT_EQ(game.State().MachineSide.parameters.maxratio, 5);
+    EXPECT_EQ(game.State().TrainerSide.parameters.improvisation, 8);
+    EXPECT_EQ(game.Config().MachineTokenPicture, Path("skinz/facile/jetonj.bmp"));
+    EXPECT_EQ(game.Config().ConfigFile, Path("skinz/facile/tholex.ini"));
 }
 
 TEST_F(LevelChange, AppliesTheAutoresetOptionAtItsEnd) {
@@ -149,9 +150,9 @@ TEST_F(LevelChange, AppliesTheAutoresetOptionAtItsEnd) {
     testing::PrepareTable(game);
     game.SetChecked(CheckBox::Autoraz, true);
     game.SetChecked(CheckBox::Autoformation, true);
-    game.SetBoxLevelIndex(4);
+    game.SelectLevelItem(4);
     EXPECT_TRUE(game.Checked(CheckBox::Autoformation)) << "autoreset is on: autoplay goes on";
-    EXPECT_TRUE(game.TimerRunning(TimerId::Timer3));
+    EXPECT_TRUE(game.TimerRunning(TimerId::AutoReset));
     EXPECT_FALSE(Exists("new.npm"));
 }
 

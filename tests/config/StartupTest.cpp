@@ -5,6 +5,7 @@
 #include <ostream>
 #include <string>
 
+#include "GameTestPeer.h"
 #include "TableTestSupport.h"
 #include "config/Config.h"
 #include "game/Game.h"
@@ -45,32 +46,31 @@ class StartupTest : public testing::TempFolderTest {
 
 TEST_F(StartupTest, FirstStartInAnEmptyFolderReachesAPlayableGameWithTheDefaults) {
     Game game(&view);
-    game.FormCreate(1);
+    game.Start(1);
 
-    EXPECT_EQ(game.config.StartDir, Folder().string());
-    EXPECT_EQ(game.state.StartDirBuffer, Folder().string());
-    EXPECT_EQ(game.config.LevelIndex, 0);
-    EXPECT_EQ(game.BoxLevelIndex(), 0);
-    EXPECT_EQ(game.config.WhoStarts, 2);
-    EXPECT_EQ(game.config.Temporisation, 250);
+    EXPECT_EQ(game.StartFolder(), Folder().string());
+    EXPECT_EQ(game.Config().LevelIndex, 0);
+    EXPECT_EQ(game.SelectedLevelItem(), 0);
+    EXPECT_EQ(game.Config().WhoStarts, 2);
+    EXPECT_EQ(game.Config().Temporisation, 250);
     EXPECT_FALSE(game.Checked(CheckBox::Autoraz));
     EXPECT_FALSE(game.Checked(CheckBox::Autoformation));
-    EXPECT_EQ(game.Timer(TimerId::Timer1), (TimerState{false, 250}));
-    EXPECT_EQ(game.Timer(TimerId::Timer2), (TimerState{false, 500}));
-    EXPECT_EQ(game.Timer(TimerId::Timer3), (TimerState{false, 750}));
-    EXPECT_EQ(game.config.FlashPicture, Path("skinz/debutant/flash.bmp"));
-    EXPECT_EQ(game.config.GridPicture, Path("skinz/debutant/trame.bmp"));
-    EXPECT_EQ(game.config.MachineTokenPicture, Path("skinz/debutant/jetonj.bmp"));
-    EXPECT_EQ(game.config.PlayerTokenPicture, Path("skinz/debutant/jetonr.bmp"));
-    EXPECT_EQ(game.config.ConfigFile, Path("skinz/debutant/tholex.ini"));
+    EXPECT_EQ(game.Timer(TimerId::TrainerMove), (TimerState{false, 250}));
+    EXPECT_EQ(game.Timer(TimerId::MachineMove), (TimerState{false, 500}));
+    EXPECT_EQ(game.Timer(TimerId::AutoReset), (TimerState{false, 750}));
+    EXPECT_EQ(game.Config().FlashPicture, Path("skinz/debutant/flash.bmp"));
+    EXPECT_EQ(game.Config().GridPicture, Path("skinz/debutant/trame.bmp"));
+    EXPECT_EQ(game.Config().MachineTokenPicture, Path("skinz/debutant/jetonj.bmp"));
+    EXPECT_EQ(game.Config().PlayerTokenPicture, Path("skinz/debutant/jetonr.bmp"));
+    EXPECT_EQ(game.Config().ConfigFile, Path("skinz/debutant/tholex.ini"));
 
-    const LearningPlayer& machine = game.state.MachineSide;
-    const LearningPlayer& trainer = game.state.TrainerSide;
+    const LearningPlayer& machine = game.State().MachineSide;
+    const LearningPlayer& trainer = game.State().TrainerSide;
     EXPECT_EQ(OwnToken(machine), 'O');
     EXPECT_EQ(OwnToken(trainer), '#');
     EXPECT_EQ(ExperienceFileName(machine), "new.npm");
     EXPECT_EQ(ExperienceFileName(trainer), "new.npc");
-    EXPECT_EQ(machine.maxratio, 3);
+    EXPECT_EQ(machine.parameters.maxratio, 3);
     EXPECT_EQ(game.Text(TextBox::Vecu), "0");
     EXPECT_EQ(game.Text(TextBox::Vecu2), "0");
     for (TextBox box : {TextBox::Ordi, TextBox::Joueur, TextBox::Scorecli}) {
@@ -79,8 +79,8 @@ TEST_F(StartupTest, FirstStartInAnEmptyFolderReachesAPlayableGameWithTheDefaults
 
     // One game under way: empty and silent, or opened by the machine.
     EXPECT_TRUE(game.ColumnsEnabled());
-    EXPECT_EQ(Count(game.state.Board, '#'), 0);
-    const int machineTokens = Count(game.state.Board, 'O');
+    EXPECT_EQ(Count(game.State().Board, '#'), 0);
+    const int machineTokens = Count(game.State().Board, 'O');
     ASSERT_LE(machineTokens, 1);
     EXPECT_EQ(game.Text(TextBox::Info), machineTokens == 0 ? "" : "à toi de jouer");
     EXPECT_EQ(view.Count("erase"), 2) << "the level change and the game of start-up";
@@ -92,12 +92,12 @@ TEST_F(StartupTest, TheSameSeedMakesTheSameStart) {
     std::filesystem::create_directories(Folder() / "skinz/debutant");
     WriteText(Folder() / "skinz/debutant/tholex.ini", "[global]\ncas_gagnant=1\n");
     Game first;
-    first.FormCreate(99);
+    first.Start(99);
     Game second;
-    second.FormCreate(99);
-    EXPECT_EQ(first.state.Board.cells, second.state.Board.cells);
-    EXPECT_EQ(first.random.State(), second.random.State());
-    EXPECT_EQ(Count(first.state.Board, 'O'), 1) << "the machine always starts in mode 1";
+    second.Start(99);
+    EXPECT_EQ(first.State().Board.cells, second.State().Board.cells);
+    EXPECT_EQ(first.Random().State(), second.Random().State());
+    EXPECT_EQ(Count(first.State().Board, 'O'), 1) << "the machine always starts in mode 1";
 }
 
 TEST_F(StartupTest, StartLoadsTheExperienceFilesNamedByTheLevelsPreset) {
@@ -107,26 +107,59 @@ TEST_F(StartupTest, StartLoadsTheExperienceFilesNamedByTheLevelsPreset) {
     WriteExperience(Path("coach.npc"), 1);
     WriteExperience(Path("new.npm"), 5);
     Game game;
-    game.FormCreate(3);
-    EXPECT_EQ(ExperienceCount(game.state.MachineSide), 3);
-    EXPECT_EQ(ExperienceCount(game.state.TrainerSide), 1);
+    game.Start(3);
+    EXPECT_EQ(ExperienceCount(game.State().MachineSide), 3);
+    EXPECT_EQ(ExperienceCount(game.State().TrainerSide), 1);
     EXPECT_EQ(game.Text(TextBox::Vecu), "3");
     EXPECT_EQ(game.Text(TextBox::Vecu2), "1");
+}
+
+// Reading a preset ticks the autoreset box before it takes "temps" and the
+// sides' keys: the box's handler sets the reset timer from the temporisation
+// still in force and, when it ends autoplay, saves the experience under the
+// file names still in force. A reload of the level's preset shows both.
+TEST_F(StartupTest, PresetReadTicksTheAutoresetBoxBeforeTakingTheTemporisation) {
+    WriteText(Folder() / "skinz/debutant/tholex.ini", "[global]\nautoreset=0\ntemps=250\n");
+    Game game;
+    game.Start(5);
+    ASSERT_FALSE(game.Checked(CheckBox::Autoraz));
+    WriteText(Folder() / "skinz/debutant/tholex.ini", "[global]\nautoreset=1\ntemps=400\n");
+    game.LoadGlobalConfig();
+    EXPECT_TRUE(game.Checked(CheckBox::Autoraz));
+    EXPECT_EQ(game.Timer(TimerId::AutoReset), (TimerState{true, 750}))
+        << "the handler ran while the temporisation was still 250";
+}
+
+TEST_F(StartupTest, PresetReadEndsAutoplayBeforeTakingTheSidesFileNames) {
+    WriteText(Folder() / "skinz/debutant/tholex.ini", "[global]\nautoreset=1\n");
+    Game game;
+    game.Start(5);
+    game.SetChecked(CheckBox::Autoformation, true);
+    ASSERT_FALSE(Exists(Path("new.npm")));
+    WriteText(Folder() / "skinz/debutant/tholex.ini",
+              "[global]\nautoreset=0\n[O]\navatar=other.npm\n[#]\navatar=other.npc\n");
+    game.LoadGlobalConfig();
+    EXPECT_FALSE(game.Checked(CheckBox::Autoformation));
+    EXPECT_TRUE(Exists(Path("new.npm"))) << "autoplay ended before the side took its new file";
+    EXPECT_TRUE(Exists(Path("new.npc")));
+    EXPECT_FALSE(Exists(Path("other.npm")));
+    EXPECT_EQ(ExperienceFileName(game.State().MachineSide), "other.npm");
 }
 
 TEST_F(StartupTest, QuitAtLevelThreeIsReadBackByTheNextStart) {
     std::filesystem::create_directories(Folder() / "skinz/difficile");
     {
         Game game;
-        game.FormCreate(1);
-        game.SetBoxLevelIndex(3);
-        game.config.WhoStarts = 0;
-        game.config.Temporisation = 400;
+        game.Start(1);
+        game.SelectLevelItem(3);
+        game.SetWhoStarts(0);
+        game.SetTemporisation(400);
         game.SetChecked(CheckBox::Autoraz, true);
-        game.state.MachineSide.maxratio = 6;
-        game.state.TrainerSide.mincoup = 2;
-        game.Button1Click();
-        EXPECT_TRUE(game.TimerRunning(TimerId::Timer3)) << "quitting leaves Timer3 alone";
+        game.MutableSide(SideId::Machine).parameters.maxratio = 6;
+        game.MutableSide(SideId::Trainer).parameters.mincoup = 2;
+        game.Quit();
+        EXPECT_TRUE(game.TimerRunning(TimerId::AutoReset))
+            << "quitting leaves the autoreset timer alone";
     }
     EXPECT_EQ(Read(Path("tholex.ini"), "global", "niveau"), "3");
     EXPECT_EQ(Read(Path("tholex.ini"), "global", "fichier_config"),
@@ -136,17 +169,17 @@ TEST_F(StartupTest, QuitAtLevelThreeIsReadBackByTheNextStart) {
 
     RecordingView next;
     Game game(&next);
-    game.FormCreate(2);
-    EXPECT_EQ(game.config.LevelIndex, 3);
-    EXPECT_EQ(game.BoxLevelIndex(), 3);
-    EXPECT_EQ(game.config.WhoStarts, 0);
-    EXPECT_EQ(game.config.Temporisation, 400);
+    game.Start(2);
+    EXPECT_EQ(game.Config().LevelIndex, 3);
+    EXPECT_EQ(game.SelectedLevelItem(), 3);
+    EXPECT_EQ(game.Config().WhoStarts, 0);
+    EXPECT_EQ(game.Config().Temporisation, 400);
     EXPECT_TRUE(game.Checked(CheckBox::Autoraz));
-    EXPECT_EQ(game.Timer(TimerId::Timer3), (TimerState{true, 1200}));
-    EXPECT_EQ(game.state.MachineSide.maxratio, 6);
-    EXPECT_EQ(game.state.TrainerSide.mincoup, 2);
-    EXPECT_EQ(game.config.GridPicture, Path("skinz/difficile/trame.bmp"));
-    EXPECT_EQ(Count(game.state.Board, ' '), kCells) << "the person starts in mode 0";
+    EXPECT_EQ(game.Timer(TimerId::AutoReset), (TimerState{true, 1200}));
+    EXPECT_EQ(game.State().MachineSide.parameters.maxratio, 6);
+    EXPECT_EQ(game.State().TrainerSide.parameters.mincoup, 2);
+    EXPECT_EQ(game.Config().GridPicture, Path("skinz/difficile/trame.bmp"));
+    EXPECT_EQ(Count(game.State().Board, ' '), kCells) << "the person starts in mode 0";
     EXPECT_EQ(game.Text(TextBox::Info), "");
     EXPECT_EQ(next.Count("erase"), 3) << "a stored level other than 0 changes the level twice";
 }
@@ -155,13 +188,13 @@ TEST_F(StartupTest, SaveWritesThePresetOfTheCurrentLevelWhateverFileWasInUse) {
     std::filesystem::create_directories(Folder() / "skinz/moyen");
     WriteText(Folder() / "tholex.ini", "[global]\nniveau=2\n");
     Game game;
-    game.FormCreate(1);
-    game.config.ConfigFile = Path("elsewhere.ini");
-    game.config.FlashPicture = "/my/flash.bmp";
+    game.Start(1);
+    game.UseConfigFile(Path("elsewhere.ini"));
+    game.SetPicture(Picture::Flash, "/my/flash.bmp");
     game.SaveGlobalConfig();
 
     const std::string preset = Path("skinz/moyen/tholex.ini");
-    EXPECT_EQ(game.config.ConfigFile, preset);
+    EXPECT_EQ(game.Config().ConfigFile, preset);
     EXPECT_EQ(Read(Path("tholex.ini"), "global", "fichier_config"), preset);
     EXPECT_EQ(Read(preset, "global", "autoreset"), "0");
     EXPECT_EQ(Read(preset, "global", "cas_gagnant"), "2");
@@ -196,7 +229,8 @@ TEST_P(StoredLevel, IsBoundedByTheLevelControlAndStoredAgainAsApplied) {
     const StoredLevelCase& tc = GetParam();
     // Each folder's preset gives its own temporisation and machine mincoup.
     int n = 0;
-    for (std::string_view folder : kLevelFolders) {
+    for (const Level& level : kLevels) {
+        const std::string_view folder = level.folder;
         ++n;
         WriteText(Folder() / "skinz" / folder / "tholex.ini",
                   "[global]\ntemps=" + std::to_string(100 * n) +
@@ -204,21 +238,22 @@ TEST_P(StoredLevel, IsBoundedByTheLevelControlAndStoredAgainAsApplied) {
     }
     WriteText(Folder() / "tholex.ini", "[global]\nniveau=" + std::to_string(tc.stored) + "\n");
     const auto folderNumber = [](std::string_view name) {
-        const auto it = std::find(std::begin(kLevelFolders), std::end(kLevelFolders), name);
-        return static_cast<int>(it - std::begin(kLevelFolders)) + 1;
+        const auto it = std::find_if(kLevels.begin(), kLevels.end(),
+                                     [&](const Level& level) { return level.folder == name; });
+        return static_cast<int>(it - kLevels.begin()) + 1;
     };
 
     Game game(&view);
-    game.FormCreate(1);
-    EXPECT_EQ(game.config.LevelIndex, tc.level);
-    EXPECT_EQ(game.BoxLevelIndex(), tc.level);
-    EXPECT_EQ(game.config.Temporisation, 100 * folderNumber(tc.readFolder));
-    EXPECT_EQ(game.state.MachineSide.mincoup, folderNumber(tc.appliedFolder));
-    EXPECT_EQ(game.config.FlashPicture,
+    game.Start(1);
+    EXPECT_EQ(game.Config().LevelIndex, tc.level);
+    EXPECT_EQ(game.SelectedLevelItem(), tc.level);
+    EXPECT_EQ(game.Config().Temporisation, 100 * folderNumber(tc.readFolder));
+    EXPECT_EQ(game.State().MachineSide.parameters.mincoup, folderNumber(tc.appliedFolder));
+    EXPECT_EQ(game.Config().FlashPicture,
               Path("skinz/" + std::string(tc.appliedFolder) + "/flash.bmp"));
     EXPECT_EQ(view.Count("erase"), tc.levelChanges + 1);
 
-    game.Button1Click();
+    game.Quit();
     EXPECT_EQ(Read(Path("tholex.ini"), "global", "niveau"), std::to_string(tc.level));
 }
 
@@ -238,11 +273,11 @@ TEST_F(StartupTest, ForcedLevelReplacesTheStoredOne) {
     WriteText(Folder() / "tholex.ini", "[global]\nniveau=0\n");
     WriteText(Folder() / "skinz/facile/tholex.ini", "[global]\ntemps=333\n");
     Game game;
-    game.config.ForcedLevel = 1;
-    game.FormCreate(1);
-    EXPECT_EQ(game.config.LevelIndex, 1);
-    EXPECT_EQ(game.BoxLevelIndex(), 1);
-    EXPECT_EQ(game.config.Temporisation, 333);
+    game.ForceLevel(1);
+    game.Start(1);
+    EXPECT_EQ(game.Config().LevelIndex, 1);
+    EXPECT_EQ(game.SelectedLevelItem(), 1);
+    EXPECT_EQ(game.Config().Temporisation, 333);
 }
 
 TEST_F(StartupTest, PresetOptionsKeepTheirValueWhenEmptyOrNotANumber) {
@@ -250,17 +285,17 @@ TEST_F(StartupTest, PresetOptionsKeepTheirValueWhenEmptyOrNotANumber) {
               "[global]\nflash=\ngrille=/pics/g.bmp\ncas_gagnant=abc\ntemps=\n");
     Game game;
     testing::PrepareTable(game);
-    game.config.WhoStarts = 4;
-    game.config.FlashPicture = "a.bmp";
+    game.SetWhoStarts(4);
+    game.SetPicture(Picture::Flash, "a.bmp");
     game.SetChecked(CheckBox::Autoraz, true);
     game.LoadGlobalConfig();
-    EXPECT_EQ(game.config.FlashPicture, "a.bmp");
-    EXPECT_EQ(game.config.GridPicture, "/pics/g.bmp");
-    EXPECT_EQ(game.config.MachineTokenPicture, "jetonj.bmp");
-    EXPECT_EQ(game.config.WhoStarts, 4);
-    EXPECT_EQ(game.config.Temporisation, 250);
+    EXPECT_EQ(game.Config().FlashPicture, "a.bmp");
+    EXPECT_EQ(game.Config().GridPicture, "/pics/g.bmp");
+    EXPECT_EQ(game.Config().MachineTokenPicture, "jetonj.bmp");
+    EXPECT_EQ(game.Config().WhoStarts, 4);
+    EXPECT_EQ(game.Config().Temporisation, 250);
     EXPECT_FALSE(game.Checked(CheckBox::Autoraz)) << "a missing autoreset clears the box";
-    EXPECT_FALSE(game.TimerRunning(TimerId::Timer3)) << "through the box's handler";
+    EXPECT_FALSE(game.TimerRunning(TimerId::AutoReset)) << "through the box's handler";
 }
 
 // --- Shut-down ---
@@ -271,16 +306,16 @@ class ShutdownTest : public StartupTest, public ::testing::WithParamInterface<Sh
   protected:
     void Run(Game& game) {
         if (GetParam() == Shutdown::Quit) {
-            game.Button1Click();
+            game.Quit();
         } else {
-            game.FormClose();
+            game.CloseWindow();
         }
     }
 };
 
 TEST_P(ShutdownTest, MissingLevelFolderFailsTheSaveAfterBothExperienceFiles) {
     Game game;
-    game.FormCreate(1);
+    game.Start(1);
     game.SetChecked(CheckBox::Autoraz, true);
     game.SetChecked(CheckBox::Autoformation, true);
     try {
@@ -293,16 +328,16 @@ TEST_P(ShutdownTest, MissingLevelFolderFailsTheSaveAfterBothExperienceFiles) {
     EXPECT_EQ(Size("new.npc"), kRecordSize);
     EXPECT_EQ(Read(Path("tholex.ini"), "global", "niveau"), "0");
     EXPECT_FALSE(Exists(Path("skinz")));
-    EXPECT_FALSE(game.TimerRunning(TimerId::Timer1));
-    EXPECT_FALSE(game.TimerRunning(TimerId::Timer2));
-    EXPECT_EQ(game.TimerRunning(TimerId::Timer3), GetParam() == Shutdown::Quit)
-        << "closing the window stops Timer3 as well";
+    EXPECT_FALSE(game.TimerRunning(TimerId::TrainerMove));
+    EXPECT_FALSE(game.TimerRunning(TimerId::MachineMove));
+    EXPECT_EQ(game.TimerRunning(TimerId::AutoReset), GetParam() == Shutdown::Quit)
+        << "closing the window stops the autoreset timer as well";
 }
 
 TEST_P(ShutdownTest, WritesBothExperienceFilesAndTheConfiguration) {
     std::filesystem::create_directories(Folder() / "skinz/debutant");
     Game game;
-    game.FormCreate(1);
+    game.Start(1);
     Run(game);
     EXPECT_EQ(Size("new.npm"), kRecordSize);
     EXPECT_EQ(Size("new.npc"), kRecordSize);
@@ -332,33 +367,33 @@ class OpeningDuringAutoplay : public StartupTest, public ::testing::WithParamInt
 TEST_P(OpeningDuringAutoplay, StopsItSavesBothFilesUnticksBothBoxesAndStartsANewGame) {
     const OpenCase& tc = GetParam();
     Game game(&view);
-    game.FormCreate(1);
+    game.Start(1);
     game.SetChecked(CheckBox::Autoraz, true);
     game.SetChecked(CheckBox::Autoformation, true);
     for (int tick = 0; tick < 3; ++tick) {
-        game.Timer1Timer();
-        game.Timer2Timer();
+        game.OnTrainerTick();
+        game.OnMachineTick();
     }
-    ASSERT_GE(kCells - Count(game.state.Board, ' '), 5);
-    game.config.Temporisation = 100;
+    ASSERT_GE(kCells - Count(game.State().Board, ' '), 5);
+    game.SetTemporisation(100);
     view.Clear();
 
     if (tc.setup) {
-        game.ButtonReglageClick();
+        game.OpenSettings();
     } else {
-        game.ButtonSkinClick();
+        game.OpenSkins();
     }
 
     EXPECT_FALSE(game.Checked(CheckBox::Autoformation));
     EXPECT_FALSE(game.Checked(CheckBox::Autoraz));
-    for (TimerId t : {TimerId::Timer1, TimerId::Timer2, TimerId::Timer3}) {
+    for (TimerId t : {TimerId::TrainerMove, TimerId::MachineMove, TimerId::AutoReset}) {
         EXPECT_FALSE(game.TimerRunning(t));
     }
     EXPECT_TRUE(Exists("new.npm"));
     EXPECT_TRUE(Exists("new.npc"));
-    EXPECT_LE(kCells - Count(game.state.Board, ' '), 1) << "a new game";
-    EXPECT_EQ(game.Timer(TimerId::Timer1).interval, tc.timer1Interval);
-    EXPECT_EQ(game.Timer(TimerId::Timer3).interval, 300);
+    EXPECT_LE(kCells - Count(game.State().Board, ' '), 1) << "a new game";
+    EXPECT_EQ(game.Timer(TimerId::TrainerMove).interval, tc.timer1Interval);
+    EXPECT_EQ(game.Timer(TimerId::AutoReset).interval, 300);
 
     const auto dialog = std::find(view.events.begin(), view.events.end(), tc.dialog);
     const auto erase = std::find(view.events.begin(), view.events.end(), "erase");

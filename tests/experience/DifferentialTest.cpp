@@ -11,9 +11,13 @@
 #include <vector>
 
 #include "Fixtures.h"
-#include "TempFolder.h"
 #include "LinearReference.h"
+#include "TempFolder.h"
+#include "learning/ExperienceFile.h"
+#include "learning/Learning.h"
 #include "learning/LearningPlayer.h"
+#include "learning/MoveChoice.h"
+#include "learning/Presets.h"
 
 namespace tholex {
 namespace {

@@ -13,7 +13,11 @@
 #include "Fixtures.h"
 #include "TempFolder.h"
 #include "learning/ExperienceBase.h"
+#include "learning/ExperienceFile.h"
+#include "learning/Learning.h"
 #include "learning/LearningPlayer.h"
+#include "learning/MoveChoice.h"
+#include "learning/Presets.h"
 
 namespace tholex {
 namespace {
@@ -200,9 +204,9 @@ TEST_F(CrowdedPositionTest, ChoiceTakesTheFirstSevenEntriesOnTheBoard) {
     // (2, 2, 5, 6, 0, 1, 3) are the candidates. The last of them has by far
     // the best ratio and filtrechoix 1 always draws the best one.
     LearningPlayer side = testing::MachineSide();
-    side.filtrechoix = 1;
-    side.improvisation = -1;
-    side.massacre = 0;
+    side.parameters.filtrechoix = 1;
+    side.parameters.improvisation = -1;
+    side.parameters.massacre = 0;
     std::vector<PositionRecord> entries = base.Entries();
     for (PositionRecord& e : entries) {
         e.plays = 9;

@@ -15,8 +15,12 @@
 #include <string>
 #include <vector>
 
+#include "learning/ExperienceFile.h"
+#include "learning/Learning.h"
 #include "learning/LearningPlayer.h"
+#include "learning/MoveChoice.h"
 #include "learning/PositionRecord.h"
+#include "learning/Presets.h"
 #include "learning/RandomSource.h"
 #include "learning/Tactics.h"
 #include "platform/AtomicFile.h"
@@ -79,7 +83,8 @@ inline void Weaken(LinearSide& s, const PositionRecord& record) {
     }
     const std::int32_t r = EntryRatio(*entry);
     detail::CapEntry(*entry, r);
-    if ((r < s.side.maxratio && entry->plays > s.side.mincoup) || entry->wins < 1) {
+    if ((r < s.side.parameters.maxratio && entry->plays > s.side.parameters.mincoup) ||
+        entry->wins < 1) {
         s.experience.erase(s.experience.begin() + (entry - s.experience.data()));
     }
 }
@@ -142,17 +147,17 @@ inline std::int32_t ChooseMove(const LinearSide& s, const PositionRecord& board,
     if (n == 1) {
         c = candidates[0].column;
     } else if (n >= 2) {
-        int d = n & side.filtrechoix;
+        int d = n & side.parameters.filtrechoix;
         if (d == 0) d = 1;
         c = candidates[random.DrawMod(d)].column;
     }
-    if (n < 6 && random.DrawMod(10) <= side.improvisation) c = random.DrawMod(kColumns);
-    if (side.massacre != 0) {
+    if (n < 6 && random.DrawMod(10) <= side.parameters.improvisation) c = random.DrawMod(kColumns);
+    if (side.parameters.massacre != 0) {
         const std::int32_t f = FindWinningColumn(side.own_token, board);
         if (f >= 0) c = f;
     }
-    if (side.antiperdant != 0) {
-        const std::int32_t a = AvoidLosingMove(side, board, side.auxiliaire, random);
+    if (side.parameters.antiperdant != 0) {
+        const std::int32_t a = AvoidLosingMove(side, board, side.parameters.auxiliaire, random);
         if (a >= 0) c = a;
     }
     if (c < 0) c = random.DrawMod(kColumns);

@@ -17,9 +17,10 @@
 #include <vector>
 
 #include "Fixtures.h"
-#include "TempFolder.h"
 #include "LinearReference.h"
+#include "TempFolder.h"
 #include "learning/ExperienceBase.h"
+#include "learning/ExperienceFile.h"
 #include "learning/LearningPlayer.h"
 
 namespace tholex {

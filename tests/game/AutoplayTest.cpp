@@ -4,6 +4,7 @@
 #include <ostream>
 #include <string>
 
+#include "GameTestPeer.h"
 #include "TableTestSupport.h"
 #include "game/Board.h"
 #include "game/Game.h"
@@ -18,15 +19,17 @@ class AutoplayTest : public testing::TempFolderTest {
     void SetUp() override {
         TempFolderTest::SetUp();
         testing::PrepareTable(game);
-        game.StopTimer(TimerId::Timer3);
+        game.StopTimer(TimerId::AutoReset);
         game.NewGame();
     }
 
     int Tokens() const {
-        const auto& cells = game.state.Board.cells;
+        const auto& cells = game.State().Board.cells;
         return static_cast<int>(kCells - std::count(cells.begin(), cells.end(), kEmpty));
     }
-    bool GameOver() const { return game.state.LastWinner != ' ' || BoardFull(game.state.Board); }
+    bool GameOver() const {
+        return game.State().LastWinner != ' ' || BoardFull(game.State().Board);
+    }
     std::uintmax_t ExpectedFileSize(const LearningPlayer& side) const {
         return (static_cast<std::uintmax_t>(ExperienceCount(side)) + 1) * kRecordSize;
     }
@@ -36,69 +39,70 @@ class AutoplayTest : public testing::TempFolderTest {
 };
 
 TEST_F(AutoplayTest, TickingAutoplayStartsTheThreeTimersFromTheTemporisation) {
-    game.config.Temporisation = 100;
+    game.SetTemporisation(100);
     game.SetChecked(CheckBox::Autoformation, true);
-    EXPECT_EQ(game.Timer(TimerId::Timer1), (TimerState{true, 100}));
-    EXPECT_EQ(game.Timer(TimerId::Timer2), (TimerState{true, 200}));
-    EXPECT_EQ(game.Timer(TimerId::Timer3), (TimerState{true, 300}))
+    EXPECT_EQ(game.Timer(TimerId::TrainerMove), (TimerState{true, 100}));
+    EXPECT_EQ(game.Timer(TimerId::MachineMove), (TimerState{true, 200}));
+    EXPECT_EQ(game.Timer(TimerId::AutoReset), (TimerState{true, 300}))
         << "finished games are replaced whether autoreset is ticked or not";
 }
 
 TEST_F(AutoplayTest, AbsurdTemporisationSaturatesInsteadOfOverflowing) {
-    game.config.Temporisation = 0x7fffffff;
+    game.SetTemporisation(0x7fffffff);
     game.SetChecked(CheckBox::Autoformation, true);
-    EXPECT_EQ(game.Timer(TimerId::Timer2).interval, 0x7fffffff);
-    EXPECT_EQ(game.Timer(TimerId::Timer3).interval, 0x7fffffff);
+    EXPECT_EQ(game.Timer(TimerId::MachineMove).interval, 0x7fffffff);
+    EXPECT_EQ(game.Timer(TimerId::AutoReset).interval, 0x7fffffff);
 }
 
 TEST_F(AutoplayTest, TrainerAndMachineAlternateAndSeeEachOthersMoves) {
     game.SetChecked(CheckBox::Autoformation, true);
 
-    game.Timer2Timer();  // the trainer is to move first
+    game.OnMachineTick();  // the trainer is to move first
     EXPECT_EQ(Tokens(), 0);
 
-    game.Timer1Timer();
+    game.OnTrainerTick();
     EXPECT_EQ(Tokens(), 1);
-    EXPECT_EQ(game.state.MachineToMove, 1);
-    game.Timer1Timer();
+    EXPECT_EQ(game.State().MachineToMove, 1);
+    game.OnTrainerTick();
     EXPECT_EQ(Tokens(), 1) << "the trainer waits for the machine";
 
-    game.Timer2Timer();
+    game.OnMachineTick();
     EXPECT_EQ(Tokens(), 2);
-    EXPECT_EQ(game.state.MachineToMove, 0);
+    EXPECT_EQ(game.State().MachineToMove, 0);
 
     // Each side records the other's moves while its timer runs.
-    EXPECT_EQ(game.state.MachineSide.opponent_move_count, 1);
-    EXPECT_EQ(game.state.TrainerSide.opponent_move_count, 1);
-    EXPECT_EQ(game.state.TrainerSide.own_move_count, 1);
-    EXPECT_EQ(game.state.MachineSide.own_move_count, 1);
+    EXPECT_EQ(game.State().MachineSide.opponent_move_count, 1);
+    EXPECT_EQ(game.State().TrainerSide.opponent_move_count, 1);
+    EXPECT_EQ(game.State().TrainerSide.own_move_count, 1);
+    EXPECT_EQ(game.State().MachineSide.own_move_count, 1);
 }
 
 TEST_F(AutoplayTest, FinishedGameIsReplacedAtTheNextResetTick) {
     game.SetChecked(CheckBox::Autoformation, true);
-    game.Timer3Timer();
+    game.OnAutoResetTick();
     EXPECT_EQ(view.Count("erase"), 1) << "no new game while one is under way";
 
     for (int tick = 0; tick < 100 && !GameOver(); ++tick) {
-        game.Timer1Timer();
-        game.Timer2Timer();
+        game.OnTrainerTick();
+        game.OnMachineTick();
     }
     ASSERT_TRUE(GameOver());
     const int tokens = Tokens();
     // Neither side moves once the game is over.
-    game.Timer1Timer();
-    game.Timer2Timer();
-    if (game.state.LastWinner != ' ') {
+    game.OnTrainerTick();
+    game.OnMachineTick();
+    if (game.State().LastWinner != ' ') {
         EXPECT_EQ(Tokens(), tokens);
     }
 
-    game.Timer3Timer();
+    game.OnAutoResetTick();
     EXPECT_EQ(view.Count("erase"), 2);
     EXPECT_LE(Tokens(), 1) << "a new game, with the machine's first token when it starts";
-    EXPECT_EQ(game.state.MachineToMove, 0);
-    EXPECT_EQ(game.Text(TextBox::Vecu), std::to_string(ExperienceCount(game.state.MachineSide)));
-    EXPECT_EQ(game.Text(TextBox::Vecu2), std::to_string(ExperienceCount(game.state.TrainerSide)));
-    EXPECT_GT(ExperienceCount(game.state.MachineSide) + ExperienceCount(game.state.TrainerSide), 0)
+    EXPECT_EQ(game.State().MachineToMove, 0);
+    EXPECT_EQ(game.Text(TextBox::Vecu), std::to_string(ExperienceCount(game.State().MachineSide)));
+    EXPECT_EQ(game.Text(TextBox::Vecu2), std::to_string(ExperienceCount(game.State().TrainerSide)));
+    EXPECT_GT(ExperienceCount(game.State().MachineSide) + ExperienceCount(game.State().TrainerSide),
+              0)
         << "the finished game was learnt";
 }
 
@@ -106,19 +110,19 @@ TEST_F(AutoplayTest, ManyGamesInAutoplayKeepEveryHistoryWithinItsBounds) {
     game.SetChecked(CheckBox::Autoformation, true);
     int games = 0;
     for (int tick = 0; tick < 5000 && games < 30; ++tick) {
-        game.Timer1Timer();
-        game.Timer2Timer();
+        game.OnTrainerTick();
+        game.OnMachineTick();
         if (GameOver()) {
-            game.Timer3Timer();
+            game.OnAutoResetTick();
             ++games;
         }
-        ASSERT_LE(game.state.MachineSide.own_move_count, kHistorySize);
-        ASSERT_LE(game.state.TrainerSide.own_move_count, kHistorySize);
+        ASSERT_LE(game.State().MachineSide.own_move_count, kHistorySize);
+        ASSERT_LE(game.State().TrainerSide.own_move_count, kHistorySize);
     }
     EXPECT_EQ(games, 30);
-    EXPECT_EQ(game.Text(TextBox::Ordi), std::to_string(game.state.MachineScore));
-    EXPECT_EQ(game.Text(TextBox::Scorecli), std::to_string(game.state.TrainerScore));
-    EXPECT_EQ(game.state.PersonScore, 0) << "in autoplay the trainer plays the person's tokens";
+    EXPECT_EQ(game.Text(TextBox::Ordi), std::to_string(game.State().MachineScore));
+    EXPECT_EQ(game.Text(TextBox::Scorecli), std::to_string(game.State().TrainerScore));
+    EXPECT_EQ(game.State().PersonScore, 0) << "in autoplay the trainer plays the person's tokens";
 }
 
 struct UntickCase {
@@ -136,24 +140,24 @@ TEST_P(UntickingAutoplay, SavesBothExperienceFilesAndKeepsTheResetTimerOnlyWithA
     game.SetChecked(CheckBox::Autoraz, GetParam().autoreset);
     game.SetChecked(CheckBox::Autoformation, true);
     for (int tick = 0; tick < 100 && !GameOver(); ++tick) {
-        game.Timer1Timer();
-        game.Timer2Timer();
+        game.OnTrainerTick();
+        game.OnMachineTick();
     }
     ASSERT_FALSE(Exists("new.npm"));
 
     game.SetChecked(CheckBox::Autoformation, false);
-    EXPECT_FALSE(game.TimerRunning(TimerId::Timer1));
-    EXPECT_FALSE(game.TimerRunning(TimerId::Timer2));
-    EXPECT_EQ(game.TimerRunning(TimerId::Timer3), GetParam().autoreset);
+    EXPECT_FALSE(game.TimerRunning(TimerId::TrainerMove));
+    EXPECT_FALSE(game.TimerRunning(TimerId::MachineMove));
+    EXPECT_EQ(game.TimerRunning(TimerId::AutoReset), GetParam().autoreset);
     ASSERT_TRUE(Exists("new.npm"));
     ASSERT_TRUE(Exists("new.npc"));
-    EXPECT_EQ(Size("new.npm"), ExpectedFileSize(game.state.MachineSide));
-    EXPECT_EQ(Size("new.npc"), ExpectedFileSize(game.state.TrainerSide));
+    EXPECT_EQ(Size("new.npm"), ExpectedFileSize(game.State().MachineSide));
+    EXPECT_EQ(Size("new.npc"), ExpectedFileSize(game.State().TrainerSide));
 
     // A tick the window had queued before the timer stopped moves nothing.
     game.NewGame();
-    game.Timer1Timer();
-    game.Timer2Timer();
+    game.OnTrainerTick();
+    game.OnMachineTick();
     EXPECT_EQ(Tokens(), 0);
 }
 
@@ -168,9 +172,9 @@ TEST_F(AutoplayTest, UntickingAutoresetStopsAutoplayAndSavesBothFiles) {
     game.SetChecked(CheckBox::Autoformation, true);
     game.SetChecked(CheckBox::Autoraz, false);
     EXPECT_FALSE(game.Checked(CheckBox::Autoformation));
-    EXPECT_FALSE(game.TimerRunning(TimerId::Timer1));
-    EXPECT_FALSE(game.TimerRunning(TimerId::Timer2));
-    EXPECT_FALSE(game.TimerRunning(TimerId::Timer3));
+    EXPECT_FALSE(game.TimerRunning(TimerId::TrainerMove));
+    EXPECT_FALSE(game.TimerRunning(TimerId::MachineMove));
+    EXPECT_FALSE(game.TimerRunning(TimerId::AutoReset));
     EXPECT_TRUE(Exists("new.npm"));
     EXPECT_TRUE(Exists("new.npc"));
 }
@@ -188,14 +192,14 @@ TEST_F(AutoplayTest, ResetTimerUpdateSavesOnlyWhenItReallyUnticksAutoplay) {
 }
 
 TEST_F(AutoplayTest, AutoresetAloneReplacesAFinishedGameWithinThreePeriods) {
-    game.config.Temporisation = 400;
+    game.SetTemporisation(400);
     game.SetChecked(CheckBox::Autoraz, true);
-    EXPECT_EQ(game.Timer(TimerId::Timer3), (TimerState{true, 1200}));
-    EXPECT_FALSE(game.TimerRunning(TimerId::Timer1));
-    EXPECT_FALSE(game.TimerRunning(TimerId::Timer2));
+    EXPECT_EQ(game.Timer(TimerId::AutoReset), (TimerState{true, 1200}));
+    EXPECT_FALSE(game.TimerRunning(TimerId::TrainerMove));
+    EXPECT_FALSE(game.TimerRunning(TimerId::MachineMove));
 
-    game.state.Board = testing::BoardOf(testing::kDrawnRows);
-    game.Timer3Timer();
+    GameTestPeer::State(game).Board = testing::BoardOf(testing::kDrawnRows);
+    game.OnAutoResetTick();
     EXPECT_EQ(Tokens(), 0);
 }
 

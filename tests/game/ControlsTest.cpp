@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "GameTestPeer.h"
 #include "TableTestSupport.h"
 #include "game/Game.h"
 
@@ -22,31 +23,31 @@ TEST(Controls, StartAsTheWindowLayoutCreatesThem) {
     EXPECT_TRUE(game.ColumnsEnabled());
     EXPECT_FALSE(game.Checked(CheckBox::Autoraz));
     EXPECT_FALSE(game.Checked(CheckBox::Autoformation));
-    EXPECT_EQ(game.BoxLevelIndex(), 0);
-    EXPECT_EQ(game.Timer(TimerId::Timer1), (TimerState{false, 250}));
-    EXPECT_EQ(game.Timer(TimerId::Timer2), (TimerState{false, 500}));
-    EXPECT_EQ(game.Timer(TimerId::Timer3), (TimerState{true, 750}));
+    EXPECT_EQ(game.SelectedLevelItem(), 0);
+    EXPECT_EQ(game.Timer(TimerId::TrainerMove), (TimerState{false, 250}));
+    EXPECT_EQ(game.Timer(TimerId::MachineMove), (TimerState{false, 500}));
+    EXPECT_EQ(game.Timer(TimerId::AutoReset), (TimerState{true, 750}));
 }
 
 TEST(Controls, OnlyRealChangesReachTheView) {
     RecordingView view;
     Game game(&view);
     game.EnableColumns();
-    game.StartTimer(TimerId::Timer3);
-    game.StopTimer(TimerId::Timer1);
-    game.SetTimerInterval(TimerId::Timer2, 500);
+    game.StartTimer(TimerId::AutoReset);
+    game.StopTimer(TimerId::TrainerMove);
+    game.SetTimerInterval(TimerId::MachineMove, 500);
     game.SetChecked(CheckBox::Autoraz, false);
-    game.razscoreClick();  // the score boxes already show "0"
+    game.ResetScores();  // the score boxes already show "0"
     EXPECT_TRUE(view.events.empty());
     EXPECT_EQ(view.timerChanges, 0);
     EXPECT_EQ(view.textChanges, 0);
 
     game.DisableColumns();
     game.DisableColumns();
-    game.SetTimerInterval(TimerId::Timer2, 300);
+    game.SetTimerInterval(TimerId::MachineMove, 300);
     EXPECT_EQ(view.events, std::vector<std::string>{"disable"});
     EXPECT_EQ(view.timerChanges, 1);
-    EXPECT_EQ(game.Timer(TimerId::Timer2), (TimerState{false, 300}));
+    EXPECT_EQ(game.Timer(TimerId::MachineMove), (TimerState{false, 300}));
 }
 
 TEST(Controls, ChangingACheckBoxRunsItsHandlerOnceAndOnlyOnChange) {
@@ -56,22 +57,22 @@ TEST(Controls, ChangingACheckBoxRunsItsHandlerOnceAndOnlyOnChange) {
     EXPECT_TRUE(game.Checked(CheckBox::Autoraz));
     EXPECT_EQ(view.events, std::vector<std::string>{"autoraz on"});
     // Its handler applied the autoreset option.
-    EXPECT_TRUE(game.TimerRunning(TimerId::Timer3));
-    game.StopTimer(TimerId::Timer3);
+    EXPECT_TRUE(game.TimerRunning(TimerId::AutoReset));
+    game.StopTimer(TimerId::AutoReset);
     game.SetChecked(CheckBox::Autoraz, true);
-    EXPECT_FALSE(game.TimerRunning(TimerId::Timer3)) << "no change, no handler";
+    EXPECT_FALSE(game.TimerRunning(TimerId::AutoReset)) << "no change, no handler";
 }
 
 TEST(Controls, ShowAndRepaintDrawTheBoardInTheirOwnOrders) {
     RecordingView view;
     Game game(&view);
-    game.config.GridPicture = "g.bmp";
-    game.config.MachineTokenPicture = "m.bmp";
-    game.config.PlayerTokenPicture = "p.bmp";
-    game.FormShow();
+    game.SetPicture(Picture::Grid, "g.bmp");
+    game.SetPicture(Picture::MachineToken, "m.bmp");
+    game.SetPicture(Picture::PlayerToken, "p.bmp");
+    game.DrawBoardOnShow();
     EXPECT_EQ(view.events, (std::vector<std::string>{"tokens m.bmp p.bmp", "grid g.bmp"}));
     view.Clear();
-    game.FormPaint();
+    game.RepaintBoard();
     EXPECT_EQ(view.events, (std::vector<std::string>{"grid g.bmp", "tokens m.bmp p.bmp"}));
     EXPECT_TRUE(view.flashes.empty()) << "a repaint shows no flash";
 }
@@ -79,7 +80,7 @@ TEST(Controls, ShowAndRepaintDrawTheBoardInTheirOwnOrders) {
 TEST(Controls, AboutShowsItsWindowAndChangesNothingElse) {
     RecordingView view;
     Game game(&view);
-    game.Button4Click();
+    game.ShowAbout();
     EXPECT_EQ(view.events, std::vector<std::string>{"dialog About"});
     EXPECT_EQ(view.timerChanges, 0);
 }
@@ -89,7 +90,7 @@ TEST(Controls, AGameWithoutViewShowsNothingAndStillPlays) {
     testing::PrepareTable(game);
     game.NewGame();
     game.PersonMove(3);
-    EXPECT_EQ(game.state.Board.cells[CellIndex(5, 3)], '#');
+    EXPECT_EQ(game.State().Board.cells[CellIndex(5, 3)], '#');
     EXPECT_EQ(game.Text(TextBox::Info), "à toi de jouer");
 }
 

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "GameTestPeer.h"
 #include "TableTestSupport.h"
 #include "game/Game.h"
 
@@ -84,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(FindWinner, FlashesWithTheFlashPictureInUse) {
     RecordingView view;
     Game game(&view);
-    game.config.FlashPicture = "/x/skinz/moyen/flash.bmp";
+    game.SetPicture(Picture::Flash, "/x/skinz/moyen/flash.bmp");
     PositionRecord board =
         BoardOf({".......", ".......", ".......", ".......", ".......", "OOOO..."});
     game.FindWinner(board);
@@ -110,12 +111,12 @@ TEST_P(FindWinnerLearning, EachLearningSideLearnsOnceEvenWhenTwoLinesAreFlashed)
     RecordingView view;
     Game game(&view);
     testing::PrepareTable(game);
-    game.state.MachineSide.apprentissage = tc.machineLearns;
-    game.state.TrainerSide.apprentissage = tc.trainerLearns;
+    game.MutableSide(SideId::Machine).parameters.apprentissage = tc.machineLearns;
+    game.MutableSide(SideId::Trainer).parameters.apprentissage = tc.trainerLearns;
     PositionRecord seen =
         BoardOf({".......", ".......", ".......", ".......", ".......", "O#....."});
-    RecordOpponentMove(game.state.MachineSide, seen, 2);
-    RecordOpponentMove(game.state.TrainerSide, seen, 2);
+    RecordOpponentMove(game.MutableSide(SideId::Machine), seen, 2);
+    RecordOpponentMove(game.MutableSide(SideId::Trainer), seen, 2);
 
     PositionRecord board =
         BoardOf({".......", ".......", "####...", "#OO....", "#OO....", "#OO...."});
@@ -125,8 +126,8 @@ TEST_P(FindWinnerLearning, EachLearningSideLearnsOnceEvenWhenTwoLinesAreFlashed)
     const auto expected = [&](int learns) {
         return learns != 0 ? Exchanged(seen.cells) : seen.cells;
     };
-    EXPECT_EQ(game.state.MachineSide.opponent_moves[0].cells, expected(tc.machineLearns));
-    EXPECT_EQ(game.state.TrainerSide.opponent_moves[0].cells, expected(tc.trainerLearns));
+    EXPECT_EQ(game.State().MachineSide.opponent_moves[0].cells, expected(tc.machineLearns));
+    EXPECT_EQ(game.State().TrainerSide.opponent_moves[0].cells, expected(tc.trainerLearns));
 }
 
 INSTANTIATE_TEST_SUITE_P(Flags, FindWinnerLearning,
@@ -147,13 +148,13 @@ TEST(FindWinner, EachSideLearnsTheWinningMoveFromItsOwnHistory) {
     testing::PrepareTable(game);
     PositionRecord before =
         BoardOf({".......", ".......", ".......", ".......", ".......", "OOO...."});
-    RecordOwnMove(game.state.MachineSide, before, 3);
-    RecordOpponentMove(game.state.TrainerSide, before, 3);
+    RecordOwnMove(game.MutableSide(SideId::Machine), before, 3);
+    RecordOpponentMove(game.MutableSide(SideId::Trainer), before, 3);
     PositionRecord board =
         BoardOf({".......", ".......", ".......", ".......", ".......", "OOOO..."});
     EXPECT_EQ(game.FindWinner(board), 'O');
-    EXPECT_EQ(ExperienceCount(game.state.MachineSide), 1);
-    EXPECT_EQ(ExperienceCount(game.state.TrainerSide), 1);
+    EXPECT_EQ(ExperienceCount(game.State().MachineSide), 1);
+    EXPECT_EQ(ExperienceCount(game.State().TrainerSide), 1);
 }
 
 TEST(FindWinner, FullBoardWithALineCountsAsWon) {

@@ -16,11 +16,16 @@
 #include <utility>
 #include <vector>
 
+#include "GameTestPeer.h"
 #include "game/Board.h"
 #include "game/Game.h"
 #include "game/TableView.h"
+#include "learning/ExperienceFile.h"
+#include "learning/Learning.h"
 #include "learning/LearningPlayer.h"
+#include "learning/MoveChoice.h"
 #include "learning/PositionRecord.h"
+#include "learning/Presets.h"
 
 namespace tholex::testing {
 
@@ -175,11 +180,11 @@ inline PositionRecord PositionAfter(const Script& script, std::size_t n) {
 // position the side meets, and settings under which its choice is that
 // entry's column with no tactic and no improvisation.
 inline void FollowScript(LearningPlayer& side, const Script& script) {
-    side.filtrechoix = 1;
-    side.improvisation = -1;
-    side.massacre = 0;
-    side.anti_enemi_lines = 0;
-    side.antiperdant = 0;
+    side.parameters.filtrechoix = 1;
+    side.parameters.improvisation = -1;
+    side.parameters.massacre = 0;
+    side.parameters.anti_enemi_lines = 0;
+    side.parameters.antiperdant = 0;
     for (std::size_t i = 0; i < script.size(); ++i) {
         if (script[i].first != side.own_token) continue;
         PositionRecord entry = PositionAfter(script, i);
@@ -194,11 +199,11 @@ inline void FollowScript(LearningPlayer& side, const Script& script) {
 // machine, without reading any file: both sides initialised, the person
 // always starting.
 inline void PrepareTable(Game& game) {
-    InitPlayer(game.state.TrainerSide, kPersonToken, kMachineToken, "new.npc");
-    InitPlayer(game.state.MachineSide, kMachineToken, kPersonToken, "new.npm");
-    game.config.WhoStarts = 0;
-    game.config.Temporisation = 250;
-    game.random.Seed(12345);
+    InitPlayer(game.MutableSide(SideId::Trainer), kPersonToken, kMachineToken, "new.npc");
+    InitPlayer(game.MutableSide(SideId::Machine), kMachineToken, kPersonToken, "new.npm");
+    game.SetWhoStarts(0);
+    game.SetTemporisation(250);
+    GameTestPeer::Random(game).Seed(12345);
 }
 
 }  // namespace tholex::testing

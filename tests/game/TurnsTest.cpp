@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "GameTestPeer.h"
 #include "TableTestSupport.h"
 #include "game/Board.h"
 #include "game/Game.h"
@@ -34,7 +35,7 @@ class TurnsTest : public ::testing::Test {
 
     // Plays the person's moves of the script; the machine follows it.
     void PlayPerson(const Script& script) {
-        FollowScript(game.state.MachineSide, script);
+        FollowScript(game.MutableSide(SideId::Machine), script);
         for (const auto& [token, column] : script) {
             if (token == kPersonToken) game.PersonMove(column);
         }
@@ -42,8 +43,8 @@ class TurnsTest : public ::testing::Test {
 
     // The board as a fixture; the game on it is under way unless told.
     void SetBoard(const std::array<std::string_view, kRows>& rows, char lastWinner = ' ') {
-        game.state.Board = BoardOf(rows);
-        game.state.LastWinner = lastWinner;
+        GameTestPeer::State(game).Board = BoardOf(rows);
+        GameTestPeer::State(game).LastWinner = lastWinner;
     }
 
     const std::string& Info() const { return game.Text(TextBox::Info); }
@@ -59,34 +60,34 @@ TEST_F(TurnsTest, PersonsWinIsCountedAnnouncedAndLearntOnce) {
     PlayPerson(script);
 
     EXPECT_EQ(Info(), "tu as gagné!");
-    EXPECT_EQ(game.state.PersonScore, 1);
+    EXPECT_EQ(game.State().PersonScore, 1);
     EXPECT_EQ(game.Text(TextBox::Joueur), "1");
     EXPECT_EQ(game.Text(TextBox::Ordi), "0");
     EXPECT_FALSE(game.ColumnsEnabled());
-    EXPECT_EQ(game.state.LastWinner, '#');
-    EXPECT_EQ(CountTokens(game.state.Board, 'O'), 3) << "the machine does not answer a win";
+    EXPECT_EQ(game.State().LastWinner, '#');
+    EXPECT_EQ(CountTokens(game.State().Board, 'O'), 3) << "the machine does not answer a win";
     EXPECT_EQ(view.flashes, (std::vector<std::array<int, 4>>{{5, 0, 5, 1}}));
     // The machine saw the person's four moves; learning once exchanged their
     // tokens once.
-    const LearningPlayer& machine = game.state.MachineSide;
+    const LearningPlayer& machine = game.State().MachineSide;
     ASSERT_EQ(machine.opponent_move_count, 4);
     EXPECT_EQ(machine.own_move_count, 3);
     EXPECT_EQ(machine.opponent_moves[2].cells, Exchanged(PositionAfter(script, 4).cells));
     // The trainer records nothing of the person's moves.
-    EXPECT_EQ(game.state.TrainerSide.opponent_move_count, 0);
+    EXPECT_EQ(game.State().TrainerSide.opponent_move_count, 0);
 }
 
 TEST_F(TurnsTest, EachMoveIsDrawnWithItsSidesPictureAfterTheBoardHoldsIt) {
-    game.config.PlayerTokenPicture = "p.bmp";
-    game.config.MachineTokenPicture = "m.bmp";
+    game.SetPicture(Picture::PlayerToken, "p.bmp");
+    game.SetPicture(Picture::MachineToken, "m.bmp");
     PlayPerson({{'#', 3}, {'O', 3}});
     EXPECT_EQ(view.Count("token"), 2);
     EXPECT_NE(std::find(view.events.begin(), view.events.end(), "token # 5 3 p.bmp"),
               view.events.end());
     EXPECT_NE(std::find(view.events.begin(), view.events.end(), "token O 4 3 m.bmp"),
               view.events.end());
-    EXPECT_EQ(game.state.Board.cells[CellIndex(5, 3)], '#');
-    EXPECT_EQ(game.state.Board.cells[CellIndex(4, 3)], 'O');
+    EXPECT_EQ(game.State().Board.cells[CellIndex(5, 3)], '#');
+    EXPECT_EQ(game.State().Board.cells[CellIndex(4, 3)], 'O');
     EXPECT_EQ(Info(), "à toi de jouer");
     EXPECT_TRUE(game.ColumnsEnabled());
 }
@@ -94,34 +95,34 @@ TEST_F(TurnsTest, EachMoveIsDrawnWithItsSidesPictureAfterTheBoardHoldsIt) {
 TEST_F(TurnsTest, ClickOnAFullColumnDuringAGameChangesNothing) {
     SetBoard({"#......", "O......", "#......", "O......", "#O.....", "O#....."});
     game.PersonMove(1);  // one legal move, so that the texts are not the initial ones
-    const PositionRecord board = game.state.Board;
-    const std::uint32_t randomState = game.random.State();
+    const PositionRecord board = game.State().Board;
+    const std::uint32_t randomState = game.Random().State();
     const std::string info = Info();
-    const int machineMoves = game.state.MachineSide.own_move_count;
+    const int machineMoves = game.State().MachineSide.own_move_count;
     view.Clear();
 
     game.PersonMove(0);
 
-    EXPECT_EQ(game.state.Board.cells, board.cells);
-    EXPECT_EQ(game.random.State(), randomState);
+    EXPECT_EQ(game.State().Board.cells, board.cells);
+    EXPECT_EQ(game.Random().State(), randomState);
     EXPECT_EQ(Info(), info);
-    EXPECT_EQ(game.state.LastWinner, ' ');
+    EXPECT_EQ(game.State().LastWinner, ' ');
     EXPECT_TRUE(game.ColumnsEnabled());
-    EXPECT_EQ(game.state.MachineSide.own_move_count, machineMoves);
+    EXPECT_EQ(game.State().MachineSide.own_move_count, machineMoves);
     EXPECT_TRUE(view.events.empty());
     EXPECT_TRUE(view.flashes.empty());
     EXPECT_EQ(view.textChanges, 0);
 }
 
 TEST_F(TurnsTest, ColumnOutsideTheBoardOrDisabledButtonsDropNothing) {
-    const PositionRecord board = game.state.Board;
+    const PositionRecord board = game.State().Board;
     game.PersonMove(-1);
     game.PersonMove(7);
-    EXPECT_EQ(game.state.Board.cells, board.cells);
+    EXPECT_EQ(game.State().Board.cells, board.cells);
     game.DisableColumns();
     game.PersonMove(3);
-    EXPECT_EQ(game.state.Board.cells, board.cells);
-    EXPECT_EQ(game.state.MachineSide.opponent_move_count, 0);
+    EXPECT_EQ(game.State().Board.cells, board.cells);
+    EXPECT_EQ(game.State().MachineSide.opponent_move_count, 0);
 }
 
 TEST_F(TurnsTest, DrawByThePersonsTokenIsAnnouncedByTheNextClick) {
@@ -130,15 +131,15 @@ TEST_F(TurnsTest, DrawByThePersonsTokenIsAnnouncedByTheNextClick) {
     SetBoard(rows);
 
     game.PersonMove(2);
-    EXPECT_TRUE(BoardFull(game.state.Board));
+    EXPECT_TRUE(BoardFull(game.State().Board));
     EXPECT_EQ(Info(), "") << "no message for the draw yet";
     EXPECT_TRUE(game.ColumnsEnabled());
-    EXPECT_EQ(game.state.MachineSide.own_move_count, 0);
+    EXPECT_EQ(game.State().MachineSide.own_move_count, 0);
 
     game.PersonMove(5);
     EXPECT_EQ(Info(), "nous sommes à égalité");
     EXPECT_FALSE(game.ColumnsEnabled());
-    EXPECT_EQ(game.state.PersonScore, 0);
+    EXPECT_EQ(game.State().PersonScore, 0);
 }
 
 TEST_F(TurnsTest, DrawByTheMachinesTokenLeavesTheColumnsOnUntilTheNextClick) {
@@ -147,8 +148,8 @@ TEST_F(TurnsTest, DrawByTheMachinesTokenLeavesTheColumnsOnUntilTheNextClick) {
     SetBoard(rows);
 
     game.PersonMove(2);  // the machine answers in the last free column
-    EXPECT_TRUE(BoardFull(game.state.Board));
-    EXPECT_EQ(game.state.Board.cells[CellIndex(0, 0)], 'O');
+    EXPECT_TRUE(BoardFull(game.State().Board));
+    EXPECT_EQ(game.State().Board.cells[CellIndex(0, 0)], 'O');
     EXPECT_EQ(Info(), "à toi de jouer");
     EXPECT_TRUE(game.ColumnsEnabled());
 
@@ -165,20 +166,20 @@ TEST_F(TurnsTest, MachinesWinThenMachinePlaysAgainRepeatsTheResultAndLearnsAgain
     PlayPerson(script);
 
     EXPECT_EQ(Info(), "j'ai gagné");
-    EXPECT_EQ(game.state.MachineScore, 1);
+    EXPECT_EQ(game.State().MachineScore, 1);
     EXPECT_EQ(game.Text(TextBox::Ordi), "1");
     EXPECT_FALSE(game.ColumnsEnabled());
     EXPECT_EQ(view.flashes, (std::vector<std::array<int, 4>>{{5, 0, 5, 1}}));
-    const LearningPlayer& machine = game.state.MachineSide;
+    const LearningPlayer& machine = game.State().MachineSide;
     ASSERT_EQ(machine.opponent_move_count, 4);
     EXPECT_EQ(machine.opponent_moves[1].cells, Exchanged(PositionAfter(script, 2).cells));
 
-    const PositionRecord board = game.state.Board;
+    const PositionRecord board = game.State().Board;
     game.MachineMove();  // "&machine plays"
     EXPECT_EQ(Info(), "J'ai gagné!");
     EXPECT_FALSE(game.ColumnsEnabled());
-    EXPECT_EQ(game.state.Board.cells, board.cells);
-    EXPECT_EQ(game.state.MachineScore, 1);
+    EXPECT_EQ(game.State().Board.cells, board.cells);
+    EXPECT_EQ(game.State().MachineScore, 1);
     EXPECT_EQ(view.flashes.size(), 2u) << "the line is flashed again";
     EXPECT_EQ(machine.opponent_moves[1].cells, PositionAfter(script, 2).cells)
         << "a second learning exchanges the tokens back";
@@ -187,15 +188,15 @@ TEST_F(TurnsTest, MachinesWinThenMachinePlaysAgainRepeatsTheResultAndLearnsAgain
 TEST_F(TurnsTest, MachineMovesWheneverAskedAndTakesAWinningColumn) {
     SetBoard({".......", ".......", ".......", ".......", ".......", "OOO.###"});
     game.MachineMove();
-    EXPECT_EQ(game.state.Board.cells[CellIndex(5, 3)], 'O');
+    EXPECT_EQ(game.State().Board.cells[CellIndex(5, 3)], 'O');
     EXPECT_EQ(Info(), "j'ai gagné");
 }
 
 TEST_F(TurnsTest, MachineBlocksTheOpponentWhenItsFlagAsksForIt) {
-    game.state.MachineSide.anti_enemi_lines = 1;
+    game.MutableSide(SideId::Machine).parameters.anti_enemi_lines = 1;
     SetBoard({".......", ".......", ".......", ".......", ".......", "###...O"});
     game.MachineMove();
-    EXPECT_EQ(game.state.Board.cells[CellIndex(5, 3)], 'O');
+    EXPECT_EQ(game.State().Board.cells[CellIndex(5, 3)], 'O');
     EXPECT_EQ(Info(), "à toi de jouer");
     EXPECT_TRUE(game.ColumnsEnabled());
 }
@@ -204,25 +205,25 @@ TEST_F(TurnsTest, ChoiceThatOnlyNamesAFullColumnFallsBackToTheLeftmostPlayable) 
     // A damaged base: the one entry of this position names its full column,
     // and no tactic or improvisation ever proposes another.
     SetBoard({"#......", "O......", "#......", "O......", "#......", "O......"});
-    PositionRecord entry = game.state.Board;
+    PositionRecord entry = game.State().Board;
     entry.column = 0;
     entry.plays = 1;
     entry.wins = 1;
-    LearningPlayer& machine = game.state.MachineSide;
+    LearningPlayer& machine = game.MutableSide(SideId::Machine);
     FollowScript(machine, {});
     machine.experience.Append(entry);
 
     game.MachineMove();
-    EXPECT_EQ(game.state.Board.cells[CellIndex(5, 1)], 'O');
+    EXPECT_EQ(game.State().Board.cells[CellIndex(5, 1)], 'O');
     EXPECT_EQ(machine.own_moves[0].column, 1);
 }
 
 TEST_F(TurnsTest, TwentySecondMoveOfASideIsPlayedButNotRecorded) {
-    LearningPlayer& machine = game.state.MachineSide;
+    LearningPlayer& machine = game.MutableSide(SideId::Machine);
     machine.own_move_count = kHistorySize;
     const PositionRecord last = machine.own_moves[kHistorySize - 1];
     game.MachineMove();
-    EXPECT_EQ(CountTokens(game.state.Board, 'O'), 1);
+    EXPECT_EQ(CountTokens(game.State().Board, 'O'), 1);
     EXPECT_EQ(machine.own_move_count, kHistorySize);
     EXPECT_TRUE(SameBytes(machine.own_moves[kHistorySize - 1], last));
 }
@@ -230,23 +231,23 @@ TEST_F(TurnsTest, TwentySecondMoveOfASideIsPlayedButNotRecorded) {
 // --- The trainer's move ---
 
 TEST_F(TurnsTest, SuggestionPlaysForThePersonAndTheMachineWaits) {
-    FollowScript(game.state.TrainerSide, {{'#', 4}});
+    FollowScript(game.MutableSide(SideId::Trainer), {{'#', 4}});
     game.TrainerMove();  // "su&ggestion"
-    EXPECT_EQ(game.state.Board.cells[CellIndex(5, 4)], '#');
-    EXPECT_EQ(CountTokens(game.state.Board, '#'), 1);
-    EXPECT_EQ(CountTokens(game.state.Board, 'O'), 0);
+    EXPECT_EQ(game.State().Board.cells[CellIndex(5, 4)], '#');
+    EXPECT_EQ(CountTokens(game.State().Board, '#'), 1);
+    EXPECT_EQ(CountTokens(game.State().Board, 'O'), 0);
     EXPECT_EQ(Info(), "à moi de jouer");
     EXPECT_TRUE(game.ColumnsEnabled());
-    EXPECT_EQ(game.state.TrainerSide.own_move_count, 1);
+    EXPECT_EQ(game.State().TrainerSide.own_move_count, 1);
     // Outside autoplay the machine does not see the trainer's moves.
-    EXPECT_EQ(game.state.MachineSide.opponent_move_count, 0);
+    EXPECT_EQ(game.State().MachineSide.opponent_move_count, 0);
 }
 
 TEST_F(TurnsTest, TrainersWinIsCountedApart) {
     SetBoard({".......", ".......", ".......", ".......", "OOO....", "###...."});
     game.TrainerMove();
     EXPECT_EQ(Info(), "il a gagné");
-    EXPECT_EQ(game.state.TrainerScore, 1);
+    EXPECT_EQ(game.State().TrainerScore, 1);
     EXPECT_EQ(game.Text(TextBox::Scorecli), "1");
     EXPECT_EQ(game.Text(TextBox::Joueur), "0");
     EXPECT_FALSE(game.ColumnsEnabled());
@@ -281,7 +282,7 @@ class FinishedBoard : public TurnsTest, public ::testing::WithParamInterface<Fin
 TEST_P(FinishedBoard, RepeatsTheResultAndDisablesTheColumns) {
     const FinishedCase& tc = GetParam();
     SetBoard(tc.rows, tc.lastWinner);
-    const PositionRecord board = game.state.Board;
+    const PositionRecord board = game.State().Board;
     switch (tc.request) {
         case Request::PersonOnColumn0:
             game.PersonMove(0);
@@ -295,9 +296,9 @@ TEST_P(FinishedBoard, RepeatsTheResultAndDisablesTheColumns) {
     }
     EXPECT_EQ(Info(), tc.info);
     EXPECT_FALSE(game.ColumnsEnabled());
-    EXPECT_EQ(game.state.Board.cells, board.cells);
+    EXPECT_EQ(game.State().Board.cells, board.cells);
     EXPECT_EQ(view.flashes.size(), tc.flashes);
-    EXPECT_EQ(game.state.MachineScore + game.state.PersonScore + game.state.TrainerScore, 0);
+    EXPECT_EQ(game.State().MachineScore + game.State().PersonScore + game.State().TrainerScore, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -328,30 +329,30 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(TurnsTest, NewGameMidGameEmptiesTheBoardWithoutLearning) {
     PlayPerson({{'#', 3}, {'O', 3}, {'#', 2}, {'O', 2}});
-    const std::int32_t machineCount = ExperienceCount(game.state.MachineSide);
+    const std::int32_t machineCount = ExperienceCount(game.State().MachineSide);
     game.DisableColumns();
     view.Clear();
 
     game.NewGame();
     EXPECT_EQ(view.events, (std::vector<std::string>{"erase", "grid trame.bmp",
                                                      "tokens jetonj.bmp jetonr.bmp", "enable"}));
-    EXPECT_EQ(CountTokens(game.state.Board, ' '), kCells);
+    EXPECT_EQ(CountTokens(game.State().Board, ' '), kCells);
     EXPECT_EQ(Info(), "");
-    EXPECT_EQ(ExperienceCount(game.state.MachineSide), machineCount);
+    EXPECT_EQ(ExperienceCount(game.State().MachineSide), machineCount);
     EXPECT_EQ(game.Text(TextBox::Vecu), std::to_string(machineCount));
     EXPECT_EQ(game.Text(TextBox::Vecu2), "0");
-    EXPECT_EQ(game.state.MachineSide.own_move_count, 0);
-    EXPECT_EQ(game.state.MachineSide.opponent_move_count, 0);
+    EXPECT_EQ(game.State().MachineSide.own_move_count, 0);
+    EXPECT_EQ(game.State().MachineSide.opponent_move_count, 0);
     EXPECT_TRUE(view.flashes.empty());
 }
 
 TEST_F(TurnsTest, NewGameLetsTheMachineStartWhenItNeverLetsThePersonStart) {
-    game.config.WhoStarts = 1;
+    game.SetWhoStarts(1);
     game.NewGame();
-    EXPECT_EQ(CountTokens(game.state.Board, 'O'), 1);
-    EXPECT_EQ(CountTokens(game.state.Board, '#'), 0);
+    EXPECT_EQ(CountTokens(game.State().Board, 'O'), 1);
+    EXPECT_EQ(CountTokens(game.State().Board, '#'), 0);
     EXPECT_EQ(Info(), "à toi de jouer");
-    EXPECT_EQ(game.state.MachineToMove, 0);
+    EXPECT_EQ(game.State().MachineToMove, 0);
     EXPECT_TRUE(game.ColumnsEnabled());
 }
 
@@ -365,16 +366,16 @@ TEST_F(TurnsTest, ResetScoresThenTheNextWinCountsFromOne) {
     SetBoard(personToWin);
     game.PersonMove(3);
     ASSERT_EQ(game.Text(TextBox::Joueur), "2");
-    game.state.MachineScore = 4;
-    game.state.TrainerScore = 5;
+    GameTestPeer::State(game).MachineScore = 4;
+    GameTestPeer::State(game).TrainerScore = 5;
 
-    game.razscoreClick();
+    game.ResetScores();
     EXPECT_EQ(game.Text(TextBox::Ordi), "0");
     EXPECT_EQ(game.Text(TextBox::Joueur), "0");
     EXPECT_EQ(game.Text(TextBox::Scorecli), "0");
-    EXPECT_EQ(game.state.MachineScore, 0);
-    EXPECT_EQ(game.state.PersonScore, 0);
-    EXPECT_EQ(game.state.TrainerScore, 0);
+    EXPECT_EQ(game.State().MachineScore, 0);
+    EXPECT_EQ(game.State().PersonScore, 0);
+    EXPECT_EQ(game.State().TrainerScore, 0);
 
     game.NewGame();
     SetBoard(personToWin);
@@ -401,25 +402,25 @@ class MachineStartsCases : public ::testing::TestWithParam<StartCase> {};
 TEST_P(MachineStartsCases, DecidesByTheModeAndTheLastWinnerAndResetsIt) {
     const StartCase& tc = GetParam();
     Game game;
-    game.random.Seed(777);
-    game.config.WhoStarts = tc.whoStarts;
-    game.state.LastWinner = tc.lastWinner;
-    RandomSource copy = game.random;
+    GameTestPeer::Random(game).Seed(777);
+    game.SetWhoStarts(tc.whoStarts);
+    GameTestPeer::State(game).LastWinner = tc.lastWinner;
+    RandomSource copy = game.Random();
 
     const bool machineStarts = game.MachineStarts();
-    EXPECT_EQ(game.state.LastWinner, ' ');
+    EXPECT_EQ(game.State().LastWinner, ' ');
     switch (tc.expected) {
         case Starts::Person:
             EXPECT_FALSE(machineStarts);
-            EXPECT_EQ(game.random.State(), copy.State()) << "no draw";
+            EXPECT_EQ(game.Random().State(), copy.State()) << "no draw";
             break;
         case Starts::Machine:
             EXPECT_TRUE(machineStarts);
-            EXPECT_EQ(game.random.State(), copy.State()) << "no draw";
+            EXPECT_EQ(game.Random().State(), copy.State()) << "no draw";
             break;
         case Starts::ByDraw:
             EXPECT_EQ(machineStarts, (copy.Draw() & 1) != 0);
-            EXPECT_EQ(game.random.State(), copy.State()) << "exactly one draw";
+            EXPECT_EQ(game.Random().State(), copy.State()) << "exactly one draw";
             break;
     }
 }
@@ -445,13 +446,13 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(MachineStarts, AfterEachVictoryDrawsAgainOnceTheWinnerWasReset) {
     Game game;
-    game.random.Seed(31);
-    game.config.WhoStarts = 3;
-    game.state.LastWinner = 'O';
+    GameTestPeer::Random(game).Seed(31);
+    game.SetWhoStarts(3);
+    GameTestPeer::State(game).LastWinner = 'O';
     EXPECT_TRUE(game.MachineStarts());
-    const std::uint32_t before = game.random.State();
+    const std::uint32_t before = game.Random().State();
     game.MachineStarts();
-    EXPECT_NE(game.random.State(), before) << "the second new game decides by a draw";
+    EXPECT_NE(game.Random().State(), before) << "the second new game decides by a draw";
 }
 
 }  // namespace

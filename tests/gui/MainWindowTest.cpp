@@ -17,6 +17,7 @@
 
 #include <memory>
 
+#include "GameTestPeer.h"
 #include "GuiFixture.h"
 #include "app/MainWindow.h"
 #include "app/Windows.h"
@@ -64,13 +65,15 @@ struct Table {
     QPushButton* Button(const char* name) { return Child<QPushButton>(name); }
     QString Info() { return Child<QPlainTextEdit>("info")->toPlainText(); }
     QImage Grab() { return window->grab().toImage().convertToFormat(QImage::Format_RGB32); }
-    char Cell(int row, int column) const { return game.state.Board.cells[CellIndex(row, column)]; }
+    char Cell(int row, int column) const {
+        return game.State().Board.cells[CellIndex(row, column)];
+    }
     void SetCell(int row, int column, char token) {
-        game.state.Board.cells[CellIndex(row, column)] = token;
+        GameTestPeer::State(game).Board.cells[CellIndex(row, column)] = token;
     }
     int Count(char token) const {
         int n = 0;
-        for (int i = 0; i < kCells; ++i) n += game.state.Board.cells[i] == token;
+        for (int i = 0; i < kCells; ++i) n += game.State().Board.cells[i] == token;
         return n;
     }
     QString Picture(const char* level, const char* file) const {
@@ -453,14 +456,14 @@ void MainWindowTest::openingADialogLeavesAutoplay() {
 void MainWindowTest::aboutShowsTheAboutBoxOnly() {
     Table table;
     table.Start();
-    const PositionRecord before = table.game.state.Board;
+    const PositionRecord before = table.game.State().Board;
     QTest::mouseClick(table.Button("Button4"), Qt::LeftButton);
     QStringList shown;
     for (QWidget* window : QApplication::topLevelWidgets()) {
         if (window->isVisible() && window != table.window.get()) shown << window->windowTitle();
     }
     QCOMPARE(shown, QStringList{QStringLiteral("A propos de ce logiciel")});
-    QVERIFY(before.cells == table.game.state.Board.cells);
+    QVERIFY(before.cells == table.game.State().Board.cells);
 }
 
 void MainWindowTest::keysPressTheColumnButtons_data() {
@@ -534,21 +537,21 @@ void MainWindowTest::checkBoxesAndLevelForwardClicksAndShowProgramChanges() {
 
     auto* hard = table.Child<QRadioButton>("BoxLevelItem3");
     QTest::mouseClick(hard, Qt::LeftButton, {}, QPoint(6, hard->height() / 2));
-    QCOMPARE(table.game.config.LevelIndex, 3);
-    QVERIFY(table.game.config.GridPicture.find("difficile") != std::string::npos);
+    QCOMPARE(table.game.Config().LevelIndex, 3);
+    QVERIFY(table.game.Config().GridPicture.find("difficile") != std::string::npos);
     QCOMPARE(PictureMismatches(table.Grab(), table.Picture("difficile", "trame.bmp"), {8, 8},
                                kGridStrip),
              0);
-    table.game.SetBoxLevelIndex(-3);
+    table.game.SelectLevelItem(-3);
     for (int i = 0; i < 5; ++i) {
         QVERIFY(!table
                      .Child<QRadioButton>(
                          QStringLiteral("BoxLevelItem%1").arg(i).toLatin1().constData())
                      ->isChecked());
     }
-    table.game.SetBoxLevelIndex(1);
+    table.game.SelectLevelItem(1);
     QVERIFY(table.Child<QRadioButton>("BoxLevelItem1")->isChecked());
-    QCOMPARE(table.game.config.LevelIndex, 1);
+    QCOMPARE(table.game.Config().LevelIndex, 1);
 }
 
 QTEST_MAIN(MainWindowTest)

@@ -11,7 +11,7 @@
 
 #include "GuiFixture.h"
 #include "config/Config.h"
-#include "game/BoardPainter.h"
+#include "dialogs/BoardPainter.h"
 #include "platform/Bitmap.h"
 #include "platform/IniFile.h"
 
@@ -259,7 +259,8 @@ void PicturesTest::failurePolicyReportsNewsOnly() {
 }
 
 void PicturesTest::levelFoldersAreComplete() {
-    for (std::string_view level : kLevelFolders) {
+    for (const Level& entry : kLevels) {
+        const std::string_view level = entry.folder;
         const QString folder = QStringLiteral(THOLEX_SKINS_DIR "/") + QString::fromUtf8(level);
         QVERIFY2(QFile::exists(folder + "/tholex.ini"), qPrintable(folder));
         VerifyLookPictures(folder);
@@ -271,11 +272,12 @@ void PicturesTest::levelFoldersAreComplete() {
     }
     // Each level has a look of its own.
     QSet<QRgb> boards;
-    for (std::string_view level : kLevelFolders) {
+    for (const Level& entry : kLevels) {
+        const std::string_view level = entry.folder;
         QImage grid(QStringLiteral(THOLEX_SKINS_DIR "/") + QString::fromUtf8(level) + "/trame.bmp");
         boards.insert(grid.pixel(72, 200));
     }
-    QCOMPARE(boards.size(), int(std::size(kLevelFolders)));
+    QCOMPARE(boards.size(), int(kLevels.size()));
 }
 
 void PicturesTest::presetsGrowStrongerLevelByLevel() {
@@ -289,9 +291,9 @@ void PicturesTest::presetsGrowStrongerLevelByLevel() {
         {0, 1, 1, 1, 1, 1, 1},  // expert
         {2, 7, 1, 0, 0, 0, 1},  // normal: the side's defaults
     };
-    for (size_t i = 0; i < std::size(kLevelFolders); ++i) {
+    for (size_t i = 0; i < kLevels.size(); ++i) {
         const std::string path =
-            std::string(THOLEX_SKINS_DIR "/") + std::string(kLevelFolders[i]) + "/tholex.ini";
+            std::string(THOLEX_SKINS_DIR "/") + std::string(kLevels[i].folder) + "/tholex.ini";
         const Side machine = ReadSide(path, "O");
         const Side& want = expected[i];
         QVERIFY2(std::memcmp(&machine, &want, sizeof(Side)) == 0, path.c_str());
@@ -315,8 +317,8 @@ void PicturesTest::contrastLookIsComplete() {
     if (QTest::currentTestFailed()) return;
     // The look is no level, and its folder no level's: drawn into one, it
     // would replace that level's pictures.
-    for (std::string_view level : kLevelFolders) {
-        QVERIFY(QString::fromUtf8(level) != QStringLiteral(THOLEX_CONTRAST_FOLDER));
+    for (const Level& level : kLevels) {
+        QVERIFY(QString::fromUtf8(level.folder) != QStringLiteral(THOLEX_CONTRAST_FOLDER));
     }
     // The skins dialog's choosers offer its pictures too, the same ones.
     const QString pictures = QStringLiteral(THOLEX_SKINS_DIR "/../pictures/");

@@ -7,8 +7,12 @@
 #include <string_view>
 #include <vector>
 
+#include "learning/ExperienceFile.h"
+#include "learning/Learning.h"
 #include "learning/LearningPlayer.h"
+#include "learning/MoveChoice.h"
 #include "learning/PositionRecord.h"
+#include "learning/Presets.h"
 
 namespace tholex::testing {
 

@@ -4,7 +4,11 @@
 
 #include "Boards.h"
 #include "TempFolder.h"
+#include "learning/ExperienceFile.h"
+#include "learning/Learning.h"
 #include "learning/LearningPlayer.h"
+#include "learning/MoveChoice.h"
+#include "learning/Presets.h"
 
 namespace tholex {
 namespace {
@@ -51,22 +55,21 @@ TEST_P(CounterUpdateTest, UpdatesTheMatchingEntry) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, CounterUpdateTest,
-    ::testing::Values(
-        UpdateCase{"ReinforceOneOnOne", false, 1, 1, 1, 1, true, 2, 2},
-        UpdateCase{"ReinforceOnTwoTwo", false, 2, 2, 1, 1, true, 3, 3},
-        UpdateCase{"ReinforceTenTenSetsTen", false, 55, 3, 10, 10, true, 10, 10},
-        UpdateCase{"ReinforcePast100Scales", false, 100, 60, 1, 1, true, 10, 6},
-        UpdateCase{"ReinforceRatioAbove10Caps", false, 1, 5, 1, 1, true, 10, 10},
-        UpdateCase{"WeakenLastMoveRemoves", true, 7, 7, 10, 0, false, 0, 0},
-        UpdateCase{"WeakenUnderThresholdsRemoves", true, 9, 3, 1, 0, false, 0, 0},
-        UpdateCase{"WeakenNotEnoughPlaysKeeps", true, 8, 2, 1, 0, true, 9, 2},
-        UpdateCase{"WeakenGoodRatioKeeps", true, 4, 2, 1, 0, true, 5, 2},
-        UpdateCase{"WeakenNoWinLeftRemoves", true, 3, 0, 1, 0, false, 0, 0},
-        // Counters a foreign file may hold: wrapped, capped, never undefined.
-        UpdateCase{"ReinforceHugeCountersWrap", false, 2147483647, 2147483647, 1, 1, true,
-                   -2147483647 - 1, -2147483647 - 1},
-        UpdateCase{"WeakenNegativeCounters", true, -2147483647 - 1, 5, 1, 0, true, -2147483647,
-                   5}),
+    ::testing::Values(UpdateCase{"ReinforceOneOnOne", false, 1, 1, 1, 1, true, 2, 2},
+                      UpdateCase{"ReinforceOnTwoTwo", false, 2, 2, 1, 1, true, 3, 3},
+                      UpdateCase{"ReinforceTenTenSetsTen", false, 55, 3, 10, 10, true, 10, 10},
+                      UpdateCase{"ReinforcePast100Scales", false, 100, 60, 1, 1, true, 10, 6},
+                      UpdateCase{"ReinforceRatioAbove10Caps", false, 1, 5, 1, 1, true, 10, 10},
+                      UpdateCase{"WeakenLastMoveRemoves", true, 7, 7, 10, 0, false, 0, 0},
+                      UpdateCase{"WeakenUnderThresholdsRemoves", true, 9, 3, 1, 0, false, 0, 0},
+                      UpdateCase{"WeakenNotEnoughPlaysKeeps", true, 8, 2, 1, 0, true, 9, 2},
+                      UpdateCase{"WeakenGoodRatioKeeps", true, 4, 2, 1, 0, true, 5, 2},
+                      UpdateCase{"WeakenNoWinLeftRemoves", true, 3, 0, 1, 0, false, 0, 0},
+                      // Counters a foreign file may hold: wrapped, capped, never undefined.
+                      UpdateCase{"ReinforceHugeCountersWrap", false, 2147483647, 2147483647, 1, 1,
+                                 true, -2147483647 - 1, -2147483647 - 1},
+                      UpdateCase{"WeakenNegativeCounters", true, -2147483647 - 1, 5, 1, 0, true,
+                                 -2147483647, 5}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ExperienceTest, ReinforceAppendsANewMoveWithItsCounters) {
@@ -112,7 +115,7 @@ TEST(ExperienceTest, FirstMatchOnlyWithDuplicateEntries) {
 }
 
 class ExperienceFileTest : public ::testing::Test {
-protected:
+  protected:
     testing::TempFolder dir{"learning"};
     LearningPlayer side = Machine();
 };

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "Boards.h"
+#include "learning/ExperienceFile.h"
+#include "learning/Learning.h"
 #include "learning/LearningPlayer.h"
+#include "learning/MoveChoice.h"
+#include "learning/Presets.h"
 
 namespace tholex {
 namespace {
@@ -12,7 +16,7 @@ using testing::Machine;
 // A game won by 'O' along the bottom row: O plays columns 0, 1, 2, 3 and
 // '#' answers 0, 1, 2 on top. Histories as the table records them.
 class LearnGameTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         machine = Machine();
         trainer = LearningPlayer{};

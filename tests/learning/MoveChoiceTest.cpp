@@ -3,7 +3,11 @@
 #include <set>
 
 #include "Boards.h"
+#include "learning/ExperienceFile.h"
+#include "learning/Learning.h"
 #include "learning/LearningPlayer.h"
+#include "learning/MoveChoice.h"
+#include "learning/Presets.h"
 #include "learning/Tactics.h"
 
 namespace tholex {
@@ -16,10 +20,10 @@ using testing::Machine;
 // A side with only the experience and chance: no tactics, no improvisation.
 LearningPlayer PlainSide(int filtrechoix) {
     LearningPlayer side = Machine();
-    side.massacre = 0;
-    side.antiperdant = 0;
-    side.improvisation = -1;
-    side.filtrechoix = filtrechoix;
+    side.parameters.massacre = 0;
+    side.parameters.antiperdant = 0;
+    side.parameters.improvisation = -1;
+    side.parameters.filtrechoix = filtrechoix;
     return side;
 }
 
@@ -39,7 +43,7 @@ std::set<int> ColumnsOver(const LearningPlayer& side, const PositionRecord& boar
 
 TEST(MoveChoiceTest, AnEmptyBaseGivesRandomColumnsOnTheBoard) {
     LearningPlayer side = Machine();
-    side.massacre = 0;
+    side.parameters.massacre = 0;
     EXPECT_EQ(ColumnsOver(side, EmptyPosition(), 500), (std::set<int>{0, 1, 2, 3, 4, 5, 6}));
 }
 
@@ -60,7 +64,8 @@ class FilterTest : public ::testing::TestWithParam<FilterCase> {};
 
 TEST_P(FilterTest, DrawsAmongTheFirstCandidatesByRatio) {
     LearningPlayer side = PlainSide(GetParam().filtrechoix);
-    for (const auto& m : GetParam().moves) side.experience.Append(Entry(EmptyPosition(), m[0], m[1], m[2]));
+    for (const auto& m : GetParam().moves)
+        side.experience.Append(Entry(EmptyPosition(), m[0], m[1], m[2]));
     EXPECT_EQ(ColumnsOver(side, EmptyPosition(), 400), GetParam().drawn);
 }
 
@@ -69,13 +74,18 @@ INSTANTIATE_TEST_SUITE_P(
     Table, FilterTest,
     ::testing::Values(
         FilterCase{"ThreeMaskOneTakesTheBest", 1, {{0, 10, 10}, {1, 4, 3}, {2, 1, 1}}, {2}},
-        FilterCase{"FourMaskThreeTakesTheBest", 3, {{0, 10, 10}, {1, 4, 3}, {2, 1, 1}, {3, 5, 2}},
+        FilterCase{
+            "FourMaskThreeTakesTheBest", 3, {{0, 10, 10}, {1, 4, 3}, {2, 1, 1}, {3, 5, 2}}, {2}},
+        FilterCase{"FiveMaskThreeTakesTheBest",
+                   3,
+                   {{0, 10, 10}, {1, 4, 3}, {2, 1, 1}, {3, 5, 2}, {4, 6, 1}},
                    {2}},
-        FilterCase{"FiveMaskThreeTakesTheBest", 3,
-                   {{0, 10, 10}, {1, 4, 3}, {2, 1, 1}, {3, 5, 2}, {4, 6, 1}}, {2}},
-        FilterCase{"SixMaskThreeTakesTheBestTwo", 3,
-                   {{0, 10, 10}, {1, 4, 3}, {2, 1, 1}, {3, 5, 2}, {4, 6, 1}, {5, 3, 1}}, {0, 2}},
-        FilterCase{"SevenMaskSevenTakesAll", 7,
+        FilterCase{"SixMaskThreeTakesTheBestTwo",
+                   3,
+                   {{0, 10, 10}, {1, 4, 3}, {2, 1, 1}, {3, 5, 2}, {4, 6, 1}, {5, 3, 1}},
+                   {0, 2}},
+        FilterCase{"SevenMaskSevenTakesAll",
+                   7,
                    {{0, 10, 10}, {1, 4, 3}, {2, 1, 1}, {3, 5, 2}, {4, 6, 1}, {5, 3, 1}, {6, 8, 0}},
                    {0, 1, 2, 3, 4, 5, 6}},
         FilterCase{"BaseOrderDoesNotMatter", 1, {{2, 4, 3}, {5, 1, 1}}, {5}}),
@@ -91,14 +101,15 @@ TEST(MoveChoiceTest, SortingLeavesTheBaseInItsOrder) {
 
 TEST(MoveChoiceTest, SixOrMoreCandidatesNeverImprovise) {
     LearningPlayer side = PlainSide(1);
-    side.improvisation = 9;
-    Learn(side, EmptyPosition(), {{0, 1, 1}, {1, 4, 3}, {2, 4, 3}, {3, 4, 3}, {4, 4, 3}, {5, 4, 3}});
+    side.parameters.improvisation = 9;
+    Learn(side, EmptyPosition(),
+          {{0, 1, 1}, {1, 4, 3}, {2, 4, 3}, {3, 4, 3}, {4, 4, 3}, {5, 4, 3}});
     EXPECT_EQ(ColumnsOver(side, EmptyPosition(), 300), (std::set<int>{0}));
 }
 
 TEST(MoveChoiceTest, ImprovisationNineAlwaysPlaysAtRandom) {
     LearningPlayer side = PlainSide(1);
-    side.improvisation = 9;
+    side.parameters.improvisation = 9;
     Learn(side, EmptyPosition(), {{0, 1, 1}});
     EXPECT_EQ(ColumnsOver(side, EmptyPosition(), 500).size(), 7u);
 }
@@ -107,7 +118,7 @@ TEST(MoveChoiceTest, DrawsComeInTheFixedOrder) {
     // Two candidates (a selection draw), fewer than six (an improvisation
     // draw, and a column draw when it fires): replay the draws by hand.
     LearningPlayer side = PlainSide(7);
-    side.improvisation = 4;
+    side.parameters.improvisation = 4;
     Learn(side, EmptyPosition(), {{1, 1, 1}, {6, 1, 1}});
     RandomSource random, replay;
     random.Seed(99);
@@ -125,7 +136,7 @@ TEST(MoveChoiceTest, SeededChoicesMatchTheRecordedGames) {
     // through the generator: the columns of the first sixteen calls from seed
     // 99 and the generator's state after two hundred.
     LearningPlayer side = PlainSide(7);
-    side.improvisation = 4;
+    side.parameters.improvisation = 4;
     Learn(side, EmptyPosition(), {{1, 1, 1}, {6, 1, 1}});
     RandomSource random;
     random.Seed(99);
@@ -139,7 +150,7 @@ TEST(MoveChoiceTest, SeededChoicesMatchTheRecordedGames) {
 
 TEST(MoveChoiceTest, MassacreOverridesTheExperience) {
     LearningPlayer side = PlainSide(1);
-    side.massacre = 1;
+    side.parameters.massacre = 1;
     const PositionRecord board = Bottom({"OOO...."});
     Learn(side, board, {{6, 1, 1}});
     EXPECT_EQ(ColumnsOver(side, board, 50), (std::set<int>{3}));
@@ -147,9 +158,9 @@ TEST(MoveChoiceTest, MassacreOverridesTheExperience) {
 
 TEST(MoveChoiceTest, AntiperdantOverridesEvenAWinningColumn) {
     LearningPlayer side = PlainSide(1);
-    side.massacre = 1;
-    side.antiperdant = 1;
-    side.auxiliaire = 1;
+    side.parameters.massacre = 1;
+    side.parameters.antiperdant = 1;
+    side.parameters.auxiliaire = 1;
     const PositionRecord board = Bottom({"###....", "OOO..OO"});
     EXPECT_EQ(ColumnsOver(side, board, 20), (std::set<int>{2}));
 }
@@ -159,8 +170,15 @@ TEST(MoveChoiceTest, DamagedEntriesNeverNameAColumnOffTheBoard) {
     // Nine entries for one position (a foreign file), some with columns
     // outside 0..6: only valid columns of the first seven can be drawn.
     Learn(side, EmptyPosition(),
-          {{-1, 1, 1}, {7, 1, 1}, {1000, 1, 1}, {2, 1, 1}, {3, 1, 1}, {-7, 1, 1}, {4, 1, 1},
-           {5, 1, 1}, {6, 1, 1}});
+          {{-1, 1, 1},
+           {7, 1, 1},
+           {1000, 1, 1},
+           {2, 1, 1},
+           {3, 1, 1},
+           {-7, 1, 1},
+           {4, 1, 1},
+           {5, 1, 1},
+           {6, 1, 1}});
     const std::set<int> seen = ColumnsOver(side, EmptyPosition(), 500);
     for (int c : seen) {
         EXPECT_GE(c, 0);

@@ -4,7 +4,11 @@
 #include <cstdint>
 
 #include "Boards.h"
+#include "learning/ExperienceFile.h"
+#include "learning/Learning.h"
 #include "learning/LearningPlayer.h"
+#include "learning/MoveChoice.h"
+#include "learning/Presets.h"
 
 namespace tholex {
 namespace {
@@ -18,21 +22,23 @@ using Nine = std::array<std::int32_t, 9>;
 // The side's fields read by their names, in that order: the oracle for which
 // value went where.
 Nine FieldsOf(const LearningPlayer& side) {
-    return {side.maxratio,         side.mincoup,     side.improvisation,
-            side.filtrechoix,      side.massacre,    side.apprentissage,
-            side.anti_enemi_lines, side.antiperdant, side.auxiliaire};
+    return {side.parameters.maxratio,         side.parameters.mincoup,
+            side.parameters.improvisation,    side.parameters.filtrechoix,
+            side.parameters.massacre,         side.parameters.apprentissage,
+            side.parameters.anti_enemi_lines, side.parameters.antiperdant,
+            side.parameters.auxiliaire};
 }
 
 void SetFields(LearningPlayer& side, const Nine& v) {
-    side.maxratio = v[0];
-    side.mincoup = v[1];
-    side.improvisation = v[2];
-    side.filtrechoix = v[3];
-    side.massacre = v[4];
-    side.apprentissage = v[5];
-    side.anti_enemi_lines = v[6];
-    side.antiperdant = v[7];
-    side.auxiliaire = v[8];
+    side.parameters.maxratio = v[0];
+    side.parameters.mincoup = v[1];
+    side.parameters.improvisation = v[2];
+    side.parameters.filtrechoix = v[3];
+    side.parameters.massacre = v[4];
+    side.parameters.apprentissage = v[5];
+    side.parameters.anti_enemi_lines = v[6];
+    side.parameters.antiperdant = v[7];
+    side.parameters.auxiliaire = v[8];
 }
 
 Nine AsNine(const PlayerParameters& p) {
@@ -55,10 +61,10 @@ TEST(PlayerTest, InitPlayerSetsTheDefaultsOnANewSide) {
 
 TEST(PlayerTest, InitPlayerKeepsAntiEnemiLinesAndTheExperience) {
     LearningPlayer side{};
-    side.anti_enemi_lines = 1;
+    side.parameters.anti_enemi_lines = 1;
     side.experience.Append(testing::Entry(EmptyPosition(), 3, 1, 1));
     InitPlayer(side, '#', 'O', "new.npc");
-    EXPECT_EQ(side.anti_enemi_lines, 1);
+    EXPECT_EQ(side.parameters.anti_enemi_lines, 1);
     EXPECT_EQ(ExperienceCount(side), 1);
 }
 
@@ -144,9 +150,9 @@ TEST_P(ParameterTest, GetParametersReturnsWhatSetParametersStored) {
     Nine out{};
     GetParameters(side, out[0], out[1], out[2], out[3], out[4], out[5], out[6], out[7], out[8]);
     EXPECT_EQ(out, v);
-    EXPECT_EQ(side.maxratio, v[0]);
-    EXPECT_EQ(side.auxiliaire, v[8]);
-    EXPECT_EQ(side.anti_enemi_lines, v[6]);
+    EXPECT_EQ(side.parameters.maxratio, v[0]);
+    EXPECT_EQ(side.parameters.auxiliaire, v[8]);
+    EXPECT_EQ(side.parameters.anti_enemi_lines, v[6]);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -2,7 +2,11 @@
 
 #include "Boards.h"
 #include "TempFolder.h"
+#include "learning/ExperienceFile.h"
+#include "learning/Learning.h"
 #include "learning/LearningPlayer.h"
+#include "learning/MoveChoice.h"
+#include "learning/Presets.h"
 
 namespace tholex {
 namespace {
@@ -18,27 +22,27 @@ class PresetTest : public ::testing::Test {
 // Each option gets a value of its own, so that two options exchanged in the
 // reading or the writing show in the file or in the fields.
 void SetDistinct(LearningPlayer& side, std::int32_t base) {
-    side.maxratio = base + 1;
-    side.mincoup = base + 2;
-    side.improvisation = base + 3;
-    side.filtrechoix = base + 4;
-    side.massacre = base + 5;
-    side.apprentissage = base + 6;
-    side.anti_enemi_lines = base + 7;
-    side.antiperdant = base + 8;
-    side.auxiliaire = base + 9;
+    side.parameters.maxratio = base + 1;
+    side.parameters.mincoup = base + 2;
+    side.parameters.improvisation = base + 3;
+    side.parameters.filtrechoix = base + 4;
+    side.parameters.massacre = base + 5;
+    side.parameters.apprentissage = base + 6;
+    side.parameters.anti_enemi_lines = base + 7;
+    side.parameters.antiperdant = base + 8;
+    side.parameters.auxiliaire = base + 9;
 }
 
 void ExpectDistinct(const LearningPlayer& side, std::int32_t base) {
-    EXPECT_EQ(side.maxratio, base + 1);
-    EXPECT_EQ(side.mincoup, base + 2);
-    EXPECT_EQ(side.improvisation, base + 3);
-    EXPECT_EQ(side.filtrechoix, base + 4);
-    EXPECT_EQ(side.massacre, base + 5);
-    EXPECT_EQ(side.apprentissage, base + 6);
-    EXPECT_EQ(side.anti_enemi_lines, base + 7);
-    EXPECT_EQ(side.antiperdant, base + 8);
-    EXPECT_EQ(side.auxiliaire, base + 9);
+    EXPECT_EQ(side.parameters.maxratio, base + 1);
+    EXPECT_EQ(side.parameters.mincoup, base + 2);
+    EXPECT_EQ(side.parameters.improvisation, base + 3);
+    EXPECT_EQ(side.parameters.filtrechoix, base + 4);
+    EXPECT_EQ(side.parameters.massacre, base + 5);
+    EXPECT_EQ(side.parameters.apprentissage, base + 6);
+    EXPECT_EQ(side.parameters.anti_enemi_lines, base + 7);
+    EXPECT_EQ(side.parameters.antiperdant, base + 8);
+    EXPECT_EQ(side.parameters.auxiliaire, base + 9);
 }
 
 struct UnchangedCase {
@@ -151,7 +155,7 @@ TEST_P(PresetValueTest, ANonNumberKeepsTheValue) {
     LearningPlayer side = Machine();
     side.experience.Append(testing::Entry(EmptyPosition(), 1, 1, 1));
     ReadPreset(side, path);
-    EXPECT_EQ(side.mincoup, GetParam().expected);
+    EXPECT_EQ(side.parameters.mincoup, GetParam().expected);
     EXPECT_EQ(ExperienceFileName(side), "new.npm");  // an empty avatar keeps the name
     EXPECT_EQ(ExperienceCount(side), 1);             // the experience is not touched
 }
@@ -164,7 +168,7 @@ TEST_F(PresetTest, ReadsTheSideOfItsOwnTokenOnly) {
     testing::WriteAll(path, "[#]\nmaxratio=8\navatar=other.npc\n");
     LearningPlayer side = Machine();
     ReadPreset(side, path);
-    EXPECT_EQ(side.maxratio, 3);
+    EXPECT_EQ(side.parameters.maxratio, 3);
     EXPECT_EQ(ExperienceFileName(side), "new.npm");
 }
 

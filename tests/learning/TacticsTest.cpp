@@ -44,21 +44,21 @@ INSTANTIATE_TEST_SUITE_P(
                       WinCase{"LeftmostOfTwo", {".OOO..."}, 'O', 0},
                       WinCase{"Vertical", {"..#....", "..#....", "..#...."}, '#', 2},
                       WinCase{"OtherTokenHasNone", {"OOO...."}, '#', -1},
-                      WinCase{"RisingDiagonal",
-                              {"..#O...", ".#OO...", "#OO#..."}, '#', 3},
+                      WinCase{"RisingDiagonal", {"..#O...", ".#OO...", "#OO#..."}, '#', 3},
                       WinCase{"NoRoomAboveFullColumn",
                               {"O......", "O......", "#......", "O......", "O......", "O......"},
-                              'O', -1}),
+                              'O',
+                              -1}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(TacticsTest, HasFourInRowSeesEveryDirection) {
     EXPECT_TRUE(HasFourInRow('O', Bottom({"OOOO..."})));
-    EXPECT_TRUE(HasFourInRow('O', Board({"......O", ".....O.", "....O..", "...O...", ".......",
-                                         "......."})));
-    EXPECT_TRUE(HasFourInRow('#', Board({"#......", ".#.....", "..#....", "...#...", ".......",
-                                         "......."})));
-    EXPECT_TRUE(HasFourInRow('#', Board({"......#", "......#", "......#", "......#", ".......",
-                                         "......."})));
+    EXPECT_TRUE(HasFourInRow(
+        'O', Board({"......O", ".....O.", "....O..", "...O...", ".......", "......."})));
+    EXPECT_TRUE(HasFourInRow(
+        '#', Board({"#......", ".#.....", "..#....", "...#...", ".......", "......."})));
+    EXPECT_TRUE(HasFourInRow(
+        '#', Board({"......#", "......#", "......#", "......#", ".......", "......."})));
     EXPECT_FALSE(HasFourInRow('O', Bottom({"OOO.OOO"})));
 }
 
@@ -71,8 +71,8 @@ TEST(TacticsTest, StackedPairRanksFirst) {
     // passes the vertical check, 9 * (1 + 3) = 36.
     const LearningPlayer side = Machine();
     for (char token : {'#', 'O'}) {
-        const PositionRecord board = Bottom({std::string("...") + token + "...",
-                                             std::string("...") + token + "..."});
+        const PositionRecord board =
+            Bottom({std::string("...") + token + "...", std::string("...") + token + "..."});
         EXPECT_EQ(RankedColumn(side, board, 0), 3) << token;
     }
 }
@@ -105,8 +105,8 @@ TEST(TacticsTest, EveryColumnLosingUsesFiftyTriesThenTheLeftmostPlayable) {
     // '#' threatens in row 4 over the whole width: any 'O' fills a landing
     // cell and then '#' completes a line. Column 0 is full.
     const LearningPlayer side = Machine();
-    const PositionRecord board = Board({"#......", "O......", "#......", "O......", "#.##.##",
-                                        "OOO#OO#"});
+    const PositionRecord board =
+        Board({"#......", "O......", "#......", "O......", "#.##.##", "OOO#OO#"});
     // Whatever the tries, every playable move lets '#' win at once.
     for (int c = 1; c < 7; ++c) {
         PositionRecord copy = board;
@@ -144,8 +144,8 @@ TEST(TacticsTest, FullColumnsRankLastAndAreNeverChosen) {
     // Columns 2, 3 and 4 are full (score 0), the others score 3; the
     // exchange sort moves the full columns back in the order 4, 2, 3.
     const LearningPlayer side = Machine();
-    const PositionRecord board = Board({"..O#O..", "..#O#..", "..O#O..", "..#O#..", "..O#O..",
-                                        "..#O#.."});
+    const PositionRecord board =
+        Board({"..O#O..", "..#O#..", "..O#O..", "..#O#..", "..O#O..", "..#O#.."});
     ASSERT_FALSE(HasFourInRow('O', board));
     ASSERT_FALSE(HasFourInRow('#', board));
     const int expected[] = {0, 1, 5, 6, 4, 2, 3};
@@ -186,7 +186,8 @@ TEST(TacticsTest, LineTestsAgreeWithACellByCellScanOnRandomBoards) {
     for (int n = 0; n < 20000; ++n) {
         PositionRecord b = EmptyPosition();
         const int density = random.DrawMod(4) + 1;
-        for (char& cell : b.cells) cell = random.DrawMod(5) < density ? codes[random.DrawMod(4)] : ' ';
+        for (char& cell : b.cells)
+            cell = random.DrawMod(5) < density ? codes[random.DrawMod(4)] : ' ';
         for (char token : {'O', '#'}) {
             ASSERT_EQ(HasFourInRow(token, b), AnyLineOf(token, b)) << n;
             int expected = -1;

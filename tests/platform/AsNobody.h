@@ -36,22 +36,22 @@ inline bool UnderCi() {
 }
 
 // Fails under CI, skips otherwise. A macro, as GTEST_SKIP returns from the test.
-#define THOLEX_REQUIRE_NOBODY()                                                         \
-    do {                                                                                \
-        std::string tholexWhy;                                                          \
-        if (!::tholex::testing::CanRunAsNobody(tholexWhy)) {                            \
+#define THOLEX_REQUIRE_NOBODY()                                                                   \
+    do {                                                                                          \
+        std::string tholexWhy;                                                                    \
+        if (!::tholex::testing::CanRunAsNobody(tholexWhy)) {                                      \
             if (::tholex::testing::UnderCi()) FAIL() << "permission case not run: " << tholexWhy; \
-            GTEST_SKIP() << "permission case not run: " << tholexWhy;                   \
-        }                                                                               \
+            GTEST_SKIP() << "permission case not run: " << tholexWhy;                             \
+        }                                                                                         \
     } while (false)
 
 // Root alone can give files to other users or make device nodes.
-#define THOLEX_REQUIRE_ROOT()                                                           \
-    do {                                                                                \
-        if (::geteuid() != 0) {                                                         \
-            if (::tholex::testing::UnderCi()) FAIL() << "root case not run: not root";  \
-            GTEST_SKIP() << "root case not run: not root";                              \
-        }                                                                               \
+#define THOLEX_REQUIRE_ROOT()                                                          \
+    do {                                                                               \
+        if (::geteuid() != 0) {                                                        \
+            if (::tholex::testing::UnderCi()) FAIL() << "root case not run: not root"; \
+            GTEST_SKIP() << "root case not run: not root";                             \
+        }                                                                              \
     } while (false)
 
 struct ProbeResult {

@@ -373,10 +373,10 @@ TEST_F(AtomicFileTest, LinksAreFollowedToTheFileTheyName) {
         const char* link;
         const char* target;
     };
-    for (const Write& w : {Write{"links/to-existing", "real/existing.npm"},
-                           Write{"links/dangling", "real/created.npm"},
-                           Write{"links/chain", "real/chain.npm"},
-                           Write{"links/absolute", "real/absolute.npm"}}) {
+    for (const Write& w :
+         {Write{"links/to-existing", "real/existing.npm"},
+          Write{"links/dangling", "real/created.npm"}, Write{"links/chain", "real/chain.npm"},
+          Write{"links/absolute", "real/absolute.npm"}}) {
         SCOPED_TRACE(w.link);
         FileFailure failure;
         ASSERT_TRUE(WriteFileAtomically(PathOf(w.link), w.link, failure)) << failure.Describe();
@@ -387,8 +387,8 @@ TEST_F(AtomicFileTest, LinksAreFollowedToTheFileTheyName) {
     EXPECT_EQ(fs::directory_iterator(PathOf("links")) == fs::directory_iterator(), false);
     std::set<std::string> real;
     for (const auto& e : fs::directory_iterator(PathOf("real"))) real.insert(e.path().filename());
-    EXPECT_EQ(real, (std::set<std::string>{"existing.npm", "created.npm", "chain.npm",
-                                           "absolute.npm"}));
+    EXPECT_EQ(real,
+              (std::set<std::string>{"existing.npm", "created.npm", "chain.npm", "absolute.npm"}));
 
     // A loop of links, and a link into a missing folder, name no file.
     fs::create_symlink("loop-b", PathOf("links/loop-a"));
@@ -497,9 +497,9 @@ TEST_F(AtomicFileTest, ASaveCanRequireTheFileItLoadedFrom) {
         bool replacedMeanwhile;
         bool succeeds;
     };
-    for (const Case& c : {Case{"SameFile", loaded, false, true},
-                          Case{"ReplacedMeanwhile", loaded, true, false},
-                          Case{"NoFileExpectedButOneIs", std::nullopt, false, false}}) {
+    for (const Case& c :
+         {Case{"SameFile", loaded, false, true}, Case{"ReplacedMeanwhile", loaded, true, false},
+          Case{"NoFileExpectedButOneIs", std::nullopt, false, false}}) {
         SCOPED_TRACE(c.name);
         WriteRaw(path, "loaded");
         std::optional<FileIdentity> required = c.required ? IdentityOf(path) : std::nullopt;
@@ -507,7 +507,9 @@ TEST_F(AtomicFileTest, ASaveCanRequireTheFileItLoadedFrom) {
         writer.RequireTarget(required);
         ASSERT_TRUE(writer.Open());
         ASSERT_TRUE(writer.Write("saved", 5));
-        if (c.replacedMeanwhile) { ASSERT_TRUE(WriteFileAtomically(path, "another program's")); }
+        if (c.replacedMeanwhile) {
+            ASSERT_TRUE(WriteFileAtomically(path, "another program's"));
+        }
         const std::string before = *ReadRaw(path);
         EXPECT_EQ(writer.Commit(), c.succeeds);
         if (c.succeeds) {

@@ -80,12 +80,12 @@ TEST_F(FileChecksTest, FailuresDescribeFileAndReason) {
         int error;
         const char* reason;
     };
-    for (const Case& c : {Case{FileFault::ReadOnly, EACCES, "read-only"},
-                          Case{FileFault::NotRegularFile, 0, "not a regular file"},
-                          Case{FileFault::NoTemporary, EACCES,
-                               "no room for a temporary in the folder"},
-                          Case{FileFault::DiskFull, ENOSPC, "disk full"},
-                          Case{FileFault::System, ENAMETOOLONG, "File name too long"}}) {
+    for (const Case& c :
+         {Case{FileFault::ReadOnly, EACCES, "read-only"},
+          Case{FileFault::NotRegularFile, 0, "not a regular file"},
+          Case{FileFault::NoTemporary, EACCES, "no room for a temporary in the folder"},
+          Case{FileFault::DiskFull, ENOSPC, "disk full"},
+          Case{FileFault::System, ENAMETOOLONG, "File name too long"}}) {
         const FileFailure failure{"dir/x.npm", c.fault, c.error};
         EXPECT_EQ(failure.Reason(), c.reason);
         EXPECT_EQ(failure.Describe(), std::string("dir/x.npm: ") + c.reason);

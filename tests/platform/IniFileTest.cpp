@@ -362,11 +362,11 @@ struct KeyWrite {
 
 const std::vector<KeyWrite>& SaveWrites() {
     static const std::vector<KeyWrite> writes = {
-        {"global", "autoreset", "1"},      {"global", "cas_gagnant", "3"},
-        {"global", "temps", "250"},        {"global", "flash", "/p/skinz/flash.bmp"},
-        {"O", "maxratio", "5"},            {"O", "avatar", "new.npm"},
-        {"#", "mincoup", "-9"},            {"#", "avatar", ""},
-        {"new section", "k", " spaced "},  {"GLOBAL", "Temps", "400"},
+        {"global", "autoreset", "1"},     {"global", "cas_gagnant", "3"},
+        {"global", "temps", "250"},       {"global", "flash", "/p/skinz/flash.bmp"},
+        {"O", "maxratio", "5"},           {"O", "avatar", "new.npm"},
+        {"#", "mincoup", "-9"},           {"#", "avatar", ""},
+        {"new section", "k", " spaced "}, {"GLOBAL", "Temps", "400"},
     };
     return writes;
 }
@@ -395,8 +395,7 @@ TEST_P(IniBatchTest, GivesTheBytesOfTheSameWritesMadeOneByOne) {
 INSTANTIATE_TEST_SUITE_P(
     Files, IniBatchTest,
     ::testing::Values(
-        std::pair{"Missing", std::string()},
-        std::pair{"Mixed", std::string(kMixedFile)},
+        std::pair{"Missing", std::string()}, std::pair{"Mixed", std::string(kMixedFile)},
         std::pair{"CrLf", std::string("[global]\r\ntemps=1\r\n\r\n[O]\r\navatar=a.npm\r\n")},
         std::pair{"ByteOrderMark", std::string("\xEF\xBB\xBF[global]\ntemps=1\n")},
         std::pair{"NoFinalLineEnd", std::string("[global]\ntemps=1")},

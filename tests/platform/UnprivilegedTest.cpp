@@ -62,7 +62,9 @@ class UnprivilegedTest : public testing::TempFolderTest {
     }
 
     void Give(const std::string& path, Owner owner) const {
-        if (owner == Owner::Nobody) { ASSERT_EQ(::chown(path.c_str(), nobodyUid_, nobodyGid_), 0); }
+        if (owner == Owner::Nobody) {
+            ASSERT_EQ(::chown(path.c_str(), nobodyUid_, nobodyGid_), 0);
+        }
     }
 
     std::set<std::string> NamesIn(const std::string& folder) const {
@@ -105,7 +107,9 @@ TEST_P(UnprivilegedWriteTest, ReplacesOnlyWhatAnOpenForWritingWouldAllow) {
         ASSERT_EQ(::chmod(path.c_str(), c.mode), 0);
     }
     struct stat before {};
-    if (c.fileExists) { ASSERT_EQ(::stat(path.c_str(), &before), 0); }
+    if (c.fileExists) {
+        ASSERT_EQ(::stat(path.c_str(), &before), 0);
+    }
 
     const testing::ProbeResult result = testing::RunAsNobody(probe_, {"write", path, "new bytes"});
     EXPECT_EQ(result.output, c.expected);
@@ -135,16 +139,15 @@ INSTANTIATE_TEST_SUITE_P(
     AsNobody, UnprivilegedWriteTest,
     ::testing::Values(
         WriteCase{"OwnFileKeepsItsMode", Folder::Own, true, Owner::Nobody, 0640, "ok"},
-        WriteCase{"ReadOnlyFileKeepsItsBytes", Folder::Own, true, Owner::Nobody, 0444,
-                  "read-only"},
+        WriteCase{"ReadOnlyFileKeepsItsBytes", Folder::Own, true, Owner::Nobody, 0444, "read-only"},
         WriteCase{"ForeignWritableFileInAWritableFolder", Folder::SharedByRoot, true, Owner::Root,
                   0666, "its owner, group or mode cannot be kept"},
-        WriteCase{"ForeignReadOnlyFileInAWritableFolder", Folder::SharedByRoot, true,
-                  Owner::Root, 0644, "read-only"},
-        WriteCase{"OwnFileInAFolderWithoutWritePermission", Folder::RootOnly, true,
-                  Owner::Nobody, 0644, "no room for a temporary in the folder"},
-        WriteCase{"NewFileInAFolderWithoutWritePermission", Folder::RootOnly, false,
-                  Owner::Nobody, 0644, "no room for a temporary in the folder"}),
+        WriteCase{"ForeignReadOnlyFileInAWritableFolder", Folder::SharedByRoot, true, Owner::Root,
+                  0644, "read-only"},
+        WriteCase{"OwnFileInAFolderWithoutWritePermission", Folder::RootOnly, true, Owner::Nobody,
+                  0644, "no room for a temporary in the folder"},
+        WriteCase{"NewFileInAFolderWithoutWritePermission", Folder::RootOnly, false, Owner::Nobody,
+                  0644, "no room for a temporary in the folder"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct LoadCase {
@@ -180,12 +183,10 @@ INSTANTIATE_TEST_SUITE_P(
         LoadCase{"OwnFile", Folder::Own, true, Owner::Nobody, 0600, "loadable"},
         LoadCase{"OwnReadOnlyFile", Folder::Own, true, Owner::Nobody, 0444, "read-only"},
         LoadCase{"OwnWriteOnlyFile", Folder::Own, true, Owner::Nobody, 0200, "cannot be read"},
-        LoadCase{"ForeignReadableFile", Folder::SharedByRoot, true, Owner::Root, 0644,
-                 "read-only"},
+        LoadCase{"ForeignReadableFile", Folder::SharedByRoot, true, Owner::Root, 0644, "read-only"},
         LoadCase{"ForeignPrivateFile", Folder::SharedByRoot, true, Owner::Root, 0600,
                  "cannot be read"},
-        LoadCase{"OwnFileInARootFolder", Folder::RootOnly, true, Owner::Nobody, 0600,
-                 "loadable"},
+        LoadCase{"OwnFileInARootFolder", Folder::RootOnly, true, Owner::Nobody, 0600, "loadable"},
         LoadCase{"MissingFile", Folder::Own, false, Owner::Nobody, 0600, "missing"}),
     [](const auto& info) { return std::string(info.param.name); });
 

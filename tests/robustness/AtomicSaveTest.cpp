@@ -7,8 +7,13 @@
 #include <functional>
 
 #include "Fixtures.h"
+#include "GameTestPeer.h"
 #include "game/Game.h"
+#include "learning/ExperienceFile.h"
+#include "learning/Learning.h"
 #include "learning/LearningPlayer.h"
+#include "learning/MoveChoice.h"
+#include "learning/Presets.h"
 #include "platform/IniFile.h"
 
 namespace tholex::robustness {
@@ -51,7 +56,7 @@ void KilledBeforeRename(const std::function<void()>& save) {
 }
 
 class AtomicExperienceSaveTest : public FolderTest {
-protected:
+  protected:
     void SetUp() override {
         FolderTest::SetUp();
         path_ = PathOf("machine.npm");
@@ -98,7 +103,7 @@ TEST_F(AtomicExperienceSaveTest, AKillBeforeTheRenameKeepsTheOldFile) {
 }
 
 class AtomicIniSaveTest : public FolderTest {
-protected:
+  protected:
     void SetUp() override {
         FolderTest::SetUp();
         path_ = PathOf("tholex.ini");
@@ -108,7 +113,7 @@ protected:
             "[other]\r\nkey=value\r\n";
         WriteFile(path_, previous_);
         InitPlayer(side_, kMachineToken, kPersonToken, std::string(3000, 'n') + ".npm");
-        side_.maxratio = 8;
+        side_.parameters.maxratio = 8;
     }
 
     std::string path_;
@@ -159,11 +164,11 @@ TEST_F(FolderTest, AQuitOnAFailingDiskKeepsEveryFile) {
 
     {
         Game game;
-        game.FormCreate(1u);
+        game.Start(1u);
         for (int c : {3, 3, 2, 4, 1, 5}) game.PersonMove(c);
-        game.state.MachineSide.experience.Assign(DistinctEntries(40));
+        game.MutableSide(SideId::Machine).experience.Assign(DistinctEntries(40));
         AtomicFileWriter::SetTestHooks({.failAfterBytes = 0});
-        EXPECT_THROW(game.Button1Click(), IniWriteError);
+        EXPECT_THROW(game.Quit(), IniWriteError);
         AtomicFileWriter::SetTestHooks({});
     }
     for (const auto& [name, content] : files) EXPECT_EQ(ReadFile(name), content) << name;

@@ -11,7 +11,11 @@
 #include <functional>
 
 #include "Fixtures.h"
+#include "learning/ExperienceFile.h"
+#include "learning/Learning.h"
 #include "learning/LearningPlayer.h"
+#include "learning/MoveChoice.h"
+#include "learning/Presets.h"
 #include "learning/RandomSource.h"
 
 namespace tholex::robustness {
@@ -22,10 +26,10 @@ constexpr std::int32_t kMax = INT32_MAX;
 
 // Parameter sets that together reach every step of the choice.
 const PlayerParameters kParameterSets[] = {
-    {3, 9, 2, 7, 1, 1, 0, 0, 0},      // the defaults
-    {3, 9, -1, 1, 0, 1, 0, 0, 0},     // experience only
-    {3, 9, 9, 7, 1, 1, 1, 1, 1},      // every tactic, ranked
-    {3, 9, 0, 3, 0, 1, 0, 1, 0},      // loss avoidance at random
+    {3, 9, 2, 7, 1, 1, 0, 0, 0},   // the defaults
+    {3, 9, -1, 1, 0, 1, 0, 0, 0},  // experience only
+    {3, 9, 9, 7, 1, 1, 1, 1, 1},   // every tactic, ranked
+    {3, 9, 0, 3, 0, 1, 0, 1, 0},   // loss avoidance at random
     {kMin, kMax, kMax, kMin, -1, 1, -1, -1, -1},
     {kMax, kMin, kMin, -1, 0, 1, 0, 0, 0},
 };
@@ -64,7 +68,7 @@ void LearnFromTheBase(LearningPlayer& side) {
 }
 
 class DamagedExperienceTest : public FolderTest {
-protected:
+  protected:
     void SetUp() override {
         FolderTest::SetUp();
         InitPlayer(side_, kMachineToken, kPersonToken, PathOf("side.npm"));
@@ -197,7 +201,8 @@ TEST_F(DamagedExperienceTest, AFileLargerThanMemoryIsRefused) {
     const long pages = ::sysconf(_SC_PHYS_PAGES);
     const long pageSize = ::sysconf(_SC_PAGESIZE);
     ASSERT_GT(pages, 0);
-    const std::uint64_t memory = static_cast<std::uint64_t>(pages) * static_cast<std::uint64_t>(pageSize);
+    const std::uint64_t memory =
+        static_cast<std::uint64_t>(pages) * static_cast<std::uint64_t>(pageSize);
     const std::uint64_t sizes[] = {
         std::max<std::uint64_t>(4 * memory, std::uint64_t{64} << 30) / kRecordSize * kRecordSize,
         (std::uint64_t{1} << 31) * kRecordSize + 2 * kRecordSize,
@@ -220,9 +225,9 @@ TEST_F(DamagedExperienceTest, AFileLargerThanMemoryIsRefused) {
 // sanitizer build proves them free of undefined behaviour, and the ratio is
 // the 32-bit one wherever that is defined.
 TEST(CounterArithmeticTest, BoundaryValuesAreDefined) {
-    const std::int32_t values[] = {kMin, kMin + 1, -1000000000, -101, -11, -10, -1, 0,
-                                   1,    2,        9,           10,   11,  100, 101, 214748364,
-                                   214748365, 1000000000, kMax - 1, kMax};
+    const std::int32_t values[] = {kMin, kMin + 1,  -1000000000, -101,       -11,      -10, -1,
+                                   0,    1,         2,           9,          10,       11,  100,
+                                   101,  214748364, 214748365,   1000000000, kMax - 1, kMax};
     for (std::int32_t plays : values) {
         for (std::int32_t wins : values) {
             const PositionRecord entry = At(EmptyPosition(), 0, plays, wins);
@@ -237,8 +242,8 @@ TEST(CounterArithmeticTest, BoundaryValuesAreDefined) {
                  {std::pair{1, 1}, std::pair{1, 0}, std::pair{10, 10}, std::pair{10, 0}}) {
                 LearningPlayer side{};
                 InitPlayer(side, kMachineToken, kPersonToken, "");
-                side.maxratio = wins;
-                side.mincoup = plays;
+                side.parameters.maxratio = wins;
+                side.parameters.mincoup = plays;
                 side.experience.Assign({entry});
                 const PositionRecord record = At(EmptyPosition(), 0, recordPlays, recordWins);
                 ReinforceEntry(side, record);

@@ -10,6 +10,7 @@
 #include <random>
 
 #include "Fixtures.h"
+#include "GameTestPeer.h"
 #include "game/Game.h"
 #include "platform/IniFile.h"
 
@@ -21,7 +22,7 @@ constexpr std::int32_t kMax = INT32_MAX;
 
 // Makes the folder current for the test and restores the previous one.
 class GameFolderTest : public FolderTest {
-protected:
+  protected:
     void SetUp() override {
         FolderTest::SetUp();
         previous_ = std::filesystem::current_path();
@@ -114,7 +115,8 @@ const DamagedSetup kSetups[] = {
      [] {
          WriteFile("new.npm", HostileExperience(7));
          WriteFile("tholex.ini", RandomBytes(3000, 8) + "\n[global]\nniveau=0\n");
-         WriteLevelPreset(RandomBytes(5000, 9) + "\n[O]\nmaxratio\n=\n[#]]]\nfiltrechoix=99999999999\n" +
+         WriteLevelPreset(RandomBytes(5000, 9) +
+                          "\n[O]\nmaxratio\n=\n[#]]]\nfiltrechoix=99999999999\n" +
                           std::string(1 << 20, 'x') + "\navatar=" + std::string(4000, 'a') +
                           "\n[#]\nmincoup=0\n[#]\nmincoup=5\n");
      }},
@@ -141,7 +143,8 @@ void ExpectSoundBoard(const PositionRecord& board) {
         for (int r = kRows - 1; r >= 0; --r) {
             const char cell = board.cells[CellIndex(r, c)];
             ASSERT_TRUE(cell == kEmpty || cell == kMachineToken || cell == kPersonToken)
-                << "cell " << r << "," << c << " holds byte " << int(static_cast<unsigned char>(cell));
+                << "cell " << r << "," << c << " holds byte "
+                << int(static_cast<unsigned char>(cell));
             if (cell == kEmpty) seenEmpty = true;
             if (cell != kEmpty && seenEmpty) emptyAbove = false;
         }
@@ -174,12 +177,12 @@ void PlaySession(Game& game, std::uint32_t seed) {
                 game.SetChecked(CheckBox::Autoformation, !game.Checked(CheckBox::Autoformation));
                 break;
             default:
-                game.Timer1Timer();
-                game.Timer2Timer();
-                game.Timer3Timer();
+                game.OnTrainerTick();
+                game.OnMachineTick();
+                game.OnAutoResetTick();
                 break;
         }
-        ExpectSoundBoard(game.state.Board);
+        ExpectSoundBoard(game.State().Board);
         if (::testing::Test::HasFatalFailure()) return;
     }
 }
@@ -201,19 +204,19 @@ TEST_F(GameFolderTest, GamesOnDamagedFilesKeepTheBoardSoundAndSaveEverything) {
         setup.write();
 
         Game game;
-        game.FormCreate(static_cast<std::uint32_t>(i + 1));
-        ExpectSoundBoard(game.state.Board);
+        game.Start(static_cast<std::uint32_t>(i + 1));
+        ExpectSoundBoard(game.State().Board);
         PlaySession(game, static_cast<std::uint32_t>(100 + i));
         if (HasFatalFailure()) return;
 
         // The quit saves both bases; a level folder that does not exist makes
         // the configuration's write fail, which is reported, not hidden.
         try {
-            game.Button1Click();
+            game.Quit();
         } catch (const IniWriteError& error) {
             EXPECT_FALSE(std::filesystem::is_directory(kLevelFolder)) << error.what();
         }
-        for (const LearningPlayer* side : {&game.state.MachineSide, &game.state.TrainerSide}) {
+        for (const LearningPlayer* side : {&game.State().MachineSide, &game.State().TrainerSide}) {
             std::error_code error;
             if (!std::filesystem::is_regular_file(side->avatar, error)) continue;  // none of ours
             EXPECT_TRUE(SameEntries(Reloaded(side->avatar), side->experience.Entries()))
@@ -232,14 +235,14 @@ TEST_F(GameFolderTest, AFolderPathOfThousandsOfCharacters) {
     }
     WriteFile("new.npm", HostileExperience(11));
     Game game;
-    game.FormCreate(42u);
+    game.Start(42u);
     PlaySession(game, 43);
     try {
-        game.Button1Click();
+        game.Quit();
     } catch (const IniWriteError&) {
         // The configuration cannot be written under such a path.
     }
-    ExpectSoundBoard(game.state.Board);
+    ExpectSoundBoard(game.State().Board);
 }
 
 }  // namespace

@@ -4,7 +4,11 @@
 #include <climits>
 
 #include "Fixtures.h"
+#include "learning/ExperienceFile.h"
+#include "learning/Learning.h"
 #include "learning/LearningPlayer.h"
+#include "learning/MoveChoice.h"
+#include "learning/Presets.h"
 #include "platform/IniFile.h"
 
 namespace tholex::robustness {
@@ -53,8 +57,7 @@ std::vector<DamagedIni> Cases() {
          With(With(Defaults(), &PlayerParameters::filtrechoix, INT32_MIN),
               &PlayerParameters::massacre, 0),
          "new.npm", ""},
-        {"sections without a closing bracket", "[O\nmaxratio=1\n[#\n", Defaults(), "new.npm",
-         "[O"},
+        {"sections without a closing bracket", "[O\nmaxratio=1\n[#\n", Defaults(), "new.npm", "[O"},
         {"nothing but brackets", "[\n]\n[]\n[[]]\n", Defaults(), "new.npm", "[[]]"},
     };
 }
@@ -76,7 +79,7 @@ TEST_F(DamagedIniTest, ReadsWhatItCanAndAWriteKeepsTheRest) {
         // the lines the write does not concern are still there.
         LearningPlayer trainer{};
         InitPlayer(trainer, kPersonToken, kMachineToken, std::string(3000, 't') + ".npc");
-        trainer.maxratio = INT32_MAX;
+        trainer.parameters.maxratio = INT32_MAX;
         WritePreset(machine, path);
         WritePreset(trainer, path);
         LearningPlayer machineAgain{};
@@ -100,8 +103,10 @@ TEST_F(DamagedIniTest, DuplicateSectionsAndKeysGiveOneOfTheirValues) {
     LearningPlayer machine{};
     InitPlayer(machine, kMachineToken, kPersonToken, "new.npm");
     ReadPreset(machine, path);
-    EXPECT_TRUE(machine.maxratio >= 1 && machine.maxratio <= 3) << machine.maxratio;
-    EXPECT_TRUE(machine.mincoup == 9 || machine.mincoup == 8) << machine.mincoup;
+    EXPECT_TRUE(machine.parameters.maxratio >= 1 && machine.parameters.maxratio <= 3)
+        << machine.parameters.maxratio;
+    EXPECT_TRUE(machine.parameters.mincoup == 9 || machine.parameters.mincoup == 8)
+        << machine.parameters.mincoup;
 
     // A write changes the value that is read, and only that.
     IniFile(path).WriteInteger("O", "maxratio", 12);

@@ -18,8 +18,12 @@
 #include <string>
 #include <vector>
 
+#include "learning/ExperienceFile.h"
+#include "learning/Learning.h"
 #include "learning/LearningPlayer.h"
+#include "learning/MoveChoice.h"
 #include "learning/PositionRecord.h"
+#include "learning/Presets.h"
 #include "platform/AtomicFile.h"
 
 namespace tholex::robustness {
@@ -39,7 +43,7 @@ inline void WriteFile(const std::string& path, const std::string& bytes) {
 // A fresh folder for one test, removed afterwards. The writer's hooks are
 // reset at both ends so that no injected failure leaks into another test.
 class FolderTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         AtomicFileWriter::SetTestHooks({});
         std::string pattern =
@@ -103,7 +107,8 @@ inline std::vector<PositionRecord> DistinctEntries(int n) {
     return entries;
 }
 
-inline bool SameEntries(const std::vector<PositionRecord>& a, const std::vector<PositionRecord>& b) {
+inline bool SameEntries(const std::vector<PositionRecord>& a,
+                        const std::vector<PositionRecord>& b) {
     if (a.size() != b.size()) return false;
     for (std::size_t i = 0; i < a.size(); ++i) {
         if (!SameBytes(a[i], b[i])) return false;

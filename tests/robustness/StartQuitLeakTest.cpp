@@ -26,7 +26,7 @@ namespace {
 
 // Answers every prompt at once, as a person who cancels.
 class SilentPrompts final : public tholex::UserPrompts {
-public:
+  public:
     void ShowMessage(QWidget*, const QString&) override {}
     tholex::Answer Confirm(QWidget*, const QString&) override { return tholex::Answer::Cancel; }
     QString OpenFileName(QWidget*, const tholex::FileDialogSpec&) override { return {}; }
@@ -35,7 +35,7 @@ public:
 };
 
 class NoLinks final : public tholex::LinkOpener {
-public:
+  public:
     void Open(const QString&) override {}
 };
 
@@ -61,10 +61,8 @@ int main(int argc, char** argv) {
         std::filesystem::temp_directory_path() /
         ("tholex-startquit-" + std::to_string(rd()) + "-" + std::to_string(rd()));
     std::filesystem::create_directories(folder);
-#ifdef THOLEX_SKINS_DIR
     std::filesystem::copy(THOLEX_SKINS_DIR, folder / "skinz",
                           std::filesystem::copy_options::recursive);
-#endif
     std::filesystem::current_path(folder);
 
     int result = 0;

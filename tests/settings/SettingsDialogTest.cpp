@@ -22,9 +22,14 @@
 #include <memory>
 
 #include "FakePrompts.h"
+#include "GameTestPeer.h"
 #include "dialogs/SettingsDialog.h"
 #include "game/Game.h"
+#include "learning/ExperienceFile.h"
+#include "learning/Learning.h"
 #include "learning/LearningPlayer.h"
+#include "learning/MoveChoice.h"
+#include "learning/Presets.h"
 #include "platform/IniFile.h"
 
 using tholex::Answer;
@@ -131,7 +136,8 @@ class SettingsDialogTest : public QObject {
     QString LevelFile() const { return dir_ + QStringLiteral("/skinz/debutant/tholex.ini"); }
     QString Path(const char* name) const { return dir_ + QLatin1Char('/') + QLatin1String(name); }
     LearningPlayer& PlayerOf(Side side) {
-        return side == Side::Machine ? game_->state.MachineSide : game_->state.TrainerSide;
+        return side == Side::Machine ? game_->MutableSide(tholex::SideId::Machine)
+                                     : game_->MutableSide(tholex::SideId::Trainer);
     }
 
     template <class T>
@@ -153,11 +159,12 @@ class SettingsDialogTest : public QObject {
     }
     void StartAutoplay() {
         game_->SetChecked(CheckBox::Autoformation, true);
-        QVERIFY(game_->TimerRunning(TimerId::Timer1));
+        QVERIFY(game_->TimerRunning(TimerId::TrainerMove));
     }
     bool AutoplayStopped() const {
-        return !game_->Checked(CheckBox::Autoformation) && !game_->TimerRunning(TimerId::Timer1) &&
-               !game_->TimerRunning(TimerId::Timer2);
+        return !game_->Checked(CheckBox::Autoformation) &&
+               !game_->TimerRunning(TimerId::TrainerMove) &&
+               !game_->TimerRunning(TimerId::MachineMove);
     }
 
     QString previousDir_;
@@ -177,7 +184,7 @@ void SettingsDialogTest::init() {
     dir_ = QDir::currentPath();
     QVERIFY(QDir().mkpath(QStringLiteral("skinz/debutant")));
     game_ = std::make_unique<Game>();
-    game_->FormCreate(1u);
+    game_->Start(1u);
     prompts_ = {};
     skinsShown_ = 0;
 }
@@ -220,7 +227,7 @@ void SettingsDialogTest::dialogShape() {
     QTest::keyClick(&dialog, Qt::Key_Escape);
     QVERIFY(!dialog.isVisible());
     QCOMPARE(Bar(QStringLiteral("cur_tent_mac"))->value(), 9);
-    QCOMPARE(game_->state.MachineSide.mincoup, 9);
+    QCOMPARE(game_->State().MachineSide.parameters.mincoup, 9);
 }
 
 // --- Change rules ---
@@ -276,36 +283,38 @@ Q_DECLARE_METATYPE(Nine)
 namespace {
 
 Nine FieldsOf(const LearningPlayer& side) {
-    return {side.maxratio,         side.mincoup,     side.improvisation,
-            side.filtrechoix,      side.massacre,    side.apprentissage,
-            side.anti_enemi_lines, side.antiperdant, side.auxiliaire};
+    return {side.parameters.maxratio,         side.parameters.mincoup,
+            side.parameters.improvisation,    side.parameters.filtrechoix,
+            side.parameters.massacre,         side.parameters.apprentissage,
+            side.parameters.anti_enemi_lines, side.parameters.antiperdant,
+            side.parameters.auxiliaire};
 }
 
 void SetFields(LearningPlayer& side, const Nine& v) {
-    side.maxratio = v[0];
-    side.mincoup = v[1];
-    side.improvisation = v[2];
-    side.filtrechoix = v[3];
-    side.massacre = v[4];
-    side.apprentissage = v[5];
-    side.anti_enemi_lines = v[6];
-    side.antiperdant = v[7];
-    side.auxiliaire = v[8];
+    side.parameters.maxratio = v[0];
+    side.parameters.mincoup = v[1];
+    side.parameters.improvisation = v[2];
+    side.parameters.filtrechoix = v[3];
+    side.parameters.massacre = v[4];
+    side.parameters.apprentissage = v[5];
+    side.parameters.anti_enemi_lines = v[6];
+    side.parameters.antiperdant = v[7];
+    side.parameters.auxiliaire = v[8];
 }
 
 struct SideNames {
-    QString echec, tent, bridexp, force;                   // maxratio .. filtrechoix
+    QString echec, tent, bridexp, force;                    // maxratio .. filtrechoix
     QString gagnant, apprendre, antiLines, couperdant, ia;  // massacre .. auxiliaire
 };
 
 SideNames NamesOf(Side side) {
     if (side == Side::Machine) {
-        return {"cur_echec_mac", "cur_tent_mac", "cur_bridexp_mac", "cur_force_mac",
-                "c_m_cgagnant",  "m_apprendre",  "m_antienmiline",  "m_couperdant",
-                "m_ia"};
+        return {"cur_echec_mac",  "cur_tent_mac", "cur_bridexp_mac",
+                "cur_force_mac",  "c_m_cgagnant", "m_apprendre",
+                "m_antienmiline", "m_couperdant", "m_ia"};
     }
-    return {"cur_echec_cli", "cur_tent_cli", "cur_bridexp_cli", "cur_force_cli", "c_c_cgagnant",
-            "c_apprendre",   "c_antienmiline", "c_couperdant",  "c_ia"};
+    return {"cur_echec_cli", "cur_tent_cli",   "cur_bridexp_cli", "cur_force_cli", "c_c_cgagnant",
+            "c_apprendre",   "c_antienmiline", "c_couperdant",    "c_ia"};
 }
 
 }  // namespace
@@ -327,10 +336,10 @@ void SettingsDialogTest::sideParametersRoundTrip_data() {
         QTest::newRow(qPrintable(QStringLiteral("machine %1 alone").arg(QLatin1String(flags[k]))))
             << machine << trainer;
     }
-    QTest::newRow("all flags on, machine") << Nine{6, 7, 8, 2, 1, 1, 1, 1, 1}
-                                           << Nine{3, 4, 5, 6, 0, 0, 0, 0, 0};
-    QTest::newRow("all flags on, trainer") << Nine{10, 0, 1, 7, 0, 0, 0, 0, 0}
-                                           << Nine{0, 10, 9, 1, 1, 1, 1, 1, 1};
+    QTest::newRow("all flags on, machine")
+        << Nine{6, 7, 8, 2, 1, 1, 1, 1, 1} << Nine{3, 4, 5, 6, 0, 0, 0, 0, 0};
+    QTest::newRow("all flags on, trainer")
+        << Nine{10, 0, 1, 7, 0, 0, 0, 0, 0} << Nine{0, 10, 9, 1, 1, 1, 1, 1, 1};
 }
 
 // Each direction on its own, checked by the names of the controls and of the
@@ -340,8 +349,8 @@ void SettingsDialogTest::sideParametersRoundTrip() {
     QFETCH(Nine, trainer);
 
     // Side -> controls.
-    SetFields(game_->state.MachineSide, machine);
-    SetFields(game_->state.TrainerSide, trainer);
+    SetFields(game_->MutableSide(tholex::SideId::Machine), machine);
+    SetFields(game_->MutableSide(tholex::SideId::Trainer), trainer);
     Dialog().LoadControls();
     for (const Side side : {Side::Machine, Side::Trainer}) {
         const Nine& v = side == Side::Machine ? machine : trainer;
@@ -359,8 +368,8 @@ void SettingsDialogTest::sideParametersRoundTrip() {
 
     // Controls -> side, from sides that hold other values.
     const Nine other = {0, 0, 0, 7, 0, 0, 0, 0, 0};
-    SetFields(game_->state.MachineSide, other);
-    SetFields(game_->state.TrainerSide, other);
+    SetFields(game_->MutableSide(tholex::SideId::Machine), other);
+    SetFields(game_->MutableSide(tholex::SideId::Trainer), other);
     Dialog().LoadControls();
     for (const Side side : {Side::Machine, Side::Trainer}) {
         const Nine& v = side == Side::Machine ? machine : trainer;
@@ -378,10 +387,12 @@ void SettingsDialogTest::sideParametersRoundTrip() {
     }
     Dialog().ApplySide(Side::Machine);
     Dialog().ApplySide(Side::Trainer);
-    QCOMPARE(FieldsOf(game_->state.MachineSide), machine);
-    QCOMPARE(FieldsOf(game_->state.TrainerSide), trainer);
-    QCOMPARE(Dialog().ParameterSnapshot(Side::Machine), GetParameters(game_->state.MachineSide));
-    QCOMPARE(Dialog().ParameterSnapshot(Side::Trainer), GetParameters(game_->state.TrainerSide));
+    QCOMPARE(FieldsOf(game_->MutableSide(tholex::SideId::Machine)), machine);
+    QCOMPARE(FieldsOf(game_->MutableSide(tholex::SideId::Trainer)), trainer);
+    QCOMPARE(Dialog().ParameterSnapshot(Side::Machine),
+             tholex::GetParameters(game_->MutableSide(tholex::SideId::Machine)));
+    QCOMPARE(Dialog().ParameterSnapshot(Side::Trainer),
+             tholex::GetParameters(game_->MutableSide(tholex::SideId::Trainer)));
 }
 
 void SettingsDialogTest::barsRespondToTheKeyboard() {
@@ -408,7 +419,7 @@ void SettingsDialogTest::forceEditIsNeverRead() {
     edit->setText(QStringLiteral("3"));
     QCOMPARE(Bar(QStringLiteral("cur_force_mac"))->value(), 7);
     Dialog().ApplySide(Side::Machine);
-    QCOMPARE(game_->state.MachineSide.filtrechoix, 7);
+    QCOMPARE(game_->State().MachineSide.parameters.filtrechoix, 7);
     // The next showing of the side writes the edit again, the bar unmoved.
     Dialog().ShowSide(Side::Machine);
     QCOMPARE(edit->text(), QStringLiteral("1"));
@@ -498,7 +509,7 @@ void SettingsDialogTest::temporisationEditRule() {
     QCOMPARE(Edit(QStringLiteral("v_temp"))->text(), shown);
     QCOMPARE(AutoplayStopped(), stopsAutoplay);
     // The option itself waits for an apply step.
-    QCOMPARE(game_->config.Temporisation, 250);
+    QCOMPARE(game_->Config().Temporisation, 250);
 }
 
 void SettingsDialogTest::storedOptionsOutOfRange_data() {
@@ -521,8 +532,8 @@ void SettingsDialogTest::storedOptionsOutOfRange() {
     QFETCH(int, bar);
     QFETCH(bool, stopsAutoplay);
 
-    game_->config.WhoStarts = whoStarts;
-    game_->config.Temporisation = temporisation;
+    game_->SetWhoStarts(whoStarts);
+    game_->SetTemporisation(temporisation);
     StartAutoplay();
     Dialog();  // created now: it reads the stored values
     QCOMPARE(AutoplayStopped(), stopsAutoplay);
@@ -534,8 +545,8 @@ void SettingsDialogTest::storedOptionsOutOfRange() {
     }
 
     Dialog().ApplySettings();
-    QCOMPARE(game_->config.WhoStarts, item);
-    QCOMPARE(game_->config.Temporisation, bar);
+    QCOMPARE(game_->Config().WhoStarts, item);
+    QCOMPARE(game_->Config().Temporisation, bar);
 }
 
 void SettingsDialogTest::denyRule() {
@@ -570,22 +581,22 @@ void SettingsDialogTest::storedAuxiliaryWithoutDeny() {
     QFETCH(bool, denyCheckedBefore);
     QFETCH(bool, auxiliaryEnabled);
 
-    LearningPlayer& trainer = game_->state.TrainerSide;
-    trainer.antiperdant = denyCheckedBefore ? 1 : 0;
+    LearningPlayer& trainer = game_->MutableSide(tholex::SideId::Trainer);
+    trainer.parameters.antiperdant = denyCheckedBefore ? 1 : 0;
     Dialog();
     QCOMPARE(Check(QStringLiteral("c_couperdant"))->isChecked(), denyCheckedBefore);
 
-    trainer.antiperdant = 0;
-    trainer.auxiliaire = 1;
+    trainer.parameters.antiperdant = 0;
+    trainer.parameters.auxiliaire = 1;
     Dialog().LoadControls();
     QVERIFY(!Check(QStringLiteral("c_couperdant"))->isChecked());
     QVERIFY(Check(QStringLiteral("c_ia"))->isChecked());
     QCOMPARE(Check(QStringLiteral("c_ia"))->isEnabled(), auxiliaryEnabled);
 
-    trainer.auxiliaire = 0;
+    trainer.parameters.auxiliaire = 0;
     Dialog().ApplySide(Side::Trainer);
-    QCOMPARE(trainer.auxiliaire, 1);
-    QCOMPARE(trainer.antiperdant, 0);
+    QCOMPARE(trainer.parameters.auxiliaire, 1);
+    QCOMPARE(trainer.parameters.antiperdant, 0);
 }
 
 // --- Apply, cancel and activation ---
@@ -598,19 +609,19 @@ void SettingsDialogTest::okAppliesAndStartsANewGame() {
     Bar(QStringLiteral("cur_force_cli"))->setValue(2);
     Tick(Check(QStringLiteral("c_m_cgagnant")));  // was checked
     Tick(Check(QStringLiteral("c_apprendre")));   // was checked
-    game_->state.Board.cells[38] = '#';
+    tholex::GameTestPeer::State(*game_).Board.cells[38] = '#';
 
     Click(QStringLiteral("ButtonValidate"));
     QVERIFY(!Dialog().isVisible());
-    QCOMPARE(game_->config.WhoStarts, 0);
-    QCOMPARE(game_->config.Temporisation, 600);
-    QCOMPARE(game_->state.MachineSide.maxratio, 5);
-    QCOMPARE(game_->state.MachineSide.massacre, 0);
-    QCOMPARE(game_->state.TrainerSide.filtrechoix, 2);
-    QCOMPARE(game_->state.TrainerSide.apprentissage, 0);
-    QCOMPARE(game_->state.TrainerSide.massacre, 1);
+    QCOMPARE(game_->Config().WhoStarts, 0);
+    QCOMPARE(game_->Config().Temporisation, 600);
+    QCOMPARE(game_->State().MachineSide.parameters.maxratio, 5);
+    QCOMPARE(game_->State().MachineSide.parameters.massacre, 0);
+    QCOMPARE(game_->State().TrainerSide.parameters.filtrechoix, 2);
+    QCOMPARE(game_->State().TrainerSide.parameters.apprentissage, 0);
+    QCOMPARE(game_->State().TrainerSide.parameters.massacre, 1);
     // A new game: the machine never starts ("always"), so the board is empty.
-    QCOMPARE(game_->state.Board.cells[38], ' ');
+    QCOMPARE(game_->State().Board.cells[38], ' ');
     // No file command has run: the configuration is not written.
     QVERIFY(!QFileInfo::exists(Path("tholex.ini")));
     QVERIFY(!QFileInfo::exists(LevelFile()));
@@ -632,8 +643,8 @@ void SettingsDialogTest::cancelPutsTheStoredValuesBack() {
     QCOMPARE(Bar(QStringLiteral("temporisation"))->value(), 250);
     // The temporisation bar moved back, which stops autoplay again.
     QVERIFY(AutoplayStopped());
-    QCOMPARE(game_->state.MachineSide.filtrechoix, 7);
-    QCOMPARE(game_->config.Temporisation, 250);
+    QCOMPARE(game_->State().MachineSide.parameters.filtrechoix, 7);
+    QCOMPARE(game_->Config().Temporisation, 250);
 }
 
 void SettingsDialogTest::activationFromAnotherWindowReloads() {
@@ -647,7 +658,7 @@ void SettingsDialogTest::activationFromAnotherWindowReloads() {
     mainWindow.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&mainWindow));
     // The side changed meanwhile (a level change, for instance).
-    game_->state.TrainerSide.mincoup = 4;
+    game_->MutableSide(tholex::SideId::Trainer).parameters.mincoup = 4;
     QCOMPARE(Bar(QStringLiteral("cur_force_mac"))->value(), 3);
 
     Dialog().activateWindow();
@@ -702,14 +713,14 @@ void SettingsDialogTest::okAfterAFileCommand() {
     QVERIFY(!QFileInfo::exists(LevelFile()));
 
     // Behind the dialog's back the sides now name other files.
-    SetExperienceFileName(game_->state.MachineSide, "elsewhere.npm");
-    SetExperienceFileName(game_->state.TrainerSide, "elsewhere.npc");
+    SetExperienceFileName(game_->MutableSide(tholex::SideId::Machine), "elsewhere.npm");
+    SetExperienceFileName(game_->MutableSide(tholex::SideId::Trainer), "elsewhere.npc");
     Bar(QStringLiteral("cur_tent_cli"))->setValue(3);
     Control<QRadioButton>(QStringLiteral("RadioGroup1_4"))->setChecked(true);
 
     Click(QStringLiteral("ButtonValidate"));
-    QCOMPARE(ExperienceFileName(game_->state.MachineSide), Std(Path("a.npm")));
-    QCOMPARE(ExperienceFileName(game_->state.TrainerSide), std::string("new.npc"));
+    QCOMPARE(ExperienceFileName(game_->State().MachineSide), Std(Path("a.npm")));
+    QCOMPARE(ExperienceFileName(game_->State().TrainerSide), std::string("new.npc"));
     // The configuration went to the level's file, the trainer's new values
     // included, and the global file names it.
     tholex::IniFile level(Std(LevelFile()));
@@ -718,7 +729,7 @@ void SettingsDialogTest::okAfterAFileCommand() {
     QCOMPARE(level.ReadString("O", "avatar", ""), Std(Path("a.npm")));
     QCOMPARE(tholex::IniFile(Std(Path("tholex.ini"))).ReadString("global", "fichier_config", ""),
              Std(LevelFile()));
-    QCOMPARE(game_->config.ConfigFile, Std(LevelFile()));
+    QCOMPARE(game_->Config().ConfigFile, Std(LevelFile()));
     QVERIFY(prompts_.messages.isEmpty());
 }
 
@@ -731,12 +742,12 @@ void SettingsDialogTest::sideSaveAfterAFileCommand() {
     QVERIFY(Dialog().FileCommandDone());
     tholex::PositionRecord board{};
     board.cells.fill(' ');
-    RecordOwnMove(game_->state.TrainerSide, board, 3);
+    RecordOwnMove(game_->MutableSide(tholex::SideId::Trainer), board, 3);
     QFile::remove(LevelFile());
 
     Bar(QStringLiteral("cur_echec_cli"))->setValue(6);
     Click(QStringLiteral("ButtonSauvexp_c"));
-    QCOMPARE(game_->state.TrainerSide.own_move_count, 0);
+    QCOMPARE(game_->State().TrainerSide.own_move_count, 0);
     QCOMPARE(tholex::IniFile(Std(LevelFile())).ReadInteger("#", "maxratio", -1), 6);
 }
 
@@ -794,7 +805,7 @@ void SettingsDialogTest::saveAsExtensionRule() {
     QCOMPARE(QFileInfo(savedPath).size(), 5 * 56);
     QCOMPARE(ExperienceFileName(PlayerOf(side)), Std(savedPath));
     QCOMPARE(Label(label)->text(), savedPath);
-    QCOMPARE(PlayerOf(side).mincoup, 2);  // the side was applied first
+    QCOMPARE(PlayerOf(side).parameters.mincoup, 2);  // the side was applied first
     QVERIFY(Dialog().FileCommandDone());
     QVERIFY(prompts_.confirmTexts.isEmpty());
 
@@ -825,7 +836,7 @@ void SettingsDialogTest::saveAsOverwrite() {
 
     WriteExperienceFile(Path("old.npm"), 3);
     const QByteArray before = Contents(Path("old.npm"));
-    GiveExperience(game_->state.MachineSide, 1);
+    GiveExperience(game_->MutableSide(tholex::SideId::Machine), 1);
     ShowAndActivate();
 
     prompts_.fileAnswers = {Path("old"), QString()};
@@ -833,7 +844,7 @@ void SettingsDialogTest::saveAsOverwrite() {
     Click(QStringLiteral("ButtonSauvexp_as_m"));
     QCOMPARE(prompts_.confirmTexts, QStringList{kOverwrite});
     QCOMPARE(Contents(Path("old.npm")) == before, !written);
-    QCOMPARE(ExperienceFileName(game_->state.MachineSide),
+    QCOMPARE(ExperienceFileName(game_->State().MachineSide),
              written ? Std(Path("old.npm")) : std::string("new.npm"));
     QCOMPARE(Label(QStringLiteral("fichier_exp_mac"))->text(),
              written ? Path("old.npm") : QStringLiteral("new.npm"));
@@ -885,7 +896,7 @@ void SettingsDialogTest::newExperience() {
 
 void SettingsDialogTest::loadExperience() {
     WriteExperienceFile(Path("big.npc"), 5);
-    game_->state.TrainerSide.filtrechoix = 4;
+    game_->MutableSide(tholex::SideId::Trainer).parameters.filtrechoix = 4;
     ShowAndActivate();
     Bar(QStringLiteral("cur_force_cli"))->setValue(1);
     Bar(QStringLiteral("cur_force_mac"))->setValue(2);
@@ -894,8 +905,8 @@ void SettingsDialogTest::loadExperience() {
     Click(QStringLiteral("Bchargexp_c"));
     QCOMPARE(prompts_.fileCalls.at(0).spec.filter, QStringLiteral("npc|*.npc"));
     QVERIFY(!prompts_.fileCalls.at(0).save);
-    QCOMPARE(ExperienceCount(game_->state.TrainerSide), 5);
-    QCOMPARE(ExperienceFileName(game_->state.TrainerSide), Std(Path("big.npc")));
+    QCOMPARE(ExperienceCount(game_->State().TrainerSide), 5);
+    QCOMPARE(ExperienceFileName(game_->State().TrainerSide), Std(Path("big.npc")));
     QCOMPARE(Label(QStringLiteral("fichier_exp_cli"))->text(), Path("big.npc"));
     // The trainer's controls show its snapshot again; the machine's keep
     // their edits.
@@ -908,18 +919,18 @@ void SettingsDialogTest::loadExperience() {
     prompts_.fileAnswers = {Path("missing.npc")};
     Click(QStringLiteral("Bchargexp_c"));
     QCOMPARE(prompts_.fileCalls.at(1).spec.fileName, Path("big.npc"));
-    QCOMPARE(ExperienceCount(game_->state.TrainerSide), 5);
+    QCOMPARE(ExperienceCount(game_->State().TrainerSide), 5);
     QCOMPARE(Label(QStringLiteral("fichier_exp_cli"))->text(), Path("missing.npc"));
 }
 
 void SettingsDialogTest::loadCancelled() {
-    GiveExperience(game_->state.MachineSide, 3);
+    GiveExperience(game_->MutableSide(tholex::SideId::Machine), 3);
     ShowAndActivate();
     Bar(QStringLiteral("cur_force_mac"))->setValue(2);
     prompts_.fileAnswers = {QString()};
     Click(QStringLiteral("Bchargexp_m"));
     QCOMPARE(prompts_.fileCalls.at(0).spec.filter, QStringLiteral("npm|*.npm"));
-    QCOMPARE(ExperienceCount(game_->state.MachineSide), 3);
+    QCOMPARE(ExperienceCount(game_->State().MachineSide), 3);
     QCOMPARE(Bar(QStringLiteral("cur_force_mac"))->value(), 2);
     QCOMPARE(Label(QStringLiteral("fichier_exp_mac"))->text(), QStringLiteral("new.npm"));
     QVERIFY(!Dialog().FileCommandDone());
@@ -928,14 +939,14 @@ void SettingsDialogTest::loadCancelled() {
 void SettingsDialogTest::trainerSaveTouchesOnlyTheTrainer() {
     WriteExperienceFile(Path("new.npm"), 2);
     const QByteArray machineFile = Contents(Path("new.npm"));
-    GiveExperience(game_->state.TrainerSide, 3);
+    GiveExperience(game_->MutableSide(tholex::SideId::Trainer), 3);
     ShowAndActivate();
     Bar(QStringLiteral("cur_echec_cli"))->setValue(7);
     Bar(QStringLiteral("cur_echec_mac"))->setValue(8);
 
     Click(QStringLiteral("ButtonSauvexp_c"));
-    QCOMPARE(game_->state.TrainerSide.maxratio, 7);
-    QCOMPARE(game_->state.MachineSide.maxratio, 3);
+    QCOMPARE(game_->State().TrainerSide.parameters.maxratio, 7);
+    QCOMPARE(game_->State().MachineSide.parameters.maxratio, 3);
     QCOMPARE(QFileInfo(Path("new.npc")).size(), 4 * 56);
     QCOMPARE(Contents(Path("new.npm")), machineFile);
     QVERIFY(!Dialog().FileCommandDone());
@@ -952,7 +963,7 @@ void SettingsDialogTest::savePreset() {
     tholex::IniFile level(Std(LevelFile()));
     QCOMPARE(level.ReadInteger("O", "improvisation", -1), 9);
     QCOMPARE(level.ReadInteger("global", "temps", -1), 120);
-    QCOMPARE(game_->config.Temporisation, 120);
+    QCOMPARE(game_->Config().Temporisation, 120);
     QVERIFY(!Dialog().FileCommandDone());
     QVERIFY(prompts_.fileCalls.empty());
 }
@@ -996,13 +1007,13 @@ void SettingsDialogTest::savePresetAs() {
         tholex::IniFile level(Std(LevelFile()));
         QCOMPARE(level.ReadInteger("O", "filtrechoix", -1), 3);
         QCOMPARE(level.ReadInteger("global", "cas_gagnant", -1), 1);
-        QCOMPARE(game_->state.MachineSide.filtrechoix, 3);
+        QCOMPARE(game_->State().MachineSide.parameters.filtrechoix, 3);
         QCOMPARE(Label(QStringLiteral("Labelconf"))->text(), Path("mine.ini"));
-        QCOMPARE(game_->config.ConfigFile, Std(LevelFile()));
+        QCOMPARE(game_->Config().ConfigFile, Std(LevelFile()));
         Dialog().LoadControls();
         QCOMPARE(Label(QStringLiteral("Labelconf"))->text(), LevelFile());
     } else {
-        QCOMPARE(game_->state.MachineSide.filtrechoix, 7);
+        QCOMPARE(game_->State().MachineSide.parameters.filtrechoix, 7);
         QCOMPARE(Label(QStringLiteral("Labelconf"))->text(), LevelFile());
     }
     Click(QStringLiteral("ButtonSaveconf"));
@@ -1036,8 +1047,8 @@ void SettingsDialogTest::loadPreset() {
     QCOMPARE(spec.filter, QStringLiteral("ini|*.ini"));
     QCOMPARE(spec.defaultExtension, QStringLiteral("ini"));
 
-    QCOMPARE(game_->config.WhoStarts, 4);
-    QCOMPARE(game_->config.Temporisation, 400);
+    QCOMPARE(game_->Config().WhoStarts, 4);
+    QCOMPARE(game_->Config().Temporisation, 400);
     QVERIFY(Control<QRadioButton>(QStringLiteral("RadioGroup1_4"))->isChecked());
     QCOMPARE(Bar(QStringLiteral("temporisation"))->value(), 400);
     QCOMPARE(Bar(QStringLiteral("cur_echec_mac"))->value(), 5);
@@ -1048,8 +1059,8 @@ void SettingsDialogTest::loadPreset() {
     QVERIFY(Check(QStringLiteral("c_ia"))->isChecked());
     QCOMPARE(Label(QStringLiteral("fichier_exp_mac"))->text(), Path("champ.npm"));
     QCOMPARE(Label(QStringLiteral("fichier_exp_cli"))->text(), Path("coach.npc"));
-    QCOMPARE(ExperienceCount(game_->state.MachineSide), 3);
-    QCOMPARE(ExperienceCount(game_->state.TrainerSide), 2);
+    QCOMPARE(ExperienceCount(game_->State().MachineSide), 3);
+    QCOMPARE(ExperienceCount(game_->State().TrainerSide), 2);
     QCOMPARE(Label(QStringLiteral("Labelconf"))->text(), LevelFile());
     QVERIFY(Dialog().FileCommandDone());
     // Nothing is written into a global file in the current folder.
@@ -1060,7 +1071,7 @@ void SettingsDialogTest::loadPreset() {
 void SettingsDialogTest::configWriteFailureIsShown() {
     // Without the level's folder the configuration cannot be written.
     QVERIFY(QDir(Path("skinz")).removeRecursively());
-    GiveExperience(game_->state.MachineSide, 2);
+    GiveExperience(game_->MutableSide(tholex::SideId::Machine), 2);
     ShowAndActivate();
     prompts_.fileAnswers = {Path("m1")};
     Click(QStringLiteral("ButtonSauvexp_as_m"));
@@ -1071,7 +1082,7 @@ void SettingsDialogTest::configWriteFailureIsShown() {
     Click(QStringLiteral("ButtonSauvexp_m"));
     QCOMPARE(prompts_.messages.size(), 1);
     QVERIFY(prompts_.messages[0].contains(QStringLiteral("tholex.ini")));
-    QCOMPARE(game_->state.MachineSide.mincoup, 1);
+    QCOMPARE(game_->State().MachineSide.parameters.mincoup, 1);
     QCOMPARE(QFileInfo(Path("m1.npm")).size(), 3 * 56);
 
     // "&OK" applies both sides and starts the new game; one message.
@@ -1079,8 +1090,8 @@ void SettingsDialogTest::configWriteFailureIsShown() {
     Bar(QStringLiteral("cur_tent_cli"))->setValue(3);
     Click(QStringLiteral("ButtonValidate"));
     QCOMPARE(prompts_.messages.size(), 2);
-    QCOMPARE(game_->state.MachineSide.mincoup, 2);
-    QCOMPARE(game_->state.TrainerSide.mincoup, 3);
+    QCOMPARE(game_->State().MachineSide.parameters.mincoup, 2);
+    QCOMPARE(game_->State().TrainerSide.parameters.mincoup, 3);
     QVERIFY(!Dialog().isVisible());
 
     ShowAndActivate();

@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "Fakes.h"
+#include "GameTestPeer.h"
 #include "dialogs/SkinsDialog.h"
 #include "game/Game.h"
 #include "learning/PositionRecord.h"
@@ -85,10 +86,14 @@ class SkinsDialogTest : public QObject {
 
     // Four drawable pictures in force, so that only what a test breaks fails.
     void GoodPictures() {
-        game_->config.MachineTokenPicture = Save("m.bmp", Opaque({20, 20}, kRed)).toStdString();
-        game_->config.PlayerTokenPicture = Save("p.bmp", Opaque({20, 20}, kBlue)).toStdString();
-        game_->config.FlashPicture = Save("f.bmp", Opaque({20, 20}, kGreen)).toStdString();
-        game_->config.GridPicture = Save("g.bmp", Opaque({30, 30}, kBlue)).toStdString();
+        game_->SetPicture(tholex::Picture::MachineToken,
+                          Save("m.bmp", Opaque({20, 20}, kRed)).toStdString());
+        game_->SetPicture(tholex::Picture::PlayerToken,
+                          Save("p.bmp", Opaque({20, 20}, kBlue)).toStdString());
+        game_->SetPicture(tholex::Picture::Flash,
+                          Save("f.bmp", Opaque({20, 20}, kGreen)).toStdString());
+        game_->SetPicture(tholex::Picture::Grid,
+                          Save("g.bmp", Opaque({30, 30}, kBlue)).toStdString());
     }
 
   private slots:
@@ -100,7 +105,7 @@ class SkinsDialogTest : public QObject {
         QVERIFY(QDir::setCurrent(startDir_));
         view_ = RecordingTableView{};
         game_ = std::make_unique<Game>(&view_);
-        game_->config.StartDir = startDir_.toStdString();
+        tholex::GameTestPeer::StartFolder(*game_) = startDir_.toStdString();
         prompts_ = FakePrompts{};
         dialog_ = std::make_unique<SkinsDialog>(*game_, prompts_);
     }
@@ -159,17 +164,17 @@ class SkinsDialogTest : public QObject {
         for (const Row& row : rows) {
             const QString chosen =
                 Save(QString::fromLatin1(row.button) + ".bmp", Opaque({40, 40}, chosenColour));
-            const ConfigState before = game_->config;
+            const ConfigState before = game_->Config();
             prompts_.pictureAnswers = {chosen};
             Click(row.button);
             QVERIFY2(prompts_.pictureFolders.last() == startDir_ + row.folder, row.button);
-            QVERIFY2(game_->config.*row.path == chosen.toStdString(), row.button);
+            QVERIFY2(game_->Config().*row.path == chosen.toStdString(), row.button);
             ConfigState expected = before;
             expected.*row.path = chosen.toStdString();
-            QVERIFY2(game_->config.MachineTokenPicture == expected.MachineTokenPicture &&
-                         game_->config.PlayerTokenPicture == expected.PlayerTokenPicture &&
-                         game_->config.FlashPicture == expected.FlashPicture &&
-                         game_->config.GridPicture == expected.GridPicture,
+            QVERIFY2(game_->Config().MachineTokenPicture == expected.MachineTokenPicture &&
+                         game_->Config().PlayerTokenPicture == expected.PlayerTokenPicture &&
+                         game_->Config().FlashPicture == expected.FlashPicture &&
+                         game_->Config().GridPicture == expected.GridPicture,
                      row.button);
             QVERIFY2(Shot().pixelColor(row.drawnAt) == chosenColour, row.button);
         }
@@ -178,14 +183,14 @@ class SkinsDialogTest : public QObject {
 
     void cancellingGridKeepsPictureAndPreview() {
         GoodPictures();
-        const std::string grid = game_->config.GridPicture;
+        const std::string grid = game_->Config().GridPicture;
         ShowAndSettle();
         const QImage before = Preview();
         prompts_.pictureAnswers = {QString()};
         Click("ButtonGrid");
         Settle();
         QCOMPARE(prompts_.pictureFolders.size(), 1);
-        QCOMPARE(game_->config.GridPicture, grid);
+        QCOMPARE(game_->Config().GridPicture, grid);
         QCOMPARE(Preview(), before);
         QCOMPARE(prompts_.messages, QStringList());
     }
@@ -207,7 +212,7 @@ class SkinsDialogTest : public QObject {
         prompts_.pictureAnswers = {jpeg};
         Click("ButtonJJ");
         Settle();
-        QCOMPARE(game_->config.MachineTokenPicture, jpeg.toStdString());
+        QCOMPARE(game_->Config().MachineTokenPicture, jpeg.toStdString());
         QCOMPARE(prompts_.messages, QStringList{kFailure});
 
         for (int i = 0; i < 3; ++i) {
@@ -239,12 +244,12 @@ class SkinsDialogTest : public QObject {
     // others still drawn, nothing while the dialog is hidden.
     void failingPicturesAtShowing() {
         GoodPictures();
-        game_->config.MachineTokenPicture = "absent.bmp";
+        game_->SetPicture(tholex::Picture::MachineToken, "absent.bmp");
         QFile junk(folder_->filePath("junk.bmp"));
         QVERIFY(junk.open(QIODevice::WriteOnly));
         junk.write("BM this is no picture");
         junk.close();
-        game_->config.GridPicture = junk.fileName().toStdString();
+        game_->SetPicture(tholex::Picture::Grid, junk.fileName().toStdString());
 
         Shot();  // drawing the hidden dialog
         Settle();
@@ -265,7 +270,8 @@ class SkinsDialogTest : public QObject {
         for (const QSize size : sizes) {
             const QByteArray what =
                 QByteArray::number(size.width()) + "x" + QByteArray::number(size.height());
-            game_->config.GridPicture = Save("grid.bmp", Opaque(size, kRed)).toStdString();
+            game_->SetPicture(tholex::Picture::Grid,
+                              Save("grid.bmp", Opaque(size, kRed)).toStdString());
             const QImage shot = Shot();
             const QColor ground = Background(shot);
             // Corners inside (away from the transparent lower-left pixel).
@@ -297,7 +303,8 @@ class SkinsDialogTest : public QObject {
             }
             // A spot of the ground colour inside the body, cut off from the edge.
             token.setPixelColor(20, 20, row.ground);
-            game_->config.MachineTokenPicture = Save("token.bmp", token).toStdString();
+            game_->SetPicture(tholex::Picture::MachineToken,
+                              Save("token.bmp", token).toStdString());
             const QImage shot = Shot();
             const QColor background = Background(shot);
             QVERIFY(background != row.ground && background != row.body);
@@ -313,7 +320,7 @@ class SkinsDialogTest : public QObject {
     void previewMakesStartDirCurrent() {
         GoodPictures();
         Save("trame.bmp", Opaque({10, 10}, kRed));
-        game_->config.GridPicture = "trame.bmp";
+        game_->SetPicture(tholex::Picture::Grid, "trame.bmp");
         QVERIFY(QDir().mkdir(startDir_ + "/elsewhere"));
         QVERIFY(QDir::setCurrent(startDir_ + "/elsewhere"));
         QCOMPARE(Shot().pixelColor(8, 100), kRed);
@@ -330,8 +337,8 @@ class SkinsDialogTest : public QObject {
         prompts_.pictureAnswers = {flash, grid};
         Click("ButtonFlash");
         Click("ButtonGrid");
-        game_->state.Board = EmptyPosition();
-        game_->state.Board.cells[CellIndex(5, 3)] = kPersonToken;
+        tholex::GameTestPeer::State(*game_).Board = EmptyPosition();
+        tholex::GameTestPeer::State(*game_).Board.cells[CellIndex(5, 3)] = kPersonToken;
         view_ = RecordingTableView{};
 
         Click("Button1");
@@ -339,7 +346,7 @@ class SkinsDialogTest : public QObject {
         QVERIFY(view_.erased >= 1);
         QVERIFY(!view_.grids.empty());
         QCOMPARE(view_.grids.back(), grid.toStdString());
-        QCOMPARE(game_->state.Board.cells[CellIndex(5, 3)], kEmpty);  // a fresh board
+        QCOMPARE(game_->State().Board.cells[CellIndex(5, 3)], kEmpty);  // a fresh board
 
         // The next winning line is flashed with the new picture.
         PositionRecord line = EmptyPosition();
@@ -354,10 +361,10 @@ class SkinsDialogTest : public QObject {
     // pick is refused with the failure message and nothing changes.
     void pathWithLineBreakIsRefused() {
         GoodPictures();
-        const ConfigState before = game_->config;
+        const ConfigState before = game_->Config();
         prompts_.pictureAnswers = {startDir_ + "/two\nlines.bmp"};
         Click("ButtonFlash");
-        QCOMPARE(game_->config.FlashPicture, before.FlashPicture);
+        QCOMPARE(game_->Config().FlashPicture, before.FlashPicture);
         QCOMPARE(prompts_.messages, QStringList{kFailure});
     }
 };

@@ -39,7 +39,7 @@ TEST(BitPositionTest, FindsLinesInEveryDirectionAndNoneAcrossColumnEdges) {
     };
     for (const Case& c : cases) {
         const PositionRecord board = Board(c.rows);
-        EXPECT_EQ(HasFour(FromBoard(board, kMachineToken).own), c.four) << c.name;
+        EXPECT_EQ(HasLine(FromBoard(board, kMachineToken).own), c.four) << c.name;
     }
 }
 

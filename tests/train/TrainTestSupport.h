@@ -14,7 +14,11 @@
 #include <vector>
 
 #include "config/Config.h"
+#include "learning/ExperienceFile.h"
+#include "learning/Learning.h"
 #include "learning/LearningPlayer.h"
+#include "learning/MoveChoice.h"
+#include "learning/Presets.h"
 
 namespace tholex::train::testing {
 
@@ -75,8 +79,7 @@ inline PlayerParameters DefaultParameters() {
 inline void WriteLevelPreset(int level, const PlayerParameters& machine,
                              const std::string& machineFile, const PlayerParameters& trainer,
                              const std::string& trainerFile) {
-    const std::string folder(
-        kLevelFolders[level >= 0 && level < kLevelCount ? level : kLevelCount]);
+    const std::string folder(LevelOf(level).folder);
     WriteFile(std::filesystem::path("skinz") / folder / "tholex.ini",
               "[global]\nautoreset=0\ncas_gagnant=2\ntemps=250\n" +
                   SideSection(kMachineToken, machine, machineFile) +

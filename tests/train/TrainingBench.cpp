@@ -9,6 +9,7 @@
 #include <random>
 #include <vector>
 
+#include "GameTestPeer.h"
 #include "Opponents.h"
 #include "TrainTestSupport.h"
 #include "Training.h"
@@ -46,21 +47,21 @@ void Training(benchmark::State& state) {
     testing::PlayFolder folder;
     NullTableView view;
     auto game = std::make_unique<Game>(&view);
-    game->FormCreate(1);
-    game->state.MachineSide.experience.Assign(GrownBase(state.range(0), 1));
-    game->state.TrainerSide.experience.Assign(GrownBase(state.range(0), 2));
+    game->Start(1);
+    game->MutableSide(SideId::Machine).experience.Assign(GrownBase(state.range(0), 1));
+    game->MutableSide(SideId::Trainer).experience.Assign(GrownBase(state.range(0), 2));
     game->SetChecked(CheckBox::Autoformation, true);
     game->NewGame();
     std::int64_t games = 0;
     for (auto _ : state) {
         PlayAutoplayGame(*game);
-        game->Timer3Timer();
+        game->OnAutoResetTick();
         ++games;
     }
     state.SetItemsProcessed(games);
     state.counters["games/s"] =
         benchmark::Counter(static_cast<double>(games), benchmark::Counter::kIsRate);
-    state.counters["machine base"] = ExperienceCount(game->state.MachineSide);
+    state.counters["machine base"] = ExperienceCount(game->State().MachineSide);
 }
 BENCHMARK(Training)->Arg(0)->Arg(1000)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(
     benchmark::kMicrosecond);

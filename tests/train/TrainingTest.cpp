@@ -1,3 +1,4 @@
+#include "GameTestPeer.h"
 #include "Training.h"
 
 #include <gtest/gtest.h>
@@ -31,7 +32,7 @@ using testing::WriteLevelPreset;
 // A table started in the current folder, in autoplay.
 std::unique_ptr<Game> StartAutoplay(std::uint32_t seed, TableView* view) {
     auto game = std::make_unique<Game>(view);
-    game->FormCreate(seed);
+    game->Start(seed);
     game->SetChecked(CheckBox::Autoformation, true);
     return game;
 }
@@ -46,11 +47,11 @@ TEST(TrainingTest, CountsEveryGameAsTheTableScoresIt) {
     EXPECT_FALSE(result.interrupted);
     EXPECT_EQ(result.tally.stuck, 0);
     // The table counts each win once, when the winning token drops.
-    EXPECT_EQ(result.tally.machineWins, game->state.MachineScore);
-    EXPECT_EQ(result.tally.personSideWins, game->state.TrainerScore);
-    EXPECT_EQ(game->state.PersonScore, 0);
-    EXPECT_GT(ExperienceCount(game->state.MachineSide), 0);
-    EXPECT_GT(ExperienceCount(game->state.TrainerSide), 0);
+    EXPECT_EQ(result.tally.machineWins, game->State().MachineScore);
+    EXPECT_EQ(result.tally.personSideWins, game->State().TrainerScore);
+    EXPECT_EQ(game->State().PersonScore, 0);
+    EXPECT_GT(ExperienceCount(game->State().MachineSide), 0);
+    EXPECT_GT(ExperienceCount(game->State().TrainerSide), 0);
     // The last game is left on the table, finished.
     EXPECT_TRUE(GameOver(*game));
 
@@ -64,7 +65,7 @@ TEST(TrainingTest, CountsEveryGameAsTheTableScoresIt) {
         wins += p.machineWins;
     }
     EXPECT_EQ(wins, result.tally.machineWins);
-    EXPECT_EQ(result.curve.back().machineExperience, ExperienceCount(game->state.MachineSide));
+    EXPECT_EQ(result.curve.back().machineExperience, ExperienceCount(game->State().MachineSide));
 }
 
 TEST(TrainingTest, ALastShortBlockIsKept) {
@@ -84,8 +85,8 @@ TEST(TrainingTest, BothSidesRecordTheOthersMovesAsInAutoplay) {
     PlayAutoplayGame(*game);
     ASSERT_TRUE(GameOver(*game));
     // Each side's opponent history holds the other's moves: the timers run.
-    const LearningPlayer& machine = game->state.MachineSide;
-    const LearningPlayer& trainer = game->state.TrainerSide;
+    const LearningPlayer& machine = game->State().MachineSide;
+    const LearningPlayer& trainer = game->State().TrainerSide;
     EXPECT_GT(machine.opponent_move_count, 0);
     EXPECT_EQ(machine.opponent_move_count, trainer.own_move_count);
     EXPECT_EQ(trainer.opponent_move_count, machine.own_move_count);
@@ -111,7 +112,7 @@ TEST(TrainingTest, AStuckTableEndsTheGameInsteadOfHanging) {
     NullTableView view;
     // Autoplay off: the timers are stopped, so their ticks do nothing.
     Game game(&view);
-    game.FormCreate(2);
+    game.Start(2);
     ASSERT_FALSE(GameOver(game));
     EXPECT_EQ(PlayAutoplayGame(game), Outcome::Stuck);
 
@@ -128,7 +129,7 @@ TEST(TrainingTest, SameFolderAndSeedRepeatTheSameGames) {
         NullTableView view;
         auto game = StartAutoplay(seed, &view);
         const TrainingResult result = RunTraining(*game, 200, 20, nullptr, {});
-        game->Button1Click();
+        game->Quit();
         return std::make_pair(result.tally.machineWins, ReadFile("new.npm") + ReadFile("new.npc"));
     };
     const auto first = run(77);
@@ -147,7 +148,7 @@ TEST(EvaluationTest, PlaysHalfTheGamesEachWayWithLearningOffAndWritesNothing) {
         NullTableView view;
         auto game = StartAutoplay(4, &view);
         RunTraining(*game, 50, 50, nullptr, {});
-        game->Button1Click();
+        game->Quit();
     }
     std::set<std::pair<std::string, std::string>> before;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.Path()))
@@ -182,22 +183,22 @@ TEST(EvaluationTest, TheOpponentPlaysThePersonsTokensAndTheMachineAnswers) {
     PlayFolder folder;
     NullTableView view;
     Game game(&view);
-    game.FormCreate(1);
-    game.state.MachineSide.apprentissage = 0;
-    game.config.WhoStarts = 0;  // the person's side starts
+    game.Start(1);
+    game.MutableSide(SideId::Machine).parameters.apprentissage = 0;
+    game.SetWhoStarts(0);  // the person's side starts
     game.NewGame();
     ReferenceOpponent opponent({OpponentKind::Random, 0}, 1);
     const Outcome outcome = PlayAgainstReference(game, opponent);
     ASSERT_NE(outcome, Outcome::Stuck);
     int machine = 0, person = 0;
-    for (char cell : game.state.Board.cells) {
+    for (char cell : game.State().Board.cells) {
         machine += cell == kMachineToken;
         person += cell == kPersonToken;
     }
     // The person's side moved first and the two sides alternated.
     EXPECT_TRUE(person == machine || person == machine + 1) << person << " " << machine;
-    EXPECT_EQ(game.state.PersonScore, outcome == Outcome::PersonSideWin ? 1 : 0);
-    EXPECT_EQ(game.state.MachineScore, outcome == Outcome::MachineWin ? 1 : 0);
+    EXPECT_EQ(game.State().PersonScore, outcome == Outcome::PersonSideWin ? 1 : 0);
+    EXPECT_EQ(game.State().MachineScore, outcome == Outcome::MachineWin ? 1 : 0);
 }
 
 TEST(EvaluationTest, StrongerMachineSettingsScoreBetterAgainstRandom) {
@@ -254,7 +255,7 @@ TEST(CommandTest, TheLadderGivesOneRowPerLevelWithItsOwnPreset) {
         std::int64_t experience, games, wins, draws, losses;
         if (!(fields >> level >> name >> experience >> games >> wins >> draws >> losses)) continue;
         EXPECT_EQ(level, rows) << line;
-        EXPECT_EQ(name, kLevelFolders[rows]);
+        EXPECT_EQ(name, kLevels[rows].folder);
         EXPECT_EQ(games, 6);
         EXPECT_EQ(wins + draws + losses, 6);
         EXPECT_EQ(experience, rows == 2 ? 3 : 0) << line;
@@ -347,7 +348,8 @@ TEST(CommandTest, APlotNeverReplacesWhatIsNotARegularFile) {
         SCOPED_TRACE(c.name);
         if (c.needsRoot && ::geteuid() != 0) {
             const char* ci = std::getenv("CI");
-            if (ci != nullptr && std::string(ci) == "true") ADD_FAILURE() << "device case not run: not root";
+            if (ci != nullptr && std::string(ci) == "true")
+                ADD_FAILURE() << "device case not run: not root";
             continue;
         }
         PlayFolder folder;

@@ -66,8 +66,8 @@ std::string ProgressLine(const Tally& tally, std::int64_t target, double seconds
                                 " g/s  O " + Percent(Share(tally.machineWins, played)) + " # " +
                                 Percent(Share(tally.personSideWins, played)) + " draw " +
                                 Percent(Share(tally.draws, played)) + "  exp O " +
-                                GroupedCount(ExperienceCount(game.state.MachineSide)) + " # " +
-                                GroupedCount(ExperienceCount(game.state.TrainerSide));
+                                GroupedCount(ExperienceCount(game.Side(SideId::Machine))) + " # " +
+                                GroupedCount(ExperienceCount(game.Side(SideId::Trainer)));
     const int room = std::max(columns, 20) - 1;  // the last column would wrap on some terminals
     const int barWidth = std::clamp(room - static_cast<int>(figures.size()) - 2, 0, 40);
     std::string line;
@@ -88,8 +88,8 @@ void PrintTrainingSummary(std::ostream& out, const Options& options, std::uint32
     const std::int64_t played = t.Played();
     out << "tholex-train: " << GroupedCount(played) << " games in " << Fixed(result.seconds, 2)
         << " s, " << GroupedCount(std::llround(GamesPerSecond(played, result.seconds)))
-        << " games/s (level " << game.config.LevelIndex << " "
-        << LevelFolderName(game.config.LevelIndex) << ", seed " << seed
+        << " games/s (level " << game.Config().LevelIndex << " "
+        << LevelFolderName(game.Config().LevelIndex) << ", seed " << seed
         << (seedFromClock ? " from the clock" : "") << ")\n";
     if (result.interrupted)
         out << "  stopped by a signal after " << GroupedCount(played) << " of "
@@ -104,10 +104,10 @@ void PrintTrainingSummary(std::ostream& out, const Options& options, std::uint32
     if (t.stuck > 0)
         out << "  " << GroupedCount(t.stuck)
             << " stuck games were ended by the driver and counted as draws\n";
-    out << "  experience      machine " << GroupedCount(ExperienceCount(game.state.MachineSide))
-        << " entries (" << ExperienceFileName(game.state.MachineSide) << "), trainer "
-        << GroupedCount(ExperienceCount(game.state.TrainerSide)) << " entries ("
-        << ExperienceFileName(game.state.TrainerSide) << ")\n";
+    out << "  experience      machine " << GroupedCount(ExperienceCount(game.Side(SideId::Machine)))
+        << " entries (" << ExperienceFileName(game.Side(SideId::Machine)) << "), trainer "
+        << GroupedCount(ExperienceCount(game.Side(SideId::Trainer))) << " entries ("
+        << ExperienceFileName(game.Side(SideId::Trainer)) << ")\n";
     out << "  start-up " << Fixed(startSeconds, 2) << " s, saving " << Fixed(quitSeconds, 2)
         << " s\n";
 }
@@ -127,9 +127,9 @@ int RunTrainCommand(const Options& options, Console& console) {
 
     NullTableView view;
     auto game = std::make_unique<Game>(&view);
-    game->config.ForcedLevel = options.level;
+    game->ForceLevel(options.level);
     const auto startUp = std::chrono::steady_clock::now();
-    game->FormCreate(seed);
+    game->Start(seed);
     // Autoplay: the three timers run, so each side records the other's moves.
     game->SetChecked(CheckBox::Autoformation, true);
     const double startSeconds = SecondsSince(startUp);
@@ -153,11 +153,10 @@ int RunTrainCommand(const Options& options, Console& console) {
         RunTraining(*game, options.games, CurveBlockSize(options.games), console.stop, observer);
     if (console.terminal && result.tally.Played() > 0) console.out << "\n";
 
-    // "&Quit": both experience files, the machine's first, then the configuration.
     int exitCode = kExitOk;
     const auto quit = std::chrono::steady_clock::now();
     try {
-        game->Button1Click();
+        game->Quit();
     } catch (const IniWriteError& error) {
         console.err << "tholex-train: the configuration was not saved: " << error.what() << "\n";
         exitCode = kExitWriteFailed;
@@ -169,7 +168,7 @@ int RunTrainCommand(const Options& options, Console& console) {
 
     if (!options.plotFile.empty()) {
         const std::string title = "tholex-train: " + GroupedCount(result.tally.Played()) +
-                                  " games, level " + std::to_string(game->config.LevelIndex) +
+                                  " games, level " + std::to_string(game->Config().LevelIndex) +
                                   ", seed " + std::to_string(seed);
         FileFailure failure;
         if (WriteFileAtomically(options.plotFile, LearningCurveSvg(result.curve, title), failure)) {

@@ -12,23 +12,19 @@ namespace {
 constexpr std::array<int, 7> kCentreFirst = {3, 2, 4, 1, 5, 0, 6};
 constexpr int kInfinity = std::numeric_limits<int>::max() / 2;
 
-constexpr std::uint64_t Bit(int column, int height) {
-    return std::uint64_t{1} << (column * 7 + height);
-}
-
 // Every line of four cells on the board: 24 across, 21 up, 12 on each diagonal.
-constexpr std::array<std::uint64_t, 69> MakeLines() {
-    std::array<std::uint64_t, 69> lines{};
+constexpr std::array<BitBoard, 69> MakeLines() {
+    std::array<BitBoard, 69> lines{};
     int n = 0;
-    constexpr int kSteps[4][2] = {{1, 0}, {0, 1}, {1, 1}, {1, -1}};
+    constexpr int kSteps[4][2] = {{1, 0}, {0, 1}, {1, 1}, {1, -1}};  // {column, height}
     for (const auto& step : kSteps) {
-        for (int c = 0; c < 7; ++c) {
-            for (int h = 0; h < 6; ++h) {
-                int endC = c + 3 * step[0];
-                int endH = h + 3 * step[1];
-                if (endC < 0 || endC > 6 || endH < 0 || endH > 5) continue;
-                std::uint64_t mask = 0;
-                for (int k = 0; k < 4; ++k) mask |= Bit(c + k * step[0], h + k * step[1]);
+        for (int c = 0; c < kColumns; ++c) {
+            for (int h = 0; h < kRows; ++h) {
+                const int endC = c + 3 * step[0];
+                const int endH = h + 3 * step[1];
+                if (!InsideBoard(kRows - 1 - endH, endC)) continue;
+                BitBoard mask = 0;
+                for (int k = 0; k < 4; ++k) mask |= HeightBit(c + k * step[0], h + k * step[1]);
                 lines[n++] = mask;
             }
         }
@@ -36,7 +32,7 @@ constexpr std::array<std::uint64_t, 69> MakeLines() {
     return lines;
 }
 
-constexpr std::array<std::uint64_t, 69> kLines = MakeLines();
+constexpr std::array<BitBoard, 69> kLines = MakeLines();
 
 int LineScore(int tokens) {
     return tokens == 3 ? 10 : tokens == 2 ? 2 : 0;
@@ -56,25 +52,23 @@ BitPosition BitPosition::After(int column) const {
 BitPosition FromBoard(const PositionRecord& board, char own) {
     BitPosition position;
     for (int c = 0; c < kColumns; ++c) {
-        int h = 0;
-        for (; h < kRows; ++h) {
+        // A full column lands at row -1: its height is 6.
+        const int height = kRows - 1 - LandingRow(board, c);
+        for (int h = 0; h < height; ++h) {
             const char cell = board.cells[CellIndex(kRows - 1 - h, c)];
-            if (cell == kEmpty) break;
             if (cell == kMachineToken || cell == kPersonToken)
-                (cell == own ? position.own : position.enemy) |= Bit(c, h);
+                (cell == own ? position.own : position.enemy) |= HeightBit(c, h);
         }
-        position.height[c] = static_cast<std::int8_t>(h);
+        position.height[c] = static_cast<std::int8_t>(height);
     }
     return position;
 }
 
-bool HasFour(std::uint64_t b) { return HasLine(b); }
-
 int EvaluateLines(const BitPosition& position) {
     int score = 0;
-    for (std::uint64_t line : kLines) {
-        const std::uint64_t own = line & position.own;
-        const std::uint64_t enemy = line & position.enemy;
+    for (const BitBoard line : kLines) {
+        const BitBoard own = line & position.own;
+        const BitBoard enemy = line & position.enemy;
         if (enemy == 0) {
             score += LineScore(std::popcount(own));
         } else if (own == 0) {
@@ -108,11 +102,11 @@ int ReferenceOpponent::ChooseColumn(const PositionRecord& board, char own) {
     std::array<int, 7> found{};
     int foundCount = 0;
     for (int i = 0; i < legalCount; ++i) {
-        if (HasFour(position.own | position.MoveBit(legal[i]))) found[foundCount++] = legal[i];
+        if (HasLine(position.own | position.MoveBit(legal[i]))) found[foundCount++] = legal[i];
     }
     if (foundCount > 0) return PickAtRandom(found, foundCount);
     for (int i = 0; i < legalCount; ++i) {
-        if (HasFour(position.enemy | position.MoveBit(legal[i]))) found[foundCount++] = legal[i];
+        if (HasLine(position.enemy | position.MoveBit(legal[i]))) found[foundCount++] = legal[i];
     }
     if (foundCount > 0) return PickAtRandom(found, foundCount);
     return PickAtRandom(legal, legalCount);
@@ -129,7 +123,7 @@ int ReferenceOpponent::Negamax(const BitPosition& position, int depth, int alpha
     for (int c : kCentreFirst) {
         if (!position.CanPlay(c)) continue;
         anyMove = true;
-        if (HasFour(position.own | position.MoveBit(c))) return kWinScore - (ply + 1);
+        if (HasLine(position.own | position.MoveBit(c))) return kWinScore - (ply + 1);
     }
     if (!anyMove) return 0;  // a full board without a line: a draw
     if (depth == 0) return EvaluateLines(position);
@@ -153,7 +147,7 @@ int ReferenceOpponent::ChooseByNegamax(const BitPosition& position) {
     for (int c : kCentreFirst) {
         if (!position.CanPlay(c)) continue;
         int score;
-        if (HasFour(position.own | position.MoveBit(c))) {
+        if (HasLine(position.own | position.MoveBit(c))) {
             score = kWinScore - 1;
         } else {
             // The window's lower end sits one below the best so far: a column

@@ -5,34 +5,32 @@
 #include <random>
 
 #include "Options.h"
+#include "learning/BoardRules.h"
 #include "learning/PositionRecord.h"
 
 namespace tholex::train {
 
-// A position seen from one side, as two bitboards. Bit column * 7 + height
-// stands for the cell of that column at that height above the bottom row
-// (height 0 is row 5 of a PositionRecord); the seventh bit of each column is
-// always clear, so a shift never carries a line from one column into the next.
+// A position seen from one side, as two bit boards of the board's rules
+// (HeightBit, HasLine).
 struct BitPosition {
-    std::uint64_t own = 0;                // the tokens of the side to move
-    std::uint64_t enemy = 0;              // the tokens of its opponent
+    BitBoard own = 0;                     // the tokens of the side to move
+    BitBoard enemy = 0;                   // the tokens of its opponent
     std::array<std::int8_t, 7> height{};  // tokens in each column, 0..6
 
-    bool CanPlay(int column) const { return height[column] < 6; }
-    std::uint64_t MoveBit(int column) const {
-        return std::uint64_t{1} << (column * 7 + height[column]);
+    bool CanPlay(int column) const { return height[column] < kRows; }
+    // The bit of the column's landing cell; on a full column, the spare bit
+    // above it, which no line reaches.
+    BitBoard MoveBit(int column) const {
+        return BitBoard{1} << (column * kColumnBits + height[column]);
     }
     // The side to move drops a token; afterwards the opponent is to move.
     BitPosition After(int column) const;
 };
 
 // The position of a board for the side that plays `own`. A column's height is
-// the number of cells below its lowest empty cell, as the table's DropRow sees
-// it, so the column the opponent picks always has room on the live board.
+// the number of cells below its landing row, so the column the opponent picks
+// always has room on the live board.
 BitPosition FromBoard(const PositionRecord& board, char own);
-
-// True when the tokens hold four in a line.
-bool HasFour(std::uint64_t tokens);
 
 // The evaluation of the negamax from the side to move: each line of four
 // cells that holds no enemy token scores 2 for two own tokens and 10 for three;

@@ -55,13 +55,13 @@ void Tally::Count(Outcome outcome) {
 }
 
 bool GameOver(const Game& game) {
-    const char winner = game.state.LastWinner;
-    return winner == kMachineToken || winner == kPersonToken || BoardFull(game.state.Board);
+    const char winner = game.State().LastWinner;
+    return winner == kMachineToken || winner == kPersonToken || BoardFull(game.State().Board);
 }
 
 Outcome FinishedOutcome(const Game& game) {
-    if (game.state.LastWinner == kMachineToken) return Outcome::MachineWin;
-    if (game.state.LastWinner == kPersonToken) return Outcome::PersonSideWin;
+    if (game.State().LastWinner == kMachineToken) return Outcome::MachineWin;
+    if (game.State().LastWinner == kPersonToken) return Outcome::PersonSideWin;
     return Outcome::Draw;
 }
 
@@ -73,13 +73,13 @@ Outcome PlayAutoplayGame(Game& game) {
     int idle = 0;
     for (int ticks = 0; !GameOver(game); ++ticks) {
         if (ticks >= kTickLimit) return Outcome::Stuck;
-        const std::int32_t before = game.state.MachineToMove;
+        const std::int32_t before = game.State().MachineToMove;
         if (before == 0) {
-            game.Timer1Timer();
+            game.OnTrainerTick();
         } else {
-            game.Timer2Timer();
+            game.OnMachineTick();
         }
-        if ((game.state.MachineToMove == 0) == (before == 0)) {
+        if ((game.State().MachineToMove == 0) == (before == 0)) {
             if (++idle >= kIdleTickLimit && !GameOver(game)) return Outcome::Stuck;
         } else {
             idle = 0;
@@ -103,8 +103,8 @@ TrainingResult RunTraining(Game& game, std::int64_t games, std::int64_t blockSiz
 
     auto closeBlock = [&] {
         block.gamesPlayed = result.tally.Played();
-        block.machineExperience = ExperienceCount(game.state.MachineSide);
-        block.trainerExperience = ExperienceCount(game.state.TrainerSide);
+        block.machineExperience = ExperienceCount(game.Side(SideId::Machine));
+        block.trainerExperience = ExperienceCount(game.Side(SideId::Trainer));
         result.curve.push_back(block);
         block = CurvePoint{};
     };
@@ -133,9 +133,9 @@ TrainingResult RunTraining(Game& game, std::int64_t games, std::int64_t blockSiz
             result.interrupted = true;
             break;
         }
-        // The next game, as Timer3's tick starts it. A stuck game is not
-        // over for Timer3, so it is replaced directly, as "&Reset game" does.
-        game.Timer3Timer();
+        // The next game, as the autoreset tick starts it. A stuck game is not
+        // over for the autoreset tick, so it is replaced directly, as "&Reset game" does.
+        game.OnAutoResetTick();
         if (GameOver(game) || outcome == Outcome::Stuck) game.NewGame();
     }
     if (block.blockGames > 0) closeBlock();
@@ -145,12 +145,12 @@ TrainingResult RunTraining(Game& game, std::int64_t games, std::int64_t blockSiz
 
 Outcome PlayAgainstReference(Game& game, ReferenceOpponent& opponent) {
     int idle = 0;
-    int tokens = TokenCount(game.state.Board);
+    int tokens = TokenCount(game.State().Board);
     while (!GameOver(game)) {
-        const int column = opponent.ChooseColumn(game.state.Board, kPersonToken);
+        const int column = opponent.ChooseColumn(game.State().Board, kPersonToken);
         if (column < 0) return Outcome::Stuck;
         game.PersonMove(column);
-        const int now = TokenCount(game.state.Board);
+        const int now = TokenCount(game.State().Board);
         if (now == tokens) {
             if (++idle >= kIdleTickLimit && !GameOver(game)) return Outcome::Stuck;
         } else {
@@ -162,8 +162,7 @@ Outcome PlayAgainstReference(Game& game, ReferenceOpponent& opponent) {
 }
 
 std::string LevelFolderName(std::int32_t levelIndex) {
-    const bool known = levelIndex >= 0 && levelIndex < kLevelCount;
-    return std::string(kLevelFolders[known ? levelIndex : kLevelCount]);
+    return std::string(LevelOf(levelIndex).folder);
 }
 
 EvaluationResult EvaluateLevel(const EvaluationSetup& setup,
@@ -172,15 +171,15 @@ EvaluationResult EvaluateLevel(const EvaluationSetup& setup,
     NullTableView view;
     // The table holds two sides with their bases: on the heap, not the stack.
     auto game = std::make_unique<Game>(&view);
-    game->config.ForcedLevel = setup.level;
-    game->FormCreate(setup.seed);
+    game->ForceLevel(setup.level);
+    game->Start(setup.seed);
     // Learning off in memory only: the experience files stay as they are,
     // and nothing here saves them or the configuration.
-    game->state.MachineSide.apprentissage = 0;
-    game->state.TrainerSide.apprentissage = 0;
-    result.levelIndex = game->config.LevelIndex;
-    result.machineExperience = ExperienceCount(game->state.MachineSide);
-    result.machineExperienceFile = ExperienceFileName(game->state.MachineSide);
+    game->MutableSide(SideId::Machine).parameters.apprentissage = 0;
+    game->MutableSide(SideId::Trainer).parameters.apprentissage = 0;
+    result.levelIndex = game->Config().LevelIndex;
+    result.machineExperience = ExperienceCount(game->Side(SideId::Machine));
+    result.machineExperienceFile = ExperienceFileName(game->Side(SideId::Machine));
 
     ReferenceOpponent opponent(setup.opponent, setup.opponentSeed);
     const auto start = std::chrono::steady_clock::now();
@@ -192,7 +191,7 @@ EvaluationResult EvaluateLevel(const EvaluationSetup& setup,
         // WhoStarts 1 ("never" in the dialog) makes the machine start every
         // game, 0 ("always") none.
         const bool machineStarts = n % 2 == 0;
-        game->config.WhoStarts = machineStarts ? 1 : 0;
+        game->SetWhoStarts(machineStarts ? 1 : 0);
         game->NewGame();
         if (machineStarts) ++result.machineStarted;
         result.tally.Count(PlayAgainstReference(*game, opponent));

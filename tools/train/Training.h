@@ -57,7 +57,7 @@ struct TrainingResult {
 using GameObserver = std::function<void(const Tally&, const Game&)>;
 
 // Plays `games` games in autoplay, starting with the game on the table. After
-// each finished game but the last, Timer3's tick starts the next one (a stuck
+// each finished game but the last, the autoreset tick starts the next one (a stuck
 // game is replaced by a new game directly). Stops early, after the game under
 // way, when *stop becomes non-zero. Autoplay must be on.
 TrainingResult RunTraining(Game& game, std::int64_t games, std::int64_t blockSize,

@@ -1,8 +1,3 @@
-# The skins dialog and the About box.
-target_sources(tholex_gui PRIVATE
-  ${CMAKE_CURRENT_LIST_DIR}/SkinsDialog.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/AboutBox.cpp)
-
 # The texts of the About box are settings of the build, for example
 #   cmake -DTHOLEX_SITE_LINK=https://tholex.example.net/ ...
 # The e-mail shown and the e-mail handed to the mail program are separate
@@ -51,4 +46,4 @@ inline constexpr char kSiteLink[] = @tholex_site_literal@;
 }  // namespace tholex::about_settings
 ]=]
   @ONLY)
-target_include_directories(tholex_gui PUBLIC ${tholex_about_header_dir})
+target_include_directories(widgets PUBLIC ${tholex_about_header_dir})

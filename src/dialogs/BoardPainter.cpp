@@ -1,4 +1,4 @@
-#include "game/BoardPainter.h"
+#include "dialogs/BoardPainter.h"
 
 #include <QFileInfo>
 #include <QPainter>

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "config/Config.h"
+#include "learning/LearningPlayer.h"
+#include "learning/RandomSource.h"
+
+namespace tholex {
+
+// The game options of a preset's [global] section, and the pictures it names.
+struct PresetOptions {
+    bool autoreset = false;
+    std::int32_t whoStarts = 0;
+    std::int32_t temporisation = 0;
+    std::string flash;
+    std::string grid;
+    std::string machineToken;
+    std::string playerToken;
+};
+
+// What the global file and the level's preset hold.
+struct StoredConfig {
+    std::int32_t levelIndex = 0;
+    std::string presetFile;  // the level's preset in the current directory
+    PresetOptions options;
+};
+
+// Reads "niveau" of the global file (or takes config.ForcedLevel), then the
+// options of that level's preset. A missing key keeps the value of config; a
+// missing or empty picture keeps the picture of config. Reads only: the
+// caller applies the result, ticking the autoreset box first.
+StoredConfig ReadStoredConfig(const ConfigState& config);
+
+// Writes the global file ("fichier_config", "niveau"), then the options, the
+// pictures and both sides' sections to config.ConfigFile. A failed write
+// throws IniWriteError naming the file; nothing after it is written.
+void WriteStoredConfig(const ConfigState& config, bool autoreset, const LearningPlayer& machine,
+                       const LearningPlayer& trainer);
+
+// Whether the machine opens the next game, by the option "cas_gagnant" and
+// the winner of the last game (kEmpty for none). Draws from random only where
+// the option leaves the decision to chance.
+bool MachineOpensNextGame(std::int32_t whoStarts, char lastWinner, RandomSource& random);
+
+}  // namespace tholex

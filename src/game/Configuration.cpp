@@ -1,0 +1,86 @@
+// The table's side of the configuration: it applies what the files hold, in
+// the order the start-up, the level change and "load preset" need.
+
+#include <string>
+
+#include "config/GlobalConfig.h"
+#include "config/Levels.h"
+#include "game/Game.h"
+#include "game/TimerIntervals.h"
+#include "learning/Presets.h"
+
+namespace tholex {
+
+void Game::ApplyStoredConfig(const StoredConfig& stored) {
+    config_.LevelIndex = stored.levelIndex;
+    config_.ConfigFile = stored.presetFile;
+    const PresetOptions& options = stored.options;
+    // Ticking the box runs its handler when its state changes, before the
+    // temporisation is taken: the handler sets the reset timer from the
+    // temporisation in force and, when it ends autoplay, saves both
+    // experience files under the names in force before the sides' keys.
+    SetChecked(CheckBox::Autoraz, options.autoreset);
+    config_.WhoStarts = options.whoStarts;
+    config_.Temporisation = options.temporisation;
+    config_.FlashPicture = options.flash;
+    config_.GridPicture = options.grid;
+    config_.MachineTokenPicture = options.machineToken;
+    config_.PlayerTokenPicture = options.playerToken;
+}
+
+void Game::ReadSidePresets() {
+    // A missing preset file leaves both sides as they were.
+    ReadPreset(state_.MachineSide, config_.ConfigFile);
+    ReadPreset(state_.TrainerSide, config_.ConfigFile);
+}
+
+void Game::LoadGlobalConfig() {
+    ApplyStoredConfig(ReadStoredConfig(config_));
+    ReadSidePresets();
+}
+
+void Game::SaveGlobalConfig() {
+    // The save always goes to the preset file of the current level, whatever
+    // file was in use before.
+    config_.ConfigFile = FromCurrentDirectory(LevelPresetSuffix(config_.LevelIndex));
+    WriteStoredConfig(config_, Checked(CheckBox::Autoraz), state_.MachineSide, state_.TrainerSide);
+}
+
+bool Game::MachineStarts() {
+    const bool machineStarts = MachineOpensNextGame(config_.WhoStarts, state_.LastWinner, random_);
+    state_.LastWinner = kEmpty;
+    return machineStarts;
+}
+
+void Game::UpdateAutoResetTimer() {
+    StopTimer(TimerId::AutoReset);
+    SetTimerInterval(TimerId::AutoReset, ScaledInterval(config_.Temporisation, 3));
+    if (Checked(CheckBox::Autoraz)) {
+        StartTimer(TimerId::AutoReset);
+        return;
+    }
+    // Without autoreset there is no autoplay either; unticking the box runs
+    // its handler, which saves both experience files.
+    StopTimer(TimerId::AutoReset);
+    StopTimer(TimerId::MachineMove);
+    StopTimer(TimerId::TrainerMove);
+    SetChecked(CheckBox::Autoformation, false);
+}
+
+void Game::ChangeLevel() {
+    config_.LevelIndex = SelectedLevelItem();
+    // The level always takes its folder's own pictures.
+    LevelFiles files = LevelFilesOf(config_.LevelIndex);
+    config_.FlashPicture = std::move(files.flash);
+    config_.GridPicture = std::move(files.grid);
+    config_.MachineTokenPicture = std::move(files.machineToken);
+    config_.PlayerTokenPicture = std::move(files.playerToken);
+    config_.ConfigFile = std::move(files.preset);
+    // The experience bases in memory stay: they are saved under the names
+    // then in effect.
+    ReadSidePresets();
+    NewGame();
+    UpdateAutoResetTimer();
+}
+
+}  // namespace tholex

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+
+#include "learning/LearningPlayer.h"
+#include "learning/PositionRecord.h"
+
+namespace tholex {
+
+// The updates of the experience base by learning, and the learning of a game.
+
+// 1 when column or any of the 42 cells differ, 0 when they are the same.
+int EntryDiffers(const LearningPlayer& side, const PositionRecord& record,
+                 const PositionRecord& entry);
+
+// Adds the record's counters to the first matching entry (with the caps of
+// the selection rules), or appends the record when no entry matches.
+void ReinforceEntry(LearningPlayer& side, const PositionRecord& record);
+
+// Adds the record's counters to the first matching entry and removes it when
+// it falls under the side's thresholds; never appends.
+void WeakenEntry(LearningPlayer& side, const PositionRecord& record);
+
+// Shortens the base to its first entry (an all-zero record on an empty base).
+void ResetExperience(LearningPlayer& side);
+
+// Learns the finished game from both histories: the winner's moves are
+// reinforced, the loser's weakened. Always swaps the tokens of the opponent's
+// history first; a winner that is neither token teaches nothing more.
+void LearnGame(LearningPlayer& side, char winner);
+
+}  // namespace tholex
