@@ -84,6 +84,23 @@ Position Position::FromBoard(const PositionRecord& board, char toMove) {
     return position;
 }
 
+Position Position::FromTokens(BitBoard own, BitBoard enemy, BitBoard occupied) {
+    assert((own & enemy) == 0);
+    assert(((own | enemy) & ~occupied) == 0);
+    assert((occupied & ~kBoardMask) == 0);
+#ifndef NDEBUG
+    for (int c = 0; c < kColumns; ++c) {
+        const BitBoard column = (occupied & ColumnCells(c)) >> (c * kColumnBits);
+        assert((column & (column + 1)) == 0);  // filled from the bottom up
+    }
+#endif
+    Position position;
+    position.own_ = own;
+    position.enemy_ = enemy;
+    position.occupied_ = occupied;
+    return position;
+}
+
 int Position::Tokens() const { return std::popcount(occupied_); }
 
 bool Position::CanPlay(int column) const {

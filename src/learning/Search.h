@@ -47,6 +47,11 @@ class Position {
     // counted, as no move can reach it.
     static Position FromBoard(const PositionRecord& board, char toMove);
 
+    // The position of these cells, for a caller with bit boards of its own.
+    // Preconditions: the tokens are disjoint and occupied, and each column is
+    // occupied from its bottom up without a gap.
+    static Position FromTokens(BitBoard own, BitBoard enemy, BitBoard occupied);
+
     BitBoard Own() const { return own_; }
     BitBoard Enemy() const { return enemy_; }
     BitBoard Occupied() const { return occupied_; }

@@ -6,6 +6,7 @@
 
 #include "Options.h"
 #include "learning/PositionRecord.h"
+#include "learning/Search.h"
 
 namespace tholex::train {
 
@@ -34,13 +35,10 @@ BitPosition FromBoard(const PositionRecord& board, char own);
 // True when the tokens hold four in a line.
 bool HasFour(std::uint64_t tokens);
 
-// The evaluation of the negamax from the side to move: each line of four
-// cells that holds no enemy token scores 2 for two own tokens and 10 for three;
-// the enemy's lines count the same, negated.
+// The leaf value of the negamax from the side to move (search::LeafValue):
+// each line of four cells that holds no enemy token scores 2 for two own
+// tokens and 10 for three; the enemy's lines count the same, negated.
 int EvaluateLines(const BitPosition& position);
-
-// Score of a won position found `ply` plies below the root.
-inline constexpr int kWinScore = 1'000'000;
 
 // A fixed reference for measuring the machine. It plays `own` and breaks ties
 // with a generator of its own, so its games differ from one another while the
@@ -54,9 +52,10 @@ class ReferenceOpponent {
     //  random:    any column with room, uniformly.
     //  greedy:    a column that wins at once, else one that stops the enemy's
     //             win at once, else any column with room.
-    //  negamax:D: the best column of an alpha-beta search of D plies whose
-    //             leaves count open lines of two and three; a win at once is
-    //             always taken and a loss at once always seen, whatever D.
+    //  negamax:D: the best column of the look-ahead engine searched D plies
+    //             deep, whose leaves count open lines of two and three; a win
+    //             at once is always taken and a loss at once always seen,
+    //             whatever D. Among equal columns (centre first) it draws.
     int ChooseColumn(const PositionRecord& board, char own);
 
     const OpponentSpec& Spec() const { return spec_; }
@@ -65,11 +64,11 @@ class ReferenceOpponent {
 
   private:
     int PickAtRandom(const std::array<int, 7>& columns, int count);
-    int Negamax(const BitPosition& position, int depth, int alpha, int beta, int ply);
-    int ChooseByNegamax(const BitPosition& position);
+    int ChooseByNegamax(const PositionRecord& board, char own);
 
     OpponentSpec spec_;
     std::mt19937 random_;
+    search::Engine engine_;
     std::uint64_t nodes_ = 0;
 };
 
