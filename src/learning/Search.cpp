@@ -34,13 +34,30 @@ constexpr std::int32_t FromTable(std::int32_t score, int ply) {
     return score >= kDecided ? score - ply : score <= -kDecided ? score + ply : score;
 }
 
+// The number of set bits in each byte of x (0..8). Counts of several boards
+// are added byte by byte and summed once: cheaper than a count per board on a
+// processor without a population count instruction, which the baseline of
+// the platform does not promise.
+constexpr BitBoard ByteCounts(BitBoard x) {
+    x = x - ((x >> 1) & 0x5555'5555'5555'5555u);
+    x = (x & 0x3333'3333'3333'3333u) + ((x >> 2) & 0x3333'3333'3333'3333u);
+    return (x + (x >> 4)) & 0x0F0F'0F0F'0F0F'0F0Fu;
+}
+
+// The sum of the bytes of x; exact while it stays below 256.
+constexpr std::int32_t SumOfBytes(BitBoard x) {
+    return static_cast<std::int32_t>((x * 0x0101'0101'0101'0101u) >> 56);
+}
+
 // Lines of four cells on the board, free of `theirs`, scored by how many of
 // `mine` they hold: 2 for two, 10 for three. For each direction a bit at a
 // line's first cell stands for the whole line; its four cells are counted
 // bit-parallel with a small adder.
 std::int32_t OpenLineScore(BitBoard mine, BitBoard theirs) {
     const BitBoard free = kBoardMask & ~theirs;
-    std::int32_t score = 0;
+    // Per byte at most 8 lines a direction, 32 in all; 69 lines on the board.
+    BitBoard twoCounts = 0;
+    BitBoard threeCounts = 0;
     for (const int step : {1, kColumnBits, kColumnBits - 1, kColumnBits + 1}) {
         // The spare bit of each column and the bits above the board are never
         // free, so a line that would leave the board is not open.
@@ -57,9 +74,10 @@ std::int32_t OpenLineScore(BitBoard mine, BitBoard theirs) {
         const BitBoard four = pairAB & pairCD;
         const BitBoard exactlyTwo = open & twos & ~low & ~four;
         const BitBoard exactlyThree = open & twos & low;
-        score += 2 * std::popcount(exactlyTwo) + 10 * std::popcount(exactlyThree);
+        twoCounts += ByteCounts(exactlyTwo);
+        threeCounts += ByteCounts(exactlyThree);
     }
-    return score;
+    return 2 * SumOfBytes(twoCounts) + 10 * SumOfBytes(threeCounts);
 }
 
 }  // namespace
