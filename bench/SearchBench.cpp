@@ -51,12 +51,7 @@ constexpr std::string_view kTable[] = {
 // Typical midgame positions, from games of two depth-7 searches: 8 to 16
 // tokens, no forced result within 9 plies.
 constexpr std::string_view kMidgame[] = {
-    "33334256",
-    "62634433",
-    "333342565244",
-    "423244322365",
-    "626344331412",
-    "3333425652443440",
+    "33334256", "62634433", "333342565244", "423244322365", "626344331412", "3333425652443440",
 };
 
 double Seconds(Clock::time_point start) {
@@ -98,8 +93,8 @@ void SolveTable(int depth) {
 
 void MidgameDepths() {
     std::printf("\n== midgame searches, a fresh table of 2^16 entries each (as negamax:D)\n");
-    std::printf("%-16s %6s %12s %10s %12s %12s %10s\n", "position", "depth", "best only",
-                "ms", "positions/s", "forced", "ms");
+    std::printf("%-16s %6s %12s %10s %12s %12s %10s\n", "position", "depth", "best only", "ms",
+                "positions/s", "forced", "ms");
     for (const std::string_view moves : kMidgame) {
         for (int depth = 7; depth <= 9; ++depth) {
             const Position root = AfterMoves(moves);
@@ -116,11 +111,12 @@ void MidgameDepths() {
                         static_cast<unsigned long long>(a.nodes), bestSeconds * 1e3,
                         static_cast<double>(a.nodes) / bestSeconds,
                         static_cast<unsigned long long>(f.nodes), forcedSeconds * 1e3);
-            std::printf("RESULT midgame position=%.*s depth=%d positions=%llu ms=%.3f "
-                        "forced_positions=%llu forced_ms=%.3f\n",
-                        static_cast<int>(moves.size()), moves.data(), depth,
-                        static_cast<unsigned long long>(a.nodes), bestSeconds * 1e3,
-                        static_cast<unsigned long long>(f.nodes), forcedSeconds * 1e3);
+            std::printf(
+                "RESULT midgame position=%.*s depth=%d positions=%llu ms=%.3f "
+                "forced_positions=%llu forced_ms=%.3f\n",
+                static_cast<int>(moves.size()), moves.data(), depth,
+                static_cast<unsigned long long>(a.nodes), bestSeconds * 1e3,
+                static_cast<unsigned long long>(f.nodes), forcedSeconds * 1e3);
         }
     }
 }

@@ -66,11 +66,11 @@ std::int32_t OpenLineScore(BitBoard mine, BitBoard theirs) {
         const BitBoard b = mine >> step;
         const BitBoard c = mine >> (2 * step);
         const BitBoard d = mine >> (3 * step);
-        const BitBoard low = a ^ b ^ c ^ d;                      // an odd count
+        const BitBoard low = a ^ b ^ c ^ d;  // an odd count
         const BitBoard pairAB = a & b;
         const BitBoard pairCD = c & d;
-        const BitBoard carry = (a ^ b) & (c ^ d);                // one of each pair
-        const BitBoard twos = pairAB | pairCD | carry;          // count 2 or 3 (or 4)
+        const BitBoard carry = (a ^ b) & (c ^ d);       // one of each pair
+        const BitBoard twos = pairAB | pairCD | carry;  // count 2 or 3 (or 4)
         const BitBoard four = pairAB & pairCD;
         const BitBoard exactlyTwo = open & twos & ~low & ~four;
         const BitBoard exactlyThree = open & twos & low;
@@ -119,14 +119,18 @@ Position Position::FromTokens(BitBoard own, BitBoard enemy, BitBoard occupied) {
     return position;
 }
 
-int Position::Tokens() const { return std::popcount(occupied_); }
+int Position::Tokens() const {
+    return std::popcount(occupied_);
+}
 
 bool Position::CanPlay(int column) const {
     assert(column >= 0 && column < kColumns);
     return (occupied_ & HeightBit(column, kRows - 1)) == 0;
 }
 
-BitBoard Position::PlayableCells() const { return (occupied_ + kBottomCells) & kBoardMask; }
+BitBoard Position::PlayableCells() const {
+    return (occupied_ + kBottomCells) & kBoardMask;
+}
 
 void Position::Play(int column) {
     assert(CanPlay(column));
@@ -187,9 +191,13 @@ const TranspositionTable::Entry* TranspositionTable::Find(std::uint64_t key) con
     return entry.kind != Kind::Empty && entry.key == key ? &entry : nullptr;
 }
 
-void TranspositionTable::Store(const Entry& entry) { entries_[Slot(entry.key)] = entry; }
+void TranspositionTable::Store(const Entry& entry) {
+    entries_[Slot(entry.key)] = entry;
+}
 
-void TranspositionTable::Clear() { std::fill(entries_.begin(), entries_.end(), Entry{}); }
+void TranspositionTable::Clear() {
+    std::fill(entries_.begin(), entries_.end(), Entry{});
+}
 
 // --- Engine ---
 
@@ -258,7 +266,8 @@ Analysis Engine::Analyse(const Position& position, const Request& request) {
         for (const int c : kCentreFirst) {
             const auto i = static_cast<std::size_t>(c);
             if (it.playable[i] && it.exact[i] && it.scores[i] == it.best)
-                result.ties[static_cast<std::size_t>(result.tieCount++)] = static_cast<std::int8_t>(c);
+                result.ties[static_cast<std::size_t>(result.tieCount++)] =
+                    static_cast<std::int8_t>(c);
         }
         assert(result.tieCount > 0);
         result.best = ToValue(it.best, childEmpty, depth - 1);
@@ -267,10 +276,10 @@ Analysis Engine::Analyse(const Position& position, const Request& request) {
         // that reach it. With ForcedResults a win is searched on, since a
         // slower column may still turn out to win deeper; under a proved loss
         // or draw every column is settled.
-        const bool settled = request.detail == Detail::BestOnly
-                                 ? result.best.IsProved()
-                                 : result.best.outcome == Outcome::Loss ||
-                                       result.best.outcome == Outcome::Draw;
+        const bool settled =
+            request.detail == Detail::BestOnly
+                ? result.best.IsProved()
+                : result.best.outcome == Outcome::Loss || result.best.outcome == Outcome::Draw;
         if (settled) break;
     }
     result.nodes = nodes_;
@@ -377,14 +386,16 @@ std::int32_t Engine::Negamax(const Position& position, int depth, std::int32_t a
         if (entry->depth == depth) {
             const std::int32_t score = FromTable(entry->score, ply);
             switch (entry->kind) {
-                case TranspositionTable::Kind::Exact: return score;
+                case TranspositionTable::Kind::Exact:
+                    return score;
                 case TranspositionTable::Kind::Lower:
                     if (score >= beta) return score;
                     break;
                 case TranspositionTable::Kind::Upper:
                     if (score <= alpha) return score;
                     break;
-                case TranspositionTable::Kind::Empty: break;
+                case TranspositionTable::Kind::Empty:
+                    break;
             }
         }
     }
@@ -393,8 +404,7 @@ std::int32_t Engine::Negamax(const Position& position, int depth, std::int32_t a
     std::int32_t best = -kInfinity;
     int bestMove = -1;
     auto tryMove = [&](int c) {
-        const std::int32_t score =
-            -Negamax(position.After(c), depth - 1, -beta, -alpha, ply + 1);
+        const std::int32_t score = -Negamax(position.After(c), depth - 1, -beta, -alpha, ply + 1);
         if (stopped_) return true;
         if (score > best) {
             best = score;

@@ -55,7 +55,7 @@ class Position {
     BitBoard Own() const { return own_; }
     BitBoard Enemy() const { return enemy_; }
     BitBoard Occupied() const { return occupied_; }
-    int Tokens() const;       // filled cells, 0..42
+    int Tokens() const;  // filled cells, 0..42
     int EmptyCells() const { return kCells - Tokens(); }
 
     bool CanPlay(int column) const;
@@ -99,8 +99,12 @@ class Position {
 };
 
 // The bits of one column, its bottom cell alone, and every bottom cell.
-constexpr BitBoard ColumnCells(int column) { return BitBoard{0x3F} << (column * kColumnBits); }
-constexpr BitBoard BottomCell(int column) { return BitBoard{1} << (column * kColumnBits); }
+constexpr BitBoard ColumnCells(int column) {
+    return BitBoard{0x3F} << (column * kColumnBits);
+}
+constexpr BitBoard BottomCell(int column) {
+    return BitBoard{1} << (column * kColumnBits);
+}
 inline constexpr BitBoard kBottomCells = [] {
     BitBoard bits = 0;
     for (int c = 0; c < kColumns; ++c) bits |= BottomCell(c);
@@ -151,7 +155,7 @@ enum class Detail : std::uint8_t {
 inline constexpr std::uint64_t kNoBudget = std::numeric_limits<std::uint64_t>::max();
 
 struct Request {
-    int depth = 1;                        // plies, 1..kMaxDepth
+    int depth = 1;                         // plies, 1..kMaxDepth
     std::uint64_t nodeBudget = kNoBudget;  // positions; depth 1 is always completed
     Detail detail = Detail::BestOnly;
 };
@@ -173,8 +177,8 @@ struct Analysis {
     // breaks the tie. At least one for a position with a playable column.
     std::array<std::int8_t, kColumns> ties{};
     int tieCount = 0;
-    int depth = 0;            // the deepest iteration completed, which all of this is for
-    std::uint64_t nodes = 0;  // positions visited, every iteration together
+    int depth = 0;             // the deepest iteration completed, which all of this is for
+    std::uint64_t nodes = 0;   // positions visited, every iteration together
     bool budgetSpent = false;  // an iteration deeper than `depth` was cut off
 
     int BestColumn() const { return tieCount > 0 ? ties[0] : -1; }
@@ -224,8 +228,8 @@ class Engine {
   private:
     struct Iteration;
     bool SearchRoot(const Position& root, int depth, Detail detail, Iteration& out);
-    std::int32_t Negamax(const Position& position, int depth, std::int32_t alpha,
-                         std::int32_t beta, int ply);
+    std::int32_t Negamax(const Position& position, int depth, std::int32_t alpha, std::int32_t beta,
+                         int ply);
 
     TranspositionTable table_;
     BitBoard tableNobodyCells_ = 0;  // the cells of nobody the table's entries were made with

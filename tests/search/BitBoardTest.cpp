@@ -53,7 +53,8 @@ TEST(BitBoardLineTest, WinningCellsAreTheCellsThatCompleteALine) {
     for (int game = 0; game < 3000; ++game) {
         const Position p = AfterMoves(RandomGame(random, static_cast<int>(random() % 42)));
         for (const BitBoard tokens : {p.Own(), p.Enemy()}) {
-            const BitBoard winning = tokens == p.Own() ? p.OwnWinningCells() : p.EnemyWinningCells();
+            const BitBoard winning =
+                tokens == p.Own() ? p.OwnWinningCells() : p.EnemyWinningCells();
             for (int c = 0; c < kColumns; ++c) {
                 for (int h = 0; h < kRows; ++h) {
                     const BitBoard cell = HeightBit(c, h);
@@ -79,8 +80,10 @@ TEST(BitBoardLineTest, WinningCellsAgreeOnArbitraryTokenSets) {
             for (int h = 0; h < kRows; ++h) {
                 const BitBoard cell = HeightBit(c, h);
                 const int row = kRows - 1 - h;
-                if (r.tokens & cell) board.cells[static_cast<std::size_t>(CellIndex(row, c))] = 'O';
-                else if (r.occupied & cell) board.cells[static_cast<std::size_t>(CellIndex(row, c))] = '#';
+                if (r.tokens & cell)
+                    board.cells[static_cast<std::size_t>(CellIndex(row, c))] = 'O';
+                else if (r.occupied & cell)
+                    board.cells[static_cast<std::size_t>(CellIndex(row, c))] = '#';
             }
         }
         const Position p = Position::FromBoard(board, kMachineToken);

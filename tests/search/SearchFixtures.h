@@ -127,10 +127,14 @@ inline Value PlainColumnValue(const Position& root, int column, int depth) {
 // A total order on values from the side that has them: the larger is better.
 inline std::int64_t Rank(const Value& v) {
     switch (v.outcome) {
-        case Outcome::Win: return 2'000'000 - v.plies;
-        case Outcome::Loss: return -2'000'000 + v.plies;
-        case Outcome::Draw: return 0;
-        case Outcome::Heuristic: return v.heuristic;
+        case Outcome::Win:
+            return 2'000'000 - v.plies;
+        case Outcome::Loss:
+            return -2'000'000 + v.plies;
+        case Outcome::Draw:
+            return 0;
+        case Outcome::Heuristic:
+            return v.heuristic;
     }
     return 0;
 }

@@ -20,10 +20,14 @@ using testing::Rank;
 
 std::string Describe(const Value& v) {
     switch (v.outcome) {
-        case Outcome::Win: return "win in " + std::to_string(v.plies);
-        case Outcome::Loss: return "loss in " + std::to_string(v.plies);
-        case Outcome::Draw: return "draw";
-        case Outcome::Heuristic: return "heuristic " + std::to_string(v.heuristic);
+        case Outcome::Win:
+            return "win in " + std::to_string(v.plies);
+        case Outcome::Loss:
+            return "loss in " + std::to_string(v.plies);
+        case Outcome::Draw:
+            return "draw";
+        case Outcome::Heuristic:
+            return "heuristic " + std::to_string(v.heuristic);
     }
     return "?";
 }
@@ -32,8 +36,8 @@ std::string Describe(const Value& v) {
 // The best value and its columns stay the same deeper once they are proved,
 // so they are those of the depth asked for; each column's verdict is that of
 // the depth the engine completed.
-void ExpectAgreesWithPlainMinimax(const Position& root, int depth, const Analysis& a,
-                                  Detail detail, const std::string& where) {
+void ExpectAgreesWithPlainMinimax(const Position& root, int depth, const Analysis& a, Detail detail,
+                                  const std::string& where) {
     ASSERT_GE(a.depth, 1) << where;
     ASSERT_LE(a.depth, depth) << where;
     if (a.depth < depth) {
@@ -49,7 +53,8 @@ void ExpectAgreesWithPlainMinimax(const Position& root, int depth, const Analysi
     }
     std::vector<int> ties;
     for (const int c : {3, 2, 4, 1, 5, 0, 6}) {
-        if (root.CanPlay(c) && Rank(plain[static_cast<std::size_t>(c)]) == bestRank) ties.push_back(c);
+        if (root.CanPlay(c) && Rank(plain[static_cast<std::size_t>(c)]) == bestRank)
+            ties.push_back(c);
     }
     ASSERT_EQ(std::vector<int>(a.ties.begin(), a.ties.begin() + a.tieCount), ties) << where;
     EXPECT_EQ(a.best, plain[static_cast<std::size_t>(ties.front())]) << where;
@@ -101,16 +106,19 @@ TEST_P(AgreementTest, ValuesTiesAndProofsAreThoseOfPlainMinimax) {
     Engine large(1 << 14);
     Engine tiny(1);
     for (int i = 0; i < c.positions; ++i) {
-        const int length = c.minMoves + static_cast<int>(random() % static_cast<unsigned>(c.maxMoves - c.minMoves + 1));
+        const int length =
+            c.minMoves +
+            static_cast<int>(random() % static_cast<unsigned>(c.maxMoves - c.minMoves + 1));
         const std::string moves = RandomGame(random, length);
         const Position root = AfterMoves(moves);
         for (int depth = 1; depth <= c.maxDepth; ++depth) {
             for (const Detail detail : {Detail::BestOnly, Detail::ForcedResults}) {
                 for (Engine* engine : {&large, &tiny}) {
                     const Analysis a = engine->Analyse(root, {depth, kNoBudget, detail});
-                    const std::string where = "\"" + moves + "\" depth " + std::to_string(depth) +
-                                              (detail == Detail::BestOnly ? " best only" : " forced") +
-                                              (engine == &tiny ? " tiny table" : "");
+                    const std::string where =
+                        "\"" + moves + "\" depth " + std::to_string(depth) +
+                        (detail == Detail::BestOnly ? " best only" : " forced") +
+                        (engine == &tiny ? " tiny table" : "");
                     ExpectAgreesWithPlainMinimax(root, depth, a, detail, where);
                     EXPECT_LE(a.depth, depth) << where;
                     EXPECT_FALSE(a.budgetSpent) << where;
@@ -120,13 +128,12 @@ TEST_P(AgreementTest, ValuesTiesAndProofsAreThoseOfPlainMinimax) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    RandomPositions, AgreementTest,
-    ::testing::Values(AgreementCase{"opening", 0, 8, 4, 12},
-                      AgreementCase{"midgame", 9, 24, 5, 25},
-                      // Few cells left: proved draws and whole endings.
-                      AgreementCase{"ending", 30, 41, 8, 40}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(RandomPositions, AgreementTest,
+                         ::testing::Values(AgreementCase{"opening", 0, 8, 4, 12},
+                                           AgreementCase{"midgame", 9, 24, 5, 25},
+                                           // Few cells left: proved draws and whole endings.
+                                           AgreementCase{"ending", 30, 41, 8, 40}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // Positions whose outcome is forced, found by hand and checked by the plain
 // minimax: the engine sees it at the least depth that reaches it.
@@ -152,17 +159,36 @@ TEST_P(ForcedTest, FindsTheForcedOutcome) {
     ExpectAgreesWithPlainMinimax(root, c.depth, a, Detail::ForcedResults, c.moves);
     // A ply less and a win or loss this far is out of sight.
     if (c.outcome != Outcome::Draw && c.plies == c.depth + 1 && c.depth > 1) {
-        const Analysis shallow = engine.Analyse(root, {c.depth - 1, kNoBudget, Detail::ForcedResults});
+        const Analysis shallow =
+            engine.Analyse(root, {c.depth - 1, kNoBudget, Detail::ForcedResults});
         EXPECT_FALSE(shallow.best.outcome == c.outcome && shallow.best.plies == c.plies);
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Positions, ForcedTest, ::testing::ValuesIn(std::vector<ForcedCase>{
-    // 'O' plays first; even length: 'O' to move.
-    {"win_in_1", "001122", 1, Outcome::Win, 1, {3}},
-    {"open_three_loses_in_2", "33221", 1, Outcome::Loss, 2, {3, 2, 4, 1, 5, 0, 6}},
-    {"open_two_wins_in_3", "3322", 2, Outcome::Win, 3, {4, 1}},
-}), [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Positions, ForcedTest,
+    ::testing::ValuesIn(std::vector<ForcedCase>{
+        // 'O' plays first; even length: 'O' to move.
+        {"win_in_1", "001122", 1, Outcome::Win, 1, {3}},
+        {"open_three_loses_in_2", "33221", 1, Outcome::Loss, 2, {3, 2, 4, 1, 5, 0, 6}},
+        {"open_two_wins_in_3", "3322", 2, Outcome::Win, 3, {4, 1}},
+        // From random games; the plain minimax below confirms each.
+        {"win_in_5", "15446136115306041", 4, Outcome::Win, 5, {2}},
+        {"win_in_5_three_ways", "61552511005614304415350162", 4, Outcome::Win, 5, {3, 2, 0}},
+        {"win_in_7", "2653050302253020", 6, Outcome::Win, 7, {3}},
+        {"win_in_7_three_ways", "40505503465103652", 6, Outcome::Win, 7, {3, 2, 1}},
+        {"loss_in_4", "333233151452602056365", 3, Outcome::Loss, 4, {5}},
+        {"loss_in_4_late", "53135664052223", 3, Outcome::Loss, 4, {3}},
+        {"loss_in_6", "230015550346605554", 5, Outcome::Loss, 6, {2, 1}},
+        {"loss_in_6_centre", "064426234501145", 5, Outcome::Loss, 6, {3}},
+        // Seen from deeper than needed: the same, found at the depth that proves it.
+        {"win_in_5_deeper", "15446136115306041", 8, Outcome::Win, 5, {2}},
+        {"loss_in_6_deeper", "230015550346605554", 9, Outcome::Loss, 6, {2, 1}},
+        // Eight cells left: the best columns hold a draw, another one loses.
+        {"draw_and_a_loss", "5164553011046222624243441626060055", 8, Outcome::Draw, 0, {3, 5}},
+        {"draw", "4602165620555463164412613113352224", 8, Outcome::Draw, 0, {3}},
+    }),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // The budget cuts the deepening off at the same place on every run, and the
 // answer is then the last depth that was completed.
@@ -188,7 +214,8 @@ TEST(BudgetTest, StopsAtTheSameDepthEveryTimeAndAnswersFromTheLastCompletedOne) 
         EXPECT_EQ(a.best, first.best);
     }
     Engine reference(1 << 16);
-    const Analysis atThatDepth = reference.Analyse(root, {first.depth, kNoBudget, Detail::BestOnly});
+    const Analysis atThatDepth =
+        reference.Analyse(root, {first.depth, kNoBudget, Detail::BestOnly});
     EXPECT_EQ(first.best, atThatDepth.best);
     EXPECT_EQ(first.tieCount, atThatDepth.tieCount);
     EXPECT_EQ(first.ties, atThatDepth.ties);

@@ -45,12 +45,15 @@ BitPosition FromBoard(const PositionRecord& board, char own) {
     return position;
 }
 
-bool HasFour(std::uint64_t b) { return HasLine(b); }
+bool HasFour(std::uint64_t b) {
+    return HasLine(b);
+}
 
 int EvaluateLines(const BitPosition& position) {
     BitBoard occupied = 0;
     for (int c = 0; c < kColumns; ++c) {
-        for (int h = 0; h < position.height[static_cast<std::size_t>(c)]; ++h) occupied |= Bit(c, h);
+        for (int h = 0; h < position.height[static_cast<std::size_t>(c)]; ++h)
+            occupied |= Bit(c, h);
     }
     return search::LeafValue(search::Position::FromTokens(position.own, position.enemy, occupied));
 }
@@ -116,7 +119,8 @@ int ReferenceOpponent::ChooseByNegamax(const PositionRecord& board, char own) {
             top = std::max(top, s);
         }
         for (int c : kCentreFirst) {
-            if (position.CanPlay(c) && score[static_cast<std::size_t>(c)] == top) best[static_cast<std::size_t>(bestCount++)] = c;
+            if (position.CanPlay(c) && score[static_cast<std::size_t>(c)] == top)
+                best[static_cast<std::size_t>(bestCount++)] = c;
         }
         nodes_ = 0;
     } else {
@@ -124,7 +128,8 @@ int ReferenceOpponent::ChooseByNegamax(const PositionRecord& board, char own) {
             engine_.Analyse(position, {spec_.depth, search::kNoBudget, search::Detail::BestOnly});
         nodes_ = analysis.nodes;
         for (int i = 0; i < analysis.tieCount; ++i) {
-            best[static_cast<std::size_t>(bestCount++)] = analysis.ties[static_cast<std::size_t>(i)];
+            best[static_cast<std::size_t>(bestCount++)] =
+                analysis.ties[static_cast<std::size_t>(i)];
         }
     }
     if (bestCount == 0) return -1;
