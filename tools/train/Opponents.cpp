@@ -2,41 +2,18 @@
 
 #include "learning/BoardRules.h"
 
-#include <bit>
-#include <limits>
+#include <algorithm>
 
 namespace tholex::train {
 
 namespace {
 
+// The columns centre first: the order in which the search reports equal
+// columns, and so the order the draw among them picks from.
 constexpr std::array<int, 7> kCentreFirst = {3, 2, 4, 1, 5, 0, 6};
-constexpr int kInfinity = std::numeric_limits<int>::max() / 2;
 
-// Every line of four cells on the board: 24 across, 21 up, 12 on each diagonal.
-constexpr std::array<BitBoard, 69> MakeLines() {
-    std::array<BitBoard, 69> lines{};
-    int n = 0;
-    constexpr int kSteps[4][2] = {{1, 0}, {0, 1}, {1, 1}, {1, -1}};  // {column, height}
-    for (const auto& step : kSteps) {
-        for (int c = 0; c < kColumns; ++c) {
-            for (int h = 0; h < kRows; ++h) {
-                const int endC = c + 3 * step[0];
-                const int endH = h + 3 * step[1];
-                if (!InsideBoard(kRows - 1 - endH, endC)) continue;
-                BitBoard mask = 0;
-                for (int k = 0; k < 4; ++k) mask |= HeightBit(c + k * step[0], h + k * step[1]);
-                lines[n++] = mask;
-            }
-        }
-    }
-    return lines;
-}
-
-constexpr std::array<BitBoard, 69> kLines = MakeLines();
-
-int LineScore(int tokens) {
-    return tokens == 3 ? 10 : tokens == 2 ? 2 : 0;
-}
+// Entries of the search's table: 16 bytes each, 1 MiB for a negamax opponent.
+constexpr std::size_t kTableEntries = std::size_t{1} << 16;
 
 }  // namespace
 
@@ -52,34 +29,31 @@ BitPosition BitPosition::After(int column) const {
 BitPosition FromBoard(const PositionRecord& board, char own) {
     BitPosition position;
     for (int c = 0; c < kColumns; ++c) {
-        // A full column lands at row -1: its height is 6.
-        const int height = kRows - 1 - LandingRow(board, c);
-        for (int h = 0; h < height; ++h) {
+        int h = 0;
+        for (; h < kRows; ++h) {
             const char cell = board.cells[CellIndex(kRows - 1 - h, c)];
+            if (cell == kEmpty) break;
             if (cell == kMachineToken || cell == kPersonToken)
                 (cell == own ? position.own : position.enemy) |= HeightBit(c, h);
         }
-        position.height[c] = static_cast<std::int8_t>(height);
+        position.height[c] = static_cast<std::int8_t>(h);
     }
     return position;
 }
 
 int EvaluateLines(const BitPosition& position) {
-    int score = 0;
-    for (const BitBoard line : kLines) {
-        const BitBoard own = line & position.own;
-        const BitBoard enemy = line & position.enemy;
-        if (enemy == 0) {
-            score += LineScore(std::popcount(own));
-        } else if (own == 0) {
-            score -= LineScore(std::popcount(enemy));
-        }
+    BitBoard occupied = 0;
+    for (int c = 0; c < kColumns; ++c) {
+        for (int h = 0; h < position.height[static_cast<std::size_t>(c)]; ++h)
+            occupied |= HeightBit(c, h);
     }
-    return score;
+    return search::LeafValue(search::Position::FromTokens(position.own, position.enemy, occupied));
 }
 
 ReferenceOpponent::ReferenceOpponent(OpponentSpec spec, std::uint32_t seed)
-    : spec_(spec), random_(seed) {}
+    : spec_(spec),
+      random_(seed),
+      engine_(spec.kind == OpponentKind::Negamax ? kTableEntries : std::size_t{1}) {}
 
 int ReferenceOpponent::PickAtRandom(const std::array<int, 7>& columns, int count) {
     // mt19937 is the same on every platform; the distributions of the standard
@@ -97,7 +71,7 @@ int ReferenceOpponent::ChooseColumn(const PositionRecord& board, char own) {
     if (legalCount == 0) return -1;
 
     if (spec_.kind == OpponentKind::Random) return PickAtRandom(legal, legalCount);
-    if (spec_.kind == OpponentKind::Negamax) return ChooseByNegamax(position);
+    if (spec_.kind == OpponentKind::Negamax) return ChooseByNegamax(board, own);
 
     std::array<int, 7> found{};
     int foundCount = 0;
@@ -112,55 +86,43 @@ int ReferenceOpponent::ChooseColumn(const PositionRecord& board, char own) {
     return PickAtRandom(legal, legalCount);
 }
 
-// The value of the position for the side to move, searched `depth` plies
-// deep. A win at once is looked for before the depth is tested, so a leaf
-// whose side to move can win counts as won: the search sees a loss at once
-// even at depth 1. Faster wins score higher (kWinScore - plies).
-int ReferenceOpponent::Negamax(const BitPosition& position, int depth, int alpha, int beta,
-                               int ply) {
-    ++nodes_;
-    bool anyMove = false;
-    for (int c : kCentreFirst) {
-        if (!position.CanPlay(c)) continue;
-        anyMove = true;
-        if (HasLine(position.own | position.MoveBit(c))) return kWinScore - (ply + 1);
-    }
-    if (!anyMove) return 0;  // a full board without a line: a draw
-    if (depth == 0) return EvaluateLines(position);
-
-    int best = -kInfinity;
-    for (int c : kCentreFirst) {
-        if (!position.CanPlay(c)) continue;
-        const int score = -Negamax(position.After(c), depth - 1, -beta, -alpha, ply + 1);
-        if (score > best) best = score;
-        if (best > alpha) alpha = best;
-        if (alpha >= beta) break;
-    }
-    return best;
-}
-
-int ReferenceOpponent::ChooseByNegamax(const BitPosition& position) {
-    nodes_ = 0;
+// The columns worth the most after a search of the depth of the spec, centre
+// first; the opponent's own generator picks one, so that the game's random
+// source is left to the machine. The engine's values are those the search of
+// this opponent always had: a win at once is seen even at the depth limit, a
+// faster win is worth more and the leaves count open lines.
+int ReferenceOpponent::ChooseByNegamax(const PositionRecord& board, char own) {
+    const search::Position position = search::Position::FromBoard(board, own);
     std::array<int, 7> best{};
     int bestCount = 0;
-    int bestScore = -kInfinity;
-    for (int c : kCentreFirst) {
-        if (!position.CanPlay(c)) continue;
-        int score;
-        if (HasLine(position.own | position.MoveBit(c))) {
-            score = kWinScore - 1;
-        } else {
-            // The window's lower end sits one below the best so far: a column
-            // as good as the best gets its exact score and joins the tie,
-            // while a worse one is cut off early.
-            const int alpha = bestScore == -kInfinity ? -kInfinity : bestScore - 1;
-            score = -Negamax(position.After(c), spec_.depth - 1, -kInfinity, -alpha, 1);
+    if (HasLine(position.Own()) || HasLine(position.Enemy())) {
+        // A board that already holds a line is no game to search; the table
+        // never asks, but a test may. Every move then "completes" a line of a
+        // side that has one: all columns are equal when the own side has a
+        // line; otherwise a column that completes an own line wins, one that
+        // fills the board draws, and any other lets the enemy's line count.
+        std::array<int, 7> score{};
+        int top = -1;
+        for (int c : kCentreFirst) {
+            if (!position.CanPlay(c)) continue;
+            const search::Position next = position.After(c);
+            const int s = HasLine(next.Enemy()) ? 2 : next.PlayableCells() == 0 ? 1 : 0;
+            score[static_cast<std::size_t>(c)] = s;
+            top = std::max(top, s);
         }
-        if (score > bestScore) {
-            bestScore = score;
-            bestCount = 0;
+        for (int c : kCentreFirst) {
+            if (position.CanPlay(c) && score[static_cast<std::size_t>(c)] == top)
+                best[static_cast<std::size_t>(bestCount++)] = c;
         }
-        if (score == bestScore) best[bestCount++] = c;
+        nodes_ = 0;
+    } else {
+        const search::Analysis analysis =
+            engine_.Analyse(position, {spec_.depth, search::kNoBudget, search::Detail::BestOnly});
+        nodes_ = analysis.nodes;
+        for (int i = 0; i < analysis.tieCount; ++i) {
+            best[static_cast<std::size_t>(bestCount++)] =
+                analysis.ties[static_cast<std::size_t>(i)];
+        }
     }
     if (bestCount == 0) return -1;
     return PickAtRandom(best, bestCount);

@@ -1,0 +1,136 @@
+// Speed of the look-ahead engine. Solves a fixed table of positions to a
+// given depth and prints the time and the positions visited per second; then
+// the time and the positions of a search of each depth from 7 to 9 from a few
+// midgame positions, the figures by which the depths of the levels are
+// chosen (a move of the strongest level must stay within 100 ms on one core).
+//
+// Usage: tholex_search_bench [DEPTH]   (default 12)
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string_view>
+
+#include "learning/Search.h"
+
+namespace tholex::search {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+Position AfterMoves(std::string_view moves) {
+    Position position;
+    for (const char move : moves) position.Play(move - '0');
+    return position;
+}
+
+// Positions of games still being played, from the opening to the ending
+// (columns played in turn, 'O' first).
+constexpr std::string_view kTable[] = {
+    "",
+    "3",
+    "33",
+    "3324",
+    "332415",
+    "33241560",
+    "2433132",
+    "4455332211",
+    "3322410",
+    "15446136115306041",
+    "2653050302253020",
+    "40505503465103652",
+    "230015550346605554",
+    "064426234501145",
+    "53135664052223",
+    "333233151452602056365",
+    "61552511005614304415350162",
+    "5164553011046222624243441626060055",
+    "4602165620555463164412613113352224",
+};
+
+// Typical midgame positions, from games of two depth-7 searches: 8 to 16
+// tokens, no forced result within 9 plies.
+constexpr std::string_view kMidgame[] = {
+    "33334256", "62634433", "333342565244", "423244322365", "626344331412", "3333425652443440",
+};
+
+double Seconds(Clock::time_point start) {
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+void SolveTable(int depth) {
+    std::printf("== table of %zu positions, depth %d, a fresh table of 2^20 entries each\n",
+                std::size(kTable), depth);
+    std::printf("%-36s %6s %14s %10s %12s  %s\n", "position", "depth", "positions", "ms",
+                "positions/s", "best");
+    std::uint64_t totalNodes = 0;
+    double totalSeconds = 0;
+    for (const std::string_view moves : kTable) {
+        Engine engine(std::size_t{1} << 20);
+        const Position root = AfterMoves(moves);
+        const auto start = Clock::now();
+        const Analysis a = engine.Analyse(root, {depth, kNoBudget, Detail::BestOnly});
+        const double seconds = Seconds(start);
+        totalNodes += a.nodes;
+        totalSeconds += seconds;
+        const char* outcome = a.best.outcome == Outcome::Win    ? "win"
+                              : a.best.outcome == Outcome::Loss ? "loss"
+                              : a.best.outcome == Outcome::Draw ? "draw"
+                                                                : "estimate";
+        std::printf("%-36.*s %6d %14llu %10.2f %12.3g  column %d, %s %d\n",
+                    static_cast<int>(moves.size()), moves.data(), a.depth,
+                    static_cast<unsigned long long>(a.nodes), seconds * 1e3,
+                    static_cast<double>(a.nodes) / seconds, a.BestColumn(), outcome,
+                    a.best.outcome == Outcome::Heuristic ? a.best.heuristic : a.best.plies);
+    }
+    std::printf("total: %llu positions in %.3f s: %.3g positions per second (aim: 1e7)\n",
+                static_cast<unsigned long long>(totalNodes), totalSeconds,
+                static_cast<double>(totalNodes) / totalSeconds);
+    std::printf("RESULT solve depth=%d positions=%llu seconds=%.4f rate=%.0f\n", depth,
+                static_cast<unsigned long long>(totalNodes), totalSeconds,
+                static_cast<double>(totalNodes) / totalSeconds);
+}
+
+void MidgameDepths() {
+    std::printf("\n== midgame searches, a fresh table of 2^16 entries each (as negamax:D)\n");
+    std::printf("%-16s %6s %12s %10s %12s %12s %10s\n", "position", "depth", "best only", "ms",
+                "positions/s", "forced", "ms");
+    for (const std::string_view moves : kMidgame) {
+        for (int depth = 7; depth <= 9; ++depth) {
+            const Position root = AfterMoves(moves);
+            Engine best(std::size_t{1} << 16);
+            auto start = Clock::now();
+            const Analysis a = best.Analyse(root, {depth, kNoBudget, Detail::BestOnly});
+            const double bestSeconds = Seconds(start);
+            Engine forced(std::size_t{1} << 16);
+            start = Clock::now();
+            const Analysis f = forced.Analyse(root, {depth, kNoBudget, Detail::ForcedResults});
+            const double forcedSeconds = Seconds(start);
+            std::printf("%-16.*s %6d %12llu %10.2f %12.3g %12llu %10.2f\n",
+                        static_cast<int>(moves.size()), moves.data(), depth,
+                        static_cast<unsigned long long>(a.nodes), bestSeconds * 1e3,
+                        static_cast<double>(a.nodes) / bestSeconds,
+                        static_cast<unsigned long long>(f.nodes), forcedSeconds * 1e3);
+            std::printf(
+                "RESULT midgame position=%.*s depth=%d positions=%llu ms=%.3f "
+                "forced_positions=%llu forced_ms=%.3f\n",
+                static_cast<int>(moves.size()), moves.data(), depth,
+                static_cast<unsigned long long>(a.nodes), bestSeconds * 1e3,
+                static_cast<unsigned long long>(f.nodes), forcedSeconds * 1e3);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace tholex::search
+
+int main(int argc, char** argv) {
+    const int depth = argc > 1 ? std::atoi(argv[1]) : 12;
+    if (depth < 1 || depth > tholex::search::kMaxDepth) {
+        std::fprintf(stderr, "usage: %s [DEPTH 1..42]\n", argv[0]);
+        return 2;
+    }
+    tholex::search::SolveTable(depth);
+    tholex::search::MidgameDepths();
+    return 0;
+}

@@ -1,0 +1,433 @@
+#include "learning/Search.h"
+
+#include <algorithm>
+#include <bit>
+#include <cassert>
+
+namespace tholex::search {
+
+namespace {
+
+// Centre columns take part in more lines, so they are tried first: good
+// moves early make the cut-offs come early.
+constexpr std::array<int, kColumns> kCentreFirst = {3, 2, 4, 1, 5, 0, 6};
+
+// Scores inside the search. A won position scores kWin minus the plies from
+// the root to the winning move, a lost one the negation; heuristic values stay
+// far below kDecided (69 lines of at most 10 each).
+constexpr std::int32_t kWin = 1'000'000;
+constexpr std::int32_t kDecided = kWin / 2;
+constexpr std::int32_t kInfinity = std::numeric_limits<std::int32_t>::max() / 2;
+
+static_assert(kDecided - kCells > 69 * 10, "heuristic values never reach a decided score");
+
+constexpr char OtherToken(char token) {
+    return token == kMachineToken ? kPersonToken : kMachineToken;
+}
+
+// The table keeps a decided score relative to its own position, so that it
+// holds wherever the position is met again; the search counts from the root.
+constexpr std::int32_t ToTable(std::int32_t score, int ply) {
+    return score >= kDecided ? score + ply : score <= -kDecided ? score - ply : score;
+}
+constexpr std::int32_t FromTable(std::int32_t score, int ply) {
+    return score >= kDecided ? score - ply : score <= -kDecided ? score + ply : score;
+}
+
+// The number of set bits in each byte of x (0..8). Counts of several boards
+// are added byte by byte and summed once: cheaper than a count per board on a
+// processor without a population count instruction, which the baseline of
+// the platform does not promise.
+constexpr BitBoard ByteCounts(BitBoard x) {
+    x = x - ((x >> 1) & 0x5555'5555'5555'5555u);
+    x = (x & 0x3333'3333'3333'3333u) + ((x >> 2) & 0x3333'3333'3333'3333u);
+    return (x + (x >> 4)) & 0x0F0F'0F0F'0F0F'0F0Fu;
+}
+
+// The sum of the bytes of x; exact while it stays below 256.
+constexpr std::int32_t SumOfBytes(BitBoard x) {
+    return static_cast<std::int32_t>((x * 0x0101'0101'0101'0101u) >> 56);
+}
+
+// Lines of four cells on the board, free of `theirs`, scored by how many of
+// `mine` they hold: 2 for two, 10 for three. For each direction a bit at a
+// line's first cell stands for the whole line; its four cells are counted
+// bit-parallel with a small adder.
+std::int32_t OpenLineScore(BitBoard mine, BitBoard theirs) {
+    const BitBoard free = kBoardMask & ~theirs;
+    // Per byte at most 8 lines a direction, 32 in all; 69 lines on the board.
+    BitBoard twoCounts = 0;
+    BitBoard threeCounts = 0;
+    for (const int step : {1, kColumnBits, kColumnBits - 1, kColumnBits + 1}) {
+        // The spare bit of each column and the bits above the board are never
+        // free, so a line that would leave the board is not open.
+        const BitBoard open = free & (free >> step) & (free >> (2 * step)) & (free >> (3 * step));
+        const BitBoard a = mine;
+        const BitBoard b = mine >> step;
+        const BitBoard c = mine >> (2 * step);
+        const BitBoard d = mine >> (3 * step);
+        const BitBoard low = a ^ b ^ c ^ d;  // an odd count
+        const BitBoard pairAB = a & b;
+        const BitBoard pairCD = c & d;
+        const BitBoard carry = (a ^ b) & (c ^ d);       // one of each pair
+        const BitBoard twos = pairAB | pairCD | carry;  // count 2 or 3 (or 4)
+        const BitBoard four = pairAB & pairCD;
+        const BitBoard exactlyTwo = open & twos & ~low & ~four;
+        const BitBoard exactlyThree = open & twos & low;
+        twoCounts += ByteCounts(exactlyTwo);
+        threeCounts += ByteCounts(exactlyThree);
+    }
+    return 2 * SumOfBytes(twoCounts) + 10 * SumOfBytes(threeCounts);
+}
+
+}  // namespace
+
+// --- Position ---
+
+Position Position::FromBoard(const PositionRecord& board, char toMove) {
+    assert(toMove == kMachineToken || toMove == kPersonToken);
+    const char other = OtherToken(toMove);
+    Position position;
+    for (int c = 0; c < kColumns; ++c) {
+        const int landing = LandingRow(board, c);
+        const int height = landing < 0 ? kRows : kRows - 1 - landing;
+        for (int h = 0; h < height; ++h) {
+            const char cell = board.cells[static_cast<std::size_t>(CellIndex(kRows - 1 - h, c))];
+            const BitBoard bit = HeightBit(c, h);
+            position.occupied_ |= bit;
+            if (cell == toMove) position.own_ |= bit;
+            if (cell == other) position.enemy_ |= bit;
+        }
+    }
+    return position;
+}
+
+Position Position::FromTokens(BitBoard own, BitBoard enemy, BitBoard occupied) {
+    assert((own & enemy) == 0);
+    assert(((own | enemy) & ~occupied) == 0);
+    assert((occupied & ~kBoardMask) == 0);
+#ifndef NDEBUG
+    for (int c = 0; c < kColumns; ++c) {
+        const BitBoard column = (occupied & ColumnCells(c)) >> (c * kColumnBits);
+        assert((column & (column + 1)) == 0);  // filled from the bottom up
+    }
+#endif
+    Position position;
+    position.own_ = own;
+    position.enemy_ = enemy;
+    position.occupied_ = occupied;
+    return position;
+}
+
+int Position::Tokens() const {
+    return std::popcount(occupied_);
+}
+
+bool Position::CanPlay(int column) const {
+    assert(column >= 0 && column < kColumns);
+    return (occupied_ & HeightBit(column, kRows - 1)) == 0;
+}
+
+BitBoard Position::PlayableCells() const {
+    return (occupied_ + kBottomCells) & kBoardMask;
+}
+
+void Position::Play(int column) {
+    assert(CanPlay(column));
+    const BitBoard cell = (occupied_ + BottomCell(column)) & ColumnCells(column);
+    occupied_ |= cell;
+    const BitBoard mover = own_ | cell;
+    own_ = enemy_;
+    enemy_ = mover;
+}
+
+BitBoard Position::WinningCells(BitBoard tokens) const {
+    // A cell completes a line when the three cells on one side of it, or two
+    // on one side and one on the other, hold the tokens. Upright, only the
+    // three below can: the cells above an empty cell are empty.
+    BitBoard cells = (tokens << 1) & (tokens << 2) & (tokens << 3);
+    for (const int step : {kColumnBits, kColumnBits - 1, kColumnBits + 1}) {
+        BitBoard two = (tokens << step) & (tokens << (2 * step));
+        cells |= two & (tokens << (3 * step));
+        cells |= two & (tokens >> step);
+        two = (tokens >> step) & (tokens >> (2 * step));
+        cells |= two & (tokens << step);
+        cells |= two & (tokens >> (3 * step));
+    }
+    return cells & kBoardMask & ~occupied_;
+}
+
+BitBoard Position::NonLosingMoves() const {
+    BitBoard moves = PlayableCells();
+    const BitBoard threats = EnemyWinningCells();
+    const BitBoard forced = moves & threats;
+    if (forced != 0) {
+        if ((forced & (forced - 1)) != 0) return 0;  // two threats: one cannot stop both
+        moves = forced;
+    }
+    // Never fill the cell under a winning cell of the opponent.
+    return moves & ~(threats >> 1);
+}
+
+std::uint64_t Position::Key() const {
+    // occupied + bottom cells sets one bit above each column's top; below it
+    // the own tokens: unique while the cells of nobody stay the same.
+    return own_ + occupied_ + kBottomCells;
+}
+
+std::int32_t LeafValue(const Position& position) {
+    return OpenLineScore(position.Own(), position.Enemy()) -
+           OpenLineScore(position.Enemy(), position.Own());
+}
+
+// --- Transposition table ---
+
+TranspositionTable::TranspositionTable(std::size_t entries) : entries_(entries) {
+    assert(entries > 0);
+}
+
+const TranspositionTable::Entry* TranspositionTable::Find(std::uint64_t key) const {
+    const Entry& entry = entries_[Slot(key)];
+    return entry.kind != Kind::Empty && entry.key == key ? &entry : nullptr;
+}
+
+void TranspositionTable::Store(const Entry& entry) {
+    entries_[Slot(entry.key)] = entry;
+}
+
+void TranspositionTable::Clear() {
+    std::fill(entries_.begin(), entries_.end(), Entry{});
+}
+
+// --- Engine ---
+
+struct Engine::Iteration {
+    std::array<std::int32_t, kColumns> scores{};
+    std::array<bool, kColumns> exact{};
+    std::array<bool, kColumns> playable{};
+    std::int32_t best = -kInfinity;
+};
+
+Engine::Engine(std::size_t tableEntries) : table_(tableEntries) {}
+
+namespace {
+
+// The value of a root column from the score of its search: `childEmpty` cells
+// are left after it, searched `childDepth` plies deep. A draw can only be
+// proved when every line reaches the full board within the depth, and then no
+// heuristic value is left anywhere below.
+Value ToValue(std::int32_t score, int childEmpty, int childDepth) {
+    if (score >= kDecided) return {Outcome::Win, kWin - score, 0};
+    if (score <= -kDecided) return {Outcome::Loss, kWin + score, 0};
+    if (score == 0 && childEmpty <= childDepth) return {Outcome::Draw, 0, 0};
+    return {Outcome::Heuristic, 0, score};
+}
+
+}  // namespace
+
+Analysis Engine::Analyse(const Position& position, const Request& request) {
+    assert(request.depth >= 1 && request.depth <= kMaxDepth);
+    assert(request.nodeBudget > 0);
+    assert(position.PlayableCells() != 0);
+    assert(!HasLine(position.Own()) && !HasLine(position.Enemy()));
+    assert((position.Own() & position.Enemy()) == 0);
+    assert(((position.Own() | position.Enemy()) & ~position.Occupied()) == 0);
+
+    // Keys tell positions apart only among boards with the same cells of
+    // nobody; a damaged board with other ones starts from an empty table.
+    const BitBoard nobody = position.Occupied() & ~position.Own() & ~position.Enemy();
+    if (nobody != tableNobodyCells_) {
+        table_.Clear();
+        tableNobodyCells_ = nobody;
+    }
+
+    Analysis result;
+    nodes_ = 0;
+    const int childEmpty = position.EmptyCells() - 1;
+    for (int depth = 1; depth <= request.depth; ++depth) {
+        // The first iteration always ends, so that there is always an answer.
+        budget_ = depth == 1 ? kNoBudget : request.nodeBudget;
+        stopped_ = false;
+        Iteration it;
+        if (!SearchRoot(position, depth, request.detail, it)) {
+            result.budgetSpent = true;
+            break;
+        }
+        result.depth = depth;
+        result.tieCount = 0;
+        for (int c = 0; c < kColumns; ++c) {
+            ColumnVerdict& verdict = result.columns[static_cast<std::size_t>(c)];
+            verdict = {};
+            verdict.playable = it.playable[static_cast<std::size_t>(c)];
+            if (!verdict.playable) continue;
+            verdict.value = ToValue(it.scores[static_cast<std::size_t>(c)], childEmpty, depth - 1);
+            verdict.bound = it.exact[static_cast<std::size_t>(c)] ? Bound::Exact : Bound::AtMost;
+        }
+        for (const int c : kCentreFirst) {
+            const auto i = static_cast<std::size_t>(c);
+            if (it.playable[i] && it.exact[i] && it.scores[i] == it.best)
+                result.ties[static_cast<std::size_t>(result.tieCount++)] =
+                    static_cast<std::int8_t>(c);
+        }
+        assert(result.tieCount > 0);
+        result.best = ToValue(it.best, childEmpty, depth - 1);
+
+        // A proved best value stays the same deeper, and so do the columns
+        // that reach it. With ForcedResults a win is searched on, since a
+        // slower column may still turn out to win deeper; under a proved loss
+        // or draw every column is settled.
+        const bool settled =
+            request.detail == Detail::BestOnly
+                ? result.best.IsProved()
+                : result.best.outcome == Outcome::Loss || result.best.outcome == Outcome::Draw;
+        if (settled) break;
+    }
+    result.nodes = nodes_;
+    return result;
+}
+
+bool Engine::SearchRoot(const Position& root, int depth, Detail detail, Iteration& out) {
+    ++nodes_;
+    const BitBoard playable = root.PlayableCells();
+    const BitBoard winning = root.OwnWinningCells() & playable;
+
+    // The best column of the last iteration first, then centre first.
+    std::array<int, kColumns> order = kCentreFirst;
+    if (const auto* entry = table_.Find(root.Key()); entry != nullptr && entry->move >= 0) {
+        const auto found = std::find(order.begin(), order.end(), entry->move);
+        std::rotate(order.begin(), found, found + 1);
+    }
+
+    int bestColumn = -1;
+    for (const int c : order) {
+        const auto i = static_cast<std::size_t>(c);
+        if ((playable & ColumnCells(c)) == 0) continue;
+        out.playable[i] = true;
+        std::int32_t score;
+        bool exact;
+        if ((winning & ColumnCells(c)) != 0) {
+            score = kWin - 1;
+            exact = true;
+        } else {
+            // The window's lower end sits one below the best so far: a column
+            // as good as the best gets its exact score and joins the tie,
+            // while a worse one is cut off early with a bound.
+            const std::int32_t alpha = out.best == -kInfinity ? -kInfinity : out.best - 1;
+            score = -Negamax(root.After(c), depth - 1, -kInfinity, -alpha, 1);
+            if (stopped_) return false;
+            exact = score > alpha;
+        }
+        out.scores[i] = score;
+        out.exact[i] = exact;
+        if (score > out.best) {
+            out.best = score;
+            bestColumn = c;
+        }
+    }
+
+    if (detail == Detail::ForcedResults) {
+        for (const int c : kCentreFirst) {
+            const auto i = static_cast<std::size_t>(c);
+            if (!out.playable[i] || out.exact[i]) continue;
+            const Position child = root.After(c);
+            // Lost by force? With the window's lower end open, a loss comes
+            // back exact, with its number of plies.
+            const std::int32_t lossEdge = -kDecided + 1;
+            const std::int32_t asLoss = -Negamax(child, depth - 1, -lossEdge, kInfinity, 1);
+            if (stopped_) return false;
+            if (asLoss < lossEdge) {
+                out.scores[i] = asLoss;
+                out.exact[i] = true;
+                continue;
+            }
+            // Won by force, more slowly than the best? Only worth asking when
+            // the bound leaves room for a win.
+            if (out.scores[i] < kDecided) continue;
+            const std::int32_t winEdge = kDecided - 1;
+            const std::int32_t asWin = -Negamax(child, depth - 1, -kInfinity, -winEdge, 1);
+            if (stopped_) return false;
+            if (asWin > winEdge) {
+                out.scores[i] = asWin;
+                out.exact[i] = true;
+            } else {
+                out.scores[i] = std::min(out.scores[i], asWin);
+            }
+        }
+    }
+
+    table_.Store({root.Key(), out.best, static_cast<std::int8_t>(depth),
+                  TranspositionTable::Kind::Exact, static_cast<std::int8_t>(bestColumn)});
+    return true;
+}
+
+std::int32_t Engine::Negamax(const Position& position, int depth, std::int32_t alpha,
+                             std::int32_t beta, int ply) {
+    if (++nodes_ > budget_) {
+        stopped_ = true;
+        return 0;
+    }
+    const BitBoard playable = position.PlayableCells();
+    if (playable == 0) return 0;  // a full board without a line: a draw
+    // A win at once is looked for before the depth is tested, so that a leaf
+    // whose side to move can win counts as won.
+    if ((position.OwnWinningCells() & playable) != 0) return kWin - (ply + 1);
+    if (depth == 0) return LeafValue(position);
+    const BitBoard moves = position.NonLosingMoves();
+    // Every move lets the opponent win at once. The moves left out below are
+    // such moves too: they are worth exactly this, less than any other.
+    if (moves == 0) return -(kWin - (ply + 2));
+
+    const std::uint64_t key = position.Key();
+    int tableMove = -1;
+    if (const auto* entry = table_.Find(key); entry != nullptr) {
+        tableMove = entry->move;
+        // Only an entry of the same depth: a heuristic value of another depth
+        // is another value, and the result must not depend on the table.
+        if (entry->depth == depth) {
+            const std::int32_t score = FromTable(entry->score, ply);
+            switch (entry->kind) {
+                case TranspositionTable::Kind::Exact:
+                    return score;
+                case TranspositionTable::Kind::Lower:
+                    if (score >= beta) return score;
+                    break;
+                case TranspositionTable::Kind::Upper:
+                    if (score <= alpha) return score;
+                    break;
+                case TranspositionTable::Kind::Empty:
+                    break;
+            }
+        }
+    }
+
+    const std::int32_t originalAlpha = alpha;
+    std::int32_t best = -kInfinity;
+    int bestMove = -1;
+    auto tryMove = [&](int c) {
+        const std::int32_t score = -Negamax(position.After(c), depth - 1, -beta, -alpha, ply + 1);
+        if (stopped_) return true;
+        if (score > best) {
+            best = score;
+            bestMove = c;
+            if (score > alpha) alpha = score;
+        }
+        return alpha >= beta;
+    };
+    bool cut = false;
+    if (tableMove >= 0 && (moves & ColumnCells(tableMove)) != 0) cut = tryMove(tableMove);
+    for (int i = 0; !cut && i < kColumns; ++i) {
+        const int c = kCentreFirst[static_cast<std::size_t>(i)];
+        if (c == tableMove || (moves & ColumnCells(c)) == 0) continue;
+        cut = tryMove(c);
+    }
+    if (stopped_) return 0;
+
+    const auto kind = best <= originalAlpha ? TranspositionTable::Kind::Upper
+                      : best >= beta        ? TranspositionTable::Kind::Lower
+                                            : TranspositionTable::Kind::Exact;
+    table_.Store({key, ToTable(best, ply), static_cast<std::int8_t>(depth), kind,
+                  static_cast<std::int8_t>(bestMove)});
+    return best;
+}
+
+}  // namespace tholex::search

@@ -1,0 +1,241 @@
+#pragma once
+
+// Look-ahead, once for every side and tool that needs it: a negamax with
+// alpha-beta on the bit board of BoardRules.h, a transposition table of a
+// size the caller chooses, and iterative deepening within a budget of
+// positions (never of time), so that a seeded run makes the same choices on
+// any machine.
+//
+// The value of a position searched D plies deep is defined as a plain minimax
+// would compute it, and the pruning, the table and the move order never change
+// it (only the number of positions visited):
+//   - a side to move that can complete a line at once has won in 1 ply, even
+//     at the depth limit, so a search of any depth sees a loss at once;
+//   - a board without a playable column is a draw;
+//   - at the depth limit the position is worth its heuristic leaf value;
+//   - otherwise it is worth the best of its moves, negated from the side that
+//     answers; a win in fewer plies is better, a loss in more plies is better.
+// The result of a search is therefore the same for a given position and depth
+// whatever the table held before, and the choices among equal columns are
+// left to the caller, who owns the random source.
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <limits>
+#include <vector>
+
+#include "learning/BoardRules.h"
+#include "learning/PositionRecord.h"
+
+namespace tholex::search {
+
+// The deepest search anyone may ask for: a whole game.
+inline constexpr int kMaxDepth = kCells;
+
+// A position seen by the side to move, on the bit board of BoardRules.h (bit
+// column * 7 + height). `occupied` holds every filled cell from the bottom of
+// each column up to its lowest empty cell; a cell that holds neither token
+// (only a damaged board has one) is occupied but belongs to nobody.
+class Position {
+  public:
+    // The empty board.
+    Position() = default;
+
+    // The board as the side with token `toMove` sees it. A column is filled up
+    // to its landing row (LandingRow); a token above an empty cell is not
+    // counted, as no move can reach it.
+    static Position FromBoard(const PositionRecord& board, char toMove);
+
+    // The position of these cells, for a caller with bit boards of its own.
+    // Preconditions: the tokens are disjoint and occupied, and each column is
+    // occupied from its bottom up without a gap.
+    static Position FromTokens(BitBoard own, BitBoard enemy, BitBoard occupied);
+
+    BitBoard Own() const { return own_; }
+    BitBoard Enemy() const { return enemy_; }
+    BitBoard Occupied() const { return occupied_; }
+    int Tokens() const;  // filled cells, 0..42
+    int EmptyCells() const { return kCells - Tokens(); }
+
+    bool CanPlay(int column) const;
+    // The landing cell of every column that has room.
+    BitBoard PlayableCells() const;
+    // The side to move drops a token into the column; then the other side is
+    // to move. Precondition: CanPlay(column).
+    void Play(int column);
+    Position After(int column) const {
+        Position next = *this;
+        next.Play(column);
+        return next;
+    }
+
+    // The empty cells that would complete a line of the side to move, or of
+    // its opponent, playable now or not. For tokens that hold no line yet a
+    // cell is among them exactly when HasLine(tokens | cell) holds: the same
+    // rule as BoardRules' line test, computed for every cell at once.
+    BitBoard OwnWinningCells() const { return WinningCells(own_); }
+    BitBoard EnemyWinningCells() const { return WinningCells(enemy_); }
+    bool CanWinAtOnce() const { return (OwnWinningCells() & PlayableCells()) != 0; }
+
+    // The landing cells after which the opponent cannot win at once: when the
+    // opponent threatens one playable cell only that cell, when it threatens
+    // two none, and never the cell under one of its winning cells. Every
+    // other move loses in 2 plies.
+    BitBoard NonLosingMoves() const;
+
+    // A key that tells two positions apart whenever their cells of nobody are
+    // the same: the own tokens plus one marker bit above each column's top.
+    std::uint64_t Key() const;
+
+    bool operator==(const Position&) const = default;
+
+  private:
+    BitBoard WinningCells(BitBoard tokens) const;
+
+    BitBoard own_ = 0;
+    BitBoard enemy_ = 0;
+    BitBoard occupied_ = 0;
+};
+
+// The bits of one column, its bottom cell alone, and every bottom cell.
+constexpr BitBoard ColumnCells(int column) {
+    return BitBoard{0x3F} << (column * kColumnBits);
+}
+constexpr BitBoard BottomCell(int column) {
+    return BitBoard{1} << (column * kColumnBits);
+}
+inline constexpr BitBoard kBottomCells = [] {
+    BitBoard bits = 0;
+    for (int c = 0; c < kColumns; ++c) bits |= BottomCell(c);
+    return bits;
+}();
+
+// The heuristic leaf value for the side to move: each line of four cells that
+// holds no token of the opponent scores 2 when two of its cells are the side's
+// and 10 when three are; the opponent's lines count the same, negated. So a
+// position is worth the threats each side can still complete, three in a line
+// far more than two, and lines that are already blocked count for nobody. It
+// is computed for the 69 lines at once, four directions by bit shifts.
+std::int32_t LeafValue(const Position& position);
+
+// What a search proves, or estimates, of a position or a move.
+enum class Outcome : std::uint8_t {
+    Win,        // the side wins by force, its last move `plies` plies ahead
+    Loss,       // the opponent wins by force, at best `plies` plies ahead
+    Draw,       // every line ends in a full board within the depth
+    Heuristic,  // nothing proved within the depth: `heuristic` is the estimate
+};
+
+struct Value {
+    Outcome outcome = Outcome::Heuristic;
+    std::int32_t plies = 0;      // Win and Loss: plies until the winning move, counted from here
+    std::int32_t heuristic = 0;  // Heuristic: the leaf values backed up; 0 otherwise
+
+    bool IsProved() const { return outcome != Outcome::Heuristic; }
+    bool operator==(const Value&) const = default;
+};
+
+// Whether a column's value is exact or only a limit that it cannot exceed.
+enum class Bound : std::uint8_t {
+    Exact,
+    AtMost,  // the column is worse than the best one by at least this much
+};
+
+// How much a search settles about the columns that are not the best.
+enum class Detail : std::uint8_t {
+    // The best value and every column that reaches it, exactly; the others are
+    // only known to be worse (a bound, proved or not).
+    BestOnly,
+    // Also, for every column, whether it wins or loses by force within the
+    // depth, with the exact number of plies.
+    ForcedResults,
+};
+
+inline constexpr std::uint64_t kNoBudget = std::numeric_limits<std::uint64_t>::max();
+
+struct Request {
+    int depth = 1;                         // plies, 1..kMaxDepth
+    std::uint64_t nodeBudget = kNoBudget;  // positions; depth 1 is always completed
+    Detail detail = Detail::BestOnly;
+};
+
+struct ColumnVerdict {
+    bool playable = false;
+    Value value;                 // from the side to move, after playing this column
+    Bound bound = Bound::Exact;  // AtMost: `value` is an upper limit
+
+    bool WinsByForce() const { return value.outcome == Outcome::Win && bound == Bound::Exact; }
+    // A bound that is already a loss proves a loss, of at most `plies` plies.
+    bool LosesByForce() const { return value.outcome == Outcome::Loss; }
+};
+
+struct Analysis {
+    std::array<ColumnVerdict, kColumns> columns{};
+    Value best;  // the value of the best column
+    // The columns worth `best`, centre first (3, 2, 4, 1, 5, 0, 6); the caller
+    // breaks the tie. At least one for a position with a playable column.
+    std::array<std::int8_t, kColumns> ties{};
+    int tieCount = 0;
+    int depth = 0;             // the deepest iteration completed, which all of this is for
+    std::uint64_t nodes = 0;   // positions visited, every iteration together
+    bool budgetSpent = false;  // an iteration deeper than `depth` was cut off
+
+    int BestColumn() const { return tieCount > 0 ? ties[0] : -1; }
+};
+
+// Remembered values of positions for one search engine. Fixed size; an entry
+// always replaces the one in its slot, so what it holds depends only on the
+// searches made, in their order.
+class TranspositionTable {
+  public:
+    explicit TranspositionTable(std::size_t entries);
+
+    enum class Kind : std::uint8_t { Empty, Exact, Lower, Upper };
+    struct Entry {
+        std::uint64_t key = 0;
+        std::int32_t score = 0;  // relative to the position: a win in 1 is kWin - 1
+        std::int8_t depth = 0;
+        Kind kind = Kind::Empty;
+        std::int8_t move = -1;  // the best column found, -1 when none
+    };
+
+    const Entry* Find(std::uint64_t key) const;
+    void Store(const Entry& entry);
+    void Clear();
+    std::size_t Size() const { return entries_.size(); }
+
+  private:
+    std::size_t Slot(std::uint64_t key) const { return key % entries_.size(); }
+    std::vector<Entry> entries_;
+};
+
+// One engine per user: it owns its table, so two users never see each
+// other's entries. Not for use from two threads at once.
+class Engine {
+  public:
+    explicit Engine(std::size_t tableEntries = std::size_t{1} << 20);
+
+    // The columns of the position for its side to move, searched to
+    // request.depth by iterative deepening from depth 1; when the budget runs
+    // out, what the last completed depth found. Preconditions: the position
+    // has a playable column and neither side holds a line (a finished game has
+    // no move to choose).
+    Analysis Analyse(const Position& position, const Request& request);
+
+    void ClearTable() { table_.Clear(); }
+
+  private:
+    struct Iteration;
+    bool SearchRoot(const Position& root, int depth, Detail detail, Iteration& out);
+    std::int32_t Negamax(const Position& position, int depth, std::int32_t alpha, std::int32_t beta,
+                         int ply);
+
+    TranspositionTable table_;
+    BitBoard tableNobodyCells_ = 0;  // the cells of nobody the table's entries were made with
+    std::uint64_t nodes_ = 0;
+    std::uint64_t budget_ = kNoBudget;
+    bool stopped_ = false;
+};
+
+}  // namespace tholex::search
