@@ -19,6 +19,7 @@
 
 #include <memory>
 
+#include "../gui/LayoutChecks.h"
 #include "FakePrompts.h"
 #include "dialogs/SettingsDialog.h"
 #include "game/Game.h"
@@ -85,6 +86,7 @@ class SettingsDialogTest : public QObject {
     void cleanup();
 
     void dialogShape();
+    void controlsFitAtTheirWidestValues();
     void sideBarsWriteTheirEdits_data();
     void sideBarsWriteTheirEdits();
     void barsRespondToTheKeyboard();
@@ -217,6 +219,25 @@ void SettingsDialogTest::dialogShape() {
     QVERIFY(!dialog.isVisible());
     QCOMPARE(Bar(QStringLiteral("cur_tent_mac"))->value(), 9);
     QCOMPARE(game_->state.MachineSide.mincoup, 9);
+}
+
+// Every control inside the dialog and its frames, none covering another,
+// every caption and every edit's widest number readable at its font.
+void SettingsDialogTest::controlsFitAtTheirWidestValues() {
+    game_->config.Temporisation = 1000;
+    for (Side side : {Side::Machine, Side::Trainer}) {
+        PlayerParameters p = tholex::GetParameters(PlayerOf(side));
+        p.maxratio = 10;
+        p.mincoup = 10;
+        p.improvisation = 10;
+        p.filtrechoix = 1;
+        tholex::SetParameters(PlayerOf(side), p);
+    }
+    ShowAndActivate();
+    QCOMPARE(Edit(QStringLiteral("v_temp"))->text(), QStringLiteral("1000"));
+    QCOMPARE(Edit(QStringLiteral("v_echec_cli"))->text(), QStringLiteral("100"));
+    const QStringList faults = tholex::testing::LayoutFaults(Dialog());
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
 }
 
 // --- Change rules ---
