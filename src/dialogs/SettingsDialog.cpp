@@ -453,7 +453,7 @@ void SettingsDialog::BuildControls() {
     QGridLayout* game = BandGrid(6, 6);
     column->setLayout(game);
     game->setColumnStretch(0, 1);
-    game->setRowMinimumHeight(kGap, 4);
+    game->setRowMinimumHeight(kGap, 10);
     game->setRowStretch(kGameRoom, 1);
     root->addWidget(column, 0, 0, 3, 1);
     grids[static_cast<int>(Band::GameColumn)] = game;
