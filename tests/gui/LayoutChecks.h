@@ -45,8 +45,8 @@ inline QString NameOf(const QWidget* widget) {
     if (!name.isEmpty()) return name;
     // Unnamed captions are known by their text.
     if (const auto* label = qobject_cast<const QLabel*>(widget)) {
-        return QStringLiteral("%1 \"%2\"").arg(QLatin1String(widget->metaObject()->className()),
-                                               label->text());
+        return QStringLiteral("%1 \"%2\"")
+            .arg(QLatin1String(widget->metaObject()->className()), label->text());
     }
     return QLatin1String(widget->metaObject()->className());
 }
@@ -232,9 +232,9 @@ inline QStringList LayoutFaults(const QWidget& window, const GivenPlaces& given 
             const QStyle* style = group->style();
             title = style->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel,
                                           group);
-            room = style->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxFrame,
-                                         group)
-                       .adjusted(option.lineWidth, 0, -option.lineWidth, -option.lineWidth);
+            room =
+                style->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxFrame, group)
+                    .adjusted(option.lineWidth, 0, -option.lineWidth, -option.lineWidth);
             room.setTop(0);
         }
 
