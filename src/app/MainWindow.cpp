@@ -30,16 +30,7 @@ namespace {
 // and caption of the desktop the window was laid out for.
 constexpr QSize kClientSize(634, 466);
 
-const QColor kNavy(0, 0, 128);
-const QColor kBlue(0, 0, 255);
-const QColor kRed(255, 0, 0);
-const QColor kYellow(255, 255, 0);
 const QColor kWhite(255, 255, 255);
-// The desktop's ground, behind the status line.
-const QColor kDesktop(0, 128, 128);
-// The ground of the column buttons: dark enough for their white and red
-// captions to read.
-const QColor kColumnButtonGround(62, 78, 104);
 
 QFont PixelFont(int pixels, const QString& family = {}) {
     QFont font = QApplication::font();
@@ -84,6 +75,283 @@ int Index(TimerId timer) {
     return static_cast<int>(timer);
 }
 
+// --- The controls of the window, as data ---
+
+// What a control is: it fixes the widget made for it, the palette roles its
+// two colours go to, and whether it takes the panel's compact style.
+enum class Kind : std::uint8_t {
+    ColumnButton,   // a column's button; text: ButtonText, ground: Button
+    CommandButton,  // a panel button, compact; text: ButtonText
+    CheckBox,       // a panel box, compact; text: WindowText; its tip is its caption
+    RadioGroup,     // a group box whose items are the RadioItem rows after it
+    RadioItem,      // an item of the last RadioGroup, compact; place in the group
+    NumberBox,      // read-only edit of one of the table's numbers; text: Text, ground: Base
+    Memo,           // the status line; text: Text, ground: Base
+    Caption,        // a label sized to its text, place: its top-left corner only
+    Marker,         // a column marker picture, hidden until its column is played
+    Timer,          // no place: one of the window's timers
+};
+
+// A colour of a row. Kept leaves the palette as the control inherits it;
+// Desktop takes the desktop's colour of that role, so that the window's
+// own white does not reach the control.
+struct Paint {
+    enum class Source : std::uint8_t { Kept, Desktop, Own };
+    Source source = Source::Kept;
+    QRgb rgb = 0;
+};
+constexpr Paint kKept{};
+constexpr Paint kDesktopPaint{Paint::Source::Desktop, 0};
+constexpr Paint Own(int red, int green, int blue) {
+    return {Paint::Source::Own, qRgb(red, green, blue)};
+}
+
+// The faces of the window; Inherited takes the window's own.
+enum class Face : std::uint8_t { Inherited, Window, Panel, Serif, ColumnDigit };
+
+struct ControlRow {
+    const char* name;  // the object name, which tests and files know
+    Kind kind;
+    QRect place;          // in client coordinates, or in its group for a RadioItem
+    const char* caption;  // UTF-8; none for a level item, whose caption is its level's
+    Paint text;
+    Paint ground;
+    Face face;
+};
+
+constexpr Paint kRedInk = Own(255, 0, 0);
+constexpr Paint kWhiteInk = Own(255, 255, 255);
+constexpr Paint kNavyInk = Own(0, 0, 128);
+constexpr Paint kBlueInk = Own(0, 0, 255);
+constexpr Paint kYellowInk = Own(255, 255, 0);
+// The ground of the column buttons: dark enough for their white and red
+// captions to read.
+constexpr Paint kColumnGround = Own(62, 78, 104);
+// The desktop's ground, behind the status line.
+constexpr Paint kDesktopGround = Own(0, 128, 128);
+
+// The rows in the order the controls are made: that order is the tab order
+// and the stacking order (a later control lies over an earlier one).
+// clang-format off
+constexpr ControlRow kControls[] = {
+//   name             kind                 place                 caption            text           ground          face
+    {"Bt1",            Kind::ColumnButton,  {8, 432, 64, 25},    "1",               kRedInk,       kColumnGround,  Face::ColumnDigit},
+    {"Bt2",            Kind::ColumnButton,  {80, 432, 64, 25},   "2",               kWhiteInk,     kColumnGround,  Face::ColumnDigit},
+    {"Bt3",            Kind::ColumnButton,  {152, 432, 64, 25},  "3",               kWhiteInk,     kColumnGround,  Face::ColumnDigit},
+    {"Bt4",            Kind::ColumnButton,  {224, 432, 64, 25},  "4",               kWhiteInk,     kColumnGround,  Face::ColumnDigit},
+    {"Bt5",            Kind::ColumnButton,  {296, 432, 64, 25},  "5",               kWhiteInk,     kColumnGround,  Face::ColumnDigit},
+    {"Bt6",            Kind::ColumnButton,  {368, 432, 64, 25},  "6",               kWhiteInk,     kColumnGround,  Face::ColumnDigit},
+    {"Bt7",            Kind::ColumnButton,  {440, 432, 64, 25},  "7",               kWhiteInk,     kColumnGround,  Face::ColumnDigit},
+    // Command buttons keep the desktop's button text colour: white on a
+    // button ground would not read.
+    {"Button1",        Kind::CommandButton, {552, 448, 75, 17},  "&Quit",           kDesktopPaint, kKept,          Face::Panel},
+    {"BtRAZ",          Kind::CommandButton, {552, 428, 75, 18},  "&Reset game",     kDesktopPaint, kKept,          Face::Panel},
+    {"Button2",        Kind::CommandButton, {552, 388, 75, 18},  "&machine plays",  kDesktopPaint, kKept,          Face::Panel},
+    {"Button3",        Kind::CommandButton, {552, 368, 75, 18},  "su&ggestion",     kDesktopPaint, kKept,          Face::Panel},
+    {"ButtonReglage",  Kind::CommandButton, {552, 408, 75, 18},  "&Setup",          kDesktopPaint, kKept,          Face::Panel},
+    {"ButtonSkin",     Kind::CommandButton, {552, 348, 75, 18},  "Skins",           kDesktopPaint, kKept,          Face::Panel},
+    {"Button4",        Kind::CommandButton, {552, 5, 75, 17},    "A propos",        kDesktopPaint, kKept,          Face::Panel},
+    {"razscore",       Kind::CommandButton, {549, 136, 75, 18},  "Reset sc&ores ",  kDesktopPaint, kKept,          Face::Panel},
+    {"autoformation",  Kind::CheckBox,      {554, 38, 61, 23},   "autoplay",        kRedInk,       kKept,          Face::Panel},
+    // The box is narrower than its caption; the whole caption is in the tip.
+    {"autoraz",        Kind::CheckBox,      {554, 25, 65, 17},   "autoreset game",  kNavyInk,      kKept,          Face::Panel},
+    {"BoxLevel",       Kind::RadioGroup,    {552, 256, 73, 89},  "Level",           kDesktopPaint, kKept,          Face::Panel},
+    // Below the group's title, 14 pixels apart.
+    {"BoxLevelItem0",  Kind::RadioItem,     {5, 16, 66, 14},     nullptr,           kKept,         kKept,          Face::Panel},
+    {"BoxLevelItem1",  Kind::RadioItem,     {5, 30, 66, 14},     nullptr,           kKept,         kKept,          Face::Panel},
+    {"BoxLevelItem2",  Kind::RadioItem,     {5, 44, 66, 14},     nullptr,           kKept,         kKept,          Face::Panel},
+    {"BoxLevelItem3",  Kind::RadioItem,     {5, 58, 66, 14},     nullptr,           kKept,         kKept,          Face::Panel},
+    {"BoxLevelItem4",  Kind::RadioItem,     {5, 72, 66, 14},     nullptr,           kKept,         kKept,          Face::Panel},
+    {"ordi",           Kind::NumberBox,     {583, 64, 39, 21},   "",                kBlueInk,      kYellowInk,     Face::Inherited},
+    {"joueur",         Kind::NumberBox,     {583, 88, 39, 21},   "",                kWhiteInk,     kRedInk,        Face::Inherited},
+    {"scorecli",       Kind::NumberBox,     {583, 112, 39, 21},  "",                kWhiteInk,     kBlueInk,       Face::Inherited},
+    {"vecu",           Kind::NumberBox,     {552, 196, 73, 21},  "",                kNavyInk,      kYellowInk,     Face::Inherited},
+    {"vecu2",          Kind::NumberBox,     {552, 232, 73, 21},  "",                kYellowInk,    kBlueInk,       Face::Inherited},
+    {"info",           Kind::Memo,          {552, 155, 73, 22},  "info",            kWhiteInk,     kDesktopGround, Face::Panel},
+    {"Label1",         Kind::Caption,       {533, 69, 0, 0},     "Machine",         kNavyInk,      kKept,          Face::Serif},
+    {"Label2",         Kind::Caption,       {533, 90, 0, 0},     "Player",          kNavyInk,      kKept,          Face::Serif},
+    {"Label3",         Kind::Caption,       {533, 112, 0, 0},    "trainer",         kNavyInk,      kKept,          Face::Serif},
+    {"Label4",         Kind::Caption,       {552, 180, 0, 0},    "machine level",   kNavyInk,      kKept,          Face::Window},
+    {"Label5",         Kind::Caption,       {552, 218, 0, 0},    "trainer level",   kNavyInk,      kKept,          Face::Window},
+    {"Image1",         Kind::Marker,        {31, 7, 37, 23},     "",                kKept,         kKept,          Face::Inherited},
+    {"Image2",         Kind::Marker,        {101, 7, 37, 23},    "",                kKept,         kKept,          Face::Inherited},
+    {"Image3",         Kind::Marker,        {174, 7, 37, 23},    "",                kKept,         kKept,          Face::Inherited},
+    {"Image4",         Kind::Marker,        {246, 7, 37, 23},    "",                kKept,         kKept,          Face::Inherited},
+    {"Image5",         Kind::Marker,        {319, 7, 37, 23},    "",                kKept,         kKept,          Face::Inherited},
+    {"Image6",         Kind::Marker,        {392, 7, 37, 23},    "",                kKept,         kKept,          Face::Inherited},
+    {"Image7",         Kind::Marker,        {462, 7, 37, 23},    "",                kKept,         kKept,          Face::Inherited},
+    {"Timer1",         Kind::Timer,         {},                  "",                kKept,         kKept,          Face::Inherited},
+    {"Timer2",         Kind::Timer,         {},                  "",                kKept,         kKept,          Face::Inherited},
+    {"Timer3",         Kind::Timer,         {},                  "",                kKept,         kKept,          Face::Inherited},
+};
+// clang-format on
+
+QFont FontOf(Face face) {
+    switch (face) {
+        case Face::Inherited:
+            break;
+        case Face::Window:
+            return PixelFont(11);
+        case Face::Panel:
+            return PanelFont();
+        case Face::Serif:
+            return PixelFont(11, QStringLiteral("DejaVu Serif"));
+        case Face::ColumnDigit: {
+            QFont font = PixelFont(13);
+            font.setBold(true);
+            return font;
+        }
+    }
+    return {};
+}
+
+void Apply(QWidget* widget, QPalette::ColorRole role, const Paint& paint) {
+    switch (paint.source) {
+        case Paint::Source::Kept:
+            return;
+        case Paint::Source::Desktop:
+            SetColour(widget, role, QApplication::palette().color(role));
+            return;
+        case Paint::Source::Own:
+            SetColour(widget, role, QColor::fromRgb(paint.rgb));
+            return;
+    }
+}
+
+// The two colours of a row, on the palette roles of its kind.
+void PaintControl(QWidget* widget, const ControlRow& row) {
+    switch (row.kind) {
+        case Kind::ColumnButton:
+        case Kind::CommandButton:
+            Apply(widget, QPalette::ButtonText, row.text);
+            Apply(widget, QPalette::Button, row.ground);
+            return;
+        case Kind::CheckBox:
+        case Kind::RadioGroup:
+        case Kind::RadioItem:
+        case Kind::Caption:
+        case Kind::Marker:
+            Apply(widget, QPalette::WindowText, row.text);
+            return;
+        case Kind::NumberBox:
+        case Kind::Memo:
+            Apply(widget, QPalette::Base, row.ground);
+            Apply(widget, QPalette::Text, row.text);
+            return;
+        case Kind::Timer:
+            return;
+    }
+}
+
+// The column marker: its picture with the white ground keyed transparent,
+// drawn from the top-left corner of each marker control.
+QPixmap MarkerPixmap() {
+    QImage marker = ColumnMarkerPicture().convertToFormat(QImage::Format_ARGB32);
+    const QRgb ground = marker.pixel(0, marker.height() - 1);
+    for (int y = 0; y < marker.height(); ++y) {
+        for (int x = 0; x < marker.width(); ++x) {
+            if (marker.pixel(x, y) == ground) marker.setPixel(x, y, 0);
+        }
+    }
+    return QPixmap::fromImage(marker);
+}
+
+// Makes the control of one row as a child of the window (a radio item as a
+// child of the group before it), with its name, place, caption, colours and
+// face.
+QObject* MakeControl(const ControlRow& row, QWidget* window, QStyle* compact, QGroupBox*& group,
+                     const QPixmap& marker) {
+    const QString caption = row.caption != nullptr ? QString::fromUtf8(row.caption) : QString();
+    QWidget* widget = nullptr;
+    switch (row.kind) {
+        case Kind::ColumnButton:
+        case Kind::CommandButton:
+            widget = new QPushButton(caption, window);
+            break;
+        case Kind::CheckBox:
+            widget = new QCheckBox(caption, window);
+            widget->setToolTip(caption);
+            break;
+        case Kind::RadioGroup:
+            group = new QGroupBox(caption, window);
+            // The items' group: the operation of the group box reads it.
+            new QButtonGroup(group);
+            widget = group;
+            break;
+        case Kind::RadioItem: {
+            Q_ASSERT(group != nullptr);
+            auto* items = group->findChild<QButtonGroup*>(QString(), Qt::FindDirectChildrenOnly);
+            const int index = static_cast<int>(items->buttons().size());
+            // The level items take their captions from the one level table.
+            const std::string_view level = LevelOf(index).caption;
+            auto* item = new QRadioButton(
+                QString::fromUtf8(level.data(), static_cast<qsizetype>(level.size())), group);
+            items->addButton(item, index);
+            widget = item;
+            break;
+        }
+        case Kind::NumberBox:
+        case Kind::Memo: {
+            if (row.kind == Kind::NumberBox) {
+                auto* edit = new QLineEdit(window);
+                // They show the table's numbers; typing into them would
+                // change nothing.
+                edit->setReadOnly(true);
+                widget = edit;
+            } else {
+                auto* memo = new QPlainTextEdit(caption, window);
+                memo->setReadOnly(true);
+                memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+                memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+                memo->document()->setDocumentMargin(1);
+                widget = memo;
+            }
+            widget->setFocusPolicy(Qt::NoFocus);
+            break;
+        }
+        case Kind::Caption:
+            widget = new QLabel(caption, window);
+            break;
+        case Kind::Marker: {
+            auto* image = new QLabel(window);
+            image->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+            image->setPixmap(marker);
+            image->setAttribute(Qt::WA_TransparentForMouseEvents);
+            image->hide();
+            widget = image;
+            break;
+        }
+        case Kind::Timer: {
+            auto* timer = new QTimer(window);
+            timer->setObjectName(QString::fromLatin1(row.name));
+            return timer;
+        }
+    }
+    widget->setObjectName(QString::fromLatin1(row.name));
+    if (row.kind == Kind::CommandButton || row.kind == Kind::CheckBox ||
+        row.kind == Kind::RadioItem) {
+        widget->setStyle(compact);
+    }
+    if (row.face != Face::Inherited) widget->setFont(FontOf(row.face));
+    PaintControl(widget, row);
+    if (row.kind == Kind::Caption) {
+        widget->adjustSize();
+        widget->move(row.place.topLeft());
+    } else {
+        widget->setGeometry(row.place);
+    }
+    return widget;
+}
+
+// The control of the window with this object name; every name asked for is
+// in the table.
+template <class T>
+T* Named(const QWidget& window, const QString& name) {
+    T* control = window.findChild<T*>(name, Qt::FindDirectChildrenOnly);
+    Q_ASSERT(control != nullptr);
+    return control;
+}
+
 }  // namespace
 
 MainWindow::MainWindow(Game& game, UserPrompts& prompts, EndProgram endProgram, QWidget* parent)
@@ -113,222 +381,109 @@ void MainWindow::BuildControls() {
     setFixedSize(kClientSize);
     move(196, 219);
     // The window's own font: white, 11 pixels; controls with colours of their
-    // own set them below.
+    // own take them from the table.
     setFont(PixelFont(11));
     SetColour(this, QPalette::WindowText, kWhite);
 
     auto* compact = new CompactStyle(QApplication::style()->name());
     compact->setParent(this);
-    auto place = [](QWidget* widget, const char* name, int left, int top, int width, int height) {
-        widget->setObjectName(QString::fromLatin1(name));
-        widget->setGeometry(left, top, width, height);
-    };
-    auto panel = [compact](QWidget* widget) {
-        widget->setStyle(compact);
-        widget->setFont(PanelFont());
-    };
-    // Command buttons keep the desktop's button text colour: white on a
-    // button ground would not read.
-    auto commandButton = [&](const char* name, const QString& caption, int left, int top, int width,
-                             int height) {
-        auto* button = new QPushButton(caption, this);
-        place(button, name, left, top, width, height);
-        panel(button);
-        SetColour(button, QPalette::ButtonText,
-                  QApplication::palette().color(QPalette::ButtonText));
-        return button;
-    };
+    const QPixmap marker = MarkerPixmap();
+    QGroupBox* group = nullptr;
+    for (const ControlRow& row : kControls) MakeControl(row, this, compact, group, marker);
 
-    static constexpr int kColumnLefts[7] = {8, 80, 152, 224, 296, 368, 440};
+    // The controls the table's view writes to.
     for (int i = 0; i < 7; ++i) {
-        auto* button = new QPushButton(QString::number(i + 1), this);
-        place(button, QStringLiteral("Bt%1").arg(i + 1).toLatin1().constData(), kColumnLefts[i],
-              432, 64, 25);
-        QFont font = PixelFont(13);
-        font.setBold(true);
-        button->setFont(font);
-        SetColour(button, QPalette::ButtonText, i == 0 ? kRed : kWhite);
-        SetColour(button, QPalette::Button, kColumnButtonGround);
-        columns_[i] = button;
+        columns_[i] = Named<QPushButton>(*this, QStringLiteral("Bt%1").arg(i + 1));
+        markers_[i] = Named<QLabel>(*this, QStringLiteral("Image%1").arg(i + 1));
     }
-
-    button1_ = commandButton("Button1", QStringLiteral("&Quit"), 552, 448, 75, 17);
-    btRaz_ = commandButton("BtRAZ", QStringLiteral("&Reset game"), 552, 428, 75, 18);
+    for (int i = 0; i < 3; ++i)
+        timers_[i] = Named<QTimer>(*this, QStringLiteral("Timer%1").arg(i + 1));
+    button1_ = Named<QPushButton>(*this, QStringLiteral("Button1"));
+    btRaz_ = Named<QPushButton>(*this, QStringLiteral("BtRAZ"));
     btRaz_->setDefault(true);
-    commandButton("Button2", QStringLiteral("&machine plays"), 552, 388, 75, 18);
-    commandButton("Button3", QStringLiteral("su&ggestion"), 552, 368, 75, 18);
-    commandButton("ButtonReglage", QStringLiteral("&Setup"), 552, 408, 75, 18);
-    commandButton("ButtonSkin", QStringLiteral("Skins"), 552, 348, 75, 18);
-    commandButton("Button4", QStringLiteral("A propos"), 552, 5, 75, 17);
-    commandButton("razscore", QStringLiteral("Reset sc&ores "), 549, 136, 75, 18);
-
-    autoformation_ = new QCheckBox(QStringLiteral("autoplay"), this);
-    place(autoformation_, "autoformation", 554, 38, 61, 23);
-    panel(autoformation_);
-    autoformation_->setToolTip(autoformation_->text());
-    SetColour(autoformation_, QPalette::WindowText, kRed);
-    autoraz_ = new QCheckBox(QStringLiteral("autoreset game"), this);
-    place(autoraz_, "autoraz", 554, 25, 65, 17);
-    panel(autoraz_);
-    // The box is narrower than its caption; the whole caption is in the tip.
-    autoraz_->setToolTip(autoraz_->text());
-    SetColour(autoraz_, QPalette::WindowText, kNavy);
-
-    boxLevel_ = new QGroupBox(QStringLiteral("Level"), this);
-    place(boxLevel_, "BoxLevel", 552, 256, 73, 89);
-    boxLevel_->setFont(PanelFont());
-    SetColour(boxLevel_, QPalette::WindowText, QApplication::palette().color(QPalette::WindowText));
-    levelItems_ = new QButtonGroup(this);
-    for (int i = 0; i < kLevelCount; ++i) {
-        const std::string_view caption = LevelOf(i).caption;
-        auto* item = new QRadioButton(
-            QString::fromLatin1(caption.data(), static_cast<qsizetype>(caption.size())), boxLevel_);
-        item->setObjectName(QStringLiteral("BoxLevelItem%1").arg(i));
-        item->setGeometry(5, 15 + 14 * i, 66, 14);
-        panel(item);
-        levelItems_->addButton(item, i);
-    }
-
-    // The number boxes: name, place, ground, text colour.
-    struct NumberBox {
-        const char* name;
-        QRect place;
-        QColor ground;
-        QColor text;
-    };
-    const NumberBox numberBoxes[5] = {
-        {"ordi", QRect(583, 64, 39, 21), kYellow, kBlue},
-        {"joueur", QRect(583, 88, 39, 21), kRed, kWhite},
-        {"scorecli", QRect(583, 112, 39, 21), kBlue, kWhite},
-        {"vecu", QRect(552, 196, 73, 21), kYellow, kNavy},
-        {"vecu2", QRect(552, 232, 73, 21), kBlue, kYellow},
-    };
+    autoformation_ = Named<QCheckBox>(*this, QStringLiteral("autoformation"));
+    autoraz_ = Named<QCheckBox>(*this, QStringLiteral("autoraz"));
+    boxLevel_ = Named<QGroupBox>(*this, QStringLiteral("BoxLevel"));
+    levelItems_ = boxLevel_->findChild<QButtonGroup*>(QString(), Qt::FindDirectChildrenOnly);
+    // In the order of TextBox, after Info.
+    const char* const numberNames[5] = {"ordi", "joueur", "scorecli", "vecu", "vecu2"};
     for (int i = 0; i < 5; ++i) {
-        auto* edit = new QLineEdit(this);
-        place(edit, numberBoxes[i].name, numberBoxes[i].place.x(), numberBoxes[i].place.y(),
-              numberBoxes[i].place.width(), numberBoxes[i].place.height());
-        // They show the table's numbers; typing into them would change nothing.
-        edit->setReadOnly(true);
-        edit->setFocusPolicy(Qt::NoFocus);
-        SetColour(edit, QPalette::Base, numberBoxes[i].ground);
-        SetColour(edit, QPalette::Text, numberBoxes[i].text);
-        numbers_[i] = edit;
+        numbers_[i] = Named<QLineEdit>(*this, QString::fromLatin1(numberNames[i]));
     }
-
-    info_ = new QPlainTextEdit(QStringLiteral("info"), this);
-    place(info_, "info", 552, 155, 73, 22);
-    info_->setReadOnly(true);
-    info_->setFocusPolicy(Qt::NoFocus);
-    info_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    info_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    info_->document()->setDocumentMargin(1);
-    info_->setFont(PanelFont());
-    SetColour(info_, QPalette::Base, kDesktop);
-    SetColour(info_, QPalette::Text, kWhite);
-
-    struct Caption {
-        const char* name;
-        const char* text;
-        QPoint place;
-        bool serif;
-    };
-    const Caption captions[5] = {
-        {"Label1", "Machine", QPoint(533, 69), true},
-        {"Label2", "Player", QPoint(533, 90), true},
-        {"Label3", "trainer", QPoint(533, 112), true},
-        {"Label4", "machine level", QPoint(552, 180), false},
-        {"Label5", "trainer level", QPoint(552, 218), false},
-    };
-    for (const Caption& caption : captions) {
-        auto* label = new QLabel(QString::fromLatin1(caption.text), this);
-        label->setObjectName(QString::fromLatin1(caption.name));
-        label->setFont(caption.serif ? PixelFont(11, QStringLiteral("DejaVu Serif"))
-                                     : PixelFont(11));
-        SetColour(label, QPalette::WindowText, kNavy);
-        label->adjustSize();
-        label->move(caption.place);
-    }
-
-    // The column markers: the marker picture with its white ground keyed
-    // transparent, drawn from the top-left corner of each control.
-    QImage marker = ColumnMarkerPicture().convertToFormat(QImage::Format_ARGB32);
-    const QRgb ground = marker.pixel(0, marker.height() - 1);
-    for (int y = 0; y < marker.height(); ++y) {
-        for (int x = 0; x < marker.width(); ++x) {
-            if (marker.pixel(x, y) == ground) marker.setPixel(x, y, 0);
-        }
-    }
-    const QPixmap markerPixmap = QPixmap::fromImage(marker);
-    static constexpr int kMarkerLefts[7] = {31, 101, 174, 246, 319, 392, 462};
-    for (int i = 0; i < 7; ++i) {
-        auto* image = new QLabel(this);
-        place(image, QStringLiteral("Image%1").arg(i + 1).toLatin1().constData(), kMarkerLefts[i],
-              7, 37, 23);
-        image->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        image->setPixmap(markerPixmap);
-        image->setAttribute(Qt::WA_TransparentForMouseEvents);
-        image->hide();
-        markers_[i] = image;
-    }
-
-    static constexpr const char* kTimerNames[3] = {"Timer1", "Timer2", "Timer3"};
-    for (int i = 0; i < 3; ++i) {
-        auto* timer = new QTimer(this);
-        timer->setObjectName(QString::fromLatin1(kTimerNames[i]));
-        timers_[i] = timer;
-    }
+    info_ = Named<QPlainTextEdit>(*this, QStringLiteral("info"));
 }
 
 void MainWindow::ConnectControls() {
+    // What each control does, by its object name. A control's signal follows
+    // from its kind: a button's or box's click, a radio group's item click,
+    // a timer's tick. Once the run has ended nothing reaches the table.
+    struct Wire {
+        const char* name;
+        std::function<void()> operation;
+    };
+    const auto play = [this](int column) { return [this, column] { game_.PersonMove(column); }; };
+    const auto run = [this](void (Game::*operation)()) {
+        return [this, operation] { (game_.*operation)(); };
+    };
+    const auto tick = [this](CheckBox id, const QCheckBox* box) {
+        return [this, id, box] {
+            game_.SetChecked(id, box->isChecked());
+            SyncCheckBoxes();
+        };
+    };
+    const Wire wires[] = {
+        {"Bt1", play(0)},
+        {"Bt2", play(1)},
+        {"Bt3", play(2)},
+        {"Bt4", play(3)},
+        {"Bt5", play(4)},
+        {"Bt6", play(5)},
+        {"Bt7", play(6)},
+        {"Button1", [this] { EndRun(true); }},
+        {"BtRAZ", run(&Game::NewGame)},
+        {"Button2", run(&Game::MachineMove)},
+        {"Button3", run(&Game::TrainerMove)},
+        {"ButtonReglage", run(&Game::OpenSettings)},
+        {"ButtonSkin", run(&Game::OpenSkins)},
+        {"Button4", run(&Game::ShowAbout)},
+        {"razscore", run(&Game::ResetScores)},
+        {"autoformation", tick(CheckBox::Autoformation, autoformation_)},
+        {"autoraz", tick(CheckBox::Autoraz, autoraz_)},
+        {"BoxLevel",
+         [this] {
+             game_.SelectLevelItem(levelItems_->checkedId());
+             LevelIndexChanged(game_.SelectedLevelItem());
+         }},
+        {"Timer1", run(&Game::OnTrainerTick)},
+        {"Timer2", run(&Game::OnMachineTick)},
+        {"Timer3", run(&Game::OnAutoResetTick)},
+    };
+    for (const Wire& wire : wires) {
+        const auto guarded = [this, operation = wire.operation] {
+            if (!ended_) operation();
+        };
+        QObject* control =
+            findChild<QObject*>(QString::fromLatin1(wire.name), Qt::FindDirectChildrenOnly);
+        Q_ASSERT(control != nullptr);
+        if (auto* timer = qobject_cast<QTimer*>(control)) {
+            connect(timer, &QTimer::timeout, this, guarded);
+        } else if (auto* group = qobject_cast<QGroupBox*>(control)) {
+            connect(group->findChild<QButtonGroup*>(QString(), Qt::FindDirectChildrenOnly),
+                    &QButtonGroup::idClicked, this, guarded);
+        } else {
+            connect(qobject_cast<QAbstractButton*>(control), &QAbstractButton::clicked, this,
+                    guarded);
+        }
+    }
+
+    // The keys 1 to 7 press the column buttons, only while they are enabled.
     for (int i = 0; i < 7; ++i) {
-        connect(columns_[i], &QPushButton::clicked, this, [this, i] {
-            if (!ended_) game_.PersonMove(i);
-        });
-        // The keys 1 to 7 press the column buttons, only while they are enabled.
         auto* key = new QShortcut(this);
         key->setKeys(
             {QKeySequence(Qt::Key_1 + i), QKeySequence(Qt::KeypadModifier | (Qt::Key_1 + i))});
         key->setAutoRepeat(false);
         connect(key, &QShortcut::activated, this, [this, i] {
             if (columns_[i]->isEnabled()) columns_[i]->click();
-        });
-    }
-
-    auto onClick = [this](const char* name, void (Game::*handler)()) {
-        auto* button = findChild<QPushButton*>(QString::fromLatin1(name));
-        connect(button, &QPushButton::clicked, this, [this, handler] {
-            if (!ended_) (game_.*handler)();
-        });
-    };
-    onClick("BtRAZ", &Game::NewGame);
-    onClick("Button2", &Game::MachineMove);
-    onClick("Button3", &Game::TrainerMove);
-    onClick("ButtonReglage", &Game::OpenSettings);
-    onClick("ButtonSkin", &Game::OpenSkins);
-    onClick("Button4", &Game::ShowAbout);
-    onClick("razscore", &Game::ResetScores);
-    connect(button1_, &QPushButton::clicked, this, [this] { EndRun(true); });
-
-    auto onCheck = [this](QCheckBox* box, CheckBox id) {
-        connect(box, &QCheckBox::clicked, this, [this, id](bool checked) {
-            if (ended_) return;
-            game_.SetChecked(id, checked);
-            SyncCheckBoxes();
-        });
-    };
-    onCheck(autoraz_, CheckBox::Autoraz);
-    onCheck(autoformation_, CheckBox::Autoformation);
-
-    connect(levelItems_, &QButtonGroup::idClicked, this, [this](int index) {
-        if (ended_) return;
-        game_.SelectLevelItem(index);
-        LevelIndexChanged(game_.SelectedLevelItem());
-    });
-
-    void (Game::*ticks[3])() = {&Game::OnTrainerTick, &Game::OnMachineTick, &Game::OnAutoResetTick};
-    for (int i = 0; i < 3; ++i) {
-        connect(timers_[i], &QTimer::timeout, this, [this, tick = ticks[i]] {
-            if (!ended_) (game_.*tick)();
         });
     }
 }

@@ -17,7 +17,9 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <array>
 #include <limits>
+#include <span>
 #include <utility>
 
 #include "dialogs/SettingsPathLabel.h"
@@ -83,10 +85,185 @@ QString FromPath(const std::string& path) {
     return QFile::decodeName(QByteArray::fromStdString(path));
 }
 
-QLabel* MakeLabel(const QString& text, QWidget* parent) {
-    auto* label = new QLabel(text, parent);
-    label->setTextFormat(Qt::PlainText);
-    return label;
+// --- The controls of the dialog, as data ---
+//
+// Each control has its cell in a grid: the game column's, a side's three
+// bands (parameters, experience file, file commands) or the closing row.
+// A cell grows with its caption, and a grid with its cells, so a longer
+// caption or one more control moves its neighbours instead of clipping.
+
+enum class Band : std::uint8_t {
+    GameColumn,  // heading "Game" down to the configuration path
+    Group,       // the items of the radio group made last
+    Parameters,  // a side's heading, thresholds, bars and check boxes
+    File,        // a side's experience file line
+    Commands,    // a side's file commands
+    Closing,     // "&Cancel" and "&OK"
+};
+constexpr int kBandCount = 6;
+
+// The columns of a side's parameters. A new vertical bar takes two
+// columns of its own before the check boxes.
+enum SideColumn : int {
+    kThresholdEdit,
+    kThresholdUnit,
+    kForceBar,
+    kForceEnds,
+    kInovationBar,
+    kInovationEnds,
+    kChecks,
+};
+
+// The rows of a side's parameters: a line of words over each threshold
+// bar, the bar, then its edit and unit; the first line spans the vertical
+// bars too. Each vertical bar has its caption beside the first bar, stands
+// from the first edit down to the second bar and has its edit beside the
+// second threshold's. The check boxes run down from the first line.
+enum SideRow : int {
+    kHeading,
+    kFirstLine,
+    kFirstBar,
+    kFirstEdit,
+    kSecondLine,
+    kSecondBar,
+    kSecondEdit,
+    kSideRoom,  // takes the height left over
+};
+
+// The rows of the game column.
+enum GameRow : int {
+    kGameHeading,
+    kWhoStarts,
+    kTemporisationLine,
+    kTemporisationBar,
+    kTemporisationEnds,
+    kGap,
+    kSkins,
+    kLoadPreset,
+    kSavePreset,
+    kSavePresetAs,
+    kConfigPath,
+    kGameRoom,  // takes the height left over
+};
+
+struct Cell {
+    Band band = Band::GameColumn;
+    int row = 0;
+    int column = 0;
+    int rowSpan = 1;
+    int columnSpan = 1;
+    Qt::Alignment alignment = {};
+};
+
+enum class Kind : std::uint8_t {
+    Heading,        // large bold words
+    Label,          // words
+    PathLabel,      // a file path, elided in the middle when it does not fit
+    HorizontalBar,  //
+    VerticalBar,    // minimum at the top
+    Edit,           // right-aligned, four digits wide
+    Check,
+    Button,
+    RadioGroup,
+    RadioItem,  // an item of the radio group made last; its id is its row
+};
+
+// The colour of a control's words. Side: purple on the machine's side,
+// teal on the trainer's.
+enum class Ink : std::uint8_t { Kept, Navy, Red, Side };
+
+// One control. On a side's row, name and caption are the machine's, and
+// trainerName and trainerCaption the trainer's (the caption by default the
+// same). An empty name leaves the control unnamed.
+struct ControlRow {
+    const char* name = "";
+    const char* trainerName = "";
+    Kind kind = Kind::Label;
+    Cell cell;
+    const char* caption = "";  // for an edit, its design text
+    const char* trainerCaption = nullptr;
+    Ink ink = Ink::Kept;
+    bool bold = false;
+    // Bars: range, design position and steps.
+    int low = 0;
+    int high = 0;
+    int position = 0;
+    int singleStep = 1;
+    int pageStep = 1;
+    int tickInterval = 1;
+    int minimumWidth = 0;  // buttons
+    bool enabled = true;   // edits
+    bool checked = false;  // check boxes and radio items
+    bool isDefault = false;
+};
+
+// clang-format off
+const ControlRow kGameColumn[] = {
+    {.kind = Kind::Heading, .cell = {Band::GameColumn, kGameHeading, 0, 1, 2}, .caption = "Game", .ink = Ink::Navy},
+    {.name = "RadioGroup1", .kind = Kind::RadioGroup, .cell = {Band::GameColumn, kWhoStarts, 0, 1, 2}, .caption = "player starts..."},
+    {.name = "RadioGroup1_0", .kind = Kind::RadioItem, .cell = {Band::Group, 0}, .caption = "always"},
+    {.name = "RadioGroup1_1", .kind = Kind::RadioItem, .cell = {Band::Group, 1}, .caption = "never"},
+    {.name = "RadioGroup1_2", .kind = Kind::RadioItem, .cell = {Band::Group, 2}, .caption = "randomize", .checked = true},
+    {.name = "RadioGroup1_3", .kind = Kind::RadioItem, .cell = {Band::Group, 3}, .caption = "after each victory"},
+    {.name = "RadioGroup1_4", .kind = Kind::RadioItem, .cell = {Band::Group, 4}, .caption = "after each defeat"},
+    {.kind = Kind::Label, .cell = {Band::GameColumn, kTemporisationLine, 0}, .caption = "Temporisation"},
+    {.name = "v_temp", .kind = Kind::Edit, .cell = {Band::GameColumn, kTemporisationLine, 1, 1, 1, Qt::AlignRight}, .caption = "0"},
+    {.name = "temporisation", .kind = Kind::HorizontalBar, .cell = {Band::GameColumn, kTemporisationBar, 0, 1, 2},
+     .low = kTemporisationMin, .high = kTemporisationMax, .position = 250, .singleStep = 10, .pageStep = 100, .tickInterval = 25},
+    {.kind = Kind::Label, .cell = {Band::GameColumn, kTemporisationEnds, 0, 1, 1, Qt::AlignLeft}, .caption = "quick"},
+    {.kind = Kind::Label, .cell = {Band::GameColumn, kTemporisationEnds, 1, 1, 1, Qt::AlignRight}, .caption = "slow"},
+    {.name = "ButtonSkins", .kind = Kind::Button, .cell = {Band::GameColumn, kSkins, 0, 1, 2}, .caption = "skins"},
+    {.name = "ButtonchargeConf", .kind = Kind::Button, .cell = {Band::GameColumn, kLoadPreset, 0, 1, 2}, .caption = "load preset"},
+    {.name = "QuickSaveConf", .kind = Kind::Button, .cell = {Band::GameColumn, kSavePreset, 0, 1, 2}, .caption = "save preset"},
+    {.name = "ButtonSaveconf", .kind = Kind::Button, .cell = {Band::GameColumn, kSavePresetAs, 0, 1, 2}, .caption = "save preset as"},
+    {.name = "Labelconf", .kind = Kind::PathLabel, .cell = {Band::GameColumn, kConfigPath, 0, 1, 2}, .caption = "defaut", .ink = Ink::Navy},
+};
+
+const ControlRow kSide[] = {
+    {.kind = Kind::Heading, .cell = {Band::Parameters, kHeading, 0, 1, kChecks}, .caption = "Machine", .trainerCaption = "coach", .ink = Ink::Side},
+    {.kind = Kind::Label, .cell = {Band::Parameters, kFirstLine, kThresholdEdit, 1, kChecks}, .caption = "drop plays that don't match"},
+    {.name = "cur_echec_mac", .trainerName = "cur_echec_cli", .kind = Kind::HorizontalBar, .cell = {Band::Parameters, kFirstBar, kThresholdEdit, 1, 2}, .low = 0, .high = 10},
+    {.name = "v_echec_mac", .trainerName = "v_echec_cli", .kind = Kind::Edit, .cell = {Band::Parameters, kFirstEdit, kThresholdEdit}, .caption = "0", .enabled = false},
+    {.kind = Kind::Label, .cell = {Band::Parameters, kFirstEdit, kThresholdUnit}, .caption = "% victorious"},
+    {.kind = Kind::Label, .cell = {Band::Parameters, kSecondLine, kThresholdEdit, 1, 2}, .caption = "at least"},
+    {.name = "cur_tent_mac", .trainerName = "cur_tent_cli", .kind = Kind::HorizontalBar, .cell = {Band::Parameters, kSecondBar, kThresholdEdit, 1, 2}, .low = 0, .high = 10},
+    {.name = "v_tent_mac", .trainerName = "v_tent_cli", .kind = Kind::Edit, .cell = {Band::Parameters, kSecondEdit, kThresholdEdit}, .caption = "0", .enabled = false},
+    {.kind = Kind::Label, .cell = {Band::Parameters, kSecondEdit, kThresholdUnit}, .caption = "retries"},
+    {.kind = Kind::Label, .cell = {Band::Parameters, kFirstBar, kForceBar, 1, 2, Qt::AlignLeft}, .caption = "Force", .ink = Ink::Red, .bold = true},
+    {.name = "cur_force_mac", .trainerName = "cur_force_cli", .kind = Kind::VerticalBar, .cell = {Band::Parameters, kFirstEdit, kForceBar, 3, 1, Qt::AlignHCenter}, .low = 1, .high = 7, .position = 6},
+    {.name = "v_force_mac", .trainerName = "v_force_cli", .kind = Kind::Edit, .cell = {Band::Parameters, kSecondEdit, kForceBar, 1, 2, Qt::AlignLeft}, .caption = "2"},
+    {.kind = Kind::Label, .cell = {Band::Parameters, kFirstEdit, kForceEnds, 1, 1, Qt::AlignTop}, .caption = "MAX"},
+    {.kind = Kind::Label, .cell = {Band::Parameters, kSecondBar, kForceEnds, 1, 1, Qt::AlignBottom}, .caption = "MIN"},
+    {.kind = Kind::Label, .cell = {Band::Parameters, kFirstBar, kInovationBar, 1, 2, Qt::AlignLeft}, .caption = "inovation", .ink = Ink::Navy},
+    {.name = "cur_bridexp_mac", .trainerName = "cur_bridexp_cli", .kind = Kind::VerticalBar, .cell = {Band::Parameters, kFirstEdit, kInovationBar, 3, 1, Qt::AlignHCenter}, .low = 0, .high = 10, .position = 2},
+    {.name = "v_bridexp_mac", .trainerName = "v_bridexp_cli", .kind = Kind::Edit, .cell = {Band::Parameters, kSecondEdit, kInovationBar, 1, 2, Qt::AlignLeft}, .caption = "2"},
+    {.kind = Kind::Label, .cell = {Band::Parameters, kFirstEdit, kInovationEnds, 1, 1, Qt::AlignTop}, .caption = "MIN"},
+    {.kind = Kind::Label, .cell = {Band::Parameters, kSecondBar, kInovationEnds, 1, 1, Qt::AlignBottom}, .caption = "MAX"},
+    {.name = "c_m_cgagnant", .trainerName = "c_c_cgagnant", .kind = Kind::Check, .cell = {Band::Parameters, kFirstLine, kChecks}, .caption = "finish lines by determinism"},
+    {.name = "m_antienmiline", .trainerName = "c_antienmiline", .kind = Kind::Check, .cell = {Band::Parameters, kFirstBar, kChecks}, .caption = "stop enemy lines by determinism", .checked = true},
+    {.name = "m_couperdant", .trainerName = "c_couperdant", .kind = Kind::Check, .cell = {Band::Parameters, kFirstEdit, kChecks}, .caption = "deny loosing plays by determinism"},
+    {.name = "m_ia", .trainerName = "c_ia", .kind = Kind::Check, .cell = {Band::Parameters, kSecondLine, kChecks}, .caption = "Auxiliary intelligence"},
+    {.name = "m_apprendre", .trainerName = "c_apprendre", .kind = Kind::Check, .cell = {Band::Parameters, kSecondBar, kChecks}, .caption = "learn"},
+    {.kind = Kind::Label, .cell = {Band::File, 0, 0}, .caption = "experience :"},
+    {.name = "fichier_exp_mac", .trainerName = "fichier_exp_cli", .kind = Kind::PathLabel, .cell = {Band::File, 0, 1}, .caption = "defaut", .ink = Ink::Side},
+    {.name = "Buttonnewexp_m", .trainerName = "Buttonnewexp_c", .kind = Kind::Button, .cell = {Band::Commands, 0, 0}, .caption = "new", .minimumWidth = 72},
+    {.name = "ButtonSauvexp_m", .trainerName = "ButtonSauvexp_c", .kind = Kind::Button, .cell = {Band::Commands, 0, 1}, .caption = "save", .minimumWidth = 72},
+    {.name = "ButtonSauvexp_as_m", .trainerName = "ButtonSauvexp_as_c", .kind = Kind::Button, .cell = {Band::Commands, 0, 2}, .caption = "save as", .minimumWidth = 72},
+    {.name = "Bchargexp_m", .trainerName = "Bchargexp_c", .kind = Kind::Button, .cell = {Band::Commands, 0, 3}, .caption = "load", .minimumWidth = 72},
+};
+
+// Right-aligned under the sides, after a column that takes the room.
+const ControlRow kClosing[] = {
+    {.name = "ButtonCancel", .kind = Kind::Button, .cell = {Band::Closing, 0, 1}, .caption = "&Cancel", .minimumWidth = 88},
+    {.name = "ButtonValidate", .kind = Kind::Button, .cell = {Band::Closing, 0, 2}, .caption = "&OK", .minimumWidth = 88, .isDefault = true},
+};
+// clang-format on
+
+const QColor kSideInks[2] = {kPurple, kTeal};
+
+// The experience file extension of each side.
+const char* ExtensionOf(SettingsDialog::Side side) {
+    return side == SettingsDialog::Side::Machine ? ".npm" : ".npc";
 }
 
 void Colour(QWidget* widget, const QColor& colour) {
@@ -95,76 +272,151 @@ void Colour(QWidget* widget, const QColor& colour) {
     widget->setPalette(palette);
 }
 
-QLabel* MakeHeading(const QString& text, const QColor& colour, QWidget* parent) {
-    QLabel* label = MakeLabel(text, parent);
-    QFont font = label->font();
-    font.setBold(true);
-    font.setPixelSize(kHeadingPixels);
-    label->setFont(font);
-    Colour(label, colour);
-    return label;
-}
-
-QSlider* MakeBar(const QString& name, Qt::Orientation orientation, int low, int high, int value,
-                 QWidget* parent) {
+QSlider* MakeBar(const ControlRow& row, Qt::Orientation orientation, QWidget* parent) {
     auto* bar = new QSlider(orientation, parent);
-    bar->setObjectName(name);
-    bar->setRange(low, high);
-    bar->setSingleStep(1);
-    bar->setPageStep(1);
-    bar->setTickInterval(1);
-    bar->setValue(value);
+    bar->setRange(row.low, row.high);
+    bar->setSingleStep(row.singleStep);
+    bar->setPageStep(row.pageStep);
+    bar->setTickInterval(row.tickInterval);
+    bar->setValue(row.position);
     if (orientation == Qt::Vertical) {
         // The minimum stands at the top, and the arrow keys follow the handle.
         bar->setInvertedAppearance(true);
         bar->setInvertedControls(true);
         bar->setTickPosition(QSlider::TicksRight);
+        bar->setMinimumHeight(84);
     } else {
         bar->setTickPosition(QSlider::TicksBelow);
     }
     return bar;
 }
 
-QLineEdit* MakeEdit(const QString& name, const QString& text, bool enabled, QWidget* parent) {
-    auto* edit = new QLineEdit(text, parent);
-    edit->setObjectName(name);
-    edit->setEnabled(enabled);
-    edit->setAlignment(Qt::AlignRight);
-    edit->setFixedWidth(edit->fontMetrics().horizontalAdvance(QStringLiteral("0000")) + 8);
-    return edit;
+// Makes the control of one row for a side (either side for the rows of
+// the game column and the closing row), named, captioned and coloured.
+QWidget* MakeControl(const ControlRow& row, SettingsDialog::Side side, QWidget* parent) {
+    const bool trainer = side == SettingsDialog::Side::Trainer;
+    const char* name = trainer && row.trainerName[0] != '\0' ? row.trainerName : row.name;
+    const QString caption = QString::fromUtf8(
+        trainer && row.trainerCaption != nullptr ? row.trainerCaption : row.caption);
+    QWidget* widget = nullptr;
+    switch (row.kind) {
+        case Kind::Heading:
+        case Kind::Label: {
+            auto* label = new QLabel(caption, parent);
+            label->setTextFormat(Qt::PlainText);
+            if (row.kind == Kind::Heading) {
+                QFont font = label->font();
+                font.setBold(true);
+                font.setPixelSize(kHeadingPixels);
+                label->setFont(font);
+            }
+            widget = label;
+            break;
+        }
+        case Kind::PathLabel:
+            widget = new SettingsPathLabel(caption, parent);
+            break;
+        case Kind::HorizontalBar:
+            widget = MakeBar(row, Qt::Horizontal, parent);
+            break;
+        case Kind::VerticalBar:
+            widget = MakeBar(row, Qt::Vertical, parent);
+            break;
+        case Kind::Edit: {
+            auto* edit = new QLineEdit(caption, parent);
+            edit->setEnabled(row.enabled);
+            edit->setAlignment(Qt::AlignRight);
+            edit->setFixedWidth(edit->fontMetrics().horizontalAdvance(QStringLiteral("0000")) + 8);
+            widget = edit;
+            break;
+        }
+        case Kind::Check: {
+            auto* box = new QCheckBox(caption, parent);
+            box->setChecked(row.checked);
+            widget = box;
+            break;
+        }
+        case Kind::Button: {
+            auto* button = new QPushButton(caption, parent);
+            if (row.minimumWidth > 0) button->setMinimumWidth(row.minimumWidth);
+            if (row.isDefault) button->setDefault(true);
+            widget = button;
+            break;
+        }
+        case Kind::RadioGroup: {
+            auto* group = new QGroupBox(caption, parent);
+            auto* items = new QGridLayout(group);
+            items->setVerticalSpacing(2);
+            new QButtonGroup(group);
+            widget = group;
+            break;
+        }
+        case Kind::RadioItem: {
+            auto* item = new QRadioButton(caption, parent);
+            parent->findChild<QButtonGroup*>(QString(), Qt::FindDirectChildrenOnly)
+                ->addButton(item, row.cell.row);
+            if (row.checked) item->setChecked(true);
+            widget = item;
+            break;
+        }
+    }
+    if (name[0] != '\0') widget->setObjectName(QString::fromLatin1(name));
+    if (row.bold) {
+        QFont font = widget->font();
+        font.setBold(true);
+        widget->setFont(font);
+    }
+    switch (row.ink) {
+        case Ink::Kept:
+            break;
+        case Ink::Navy:
+            Colour(widget, kNavy);
+            break;
+        case Ink::Red:
+            Colour(widget, kRed);
+            break;
+        case Ink::Side:
+            Colour(widget, kSideInks[static_cast<int>(side)]);
+            break;
+    }
+    return widget;
 }
 
-QCheckBox* MakeCheck(const QString& name, const QString& caption, bool checked, QWidget* parent) {
-    auto* box = new QCheckBox(caption, parent);
-    box->setObjectName(name);
-    box->setChecked(checked);
-    return box;
+// Makes the rows' controls in their order, which is the tab order, and puts
+// each into its cell. grids holds the grid of each band; the radio group's
+// is filled in here.
+void FillCells(std::span<const ControlRow> rows, SettingsDialog::Side side,
+               std::array<QGridLayout*, kBandCount>& grids) {
+    QWidget* group = nullptr;
+    for (const ControlRow& row : rows) {
+        QGridLayout* grid = grids[static_cast<int>(row.cell.band)];
+        Q_ASSERT(grid != nullptr);
+        QWidget* owner = row.kind == Kind::RadioItem ? group : grid->parentWidget();
+        Q_ASSERT(owner != nullptr);
+        QWidget* widget = MakeControl(row, side, owner);
+        grid->addWidget(widget, row.cell.row, row.cell.column, row.cell.rowSpan,
+                        row.cell.columnSpan, row.cell.alignment);
+        if (row.kind == Kind::RadioGroup) {
+            group = widget;
+            grids[static_cast<int>(Band::Group)] = static_cast<QGridLayout*>(widget->layout());
+        }
+    }
 }
 
-QPushButton* MakeButton(const QString& name, const QString& caption, QWidget* parent) {
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(name);
-    return button;
+// A grid for one band, in a layout or a widget of its own.
+QGridLayout* BandGrid(int horizontalSpacing, int verticalSpacing) {
+    auto* grid = new QGridLayout;
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setHorizontalSpacing(horizontalSpacing);
+    grid->setVerticalSpacing(verticalSpacing);
+    return grid;
 }
 
-// What differs between the machine's half and the trainer's.
-struct SideNames {
-    const char* heading;
-    QColor colour;
-    const char* suffix;        // of the bars and edits: "mac", "cli"
-    const char* checkPrefix;   // of the boxes: "m", "c"
-    const char* gagnant;       // the "finish lines" box has a name of its own
-    const char* buttonSuffix;  // of the file buttons: "m", "c"
-    const char* extension;
-};
-
-const SideNames kSideNames[2] = {
-    {"Machine", kPurple, "mac", "m", "c_m_cgagnant", "m", ".npm"},
-    {"coach", kTeal, "cli", "c", "c_c_cgagnant", "c", ".npc"},
-};
-
-const SideNames& NamesOf(SettingsDialog::Side side) {
-    return kSideNames[static_cast<int>(side)];
+template <class T>
+T* Named(const QWidget& dialog, const QString& name) {
+    T* control = dialog.findChild<T*>(name);
+    Q_ASSERT(control != nullptr);
+    return control;
 }
 
 }  // namespace
@@ -192,252 +444,159 @@ SettingsDialog::~SettingsDialog() = default;
 // --- Construction ---
 
 void SettingsDialog::BuildControls() {
-    auto* root = new QHBoxLayout(this);
+    // The game column on the left; the machine's and the trainer's sides on
+    // the right, the closing buttons under them.
+    auto* root = new QGridLayout(this);
     root->setContentsMargins(6, 6, 6, 6);
     root->setSpacing(6);
-    root->addWidget(BuildGameColumn());
+    std::array<QGridLayout*, kBandCount> grids{};
 
-    auto* right = new QVBoxLayout;
-    right->setSpacing(6);
-    right->addWidget(BuildSide(Side::Machine), 1);
-    right->addWidget(BuildSide(Side::Trainer), 1);
-
-    auto* closing = new QHBoxLayout;
-    closing->addStretch(1);
-    QPushButton* cancel =
-        MakeButton(QStringLiteral("ButtonCancel"), QStringLiteral("&Cancel"), this);
-    QPushButton* ok = MakeButton(QStringLiteral("ButtonValidate"), QStringLiteral("&OK"), this);
-    ok->setDefault(true);
-    for (QPushButton* button : {cancel, ok}) {
-        button->setMinimumWidth(88);
-        closing->addWidget(button);
-    }
-    connect(cancel, &QPushButton::clicked, this, &SettingsDialog::Cancel);
-    connect(ok, &QPushButton::clicked, this, &SettingsDialog::Accept);
-    right->addLayout(closing);
-    root->addLayout(right, 1);
-}
-
-QWidget* SettingsDialog::BuildGameColumn() {
     auto* column = new QWidget(this);
-    column->setFixedWidth(146);
-    auto* layout = new QVBoxLayout(column);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(6);
-    layout->addWidget(MakeHeading(QStringLiteral("Game"), kNavy, column));
+    QGridLayout* game = BandGrid(6, 6);
+    column->setLayout(game);
+    game->setColumnStretch(0, 1);
+    game->setRowMinimumHeight(kGap, 10);
+    game->setRowStretch(kGameRoom, 1);
+    root->addWidget(column, 0, 0, 3, 1);
+    grids[static_cast<int>(Band::GameColumn)] = game;
+    FillCells(kGameColumn, Side::Machine, grids);
+    // The column keeps the width it was drawn for, and takes more when its
+    // captions need it.
+    column->setFixedWidth(std::max(146, column->minimumSizeHint().width()));
 
-    auto* group = new QGroupBox(QStringLiteral("player starts..."), column);
-    group->setObjectName(QStringLiteral("RadioGroup1"));
-    auto* groupLayout = new QVBoxLayout(group);
-    groupLayout->setSpacing(2);
-    whoStarts_ = new QButtonGroup(group);
-    const QString items[] = {QStringLiteral("always"), QStringLiteral("never"),
-                             QStringLiteral("randomize"), QStringLiteral("after each victory"),
-                             QStringLiteral("after each defeat")};
-    for (int i = 0; i < 5; ++i) {
-        auto* item = new QRadioButton(items[i], group);
-        item->setObjectName(QStringLiteral("RadioGroup1_%1").arg(i));
-        whoStarts_->addButton(item, i);
-        groupLayout->addWidget(item);
-    }
-    whoStarts_->button(2)->setChecked(true);
-    layout->addWidget(group);
-
-    auto* tempLine = new QHBoxLayout;
-    tempLine->addWidget(MakeLabel(QStringLiteral("Temporisation"), column));
-    tempLine->addStretch(1);
-    vTemp_ = MakeEdit(QStringLiteral("v_temp"), QStringLiteral("0"), true, column);
-    tempLine->addWidget(vTemp_);
-    layout->addLayout(tempLine);
-
-    temporisation_ = MakeBar(QStringLiteral("temporisation"), Qt::Horizontal, kTemporisationMin,
-                             kTemporisationMax, 250, column);
-    temporisation_->setSingleStep(10);
-    temporisation_->setPageStep(100);
-    temporisation_->setTickInterval(25);
-    layout->addWidget(temporisation_);
-    auto* ends = new QHBoxLayout;
-    ends->addWidget(MakeLabel(QStringLiteral("quick"), column));
-    ends->addStretch(1);
-    ends->addWidget(MakeLabel(QStringLiteral("slow"), column));
-    layout->addLayout(ends);
-    layout->addSpacing(10);
-
-    struct Command {
-        const char* name;
-        const char* caption;
-        void (SettingsDialog::*handler)();
-    };
-    const Command commands[] = {
-        {"ButtonSkins", "skins", &SettingsDialog::OpenSkins},
-        {"ButtonchargeConf", "load preset", &SettingsDialog::LoadPreset},
-        {"QuickSaveConf", "save preset", &SettingsDialog::SavePreset},
-        {"ButtonSaveconf", "save preset as", &SettingsDialog::SavePresetAs},
-    };
-    for (const Command& command : commands) {
-        QPushButton* button = MakeButton(QString::fromLatin1(command.name),
-                                         QString::fromLatin1(command.caption), column);
-        connect(button, &QPushButton::clicked, this, command.handler);
-        layout->addWidget(button);
+    for (Side side : {Side::Machine, Side::Trainer}) {
+        auto* frame = new QFrame(this);
+        frame->setObjectName(side == Side::Machine ? QStringLiteral("panel_mac")
+                                                   : QStringLiteral("panel_cli"));
+        frame->setFrameShape(QFrame::StyledPanel);
+        auto* bands = new QVBoxLayout(frame);
+        bands->setContentsMargins(6, 2, 6, 4);
+        bands->setSpacing(2);
+        QGridLayout* parameters = BandGrid(6, 2);
+        parameters->setColumnStretch(kThresholdUnit, 1);
+        parameters->setRowStretch(kSideRoom, 1);
+        QGridLayout* file = BandGrid(4, 0);
+        file->setColumnStretch(1, 1);
+        QGridLayout* commands = BandGrid(4, 0);
+        // After the four commands, the room.
+        commands->setColumnStretch(4, 1);
+        bands->addLayout(parameters, 1);
+        bands->addLayout(file);
+        bands->addLayout(commands);
+        root->addWidget(frame, static_cast<int>(side), 1);
+        root->setRowStretch(static_cast<int>(side), 1);
+        grids[static_cast<int>(Band::Parameters)] = parameters;
+        grids[static_cast<int>(Band::File)] = file;
+        grids[static_cast<int>(Band::Commands)] = commands;
+        FillCells(kSide, side, grids);
     }
 
-    labelConf_ = new SettingsPathLabel(QStringLiteral("defaut"), column);
-    labelConf_->setObjectName(QStringLiteral("Labelconf"));
-    Colour(labelConf_, kNavy);
-    layout->addWidget(labelConf_);
-    layout->addStretch(1);
-    return column;
-}
+    QGridLayout* closing = BandGrid(6, 0);
+    closing->setColumnStretch(0, 1);
+    root->addLayout(closing, 2, 1);
+    root->setColumnStretch(1, 1);
+    grids[static_cast<int>(Band::Closing)] = closing;
+    FillCells(kClosing, Side::Machine, grids);
 
-QWidget* SettingsDialog::BuildSide(Side side) {
-    const SideNames& names = NamesOf(side);
-    SideControls& c = ControlsOf(side);
-    const auto named = [&](const char* stem) {
-        return QStringLiteral("%1_%2").arg(QLatin1String(stem), QLatin1String(names.suffix));
-    };
-
-    // Rows: heading; the first threshold's caption; the bars with the check
-    // boxes to their right; the experience file; its commands.
-    auto* frame = new QFrame(this);
-    frame->setObjectName(QStringLiteral("panel_%1").arg(QLatin1String(names.suffix)));
-    frame->setFrameShape(QFrame::StyledPanel);
-    auto* grid = new QGridLayout(frame);
-    grid->setContentsMargins(6, 2, 6, 4);
-    grid->setHorizontalSpacing(6);
-    grid->setVerticalSpacing(2);
-    grid->addWidget(MakeHeading(QString::fromLatin1(names.heading), names.colour, frame), 0, 0, 1,
-                    4);
-    grid->addWidget(MakeLabel(QStringLiteral("drop plays that don't match"), frame), 1, 0, 1, 3);
-
-    // The two selection thresholds: each a bar over its read-only edit and
-    // the word of its unit.
-    auto* thresholds = new QVBoxLayout;
-    thresholds->setSpacing(1);
-    const auto threshold = [&](QSlider*& bar, const char* barStem, QLineEdit*& edit,
-                               const char* editStem, const QString& unit) {
-        bar = MakeBar(named(barStem), Qt::Horizontal, 0, 10, 0, frame);
-        edit = MakeEdit(named(editStem), QStringLiteral("0"), false, frame);
-        thresholds->addWidget(bar);
-        auto* line = new QHBoxLayout;
-        line->setSpacing(4);
-        line->addWidget(edit);
-        line->addWidget(MakeLabel(unit, frame));
-        line->addStretch(1);
-        thresholds->addLayout(line);
-    };
-    threshold(c.echec, "cur_echec", c.vEchec, "v_echec", QStringLiteral("% victorious"));
-    thresholds->addSpacing(4);
-    thresholds->addWidget(MakeLabel(QStringLiteral("at least"), frame));
-    threshold(c.tent, "cur_tent", c.vTent, "v_tent", QStringLiteral("retries"));
-    thresholds->addStretch(1);
-    grid->addLayout(thresholds, 2, 0);
-
-    // A vertical bar under its caption, the words of its two ends beside it
-    // and its edit under it.
-    const auto verticalBar = [&](QLabel* caption, QSlider* bar, QLineEdit* edit, const QString& top,
-                                 const QString& bottom, int column) {
-        auto* box = new QGridLayout;
-        box->setHorizontalSpacing(2);
-        box->setVerticalSpacing(1);
-        box->addWidget(caption, 0, 0, 1, 2, Qt::AlignLeft);
-        bar->setMinimumHeight(84);
-        box->addWidget(bar, 1, 0, 2, 1, Qt::AlignHCenter);
-        box->addWidget(MakeLabel(top, frame), 1, 1, Qt::AlignTop);
-        box->addWidget(MakeLabel(bottom, frame), 2, 1, Qt::AlignBottom);
-        box->addWidget(edit, 3, 0, 1, 2, Qt::AlignLeft);
-        grid->addLayout(box, 2, column);
-    };
-    QLabel* force = MakeLabel(QStringLiteral("Force"), frame);
-    QFont bold = force->font();
-    bold.setBold(true);
-    force->setFont(bold);
-    Colour(force, kRed);
-    c.force = MakeBar(named("cur_force"), Qt::Vertical, 1, 7, 6, frame);
-    c.vForce = MakeEdit(named("v_force"), QStringLiteral("2"), true, frame);
-    verticalBar(force, c.force, c.vForce, QStringLiteral("MAX"), QStringLiteral("MIN"), 1);
-    QLabel* inovation = MakeLabel(QStringLiteral("inovation"), frame);
-    Colour(inovation, kNavy);
-    c.bridexp = MakeBar(named("cur_bridexp"), Qt::Vertical, 0, 10, 2, frame);
-    c.vBridexp = MakeEdit(named("v_bridexp"), QStringLiteral("2"), true, frame);
-    verticalBar(inovation, c.bridexp, c.vBridexp, QStringLiteral("MIN"), QStringLiteral("MAX"), 2);
-
-    // The tactics and the learning flag, to the right of the bars.
-    const QString p = QString::fromLatin1(names.checkPrefix);
-    auto* checks = new QVBoxLayout;
-    checks->setSpacing(2);
-    c.gagnant = MakeCheck(QString::fromLatin1(names.gagnant),
-                          QStringLiteral("finish lines by determinism"), false, frame);
-    c.antiLines = MakeCheck(p + QStringLiteral("_antienmiline"),
-                            QStringLiteral("stop enemy lines by determinism"), true, frame);
-    c.couperdant = MakeCheck(p + QStringLiteral("_couperdant"),
-                             QStringLiteral("deny loosing plays by determinism"), false, frame);
-    c.ia = MakeCheck(p + QStringLiteral("_ia"), QStringLiteral("Auxiliary intelligence"), false,
-                     frame);
-    c.apprendre =
-        MakeCheck(p + QStringLiteral("_apprendre"), QStringLiteral("learn"), false, frame);
-    for (QCheckBox* box : {c.gagnant, c.antiLines, c.couperdant, c.ia, c.apprendre}) {
-        checks->addWidget(box);
+    // The controls the rules and operations read and write.
+    whoStarts_ = Named<QGroupBox>(*this, QStringLiteral("RadioGroup1"))
+                     ->findChild<QButtonGroup*>(QString(), Qt::FindDirectChildrenOnly);
+    vTemp_ = Named<QLineEdit>(*this, QStringLiteral("v_temp"));
+    temporisation_ = Named<QSlider>(*this, QStringLiteral("temporisation"));
+    labelConf_ = Named<SettingsPathLabel>(*this, QStringLiteral("Labelconf"));
+    for (Side side : {Side::Machine, Side::Trainer}) {
+        const auto pick = [side](const char* machine, const char* trainer) {
+            return QString::fromLatin1(side == Side::Machine ? machine : trainer);
+        };
+        SideControls& c = ControlsOf(side);
+        c.echec = Named<QSlider>(*this, pick("cur_echec_mac", "cur_echec_cli"));
+        c.tent = Named<QSlider>(*this, pick("cur_tent_mac", "cur_tent_cli"));
+        c.force = Named<QSlider>(*this, pick("cur_force_mac", "cur_force_cli"));
+        c.bridexp = Named<QSlider>(*this, pick("cur_bridexp_mac", "cur_bridexp_cli"));
+        c.vEchec = Named<QLineEdit>(*this, pick("v_echec_mac", "v_echec_cli"));
+        c.vTent = Named<QLineEdit>(*this, pick("v_tent_mac", "v_tent_cli"));
+        c.vForce = Named<QLineEdit>(*this, pick("v_force_mac", "v_force_cli"));
+        c.vBridexp = Named<QLineEdit>(*this, pick("v_bridexp_mac", "v_bridexp_cli"));
+        c.gagnant = Named<QCheckBox>(*this, pick("c_m_cgagnant", "c_c_cgagnant"));
+        c.antiLines = Named<QCheckBox>(*this, pick("m_antienmiline", "c_antienmiline"));
+        c.couperdant = Named<QCheckBox>(*this, pick("m_couperdant", "c_couperdant"));
+        c.ia = Named<QCheckBox>(*this, pick("m_ia", "c_ia"));
+        c.apprendre = Named<QCheckBox>(*this, pick("m_apprendre", "c_apprendre"));
+        c.file = Named<SettingsPathLabel>(*this, pick("fichier_exp_mac", "fichier_exp_cli"));
     }
-    checks->addStretch(1);
-    grid->addLayout(checks, 1, 3, 2, 1);
 
-    // The experience file and its commands.
-    auto* fileLine = new QHBoxLayout;
-    fileLine->setSpacing(4);
-    fileLine->addWidget(MakeLabel(QStringLiteral("experience :"), frame));
-    c.file = new SettingsPathLabel(QStringLiteral("defaut"), frame);
-    c.file->setObjectName(side == Side::Machine ? QStringLiteral("fichier_exp_mac")
-                                                : QStringLiteral("fichier_exp_cli"));
-    Colour(c.file, names.colour);
-    fileLine->addWidget(c.file, 1);
-    grid->addLayout(fileLine, 3, 0, 1, 4);
-
-    auto* buttons = new QHBoxLayout;
-    buttons->setSpacing(4);
-    const QString b = QString::fromLatin1(names.buttonSuffix);
-    struct Command {
-        QString name;
-        const char* caption;
-        void (SettingsDialog::*handler)(Side);
-    };
-    const Command commands[] = {
-        {QStringLiteral("Buttonnewexp_") + b, "new", &SettingsDialog::NewExperience},
-        {QStringLiteral("ButtonSauvexp_") + b, "save", &SettingsDialog::SaveSideExperience},
-        {QStringLiteral("ButtonSauvexp_as_") + b, "save as", &SettingsDialog::SaveSideExperienceAs},
-        {QStringLiteral("Bchargexp_") + b, "load", &SettingsDialog::LoadSideExperience},
-    };
-    for (const Command& command : commands) {
-        QPushButton* button = MakeButton(command.name, QString::fromLatin1(command.caption), frame);
-        button->setMinimumWidth(72);
-        connect(button, &QPushButton::clicked, this,
-                [this, side, handler = command.handler] { (this->*handler)(side); });
-        buttons->addWidget(button);
-    }
-    buttons->addStretch(1);
-    grid->addLayout(buttons, 4, 0, 1, 4);
-    grid->setColumnStretch(0, 1);
-    grid->setRowStretch(2, 1);
-    return frame;
+    // The dialog keeps the size it was drawn for, and grows where its
+    // captions need more.
+    setFixedSize(size().expandedTo(root->minimumSize()));
 }
 
 void SettingsDialog::ConnectRules() {
-    // The signals used here fire only on real changes, for the program's
-    // changes as for the person's: that is the condition every rule needs.
-    connect(temporisation_, &QSlider::valueChanged, this, &SettingsDialog::TemporisationMoved);
-    connect(vTemp_, &QLineEdit::textChanged, this, &SettingsDialog::TemporisationTyped);
-    for (Side side : {Side::Machine, Side::Trainer}) {
-        SideControls& c = ControlsOf(side);
-        connect(c.echec, &QSlider::valueChanged, this,
-                [&c](int position) { c.vEchec->setText(QString::number(position * 10)); });
-        connect(c.tent, &QSlider::valueChanged, this,
-                [&c](int position) { c.vTent->setText(QString::number(position)); });
-        connect(c.force, &QSlider::valueChanged, this,
-                [&c](int position) { c.vForce->setText(QString::number(8 - position)); });
-        connect(c.bridexp, &QSlider::valueChanged, this,
-                [&c](int position) { c.vBridexp->setText(QString::number(position)); });
-        connect(c.vBridexp, &QLineEdit::textChanged, this,
-                [this, side] { ImprovisationTyped(side); });
-        connect(c.couperdant, &QCheckBox::toggled, this, [this, side] { DenyLosingToggled(side); });
+    // What each control does, by its object name (on a side's line, the
+    // machine's and the trainer's): a button's click, a bar's or an edit's
+    // change of value, a box's change of state. These signals fire only on
+    // real changes, for the program's changes as for the person's: that is
+    // the condition every rule needs.
+    struct Wire {
+        const char* name;
+        const char* trainerName;
+        std::function<void(Side)> operation;
+    };
+    const auto run = [this](void (SettingsDialog::*operation)()) {
+        return [this, operation](Side) { (this->*operation)(); };
+    };
+    const auto onSide = [this](void (SettingsDialog::*operation)(Side)) {
+        return [this, operation](Side side) { (this->*operation)(side); };
+    };
+    // The bar-to-edit rules: the edit beside a bar shows its position so.
+    const auto shows = [this](QSlider* SideControls::*bar, QLineEdit* SideControls::*edit,
+                              int (*shown)(int)) {
+        return [this, bar, edit, shown](Side side) {
+            SideControls& c = ControlsOf(side);
+            (c.*edit)->setText(QString::number(shown((c.*bar)->value())));
+        };
+    };
+    const Wire wires[] = {
+        {"ButtonSkins", "", run(&SettingsDialog::OpenSkins)},
+        {"ButtonchargeConf", "", run(&SettingsDialog::LoadPreset)},
+        {"QuickSaveConf", "", run(&SettingsDialog::SavePreset)},
+        {"ButtonSaveconf", "", run(&SettingsDialog::SavePresetAs)},
+        {"temporisation", "", run(&SettingsDialog::TemporisationMoved)},
+        {"v_temp", "", run(&SettingsDialog::TemporisationTyped)},
+        {"cur_echec_mac", "cur_echec_cli",
+         shows(&SideControls::echec, &SideControls::vEchec, [](int p) { return p * 10; })},
+        {"cur_tent_mac", "cur_tent_cli",
+         shows(&SideControls::tent, &SideControls::vTent, [](int p) { return p; })},
+        {"cur_force_mac", "cur_force_cli",
+         shows(&SideControls::force, &SideControls::vForce, [](int p) { return 8 - p; })},
+        {"cur_bridexp_mac", "cur_bridexp_cli",
+         shows(&SideControls::bridexp, &SideControls::vBridexp, [](int p) { return p; })},
+        {"v_bridexp_mac", "v_bridexp_cli", onSide(&SettingsDialog::ImprovisationTyped)},
+        {"m_couperdant", "c_couperdant", onSide(&SettingsDialog::DenyLosingToggled)},
+        {"Buttonnewexp_m", "Buttonnewexp_c", onSide(&SettingsDialog::NewExperience)},
+        {"ButtonSauvexp_m", "ButtonSauvexp_c", onSide(&SettingsDialog::SaveSideExperience)},
+        {"ButtonSauvexp_as_m", "ButtonSauvexp_as_c",
+         onSide(&SettingsDialog::SaveSideExperienceAs)},
+        {"Bchargexp_m", "Bchargexp_c", onSide(&SettingsDialog::LoadSideExperience)},
+        {"ButtonCancel", "", run(&SettingsDialog::Cancel)},
+        {"ButtonValidate", "", run(&SettingsDialog::Accept)},
+    };
+    for (const Wire& wire : wires) {
+        for (Side side : {Side::Machine, Side::Trainer}) {
+            const char* name = side == Side::Machine ? wire.name : wire.trainerName;
+            if (name[0] == '\0') continue;
+            QObject* control = Named<QObject>(*this, QString::fromLatin1(name));
+            const auto operation = [operation = wire.operation, side] { operation(side); };
+            if (auto* bar = qobject_cast<QSlider*>(control)) {
+                connect(bar, &QSlider::valueChanged, this, operation);
+            } else if (auto* edit = qobject_cast<QLineEdit*>(control)) {
+                connect(edit, &QLineEdit::textChanged, this, operation);
+            } else if (auto* box = qobject_cast<QCheckBox*>(control)) {
+                connect(box, &QCheckBox::toggled, this, operation);
+            } else {
+                connect(qobject_cast<QPushButton*>(control), &QPushButton::clicked, this,
+                        operation);
+            }
+        }
     }
 }
 
@@ -698,7 +857,7 @@ bool SettingsDialog::SaveExperienceToChosenFile(Side side) {
     const FileDialog dialog = side == Side::Machine ? FileDialog::SaveMac : FileDialog::SaveCli;
     QString name = RunFileDialog(dialog);
     if (name.isEmpty()) return false;
-    name = WithExtension(name, QString::fromLatin1(NamesOf(side).extension));
+    name = WithExtension(name, QString::fromLatin1(ExtensionOf(side)));
     rememberedNames_[static_cast<int>(dialog)] = name;
     if (!MayWrite(name)) return false;
 

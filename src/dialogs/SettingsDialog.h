@@ -117,9 +117,8 @@ class SettingsDialog : public QDialog {
         SettingsPathLabel* file = nullptr;
     };
 
+    // Builds the controls from the dialog's tables, then wires them by name.
     void BuildControls();
-    QWidget* BuildGameColumn();
-    QWidget* BuildSide(Side side);
     void ConnectRules();
 
     // The change rules.

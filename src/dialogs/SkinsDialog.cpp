@@ -34,13 +34,24 @@ bool StorablePath(const std::string& path) {
     return path.find_first_of("\r\n") == std::string::npos;
 }
 
-QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption, int left,
-                        int top, int width, int height) {
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setGeometry(left, top, width, height);
-    return button;
-}
+// The buttons of the dialog: object name, caption and place. The pickers
+// are narrower than their captions in the dialog's face, so they take its
+// condensed face at the same size.
+struct ButtonRow {
+    const char* name;
+    const char* caption;
+    QRect place;
+    bool condensed;
+};
+
+// In the order they are made, which is the tab order.
+constexpr ButtonRow kButtons[] = {
+    {"ButtonJJ", "machine", {16, 80, 49, 17}, true},
+    {"ButtonJR", "player", {88, 80, 49, 17}, true},
+    {"ButtonFlash", "Flash", {168, 80, 49, 17}, true},
+    {"ButtonGrid", "Grid", {8, 408, 49, 17}, true},
+    {"Button1", "OK", {232, 408, 75, 22}, false},
+};
 
 }  // namespace
 
@@ -73,16 +84,34 @@ SkinsDialog::SkinsDialog(Game& game, UserPrompts& prompts, QWidget* parent)
     small.setPixelSize(11);
     setFont(small);
 
-    auto* machine = MakeButton(this, "ButtonJJ", QStringLiteral("machine"), 16, 80, 49, 17);
-    auto* player = MakeButton(this, "ButtonJR", QStringLiteral("player"), 88, 80, 49, 17);
-    auto* flash = MakeButton(this, "ButtonFlash", QStringLiteral("Flash"), 168, 80, 49, 17);
-    auto* grid = MakeButton(this, "ButtonGrid", QStringLiteral("Grid"), 8, 408, 49, 17);
-    auto* ok = MakeButton(this, "Button1", QStringLiteral("OK"), 232, 408, 75, 22);
-    connect(machine, &QPushButton::clicked, this, &SkinsDialog::PickMachineToken);
-    connect(player, &QPushButton::clicked, this, &SkinsDialog::PickPlayerToken);
-    connect(flash, &QPushButton::clicked, this, &SkinsDialog::PickFlash);
-    connect(grid, &QPushButton::clicked, this, &SkinsDialog::PickGrid);
-    connect(ok, &QPushButton::clicked, this, &SkinsDialog::Accept);
+    for (const ButtonRow& row : kButtons) {
+        auto* button = new QPushButton(QString::fromUtf8(row.caption), this);
+        button->setObjectName(QString::fromLatin1(row.name));
+        button->setGeometry(row.place);
+        if (row.condensed) {
+            QFont condensed = small;
+            condensed.setFamilies({QStringLiteral("DejaVu Sans Condensed"), small.family()});
+            button->setFont(condensed);
+        }
+    }
+    // What each button does, by its object name.
+    struct Wire {
+        const char* name;
+        void (SkinsDialog::*operation)();
+    };
+    constexpr Wire kWires[] = {
+        {"ButtonJJ", &SkinsDialog::PickMachineToken},
+        {"ButtonJR", &SkinsDialog::PickPlayerToken},
+        {"ButtonFlash", &SkinsDialog::PickFlash},
+        {"ButtonGrid", &SkinsDialog::PickGrid},
+        {"Button1", &SkinsDialog::Accept},
+    };
+    for (const Wire& wire : kWires) {
+        auto* button =
+            findChild<QPushButton*>(QString::fromLatin1(wire.name), Qt::FindDirectChildrenOnly);
+        Q_ASSERT(button != nullptr);
+        connect(button, &QPushButton::clicked, this, wire.operation);
+    }
 
     RememberChooserFolders();
 }

@@ -19,6 +19,7 @@
 
 #include "GameTestPeer.h"
 #include "GuiFixture.h"
+#include "LayoutChecks.h"
 #include "app/MainWindow.h"
 #include "app/Windows.h"
 #include "game/Game.h"
@@ -151,6 +152,7 @@ class MainWindowTest : public QObject {
   private slots:
     void firstStartReachesAPlayableGame();
     void layoutOfTheControls();
+    void controlsFitTheirPlaces();
     void machineTokenIsOnTheBoardBeforeTheWindowIsShown();
     void columnClickDrawsTheTokenAndMovesTheMarker();
     void bottomRowWinFlashesUntilTheWindowIsExposed();
@@ -234,6 +236,25 @@ void MainWindowTest::layoutOfTheControls() {
              QColor(255, 0, 0));
     QVERIFY(!table.Child<QCheckBox>("autoformation")->isChecked());
     QVERIFY(table.VisibleMarkers().isEmpty());
+}
+
+// Whatever the rectangles: every control inside the window, none covering
+// another, every caption readable at its font. One column marker is shown
+// at a time; it is checked while shown.
+void MainWindowTest::controlsFitTheirPlaces() {
+    Table table;
+    table.Start();
+    // The two boxes' given rectangles share four rows, and "autoreset game"
+    // is longer than its box can be without leaving the window.
+    GivenPlaces described;
+    described.sharing = {{QStringLiteral("autoraz"), QStringLiteral("autoformation")}};
+    described.narrowerThanCaption = {QStringLiteral("autoraz")};
+    QStringList faults = LayoutFaults(*table.window, described);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    QTest::mouseClick(table.Button("Bt4"), Qt::LeftButton);
+    QVERIFY(!table.VisibleMarkers().isEmpty());
+    faults = LayoutFaults(*table.window, described);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
 }
 
 void MainWindowTest::machineTokenIsOnTheBoardBeforeTheWindowIsShown() {

@@ -21,6 +21,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "../gui/LayoutChecks.h"
 #include "FakePrompts.h"
 #include "GameTestPeer.h"
 #include "dialogs/SettingsDialog.h"
@@ -92,6 +93,7 @@ class SettingsDialogTest : public QObject {
     void cleanup();
 
     void dialogShape();
+    void controlsFitAtTheirWidestValues();
     void sideBarsWriteTheirEdits_data();
     void sideBarsWriteTheirEdits();
     void sideParametersRoundTrip_data();
@@ -228,6 +230,25 @@ void SettingsDialogTest::dialogShape() {
     QVERIFY(!dialog.isVisible());
     QCOMPARE(Bar(QStringLiteral("cur_tent_mac"))->value(), 9);
     QCOMPARE(game_->State().MachineSide.parameters.mincoup, 9);
+}
+
+// Every control inside the dialog and its frames, none covering another,
+// every caption and every edit's widest number readable at its font.
+void SettingsDialogTest::controlsFitAtTheirWidestValues() {
+    game_->SetTemporisation(1000);
+    for (Side side : {Side::Machine, Side::Trainer}) {
+        PlayerParameters p = tholex::GetParameters(PlayerOf(side));
+        p.maxratio = 10;
+        p.mincoup = 10;
+        p.improvisation = 10;
+        p.filtrechoix = 1;
+        tholex::SetParameters(PlayerOf(side), p);
+    }
+    ShowAndActivate();
+    QCOMPARE(Edit(QStringLiteral("v_temp"))->text(), QStringLiteral("1000"));
+    QCOMPARE(Edit(QStringLiteral("v_echec_cli"))->text(), QStringLiteral("100"));
+    const QStringList faults = tholex::testing::LayoutFaults(Dialog());
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
 }
 
 // --- Change rules ---

@@ -9,6 +9,7 @@
 
 #include <memory>
 
+#include "../gui/LayoutChecks.h"
 #include "Fakes.h"
 #include "GameTestPeer.h"
 #include "dialogs/SkinsDialog.h"
@@ -138,6 +139,15 @@ class SkinsDialogTest : public QObject {
             QVERIFY2(button->text() == QString::fromLatin1(row.caption), row.name);
             QVERIFY2(button->geometry() == row.geometry, row.name);
         }
+    }
+
+    // Every button inside the dialog, none covering another, every caption
+    // readable at its font.
+    void buttonsFitTheirPlaces() {
+        GoodPictures();
+        ShowAndSettle();
+        const QStringList faults = LayoutFaults(*dialog_);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     }
 
     // Each button asks its own chooser, opening in the folder of creation,
