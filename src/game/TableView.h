@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "learning/PositionRecord.h"
 
@@ -33,6 +34,13 @@ struct TimerState {
     bool operator==(const TimerState&) const = default;
 };
 
+// A file that could not be saved or loaded, and why ("read-only", ...).
+struct FileProblem {
+    std::string path;
+    std::string reason;
+    bool operator==(const FileProblem&) const = default;
+};
+
 // What the table shows and what it asks of the window. The table holds the
 // state of every control (texts, check boxes, level, column buttons, timers)
 // and tells the view each real change, so a view only renders; the window
@@ -59,6 +67,10 @@ class TableView {
 
     // Shows another window without blocking.
     virtual void ShowDialog(Dialog dialog) = 0;
+
+    // The files an operation could not save or load, told once at its end
+    // (the quit, the end of autoplay, a settings command).
+    virtual void ReportFileProblems(const std::vector<FileProblem>& problems) { (void)problems; }
 };
 
 // A view that shows nothing, for tools that run the table without a window.

@@ -23,8 +23,14 @@ struct PlayerParameters {
     std::int32_t anti_enemi_lines = 0;
     std::int32_t antiperdant = 0;
     std::int32_t auxiliaire = 0;
+    // Plies the side looks ahead; 0 is the move choice without search. Not
+    // one of the nine of SetParameters: a preset without the key keeps 0.
+    std::int32_t profondeur = 0;
     bool operator==(const PlayerParameters&) const = default;
 };
+
+// The deepest look-ahead a side may be given.
+inline constexpr std::int32_t kMaxLookAhead = 12;
 
 // One learning side: its tokens, its parameters, the path of its experience
 // file, the two histories of the game under way and its experience base. A
