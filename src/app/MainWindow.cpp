@@ -17,6 +17,7 @@
 #include <QTimer>
 #include <QWindow>
 
+#include "app/ProgressWindow.h"
 #include "config/Config.h"
 #include "platform/Bitmap.h"
 #include "platform/IniFile.h"
@@ -411,6 +412,7 @@ void MainWindow::BuildControls() {
         numbers_[i] = Named<QLineEdit>(*this, QString::fromLatin1(numberNames[i]));
     }
     info_ = Named<QPlainTextEdit>(*this, QStringLiteral("info"));
+    progress_ = new ProgressWindow(this);
 }
 
 void MainWindow::ConnectControls() {
@@ -459,8 +461,10 @@ void MainWindow::ConnectControls() {
         {"Timer3", run(&Game::OnAutoResetTick)},
     };
     for (const Wire& wire : wires) {
+        // Nor while the table is in the middle of a step that shows its
+        // progress.
         const auto guarded = [this, operation = wire.operation] {
-            if (!ended_) operation();
+            if (!ended_ && !progress_->Pumping()) operation();
         };
         QObject* control =
             findChild<QObject*>(QString::fromLatin1(wire.name), Qt::FindDirectChildrenOnly);
@@ -600,6 +604,10 @@ void MainWindow::FlashLine(int r1, int c1, int r2, int c2, const std::string& fl
     update();
 }
 
+ProgressObserver* MainWindow::ExperienceProgress(ExperienceWork work) {
+    return progress_->For(work);
+}
+
 void MainWindow::ShowDialog(Dialog dialog) {
     QWidget* window = dialogs_[static_cast<int>(dialog)];
     if (window == nullptr) return;
@@ -621,6 +629,12 @@ void MainWindow::ReportPicture(const QString& path) {
 }
 
 void MainWindow::ShowPendingReports() {
+    // Not in the middle of the table's step that shows its progress: the
+    // box would hold the step up until it is answered.
+    if (progress_->Pumping()) {
+        QTimer::singleShot(50, this, &MainWindow::ShowPendingReports);
+        return;
+    }
     // Reports that arrive while a box is open join this loop, so the boxes
     // follow one another instead of piling up.
     while (!pendingReports_.isEmpty() && !ended_) {

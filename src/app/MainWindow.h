@@ -20,6 +20,7 @@ class QTimer;
 
 namespace tholex {
 
+class ProgressWindow;
 class UserPrompts;
 
 // The failure message of a picture that cannot be loaded or drawn.
@@ -64,6 +65,7 @@ class MainWindow final : public QWidget, public TableView {
                     const std::string& playerPicture) override;
     void FlashLine(int r1, int c1, int r2, int c2, const std::string& flashPicture) override;
     void ShowDialog(Dialog dialog) override;
+    ProgressObserver* ExperienceProgress(ExperienceWork work) override;
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -105,6 +107,8 @@ class MainWindow final : public QWidget, public TableView {
     std::array<QLineEdit*, 5> numbers_{};  // ordi, joueur, scorecli, vecu, vecu2
     QPlainTextEdit* info_ = nullptr;
     std::array<QWidget*, 3> dialogs_{};
+    // Shows the loading and saving of big experience files.
+    ProgressWindow* progress_ = nullptr;
 };
 
 }  // namespace tholex

@@ -22,8 +22,8 @@ void Game::Start(std::optional<std::uint32_t> seed) {
     SelectLevelItem(config_.LevelIndex);
     ChangeLevel();
     // Each from the file its side names after the presets were read.
-    LoadExperience(state_.TrainerSide);
-    LoadExperience(state_.MachineSide);
+    LoadExperience(state_.TrainerSide, view_->ExperienceProgress(ExperienceWork::Loading));
+    LoadExperience(state_.MachineSide, view_->ExperienceProgress(ExperienceWork::Loading));
     NewGame();
     UpdateAutoResetTimer();
 }

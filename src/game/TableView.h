@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "learning/ExperienceBase.h"
 #include "learning/PositionRecord.h"
 
 namespace tholex {
@@ -25,6 +26,9 @@ enum class CheckBox : std::uint8_t { Autoraz, Autoformation };
 enum class TimerId : std::uint8_t { TrainerMove, MachineMove, AutoReset };
 
 enum class Dialog : std::uint8_t { Settings, Skins, About };
+
+// What the table does with an experience file while it reports progress.
+enum class ExperienceWork : std::uint8_t { Loading, Saving };
 
 // A timer as the table sets it. A running timer with an interval of zero or
 // less never ticks (a stored temporisation of 0 must not spin the loop).
@@ -71,10 +75,18 @@ class TableView {
     // The files an operation could not save or load, told once at its end
     // (the quit, the end of autoplay, a settings command).
     virtual void ReportFileProblems(const std::vector<FileProblem>& problems) { (void)problems; }
+
+    // Where the table reports how far loading or saving an experience file
+    // has come, on its own thread, for the operation it starts next; none:
+    // nowhere. The observer stays the view's.
+    virtual ProgressObserver* ExperienceProgress(ExperienceWork work) {
+        (void)work;
+        return nullptr;
+    }
 };
 
 // A view that shows nothing, for tools that run the table without a window.
-class NullTableView final : public TableView {
+class NullTableView : public TableView {
   public:
     void ShowText(TextBox, const std::string&) override {}
     void ColumnsEnabledChanged(bool) override {}

@@ -199,8 +199,10 @@ void Game::SetTimerIntervalsFromTemporisation() {
 }
 
 void Game::SaveBothExperiences() {
-    SaveExperience(state_.MachineSide, ExperienceFileName(state_.MachineSide));
-    SaveExperience(state_.TrainerSide, ExperienceFileName(state_.TrainerSide));
+    SaveExperience(state_.MachineSide, ExperienceFileName(state_.MachineSide),
+                   view_->ExperienceProgress(ExperienceWork::Saving));
+    SaveExperience(state_.TrainerSide, ExperienceFileName(state_.TrainerSide),
+                   view_->ExperienceProgress(ExperienceWork::Saving));
 }
 
 void Game::AutoplayToggled() {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "Report.h"
+#include "TerminalProgress.h"
 #include "Training.h"
 #include "game/TableView.h"
 #include "platform/AtomicFile.h"
@@ -125,8 +126,12 @@ int RunTrainCommand(const Options& options, Console& console) {
     const std::uint32_t seed =
         options.seed ? *options.seed : static_cast<std::uint32_t>(std::time(nullptr));
 
-    NullTableView view;
-    auto game = std::make_unique<Game>(&view);
+    // On a terminal, the loading and saving of big experience files show
+    // their progress.
+    NullTableView quiet;
+    TerminalProgressView onTerminal(console.out, console.columns);
+    auto game =
+        std::make_unique<Game>(console.terminal ? static_cast<TableView*>(&onTerminal) : &quiet);
     game->ForceLevel(options.level);
     const auto startUp = std::chrono::steady_clock::now();
     game->Start(seed);
@@ -203,8 +208,10 @@ int RunEvaluateCommand(const Options& options, Console& console) {
                    "95% interval   games/s\n"
                 << std::flush;
 
+    TerminalProgressView onTerminal(console.out, console.columns);
     for (const auto& level : levels) {
         EvaluationSetup setup;
+        if (console.terminal) setup.view = &onTerminal;
         setup.level = level;
         setup.games = options.evaluateGames;
         setup.opponent = options.against;
