@@ -1,8 +1,8 @@
 #include "app/ProgressWindow.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QApplication>
 #include <QLabel>
 #include <QProgressBar>
 #include <QScreen>

@@ -49,8 +49,8 @@ class ProgressWindow final : public QWidget, public ProgressObserver {
 
     // Called at every report, after the window has had its turn; a test
     // slows the work here and looks at the window.
-    using StepHook = std::function<void(const ProgressWindow&, std::uint64_t done,
-                                        std::uint64_t total)>;
+    using StepHook =
+        std::function<void(const ProgressWindow&, std::uint64_t done, std::uint64_t total)>;
     static void SetStepHookForTests(StepHook hook);
 
     // --- ProgressObserver ---
