@@ -1,5 +1,6 @@
 #include "app/MainWindow.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -19,6 +20,7 @@
 
 #include "app/ProgressWindow.h"
 #include "config/Config.h"
+#include "dialogs/AccessibleTexts.h"
 #include "platform/Bitmap.h"
 #include "platform/IniFile.h"
 #include "platform/UserPrompts.h"
@@ -130,6 +132,95 @@ constexpr Paint kYellowInk = Own(255, 255, 0);
 constexpr Paint kColumnGround = Own(62, 78, 104);
 // The desktop's ground, behind the status line.
 constexpr Paint kDesktopGround = Own(0, 128, 128);
+
+// What assistive technology says of each control, by object name. The
+// level items and the captions keep their caption as their name.
+// clang-format off
+constexpr AccessibleText kAccessibleTexts[] = {
+    {"Bt1", QT_TRANSLATE_NOOP("tholex::MainWindow", "Column 1"),
+     QT_TRANSLATE_NOOP("tholex::MainWindow", "Drops your token in column 1")},
+    {"Bt2", QT_TRANSLATE_NOOP("tholex::MainWindow", "Column 2"),
+     QT_TRANSLATE_NOOP("tholex::MainWindow", "Drops your token in column 2")},
+    {"Bt3", QT_TRANSLATE_NOOP("tholex::MainWindow", "Column 3"),
+     QT_TRANSLATE_NOOP("tholex::MainWindow", "Drops your token in column 3")},
+    {"Bt4", QT_TRANSLATE_NOOP("tholex::MainWindow", "Column 4"),
+     QT_TRANSLATE_NOOP("tholex::MainWindow", "Drops your token in column 4")},
+    {"Bt5", QT_TRANSLATE_NOOP("tholex::MainWindow", "Column 5"),
+     QT_TRANSLATE_NOOP("tholex::MainWindow", "Drops your token in column 5")},
+    {"Bt6", QT_TRANSLATE_NOOP("tholex::MainWindow", "Column 6"),
+     QT_TRANSLATE_NOOP("tholex::MainWindow", "Drops your token in column 6")},
+    {"Bt7", QT_TRANSLATE_NOOP("tholex::MainWindow", "Column 7"),
+     QT_TRANSLATE_NOOP("tholex::MainWindow", "Drops your token in column 7")},
+    {"Button1", QT_TRANSLATE_NOOP("tholex::MainWindow", "Quit"),
+     QT_TRANSLATE_NOOP("tholex::MainWindow", "Saves the experience and the settings, then ends the game")},
+    {"BtRAZ", QT_TRANSLATE_NOOP("tholex::MainWindow", "Reset game"),
+     QT_TRANSLATE_NOOP("tholex::MainWindow", "Starts a new game")},
+    {"Button2", QT_TRANSLATE_NOOP("tholex::MainWindow", "Machine plays"),
+     QT_TRANSLATE_NOOP("tholex::MainWindow", "The machine plays the next token")},
+    {"Button3", QT_TRANSLATE_NOOP("tholex::MainWindow", "Suggestion"),
+     QT_TRANSLATE_NOOP("tholex::MainWindow", "The trainer plays the next token for you")},
+    {"ButtonReglage", QT_TRANSLATE_NOOP("tholex::MainWindow", "Setup"),
+     QT_TRANSLATE_NOOP("tholex::MainWindow", "Opens the settings of both sides")},
+    {"ButtonSkin", QT_TRANSLATE_NOOP("tholex::MainWindow", "Skins"),
+     QT_TRANSLATE_NOOP("tholex::MainWindow", "Opens the choice of the pictures, with the high-contrast look")},
+    {"Button4", QT_TRANSLATE_NOOP("tholex::MainWindow", "About"),
+     QT_TRANSLATE_NOOP("tholex::MainWindow", "Shows who made the game")},
+    {"razscore", QT_TRANSLATE_NOOP("tholex::MainWindow", "Reset scores"),
+     QT_TRANSLATE_NOOP("tholex::MainWindow", "Sets the three scores back to zero")},
+    {"autoformation", QT_TRANSLATE_NOOP("tholex::MainWindow", "Autoplay"),
+     QT_TRANSLATE_NOOP("tholex::MainWindow", "The trainer plays the machine, game after game")},
+    {"autoraz", QT_TRANSLATE_NOOP("tholex::MainWindow", "Autoreset game"),
+     QT_TRANSLATE_NOOP("tholex::MainWindow", "A finished game is replaced by a new one")},
+    {"BoxLevel", QT_TRANSLATE_NOOP("tholex::MainWindow", "Level"),
+     QT_TRANSLATE_NOOP("tholex::MainWindow", "The level of play, with its pictures and its settings")},
+    {"BoxLevelItem0", nullptr,
+     QT_TRANSLATE_NOOP("tholex::MainWindow", "Level of play")},
+    {"BoxLevelItem1", nullptr,
+     QT_TRANSLATE_NOOP("tholex::MainWindow", "Level of play")},
+    {"BoxLevelItem2", nullptr,
+     QT_TRANSLATE_NOOP("tholex::MainWindow", "Level of play")},
+    {"BoxLevelItem3", nullptr,
+     QT_TRANSLATE_NOOP("tholex::MainWindow", "Level of play")},
+    {"BoxLevelItem4", nullptr,
+     QT_TRANSLATE_NOOP("tholex::MainWindow", "Level of play")},
+    {"ordi", QT_TRANSLATE_NOOP("tholex::MainWindow", "Machine score"),
+     QT_TRANSLATE_NOOP("tholex::MainWindow", "Games the machine has won")},
+    {"joueur", QT_TRANSLATE_NOOP("tholex::MainWindow", "Player score"),
+     QT_TRANSLATE_NOOP("tholex::MainWindow", "Games you have won")},
+    {"scorecli", QT_TRANSLATE_NOOP("tholex::MainWindow", "Trainer score"),
+     QT_TRANSLATE_NOOP("tholex::MainWindow", "Games the trainer has won")},
+    {"vecu", QT_TRANSLATE_NOOP("tholex::MainWindow", "Machine experience"),
+     QT_TRANSLATE_NOOP("tholex::MainWindow", "Positions the machine has learnt")},
+    {"vecu2", QT_TRANSLATE_NOOP("tholex::MainWindow", "Trainer experience"),
+     QT_TRANSLATE_NOOP("tholex::MainWindow", "Positions the trainer has learnt")},
+    {"info", QT_TRANSLATE_NOOP("tholex::MainWindow", "Status"),
+     QT_TRANSLATE_NOOP("tholex::MainWindow", "Whose move it is and how the last game ended")},
+    {"Label1", nullptr,
+     QT_TRANSLATE_NOOP("tholex::MainWindow", "Label of the machine score")},
+    {"Label2", nullptr,
+     QT_TRANSLATE_NOOP("tholex::MainWindow", "Label of your score")},
+    {"Label3", nullptr,
+     QT_TRANSLATE_NOOP("tholex::MainWindow", "Label of the trainer score")},
+    {"Label4", nullptr,
+     QT_TRANSLATE_NOOP("tholex::MainWindow", "Label of the machine experience")},
+    {"Label5", nullptr,
+     QT_TRANSLATE_NOOP("tholex::MainWindow", "Label of the trainer experience")},
+    {"Image1", QT_TRANSLATE_NOOP("tholex::MainWindow", "Last move, column 1"),
+     QT_TRANSLATE_NOOP("tholex::MainWindow", "Marks column 1 as the column of the last token")},
+    {"Image2", QT_TRANSLATE_NOOP("tholex::MainWindow", "Last move, column 2"),
+     QT_TRANSLATE_NOOP("tholex::MainWindow", "Marks column 2 as the column of the last token")},
+    {"Image3", QT_TRANSLATE_NOOP("tholex::MainWindow", "Last move, column 3"),
+     QT_TRANSLATE_NOOP("tholex::MainWindow", "Marks column 3 as the column of the last token")},
+    {"Image4", QT_TRANSLATE_NOOP("tholex::MainWindow", "Last move, column 4"),
+     QT_TRANSLATE_NOOP("tholex::MainWindow", "Marks column 4 as the column of the last token")},
+    {"Image5", QT_TRANSLATE_NOOP("tholex::MainWindow", "Last move, column 5"),
+     QT_TRANSLATE_NOOP("tholex::MainWindow", "Marks column 5 as the column of the last token")},
+    {"Image6", QT_TRANSLATE_NOOP("tholex::MainWindow", "Last move, column 6"),
+     QT_TRANSLATE_NOOP("tholex::MainWindow", "Marks column 6 as the column of the last token")},
+    {"Image7", QT_TRANSLATE_NOOP("tholex::MainWindow", "Last move, column 7"),
+     QT_TRANSLATE_NOOP("tholex::MainWindow", "Marks column 7 as the column of the last token")},
+};
+// clang-format on
 
 // The rows in the order the controls are made: that order is the tab order
 // and the stacking order (a later control lies over an earlier one).
@@ -412,6 +503,7 @@ void MainWindow::BuildControls() {
         numbers_[i] = Named<QLineEdit>(*this, QString::fromLatin1(numberNames[i]));
     }
     info_ = Named<QPlainTextEdit>(*this, QStringLiteral("info"));
+    ApplyAccessibleTexts(*this, kAccessibleTexts, "tholex::MainWindow");
     progress_ = new ProgressWindow(this);
 }
 
@@ -529,8 +621,12 @@ void MainWindow::ShowText(TextBox box, const std::string& text) {
         const int room = info_->viewport()->width() - 2;
         info_->setFont(QFontMetrics(oneLine).horizontalAdvance(value) <= room ? oneLine
                                                                               : PanelFont(10));
+        const QString previous = info_->toPlainText();
         info_->setPlainText(value);
         info_->setToolTip(value);
+        // A screen reader reads the new status out.
+        QAccessibleTextUpdateEvent changed(info_, 0, previous, value);
+        QAccessible::updateAccessibility(&changed);
         return;
     }
     numbers_[static_cast<int>(box) - 1]->setText(value);

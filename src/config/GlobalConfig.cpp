@@ -20,6 +20,9 @@ constexpr std::string_view kGlobalFileSuffix = "\\tholex.ini";
 // The keys of the global file.
 constexpr const char* kLevelKey = "niveau";
 constexpr const char* kPresetPathKey = "fichier_config";  // written, never read
+// Written only once the look was chosen or read: without it the file stays
+// as it always was.
+constexpr const char* kHighContrastKey = "contraste";
 
 // The keys of a preset's [global] section, in the order they are read and
 // written: the options, then the pictures.
@@ -82,6 +85,9 @@ void WriteStoredConfig(const ConfigState& config, bool autoreset, const Learning
         IniFile global(GlobalFile(CurrentDirectory()));
         global.WriteString(kGlobalSection, kPresetPathKey, config.ConfigFile);
         global.WriteInteger(kGlobalSection, kLevelKey, config.LevelIndex);
+        if (config.HighContrast) {
+            global.WriteInteger(kGlobalSection, kHighContrastKey, *config.HighContrast ? 1 : 0);
+        }
     }
     PresetOptions options;
     options.whoStarts = config.WhoStarts;
@@ -100,6 +106,15 @@ void WriteStoredConfig(const ConfigState& config, bool autoreset, const Learning
     }
     WritePreset(machine, config.ConfigFile);
     WritePreset(trainer, config.ConfigFile);
+}
+
+std::optional<bool> ReadHighContrast() {
+    const IniFile global(GlobalFile(CurrentDirectory()));
+    // Two defaults tell a missing key (or one that holds no number) from a
+    // stored value.
+    const std::int32_t value = global.ReadInteger(kGlobalSection, kHighContrastKey, 0);
+    if (value != global.ReadInteger(kGlobalSection, kHighContrastKey, 1)) return std::nullopt;
+    return value != 0;
 }
 
 bool MachineOpensNextGame(std::int32_t whoStarts, char lastWinner, RandomSource& random) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "config/Config.h"
@@ -38,6 +39,10 @@ StoredConfig ReadStoredConfig(const ConfigState& config);
 // throws IniWriteError naming the file; nothing after it is written.
 void WriteStoredConfig(const ConfigState& config, bool autoreset, const LearningPlayer& machine,
                        const LearningPlayer& trainer);
+
+// The choice of the high-contrast look in the global file; none when the
+// key is missing or holds no number.
+std::optional<bool> ReadHighContrast();
 
 // Whether the machine opens the next game, by the option "cas_gagnant" and
 // the winner of the last game (kEmpty for none). Draws from random only where

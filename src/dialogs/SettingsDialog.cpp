@@ -22,6 +22,7 @@
 #include <span>
 #include <utility>
 
+#include "dialogs/AccessibleTexts.h"
 #include "dialogs/SettingsPathLabel.h"
 #include "game/Game.h"
 #include "learning/ExperienceFile.h"
@@ -256,6 +257,115 @@ const ControlRow kSide[] = {
 const ControlRow kClosing[] = {
     {.name = "ButtonCancel", .kind = Kind::Button, .cell = {Band::Closing, 0, 1}, .caption = "&Cancel", .minimumWidth = 88},
     {.name = "ButtonValidate", .kind = Kind::Button, .cell = {Band::Closing, 0, 2}, .caption = "&OK", .minimumWidth = 88, .isDefault = true},
+};
+// clang-format on
+
+// What assistive technology says of each control, by object name; the
+// radio items keep their caption as their name.
+// clang-format off
+constexpr AccessibleText kAccessibleTexts[] = {
+    {"RadioGroup1", QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Player starts"),
+     QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Who plays the first token of a game")},
+    {"RadioGroup1_0", nullptr,
+     QT_TRANSLATE_NOOP("tholex::SettingsDialog", "You always start")},
+    {"RadioGroup1_1", nullptr,
+     QT_TRANSLATE_NOOP("tholex::SettingsDialog", "The machine always starts")},
+    {"RadioGroup1_2", nullptr,
+     QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Chance decides who starts")},
+    {"RadioGroup1_3", nullptr,
+     QT_TRANSLATE_NOOP("tholex::SettingsDialog", "The winner of the last game starts")},
+    {"RadioGroup1_4", nullptr,
+     QT_TRANSLATE_NOOP("tholex::SettingsDialog", "The loser of the last game starts")},
+    {"v_temp", QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Temporisation"),
+     QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Milliseconds between two moves in autoplay")},
+    {"temporisation", QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Temporisation"),
+     QT_TRANSLATE_NOOP("tholex::SettingsDialog", "From quick to slow moves in autoplay")},
+    {"ButtonSkins", QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Skins"),
+     QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Opens the choice of the pictures")},
+    {"ButtonchargeConf", QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Load preset"),
+     QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Reads the settings of both sides from a preset file")},
+    {"QuickSaveConf", QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Save preset"),
+     QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Writes the settings of both sides to the preset file in use")},
+    {"ButtonSaveconf", QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Save preset as"),
+     QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Writes the settings of both sides to a preset file of your choice")},
+    {"Labelconf", QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Preset file"),
+     QT_TRANSLATE_NOOP("tholex::SettingsDialog", "The preset file in use")},
+    {"cur_echec_mac", QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Machine drop plays that don't match"),
+     QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Machine: Share of won games below which a remembered play is dropped")},
+    {"cur_echec_cli", QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Trainer drop plays that don't match"),
+     QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Trainer: Share of won games below which a remembered play is dropped")},
+    {"v_echec_mac", QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Machine victorious percentage"),
+     QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Machine: Share of won games below which a remembered play is dropped")},
+    {"v_echec_cli", QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Trainer victorious percentage"),
+     QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Trainer: Share of won games below which a remembered play is dropped")},
+    {"cur_tent_mac", QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Machine retries"),
+     QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Machine: Games a remembered play is tried at least")},
+    {"cur_tent_cli", QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Trainer retries"),
+     QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Trainer: Games a remembered play is tried at least")},
+    {"v_tent_mac", QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Machine retries value"),
+     QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Machine: Games a remembered play is tried at least")},
+    {"v_tent_cli", QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Trainer retries value"),
+     QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Trainer: Games a remembered play is tried at least")},
+    {"cur_force_mac", QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Machine force"),
+     QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Machine: How far ahead the side looks")},
+    {"cur_force_cli", QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Trainer force"),
+     QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Trainer: How far ahead the side looks")},
+    {"v_force_mac", QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Machine force value"),
+     QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Machine: How far ahead the side looks")},
+    {"v_force_cli", QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Trainer force value"),
+     QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Trainer: How far ahead the side looks")},
+    {"cur_bridexp_mac", QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Machine inovation"),
+     QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Machine: How often the side tries a new play")},
+    {"cur_bridexp_cli", QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Trainer inovation"),
+     QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Trainer: How often the side tries a new play")},
+    {"v_bridexp_mac", QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Machine inovation value"),
+     QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Machine: How often the side tries a new play")},
+    {"v_bridexp_cli", QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Trainer inovation value"),
+     QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Trainer: How often the side tries a new play")},
+    {"c_m_cgagnant", QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Machine finish lines"),
+     QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Machine: Completes its own line of four when it can")},
+    {"c_c_cgagnant", QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Trainer finish lines"),
+     QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Trainer: Completes its own line of four when it can")},
+    {"m_antienmiline", QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Machine stop enemy lines"),
+     QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Machine: Blocks the other side's line of four")},
+    {"c_antienmiline", QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Trainer stop enemy lines"),
+     QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Trainer: Blocks the other side's line of four")},
+    {"m_couperdant", QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Machine deny losing plays"),
+     QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Machine: Avoids a play that lets the other side win")},
+    {"c_couperdant", QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Trainer deny losing plays"),
+     QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Trainer: Avoids a play that lets the other side win")},
+    {"m_ia", QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Machine auxiliary intelligence"),
+     QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Machine: Uses the auxiliary intelligence")},
+    {"c_ia", QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Trainer auxiliary intelligence"),
+     QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Trainer: Uses the auxiliary intelligence")},
+    {"m_apprendre", QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Machine learn"),
+     QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Machine: Learns from its games")},
+    {"c_apprendre", QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Trainer learn"),
+     QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Trainer: Learns from its games")},
+    {"fichier_exp_mac", QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Machine experience file"),
+     QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Machine: The experience file of the side")},
+    {"fichier_exp_cli", QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Trainer experience file"),
+     QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Trainer: The experience file of the side")},
+    {"Buttonnewexp_m", QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Machine new experience"),
+     QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Machine: Starts the side with an empty experience")},
+    {"Buttonnewexp_c", QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Trainer new experience"),
+     QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Trainer: Starts the side with an empty experience")},
+    {"ButtonSauvexp_m", QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Machine save experience"),
+     QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Machine: Writes the side's experience to its file")},
+    {"ButtonSauvexp_c", QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Trainer save experience"),
+     QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Trainer: Writes the side's experience to its file")},
+    {"ButtonSauvexp_as_m", QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Machine save experience as"),
+     QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Machine: Writes the side's experience to a file of your choice")},
+    {"ButtonSauvexp_as_c", QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Trainer save experience as"),
+     QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Trainer: Writes the side's experience to a file of your choice")},
+    {"Bchargexp_m", QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Machine load experience"),
+     QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Machine: Reads the side's experience from a file")},
+    {"Bchargexp_c", QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Trainer load experience"),
+     QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Trainer: Reads the side's experience from a file")},
+    {"ButtonCancel", QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Cancel"),
+     QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Closes the settings without keeping the changes")},
+    {"ButtonValidate", QT_TRANSLATE_NOOP("tholex::SettingsDialog", "OK"),
+     QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Keeps the settings and closes the window")},
 };
 // clang-format on
 
@@ -497,6 +607,7 @@ void SettingsDialog::BuildControls() {
     root->setColumnStretch(1, 1);
     grids[static_cast<int>(Band::Closing)] = closing;
     FillCells(kClosing, Side::Machine, grids);
+    ApplyAccessibleTexts(*this, kAccessibleTexts, "tholex::SettingsDialog");
 
     // The controls the rules and operations read and write.
     whoStarts_ = Named<QGroupBox>(*this, QStringLiteral("RadioGroup1"))
@@ -574,8 +685,7 @@ void SettingsDialog::ConnectRules() {
         {"m_couperdant", "c_couperdant", onSide(&SettingsDialog::DenyLosingToggled)},
         {"Buttonnewexp_m", "Buttonnewexp_c", onSide(&SettingsDialog::NewExperience)},
         {"ButtonSauvexp_m", "ButtonSauvexp_c", onSide(&SettingsDialog::SaveSideExperience)},
-        {"ButtonSauvexp_as_m", "ButtonSauvexp_as_c",
-         onSide(&SettingsDialog::SaveSideExperienceAs)},
+        {"ButtonSauvexp_as_m", "ButtonSauvexp_as_c", onSide(&SettingsDialog::SaveSideExperienceAs)},
         {"Bchargexp_m", "Bchargexp_c", onSide(&SettingsDialog::LoadSideExperience)},
         {"ButtonCancel", "", run(&SettingsDialog::Cancel)},
         {"ButtonValidate", "", run(&SettingsDialog::Accept)},

@@ -1,5 +1,7 @@
 #include "dialogs/SkinsDialog.h"
 
+#include <QCheckBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
 #include <QPainter>
@@ -37,21 +39,41 @@ bool StorablePath(const std::string& path) {
 // The buttons of the dialog: object name, caption and place. The pickers
 // are narrower than their captions in the dialog's face, so they take its
 // condensed face at the same size.
+// A check box rather than a button: the high-contrast look, chosen for good.
 struct ButtonRow {
     const char* name;
     const char* caption;
     QRect place;
     bool condensed;
+    bool check;
+    const char* accessibleName;
+    const char* description;
 };
 
 // In the order they are made, which is the tab order.
+// clang-format off
 constexpr ButtonRow kButtons[] = {
-    {"ButtonJJ", "machine", {16, 80, 49, 17}, true},
-    {"ButtonJR", "player", {88, 80, 49, 17}, true},
-    {"ButtonFlash", "Flash", {168, 80, 49, 17}, true},
-    {"ButtonGrid", "Grid", {8, 408, 49, 17}, true},
-    {"Button1", "OK", {232, 408, 75, 22}, false},
+    {"ButtonJJ", "machine", {16, 80, 49, 17}, true, false,
+     QT_TRANSLATE_NOOP("tholex::SkinsDialog", "Machine token picture"),
+     QT_TRANSLATE_NOOP("tholex::SkinsDialog", "Chooses the picture of the machine's token")},
+    {"ButtonJR", "player", {88, 80, 49, 17}, true, false,
+     QT_TRANSLATE_NOOP("tholex::SkinsDialog", "Player token picture"),
+     QT_TRANSLATE_NOOP("tholex::SkinsDialog", "Chooses the picture of your token")},
+    {"ButtonFlash", "Flash", {168, 80, 49, 17}, true, false,
+     QT_TRANSLATE_NOOP("tholex::SkinsDialog", "Flash picture"),
+     QT_TRANSLATE_NOOP("tholex::SkinsDialog", "Chooses the picture drawn over a winning line")},
+    {"ButtonGrid", "Grid", {8, 408, 49, 17}, true, false,
+     QT_TRANSLATE_NOOP("tholex::SkinsDialog", "Grid picture"),
+     QT_TRANSLATE_NOOP("tholex::SkinsDialog", "Chooses the picture of the grid")},
+    {"CheckContrast", QT_TRANSLATE_NOOP("tholex::SkinsDialog", "high contrast"), {64, 408, 120, 17}, true, true,
+     QT_TRANSLATE_NOOP("tholex::SkinsDialog", "High contrast"),
+     QT_TRANSLATE_NOOP("tholex::SkinsDialog",
+                       "Tokens that differ by shape as well as colour, kept at every level")},
+    {"Button1", "OK", {232, 408, 75, 22}, false, false,
+     QT_TRANSLATE_NOOP("tholex::SkinsDialog", "OK"),
+     QT_TRANSLATE_NOOP("tholex::SkinsDialog", "Starts a new game with these pictures and closes the window")},
 };
+// clang-format on
 
 }  // namespace
 
@@ -85,8 +107,18 @@ SkinsDialog::SkinsDialog(Game& game, UserPrompts& prompts, QWidget* parent)
     setFont(small);
 
     for (const ButtonRow& row : kButtons) {
-        auto* button = new QPushButton(QString::fromUtf8(row.caption), this);
+        QAbstractButton* button = nullptr;
+        if (row.check) {
+            button = new QCheckBox(QCoreApplication::translate("tholex::SkinsDialog", row.caption),
+                                   this);
+        } else {
+            button = new QPushButton(QString::fromUtf8(row.caption), this);
+        }
         button->setObjectName(QString::fromLatin1(row.name));
+        button->setAccessibleName(
+            QCoreApplication::translate("tholex::SkinsDialog", row.accessibleName));
+        button->setAccessibleDescription(
+            QCoreApplication::translate("tholex::SkinsDialog", row.description));
         button->setGeometry(row.place);
         if (row.condensed) {
             QFont condensed = small;
@@ -112,6 +144,15 @@ SkinsDialog::SkinsDialog(Game& game, UserPrompts& prompts, QWidget* parent)
         Q_ASSERT(button != nullptr);
         connect(button, &QPushButton::clicked, this, wire.operation);
     }
+
+    // The person's choice of the high-contrast look; the program's own
+    // setting of the box (at each showing) does not count as one.
+    contrast_ = findChild<QCheckBox*>(QStringLiteral("CheckContrast"), Qt::FindDirectChildrenOnly);
+    Q_ASSERT(contrast_ != nullptr);
+    connect(contrast_, &QCheckBox::clicked, this, [this](bool on) {
+        game_.SetHighContrast(on);
+        update();
+    });
 
     RememberChooserFolders();
 }
@@ -226,6 +267,7 @@ void SkinsDialog::showEvent(QShowEvent* event) {
     if (!event->spontaneous()) {
         for (std::optional<std::string>& reported : reported_) reported.reset();
     }
+    contrast_->setChecked(game_.HighContrast());
     QDialog::showEvent(event);
 }
 

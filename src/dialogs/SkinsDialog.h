@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+class QCheckBox;
 class QPainter;
 class QPushButton;
 
@@ -29,7 +30,8 @@ inline constexpr int kSkinPictureCount = 4;
 // corner at a point, or (the grid) stretched into a rectangle.
 QRect SkinPreviewPlace(SkinPicture picture);
 
-// The skins dialog: four buttons each pick one picture of the skin, the
+// The skins dialog: four buttons each pick one picture of the skin, a check
+// box chooses the high-contrast look for every level, the
 // preview shows the four pictures in force, "OK" starts a new game and
 // hides the dialog. Modeless; created once and hidden when closed.
 //
@@ -83,6 +85,7 @@ class SkinsDialog final : public QDialog {
     // at the start of each showing.
     std::array<std::optional<std::string>, kSkinPictureCount> reported_;
     std::vector<SkinPicture> pendingReports_;
+    QCheckBox* contrast_ = nullptr;
 };
 
 }  // namespace tholex

@@ -70,7 +70,8 @@ void Game::UpdateAutoResetTimer() {
 void Game::ChangeLevel() {
     config_.LevelIndex = SelectedLevelItem();
     // The level always takes its folder's own pictures.
-    LevelFiles files = LevelFilesOf(config_.LevelIndex);
+    // ... or, once chosen, the high-contrast look's.
+    LevelFiles files = LevelFilesOf(config_.LevelIndex, HighContrast());
     config_.FlashPicture = std::move(files.flash);
     config_.GridPicture = std::move(files.grid);
     config_.MachineTokenPicture = std::move(files.machineToken);

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "config/Levels.h"
 #include "game/Board.h"
 #include "learning/BoardRules.h"
 #include "learning/Learning.h"
@@ -49,6 +50,18 @@ void Game::SetTemporisation(std::int32_t milliseconds) {
 
 void Game::ForceLevel(std::optional<std::int32_t> levelIndex) {
     config_.ForcedLevel = levelIndex;
+}
+
+void Game::SetHighContrast(bool on) {
+    config_.HighContrast = on;
+    LevelFiles files = LevelFilesOf(config_.LevelIndex, on);
+    config_.FlashPicture = std::move(files.flash);
+    config_.GridPicture = std::move(files.grid);
+    config_.MachineTokenPicture = std::move(files.machineToken);
+    config_.PlayerTokenPicture = std::move(files.playerToken);
+    // The tokens of the other look would show through the new grid.
+    view_->EraseBoardArea();
+    RepaintBoard();
 }
 
 // --- Controls ---

@@ -67,6 +67,11 @@ class Game {
     // The level LoadGlobalConfig takes in place of the stored one; none: the
     // stored one.
     void ForceLevel(std::optional<std::int32_t> levelIndex);
+    // Chooses the high-contrast look (or the level's own pictures again):
+    // the four pictures change at once and the board is drawn again with
+    // them; the choice is kept in the global file from the next save on.
+    void SetHighContrast(bool on);
+    bool HighContrast() const { return config_.HighContrast.value_or(false); }
 
     // --- Controls of the main window (the table holds their state) ---
 

@@ -3,6 +3,7 @@
 #include <ctime>
 
 #include "config/Config.h"
+#include "config/GlobalConfig.h"
 #include "game/Board.h"
 #include "game/Game.h"
 #include "learning/ExperienceFile.h"
@@ -16,6 +17,8 @@ void Game::Start(std::optional<std::uint32_t> seed) {
     SetText(TextBox::Info, "");
     TakeStartDefaults();
     LoadGlobalConfig();
+    // The look chosen in an earlier run, for the level change below.
+    config_.HighContrast = ReadHighContrast();
     // Selecting the stored level runs the level change once when it differs
     // from the selection; it is then applied directly once more. The games
     // these start are replaced below, once the experience is loaded.
