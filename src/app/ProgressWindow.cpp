@@ -38,6 +38,8 @@ ProgressWindow::ProgressWindow(QWidget* owner) : QWidget(owner, Qt::Dialog) {
     auto* column = new QVBoxLayout(this);
     text_ = new QLabel(WordsOf(work_), this);
     text_->setObjectName(QStringLiteral("ProgressText"));
+    text_->setAccessibleDescription(
+        QCoreApplication::translate("tholex::ProgressWindow", "What the game is doing"));
     bar_ = new QProgressBar(this);
     bar_->setObjectName(QStringLiteral("ProgressBar"));
     bar_->setRange(0, kBarRange);
