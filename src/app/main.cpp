@@ -7,6 +7,7 @@
 #include <exception>
 
 #include "app/Application.h"
+#include "app/Catalogues.h"
 #include "app/MainWindow.h"
 #include "app/Windows.h"
 #include "game/Game.h"
@@ -17,9 +18,13 @@ int main(int argc, char** argv) {
     tholex::DesktopPrompts prompts;
     tholex::DesktopLinkOpener links;
     tholex::Application app(argc, argv, prompts);
+    // The person's language, picked once at start: the windows take their
+    // captions when they are made.
+    const tholex::Catalogues catalogues(tholex::SystemCatalogueLanguage());
     // The application's title names it in message boxes. It is not set as
     // the display name, which the desktop would append to every caption.
-    QApplication::setApplicationName(QString::fromUtf8(tholex::kApplicationTitle));
+    QApplication::setApplicationName(
+        QCoreApplication::translate("tholex::Application", tholex::kApplicationTitle));
     QApplication::setDesktopFileName(QStringLiteral("tholex"));
     // One look on every desktop, the one the window's layout is made for.
     if (QStyle* style = QStyleFactory::create(QStringLiteral("Fusion"))) {
@@ -34,7 +39,8 @@ int main(int argc, char** argv) {
     } catch (const std::exception& error) {
         prompts.ShowMessage(nullptr, QString::fromStdString(error.what()));
     } catch (...) {
-        prompts.ShowMessage(nullptr, QStringLiteral("Unexpected error"));
+        prompts.ShowMessage(nullptr,
+                            QCoreApplication::translate("tholex::Application", "Unexpected error"));
     }
     return 0;
 }
