@@ -97,11 +97,11 @@
     </message>
     <message>
         <source>&amp;Reset game</source>
-        <translation>&amp;Nouvelle partie</translation>
+        <translation>&amp;Recommencer</translation>
     </message>
     <message>
         <source>&amp;machine plays</source>
-        <translation>La &amp;machine joue</translation>
+        <translation>&amp;Machine joue</translation>
     </message>
     <message>
         <source>su&amp;ggestion</source>
@@ -149,11 +149,11 @@
     </message>
     <message>
         <source>machine level</source>
-        <translation>niveau machine</translation>
+        <translation>vécu machine</translation>
     </message>
     <message>
         <source>trainer level</source>
-        <translation>niveau coach</translation>
+        <translation>vécu coach</translation>
     </message>
     <message>
         <source>Tholex x4</source>
