@@ -129,7 +129,7 @@
     </message>
     <message>
         <source>autoreset game</source>
-        <translation>nouvelle partie auto</translation>
+        <translation>autorelance</translation>
     </message>
     <message>
         <source>Level</source>
