@@ -12,8 +12,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <random>
 #include <string>
+#include "TempFolder.h"
 
 #include "app/Application.h"
 #include "app/MainWindow.h"
@@ -56,14 +56,9 @@ int Fail(const char* what) {
 int main(int argc, char** argv) {
     // A fresh play folder, with the generated level folders when the build
     // has them.
-    std::random_device rd;
-    const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() /
-        ("tholex-startquit-" + std::to_string(rd()) + "-" + std::to_string(rd()));
-    std::filesystem::create_directories(folder);
-    std::filesystem::copy(THOLEX_SKINS_DIR, folder / "skinz",
+    const tholex::testing::CurrentTempFolder folder("startquit");
+    std::filesystem::copy(THOLEX_SKINS_DIR, folder.Path() / "skinz",
                           std::filesystem::copy_options::recursive);
-    std::filesystem::current_path(folder);
 
     int result = 0;
     {
@@ -101,8 +96,5 @@ int main(int argc, char** argv) {
             if (!std::filesystem::exists(file)) result = Fail(file);
         }
     }
-    std::error_code ignored;
-    std::filesystem::current_path(folder.parent_path(), ignored);
-    std::filesystem::remove_all(folder, ignored);
     return result;
 }
