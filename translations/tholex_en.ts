@@ -90,6 +90,25 @@
     </message>
 </context>
 <context>
+    <name>tholex::FileReports</name>
+    <message>
+        <source>These files could not be saved or loaded:</source>
+        <translation>These files could not be saved or loaded:</translation>
+    </message>
+    <message>
+        <source>Another Tholex x4 (process %1)</source>
+        <translation>Another Tholex x4 (process %1)</translation>
+    </message>
+    <message>
+        <source>Another Tholex x4</source>
+        <translation>Another Tholex x4</translation>
+    </message>
+    <message>
+        <source>%1 is already playing in the folder %2. Close it first: two programs on one folder would save over each other&apos;s learning.</source>
+        <translation>%1 is already playing in the folder %2. Close it first: two programs on one folder would save over each other&apos;s learning.</translation>
+    </message>
+</context>
+<context>
     <name>tholex::MainWindow</name>
     <message>
         <source>&amp;Quit</source>

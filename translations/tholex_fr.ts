@@ -90,6 +90,25 @@
     </message>
 </context>
 <context>
+    <name>tholex::FileReports</name>
+    <message>
+        <source>These files could not be saved or loaded:</source>
+        <translation>Ces fichiers n&apos;ont pas pu être enregistrés ou chargés :</translation>
+    </message>
+    <message>
+        <source>Another Tholex x4 (process %1)</source>
+        <translation>Un autre Tholex x4 (processus %1)</translation>
+    </message>
+    <message>
+        <source>Another Tholex x4</source>
+        <translation>Un autre Tholex x4</translation>
+    </message>
+    <message>
+        <source>%1 is already playing in the folder %2. Close it first: two programs on one folder would save over each other&apos;s learning.</source>
+        <translation>%1 joue déjà dans le dossier %2. Fermez-le d&apos;abord : deux programmes sur un même dossier écraseraient chacun l&apos;apprentissage de l&apos;autre.</translation>
+    </message>
+</context>
+<context>
     <name>tholex::MainWindow</name>
     <message>
         <source>&amp;Quit</source>

@@ -1,11 +1,11 @@
-// Starts the game as the program does (application, main window, the three
-// other windows), plays a move, opens the settings, and quits with "&Quit".
+// Starts the game as the program does (application, folder lock, signals,
+// main window, the three other windows), plays a move, opens the settings,
+// and quits with "&Quit".
 // In the sanitizer build this runs with leak checking on: whatever our code
 // allocated must be released by the time the program ends.
 
 #include <QApplication>
 #include <QPushButton>
-#include <QStyleFactory>
 #include <QTest>
 #include <QTimer>
 
@@ -15,10 +15,8 @@
 #include <string>
 #include "TempFolder.h"
 
-#include "app/Application.h"
 #include "app/MainWindow.h"
-#include "app/Windows.h"
-#include "game/Game.h"
+#include "app/Program.h"
 #include "platform/LinkOpener.h"
 #include "platform/UserPrompts.h"
 
@@ -64,32 +62,29 @@ int main(int argc, char** argv) {
     {
         SilentPrompts prompts;
         NoLinks links;
-        tholex::Application app(argc, argv, prompts);
-        if (QStyle* style = QStyleFactory::create(QStringLiteral("Fusion"))) {
-            QApplication::setStyle(style);
-        }
-        tholex::Game game;
-        tholex::MainWindow form1(game, prompts);
-        tholex::CreateOtherWindows(game, prompts, links, form1);
-        form1.show();
-
         bool quitClicked = false;
-        QTimer::singleShot(0, &form1, [&] {
-            if (QPushButton* column = ButtonNamed(form1, QStringLiteral("4"))) {
-                QTest::mouseClick(column, Qt::LeftButton);
-            }
-            if (QPushButton* setup = ButtonNamed(form1, QStringLiteral("&Setup"))) {
-                QTest::mouseClick(setup, Qt::LeftButton);
-            }
-            if (QPushButton* quit = ButtonNamed(form1, QStringLiteral("&Quit"))) {
-                quitClicked = true;
-                QTest::mouseClick(quit, Qt::LeftButton);
-            }
-        });
-        // A program that does not end by itself fails here instead of hanging.
-        QTimer::singleShot(60000, &app, [] { std::_Exit(2); });
-        QApplication::exec();
+        // The program's own run (folder lock, signals, windows), driven from
+        // the event loop once the window is shown.
+        const int status = tholex::RunProgram(
+            argc, argv, prompts, links, [&](tholex::Game&, tholex::MainWindow& form1) {
+                QTimer::singleShot(0, &form1, [&] {
+                    if (QPushButton* column = ButtonNamed(form1, QStringLiteral("4"))) {
+                        QTest::mouseClick(column, Qt::LeftButton);
+                    }
+                    if (QPushButton* setup = ButtonNamed(form1, QStringLiteral("&Setup"))) {
+                        QTest::mouseClick(setup, Qt::LeftButton);
+                    }
+                    if (QPushButton* quit = ButtonNamed(form1, QStringLiteral("&Quit"))) {
+                        quitClicked = true;
+                        QTest::mouseClick(quit, Qt::LeftButton);
+                    }
+                });
+                // A program that does not end by itself fails here instead
+                // of hanging.
+                QTimer::singleShot(60000, qApp, [] { std::_Exit(2); });
+            });
 
+        if (status != 0) result = Fail("exit status");
         if (!quitClicked) result = Fail("no \"&Quit\" button");
         // The quit saved both experience files and the configuration.
         for (const char* file : {"new.npm", "new.npc", "tholex.ini"}) {
