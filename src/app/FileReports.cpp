@@ -1,12 +1,14 @@
 #include "app/FileReports.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 namespace tholex {
 
 QString FileProblemsMessage(const std::vector<FileProblem>& problems) {
     QStringList lines;
-    lines << QStringLiteral("These files could not be saved or loaded:");
+    lines << QCoreApplication::translate("tholex::FileReports",
+                                         "These files could not be saved or loaded:");
     for (const FileProblem& problem : problems) {
         lines << QStringLiteral("%1: %2").arg(QString::fromStdString(problem.path),
                                               QString::fromStdString(problem.reason));
@@ -23,9 +25,13 @@ std::string FileProblemsLines(const std::vector<FileProblem>& problems) {
 }
 
 QString FolderBusyMessage(const std::string& folder, std::optional<pid_t> holder) {
-    const QString who = holder ? QStringLiteral("Another Tholex x4 (process %1)").arg(*holder)
-                               : QStringLiteral("Another Tholex x4");
-    return QStringLiteral(
+    const QString who =
+        holder
+            ? QCoreApplication::translate("tholex::FileReports", "Another Tholex x4 (process %1)")
+                  .arg(*holder)
+            : QCoreApplication::translate("tholex::FileReports", "Another Tholex x4");
+    return QCoreApplication::translate(
+               "tholex::FileReports",
                "%1 is already playing in the folder %2. Close it first: two "
                "programs on one folder would save over each other's learning.")
         .arg(who, QString::fromStdString(folder));

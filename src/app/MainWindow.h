@@ -24,7 +24,8 @@ namespace tholex {
 class UserPrompts;
 
 // The failure message of a picture that cannot be loaded or drawn.
-inline constexpr const char* kPictureFailureMessage = "Ne peut charger ni afficher le bitmap";
+inline constexpr const char* kPictureFailureMessage =
+    QT_TRANSLATE_NOOP("tholex::MainWindow", "Ne peut charger ni afficher le bitmap");
 
 // The main window Form1, the game table. It renders the table's state and
 // forwards the person's actions to the Game, which it serves as TableView.
@@ -54,6 +55,7 @@ class MainWindow final : public QWidget, public TableView {
 
     // --- TableView ---
     void ShowText(TextBox box, const std::string& text) override;
+    void ShowInfo(Message message) override;  // in the person's language
     void ColumnsEnabledChanged(bool enabled) override;
     void CheckBoxChanged(CheckBox box, bool checked) override;
     void LevelIndexChanged(int index) override;
@@ -84,6 +86,7 @@ class MainWindow final : public QWidget, public TableView {
     void BuildControls();
     void ConnectControls();
     void MirrorGameState();
+    void ShowStatus(const QString& text);
     void ReportPicture(const QString& path);
     void ShowPendingReports();
     // The end of the run, by "&Quit" (quit = true) or by closing the window.

@@ -6,6 +6,7 @@
 #include <exception>
 
 #include "app/Application.h"
+#include "app/Catalogues.h"
 #include "app/FileReports.h"
 #include "app/MainWindow.h"
 #include "app/SignalQuit.h"
@@ -40,9 +41,13 @@ std::optional<FolderLock> ClaimPlayFolder(const std::string& folder, UserPrompts
 int RunProgram(int& argc, char** argv, UserPrompts& prompts, LinkOpener& links,
                const ProgramStarted& started) {
     Application app(argc, argv, prompts);
+    // The person's language, picked once at start: the windows take their
+    // captions when they are made.
+    const Catalogues catalogues(SystemCatalogueLanguage());
     // The application's title names it in message boxes. It is not set as
     // the display name, which the desktop would append to every caption.
-    QApplication::setApplicationName(QString::fromUtf8(kApplicationTitle));
+    QApplication::setApplicationName(
+        QCoreApplication::translate("tholex::Application", kApplicationTitle));
     QApplication::setDesktopFileName(QStringLiteral("tholex"));
     // One look on every desktop, the one the window's layout is made for.
     if (QStyle* style = QStyleFactory::create(QStringLiteral("Fusion"))) {
@@ -66,7 +71,8 @@ int RunProgram(int& argc, char** argv, UserPrompts& prompts, LinkOpener& links,
     } catch (const std::exception& error) {
         prompts.ShowMessage(nullptr, QString::fromStdString(error.what()));
     } catch (...) {
-        prompts.ShowMessage(nullptr, QStringLiteral("Unexpected error"));
+        prompts.ShowMessage(nullptr,
+                            QCoreApplication::translate("tholex::Application", "Unexpected error"));
     }
     return 0;
 }

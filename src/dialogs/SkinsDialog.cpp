@@ -19,7 +19,8 @@ namespace tholex {
 
 namespace {
 
-const QString kFailureMessage = QStringLiteral("Ne peut charger ni afficher le bitmap");
+constexpr const char* kFailureMessage =
+    QT_TRANSLATE_NOOP("tholex::SkinsDialog", "Ne peut charger ni afficher le bitmap");
 
 constexpr int Index(SkinPicture picture) {
     return static_cast<int>(picture);
@@ -39,18 +40,18 @@ bool StorablePath(const std::string& path) {
 // condensed face at the same size.
 struct ButtonRow {
     const char* name;
-    const char* caption;
+    const char* caption;  // UTF-8, the source text of the catalogues
     QRect place;
     bool condensed;
 };
 
 // In the order they are made, which is the tab order.
 constexpr ButtonRow kButtons[] = {
-    {"ButtonJJ", "machine", {16, 80, 49, 17}, true},
-    {"ButtonJR", "player", {88, 80, 49, 17}, true},
-    {"ButtonFlash", "Flash", {168, 80, 49, 17}, true},
-    {"ButtonGrid", "Grid", {8, 408, 49, 17}, true},
-    {"Button1", "OK", {232, 408, 75, 22}, false},
+    {"ButtonJJ", QT_TRANSLATE_NOOP("tholex::SkinsDialog", "machine"), {16, 80, 49, 17}, true},
+    {"ButtonJR", QT_TRANSLATE_NOOP("tholex::SkinsDialog", "player"), {88, 80, 49, 17}, true},
+    {"ButtonFlash", QT_TRANSLATE_NOOP("tholex::SkinsDialog", "Flash"), {168, 80, 49, 17}, true},
+    {"ButtonGrid", QT_TRANSLATE_NOOP("tholex::SkinsDialog", "Grid"), {8, 408, 49, 17}, true},
+    {"Button1", QT_TRANSLATE_NOOP("tholex::SkinsDialog", "OK"), {232, 408, 75, 22}, false},
 };
 
 }  // namespace
@@ -73,7 +74,7 @@ QRect SkinPreviewPlace(SkinPicture picture) {
 SkinsDialog::SkinsDialog(Game& game, UserPrompts& prompts, QWidget* parent)
     : QDialog(parent), game_(game), prompts_(prompts) {
     setObjectName(QStringLiteral("Form3"));
-    setWindowTitle(QStringLiteral("Skins"));
+    setWindowTitle(tr("Skins"));
     setModal(false);
     resize(327, 474);
     move(256, 105);
@@ -85,7 +86,8 @@ SkinsDialog::SkinsDialog(Game& game, UserPrompts& prompts, QWidget* parent)
     setFont(small);
 
     for (const ButtonRow& row : kButtons) {
-        auto* button = new QPushButton(QString::fromUtf8(row.caption), this);
+        // The one place a caption of the table is set: in the person's language.
+        auto* button = new QPushButton(tr(row.caption), this);
         button->setObjectName(QString::fromLatin1(row.name));
         button->setGeometry(row.place);
         if (row.condensed) {
@@ -176,7 +178,7 @@ void SkinsDialog::Pick(SkinPicture picture) {
     if (chosen.isEmpty()) return;  // cancelled: nothing changes
     const std::string path = chosen.toStdString();
     if (!StorablePath(path)) {
-        prompts_.ShowMessage(this, kFailureMessage);
+        prompts_.ShowMessage(this, tr(kFailureMessage));
         return;
     }
     // The choice is in force before the picture is tried, so it stays even
@@ -187,7 +189,7 @@ void SkinsDialog::Pick(SkinPicture picture) {
     const bool loadable = LoadTransparentBitmap(chosen).has_value();
     if (!loadable) reported_[Index(picture)] = path;  // this pick reports it
     update();
-    if (!loadable) prompts_.ShowMessage(this, kFailureMessage);
+    if (!loadable) prompts_.ShowMessage(this, tr(kFailureMessage));
 }
 
 void SkinsDialog::paintEvent(QPaintEvent* event) {
@@ -215,7 +217,7 @@ void SkinsDialog::ScheduleReports(const std::vector<SkinPicture>& failed) {
         const std::vector<SkinPicture> reports = std::move(pendingReports_);
         pendingReports_.clear();
         for (std::size_t i = 0; i < reports.size(); ++i) {
-            prompts_.ShowMessage(this, kFailureMessage);
+            prompts_.ShowMessage(this, tr(kFailureMessage));
         }
     });
 }

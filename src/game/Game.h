@@ -74,7 +74,11 @@ class Game {
 
     // --- Controls of the main window (the table holds their state) ---
 
+    // The text of a box; for the status line, the table's text of its
+    // message.
     const std::string& Text(TextBox box) const { return texts_[static_cast<int>(box)]; }
+    // The message the status line shows.
+    Message InfoMessage() const { return info_; }
     bool ColumnsEnabled() const { return columnsEnabled_; }  // read back from Bt7
     bool Checked(CheckBox box) const { return checked_[static_cast<int>(box)]; }
     // A real change of a box runs its click handler, exactly as a click.
@@ -153,7 +157,8 @@ class Game {
     // The move of the machine or of the trainer: the two are one sequence
     // with the roles exchanged.
     void SideMove(Mover mover);
-    void SetText(TextBox box, const std::string& text);
+    void SetText(TextBox box, const std::string& text);  // a number box
+    void SetInfo(Message message);
     void SaveBothExperiences();
     void LeaveAutoplay();
     void SetTimerIntervalsFromTemporisation();
@@ -175,6 +180,7 @@ class Game {
     TableView* view_;
     NullTableView nullView_;
     std::array<std::string, 6> texts_{};
+    Message info_ = Message::LayoutText;
     bool columnsEnabled_ = true;
     std::array<bool, 2> checked_{};
     int boxLevelIndex_ = 0;

@@ -88,19 +88,19 @@ void Game::PersonMove(int column) {
         state_.LastWinner = FindWinner(board);
         if (state_.LastWinner == EnemyToken(machine)) {
             DisableColumns();
-            SetText(TextBox::Info, "Tu as gagné!");
+            SetInfo(Message::PersonHasWon);
         } else if (state_.LastWinner == OwnToken(machine)) {
             DisableColumns();
-            SetText(TextBox::Info, "J'ai gagné!");
+            SetInfo(Message::MachineHasWon);
         } else if (BoardFull(board)) {
             DisableColumns();
-            SetText(TextBox::Info, "nous sommes à égalité");
+            SetInfo(Message::DrawOnClick);
         }
         return;
     }
     // The trainer records nothing of the person's moves.
     RecordOpponentMove(machine, board, column);
-    SetText(TextBox::Info, "");
+    SetInfo(Message::Empty);
     board.cells[CellIndex(row, column)] = kPersonToken;
     view_->DrawToken(kPersonToken, row, column, TokenPicture(config_, kPersonToken));
     state_.LastWinner = FindWinner(board);
@@ -113,7 +113,7 @@ void Game::PersonMove(int column) {
         DisableColumns();
         ++state_.PersonScore;
         SetText(TextBox::Joueur, std::to_string(state_.PersonScore));
-        SetText(TextBox::Info, "tu as gagné!");
+        SetInfo(Message::PersonWon);
     }
     // A draw made by the person's token is announced by the next request.
 }
@@ -152,12 +152,12 @@ void Game::SideMove(Mover mover) {
             int& score = machine ? state_.MachineScore : state_.TrainerScore;
             ++score;
             SetText(machine ? TextBox::Ordi : TextBox::Scorecli, std::to_string(score));
-            SetText(TextBox::Info, machine ? "j'ai gagné" : "il a gagné");
+            SetInfo(machine ? Message::MachineWon : Message::TrainerWon);
         } else {
             // Also when the token has just filled the board: the next request
             // announces the draw. After the trainer's move the machine does
             // not answer by itself.
-            SetText(TextBox::Info, machine ? "à toi de jouer" : "à moi de jouer");
+            SetInfo(machine ? Message::YourMove : Message::MyMove);
             EnableColumns();
         }
         return;
@@ -167,17 +167,17 @@ void Game::SideMove(Mover mover) {
     state_.LastWinner = FindWinner(board);
     if (state_.LastWinner == kPersonToken || state_.LastWinner == kMachineToken) {
         DisableColumns();
-        SetText(TextBox::Info, state_.LastWinner == kPersonToken ? "Tu as gagné!" : "J'ai gagné!");
+        SetInfo(state_.LastWinner == kPersonToken ? Message::PersonHasWon : Message::MachineHasWon);
     } else if (BoardFull(board)) {
         DisableColumns();
-        SetText(TextBox::Info, "mous sommes à égalitéeu!");
+        SetInfo(Message::DrawOnRequest);
     }
 }
 
 void Game::NewGame() {
     SetText(TextBox::Vecu, std::to_string(ExperienceCount(state_.MachineSide)));
     SetText(TextBox::Vecu2, std::to_string(ExperienceCount(state_.TrainerSide)));
-    SetText(TextBox::Info, "");
+    SetInfo(Message::Empty);
     view_->EraseBoardArea();
     ClearBoard(state_.Board);
     view_->DrawGrid(config_.GridPicture);

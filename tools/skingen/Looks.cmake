@@ -15,11 +15,13 @@ endif()
 string(SUBSTRING "${_tholex_config}" ${_tholex_start} -1 _tholex_config)
 string(FIND "${_tholex_config}" "}};" _tholex_end)
 string(SUBSTRING "${_tholex_config}" 0 ${_tholex_end} _tholex_config)
-# Each row is {"caption", "folder"}.
-string(REGEX MATCHALL "{\"[^\"]*\", *\"[^\"]+\"}" _tholex_rows "${_tholex_config}")
+# Each row is {caption, "folder"}, the caption a text marked for the
+# catalogues (CatalogueText(...)) or a plain "": a row ends with the caption's
+# closing quote or parenthesis, then its folder.
+string(REGEX MATCHALL "[\")], *\"[^\"]+\"}" _tholex_rows "${_tholex_config}")
 set(THOLEX_LEVEL_FOLDERS)
 foreach(row ${_tholex_rows})
-  string(REGEX REPLACE "^{\"[^\"]*\", *\"([^\"]+)\"}$" "\\1" folder "${row}")
+  string(REGEX REPLACE "^[\")], *\"([^\"]+)\"}$" "\\1" folder "${row}")
   list(APPEND THOLEX_LEVEL_FOLDERS ${folder})
 endforeach()
 if(NOT THOLEX_LEVEL_FOLDERS)
