@@ -4,6 +4,7 @@
 
 #include <array>
 #include <functional>
+#include <vector>
 
 #include "dialogs/BoardPainter.h"
 #include "game/Game.h"
@@ -24,7 +25,8 @@ class ProgressWindow;
 class UserPrompts;
 
 // The failure message of a picture that cannot be loaded or drawn.
-inline constexpr const char* kPictureFailureMessage = "Ne peut charger ni afficher le bitmap";
+inline constexpr const char* kPictureFailureMessage =
+    QT_TRANSLATE_NOOP("tholex::MainWindow", "Ne peut charger ni afficher le bitmap");
 
 // The main window Form1, the game table. It renders the table's state and
 // forwards the person's actions to the Game, which it serves as TableView.
@@ -54,6 +56,7 @@ class MainWindow final : public QWidget, public TableView {
 
     // --- TableView ---
     void ShowText(TextBox box, const std::string& text) override;
+    void ShowInfo(Message message) override;  // in the person's language
     void ColumnsEnabledChanged(bool enabled) override;
     void CheckBoxChanged(CheckBox box, bool checked) override;
     void LevelIndexChanged(int index) override;
@@ -66,6 +69,13 @@ class MainWindow final : public QWidget, public TableView {
     void FlashLine(int r1, int c1, int r2, int c2, const std::string& flashPicture) override;
     void ShowDialog(Dialog dialog) override;
     ProgressObserver* ExperienceProgress(ExperienceWork work) override;
+    // One box for all the files; nothing when the list is empty. While the
+    // run ends on a signal, stderr only: no one may be there to answer.
+    void ReportFileProblems(const std::vector<FileProblem>& problems) override;
+
+    // A signal asks the program to end (SIGTERM at a log-out, SIGHUP, ...):
+    // the run ends as by "&Quit", with what fails told on stderr.
+    void QuitOnSignal(int signal);
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -78,6 +88,7 @@ class MainWindow final : public QWidget, public TableView {
     void BuildControls();
     void ConnectControls();
     void MirrorGameState();
+    void ShowStatus(const QString& text);
     void ReportPicture(const QString& path);
     void ShowPendingReports();
     // The end of the run, by "&Quit" (quit = true) or by closing the window.
@@ -91,6 +102,8 @@ class MainWindow final : public QWidget, public TableView {
     // Set once the run ends: no tick, repaint or click reaches the table
     // after that.
     bool ended_ = false;
+    // Set while the run ends on a signal: failures go to stderr, no box.
+    bool endingOnSignal_ = false;
     bool watchingExposure_ = false;
     QStringList pendingReports_;
     bool reportScheduled_ = false;

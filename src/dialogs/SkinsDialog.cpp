@@ -21,7 +21,8 @@ namespace tholex {
 
 namespace {
 
-const QString kFailureMessage = QStringLiteral("Ne peut charger ni afficher le bitmap");
+constexpr const char* kFailureMessage =
+    QT_TRANSLATE_NOOP("tholex::SkinsDialog", "Ne peut charger ni afficher le bitmap");
 
 constexpr int Index(SkinPicture picture) {
     return static_cast<int>(picture);
@@ -42,7 +43,7 @@ bool StorablePath(const std::string& path) {
 // A check box rather than a button: the high-contrast look, chosen for good.
 struct ButtonRow {
     const char* name;
-    const char* caption;
+    const char* caption;  // UTF-8, the source text of the catalogues
     QRect place;
     bool condensed;
     bool check;
@@ -53,23 +54,23 @@ struct ButtonRow {
 // In the order they are made, which is the tab order.
 // clang-format off
 constexpr ButtonRow kButtons[] = {
-    {"ButtonJJ", "machine", {16, 80, 49, 17}, true, false,
+    {"ButtonJJ", QT_TRANSLATE_NOOP("tholex::SkinsDialog", "machine"), {16, 80, 49, 17}, true, false,
      QT_TRANSLATE_NOOP("tholex::SkinsDialog", "Machine token picture"),
      QT_TRANSLATE_NOOP("tholex::SkinsDialog", "Chooses the picture of the machine's token")},
-    {"ButtonJR", "player", {88, 80, 49, 17}, true, false,
+    {"ButtonJR", QT_TRANSLATE_NOOP("tholex::SkinsDialog", "player"), {88, 80, 49, 17}, true, false,
      QT_TRANSLATE_NOOP("tholex::SkinsDialog", "Player token picture"),
      QT_TRANSLATE_NOOP("tholex::SkinsDialog", "Chooses the picture of your token")},
-    {"ButtonFlash", "Flash", {168, 80, 49, 17}, true, false,
+    {"ButtonFlash", QT_TRANSLATE_NOOP("tholex::SkinsDialog", "Flash"), {168, 80, 49, 17}, true, false,
      QT_TRANSLATE_NOOP("tholex::SkinsDialog", "Flash picture"),
      QT_TRANSLATE_NOOP("tholex::SkinsDialog", "Chooses the picture drawn over a winning line")},
-    {"ButtonGrid", "Grid", {8, 408, 49, 17}, true, false,
+    {"ButtonGrid", QT_TRANSLATE_NOOP("tholex::SkinsDialog", "Grid"), {8, 408, 49, 17}, true, false,
      QT_TRANSLATE_NOOP("tholex::SkinsDialog", "Grid picture"),
      QT_TRANSLATE_NOOP("tholex::SkinsDialog", "Chooses the picture of the grid")},
     {"CheckContrast", QT_TRANSLATE_NOOP("tholex::SkinsDialog", "high contrast"), {64, 408, 120, 17}, true, true,
      QT_TRANSLATE_NOOP("tholex::SkinsDialog", "High contrast"),
      QT_TRANSLATE_NOOP("tholex::SkinsDialog",
                        "Tokens that differ by shape as well as colour, kept at every level")},
-    {"Button1", "OK", {232, 408, 75, 22}, false, false,
+    {"Button1", QT_TRANSLATE_NOOP("tholex::SkinsDialog", "OK"), {232, 408, 75, 22}, false, false,
      QT_TRANSLATE_NOOP("tholex::SkinsDialog", "OK"),
      QT_TRANSLATE_NOOP("tholex::SkinsDialog", "Starts a new game with these pictures and closes the window")},
 };
@@ -95,7 +96,7 @@ QRect SkinPreviewPlace(SkinPicture picture) {
 SkinsDialog::SkinsDialog(Game& game, UserPrompts& prompts, QWidget* parent)
     : QDialog(parent), game_(game), prompts_(prompts) {
     setObjectName(QStringLiteral("Form3"));
-    setWindowTitle(QStringLiteral("Skins"));
+    setWindowTitle(tr("Skins"));
     setModal(false);
     resize(327, 474);
     move(256, 105);
@@ -107,18 +108,17 @@ SkinsDialog::SkinsDialog(Game& game, UserPrompts& prompts, QWidget* parent)
     setFont(small);
 
     for (const ButtonRow& row : kButtons) {
+        // The one place a caption of the table is set: in the person's language.
         QAbstractButton* button = nullptr;
         if (row.check) {
-            button = new QCheckBox(QCoreApplication::translate("tholex::SkinsDialog", row.caption),
-                                   this);
+            button = new QCheckBox(tr(row.caption), this);
         } else {
-            button = new QPushButton(QString::fromUtf8(row.caption), this);
+            button = new QPushButton(tr(row.caption), this);
         }
         button->setObjectName(QString::fromLatin1(row.name));
         button->setAccessibleName(
-            QCoreApplication::translate("tholex::SkinsDialog", row.accessibleName));
-        button->setAccessibleDescription(
-            QCoreApplication::translate("tholex::SkinsDialog", row.description));
+            tr(row.accessibleName));
+        button->setAccessibleDescription(tr(row.description));
         button->setGeometry(row.place);
         if (row.condensed) {
             QFont condensed = small;
@@ -217,7 +217,7 @@ void SkinsDialog::Pick(SkinPicture picture) {
     if (chosen.isEmpty()) return;  // cancelled: nothing changes
     const std::string path = chosen.toStdString();
     if (!StorablePath(path)) {
-        prompts_.ShowMessage(this, kFailureMessage);
+        prompts_.ShowMessage(this, tr(kFailureMessage));
         return;
     }
     // The choice is in force before the picture is tried, so it stays even
@@ -228,7 +228,7 @@ void SkinsDialog::Pick(SkinPicture picture) {
     const bool loadable = LoadTransparentBitmap(chosen).has_value();
     if (!loadable) reported_[Index(picture)] = path;  // this pick reports it
     update();
-    if (!loadable) prompts_.ShowMessage(this, kFailureMessage);
+    if (!loadable) prompts_.ShowMessage(this, tr(kFailureMessage));
 }
 
 void SkinsDialog::paintEvent(QPaintEvent* event) {
@@ -256,7 +256,7 @@ void SkinsDialog::ScheduleReports(const std::vector<SkinPicture>& failed) {
         const std::vector<SkinPicture> reports = std::move(pendingReports_);
         pendingReports_.clear();
         for (std::size_t i = 0; i < reports.size(); ++i) {
-            prompts_.ShowMessage(this, kFailureMessage);
+            prompts_.ShowMessage(this, tr(kFailureMessage));
         }
     });
 }

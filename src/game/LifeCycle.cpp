@@ -14,7 +14,7 @@ void Game::Start(std::optional<std::uint32_t> seed) {
     startFolder_ = CurrentDirectory();
     // The only seeding of the run: every random choice draws from here on.
     random_.Seed(seed ? *seed : static_cast<std::uint32_t>(std::time(nullptr)));
-    SetText(TextBox::Info, "");
+    SetInfo(Message::Empty);
     TakeStartDefaults();
     LoadGlobalConfig();
     // The look chosen in an earlier run, for the level change below.
