@@ -865,6 +865,8 @@ void SettingsDialogTest::saveAsOverwrite() {
     Click(QStringLiteral("ButtonSauvexp_as_m"));
     QCOMPARE(prompts_.confirmTexts, QStringList{kOverwrite});
     QCOMPARE(Contents(Path("old.npm")) == before, !written);
+    // A confirmed overwrite keeps the replaced file beside the new one.
+    QCOMPARE(Contents(Path("old.npm.bak")), written ? before : QByteArray());
     QCOMPARE(ExperienceFileName(game_->State().MachineSide),
              written ? Std(Path("old.npm")) : std::string("new.npm"));
     QCOMPARE(Label(QStringLiteral("fichier_exp_mac"))->text(),
@@ -880,7 +882,7 @@ void SettingsDialogTest::newExperience_data() {
     QTest::addColumn<bool>("cancelled");
     QTest::addColumn<bool>("flagAfter");
     QTest::newRow("machine, saved") << "m" << false << true;
-    QTest::newRow("machine, cancelled") << "m" << true << true;
+    QTest::newRow("machine, cancelled") << "m" << true << false;
     QTest::newRow("trainer, saved") << "c" << false << true;
     QTest::newRow("trainer, cancelled") << "c" << true << false;
 }
@@ -900,8 +902,9 @@ void SettingsDialogTest::newExperience() {
 
     prompts_.fileAnswers = {cancelled ? QString() : Path("fresh")};
     Click(QStringLiteral("Buttonnewexp_") + suffix);
-    // The reset stands either way; only the first entry is left.
-    QCOMPARE(ExperienceCount(PlayerOf(side)), 1);
+    // The base is reset only once a name is chosen; then only the first
+    // entry is left.
+    QCOMPARE(ExperienceCount(PlayerOf(side)), cancelled ? 6 : 1);
     QCOMPARE(PlayerOf(side).experience.Entries().front().column, firstEntry.column);
     QCOMPARE(Dialog().FileCommandDone(), flagAfter);
     const QString ext = side == Side::Machine ? QStringLiteral(".npm") : QStringLiteral(".npc");
@@ -936,11 +939,14 @@ void SettingsDialogTest::loadExperience() {
     QCOMPARE(Bar(QStringLiteral("cur_force_mac"))->value(), 2);
     QVERIFY(Dialog().FileCommandDone());
 
-    // A file that cannot be read keeps the base but takes the name.
+    // A missing file: the base goes back to the file it came from, and the
+    // side starts a new base under the chosen name.
+    GiveExperience(game_->MutableSide(tholex::SideId::Trainer), 1);
     prompts_.fileAnswers = {Path("missing.npc")};
     Click(QStringLiteral("Bchargexp_c"));
     QCOMPARE(prompts_.fileCalls.at(1).spec.fileName, Path("big.npc"));
-    QCOMPARE(ExperienceCount(game_->State().TrainerSide), 5);
+    QCOMPARE(ExperienceCount(game_->State().TrainerSide), 0);
+    QCOMPARE(QFileInfo(Path("big.npc")).size(), 7 * 56);
     QCOMPARE(Label(QStringLiteral("fichier_exp_cli"))->text(), Path("missing.npc"));
 }
 
@@ -1020,14 +1026,18 @@ void SettingsDialogTest::savePresetAs() {
     QCOMPARE(prompts_.fileCalls.at(0).spec.defaultExtension, QString());
     QCOMPARE(prompts_.confirmTexts, exists ? QStringList{kOverwrite} : QStringList{});
     QCOMPARE(Dialog().FileCommandDone(), written);
-    // The chosen file is never written: the configuration goes to the
-    // level's file, and the label shows the chosen name until the next load.
-    QCOMPARE(Contents(Path("mine.ini")), mineBefore);
+    // The configuration goes to the chosen file and to the level's file;
+    // the label shows the chosen name until the next load.
+    QCOMPARE(Contents(Path("mine.ini")) == mineBefore, !written);
     QCOMPARE(QFileInfo::exists(LevelFile()), written);
     if (written) {
-        tholex::IniFile level(Std(LevelFile()));
-        QCOMPARE(level.ReadInteger("O", "filtrechoix", -1), 3);
-        QCOMPARE(level.ReadInteger("global", "cas_gagnant", -1), 1);
+        for (const QString& file : {LevelFile(), Path("mine.ini")}) {
+            tholex::IniFile ini(Std(file));
+            QCOMPARE(ini.ReadInteger("O", "filtrechoix", -1), 3);
+            QCOMPARE(ini.ReadInteger("global", "cas_gagnant", -1), 1);
+            QCOMPARE(ini.ReadString("global", "grille", ""), game_->Config().GridPicture);
+            QCOMPARE(ini.ReadString("#", "avatar", ""), std::string("new.npc"));
+        }
         QCOMPARE(game_->State().MachineSide.parameters.filtrechoix, 3);
         QCOMPARE(Label(QStringLiteral("Labelconf"))->text(), Path("mine.ini"));
         QCOMPARE(game_->Config().ConfigFile, Std(LevelFile()));
@@ -1053,16 +1063,18 @@ void SettingsDialogTest::loadPreset() {
         InitPlayer(trainer, '#', 'O', Std(Path("coach.npc")));
         SetParameters(machine, 5, 4, 6, 2, 0, 1, 1, 1, 0);
         SetParameters(trainer, 1, 2, 3, 5, 1, 0, 0, 0, 1);
-        WritePreset(machine, Std(LevelFile()));
-        WritePreset(trainer, Std(LevelFile()));
-        tholex::IniFile level(Std(LevelFile()));
-        level.WriteInteger("global", "cas_gagnant", 4);
-        level.WriteInteger("global", "temps", 400);
+        WritePreset(machine, Std(Path("mine.ini")));
+        WritePreset(trainer, Std(Path("mine.ini")));
+        tholex::IniFile mine(Std(Path("mine.ini")));
+        mine.WriteInteger("global", "cas_gagnant", 4);
+        mine.WriteInteger("global", "temps", 400);
+        mine.WriteString("global", "flash", "/pics/f.bmp");
     }
+    const QByteArray mineBefore = Contents(Path("mine.ini"));
     ShowAndActivate();
     QCOMPARE(Label(QStringLiteral("fichier_exp_mac"))->text(), QStringLiteral("new.npm"));
 
-    prompts_.fileAnswers = {Path("whatever.ini")};
+    prompts_.fileAnswers = {Path("mine.ini")};
     Click(QStringLiteral("ButtonchargeConf"));
     const tholex::FileDialogSpec& spec = prompts_.fileCalls.at(0).spec;
     QCOMPARE(spec.filter, QStringLiteral("ini|*.ini"));
@@ -1082,11 +1094,12 @@ void SettingsDialogTest::loadPreset() {
     QCOMPARE(Label(QStringLiteral("fichier_exp_cli"))->text(), Path("coach.npc"));
     QCOMPARE(ExperienceCount(game_->State().MachineSide), 3);
     QCOMPARE(ExperienceCount(game_->State().TrainerSide), 2);
-    QCOMPARE(Label(QStringLiteral("Labelconf"))->text(), LevelFile());
+    QCOMPARE(game_->Config().FlashPicture, std::string("/pics/f.bmp"));
+    QCOMPARE(Label(QStringLiteral("Labelconf"))->text(), Path("mine.ini"));
     QVERIFY(Dialog().FileCommandDone());
-    // Nothing is written into a global file in the current folder.
+    // Loading writes nothing: no global file, the chosen file as it was.
     QVERIFY(!QFileInfo::exists(Path("tholex.ini")));
-    QVERIFY(!QFileInfo::exists(Path("whatever.ini")));
+    QCOMPARE(Contents(Path("mine.ini")), mineBefore);
 }
 
 void SettingsDialogTest::configWriteFailureIsShown() {
