@@ -129,6 +129,9 @@ class SettingsDialogTest : public QObject {
     void savePresetAs_data();
     void savePresetAs();
     void loadPreset();
+    void eachFileKeepsItsOwnBase_data();
+    void eachFileKeepsItsOwnBase();
+    void savedPresetLoadsBack();
     void configWriteFailureIsShown();
     void skinsButton();
 
@@ -1100,6 +1103,113 @@ void SettingsDialogTest::loadPreset() {
     // Loading writes nothing: no global file, the chosen file as it was.
     QVERIFY(!QFileInfo::exists(Path("tholex.ini")));
     QCOMPARE(Contents(Path("mine.ini")), mineBefore);
+}
+
+void SettingsDialogTest::eachFileKeepsItsOwnBase_data() {
+    QTest::addColumn<QString>("command");
+    QTest::newRow("load") << "load";
+    QTest::newRow("cancelled new") << "new";
+    QTest::newRow("load preset") << "preset";
+    QTest::newRow("level change") << "level";
+}
+
+// Whatever the command, each experience file ends holding exactly the base
+// loaded from it plus what was learnt into that base.
+void SettingsDialogTest::eachFileKeepsItsOwnBase() {
+    QFETCH(QString, command);
+    WriteExperienceFile(Path("new.npm"), 4);
+    WriteExperienceFile(Path("other.npm"), 3);
+    QVERIFY(QDir().mkpath(QStringLiteral("skinz/facile")));
+    for (const QString& preset :
+         {Path("mine.ini"), dir_ + QStringLiteral("/skinz/facile/tholex.ini")}) {
+        tholex::IniFile(Std(preset)).WriteString("O", "avatar", Std(Path("other.npm")));
+    }
+    game_->LoadSideExperience(tholex::SideId::Machine);
+    const auto fromNew = game_->State().MachineSide.experience.Entries();
+    QCOMPARE(fromNew.size(), size_t{4});
+    GiveExperience(PlayerOf(Side::Machine), 2);  // learnt into the base of new.npm
+    const auto newBase = game_->State().MachineSide.experience.Entries();
+    ShowAndActivate();
+
+    if (command == QLatin1String("load")) {
+        prompts_.fileAnswers = {Path("other.npm")};
+        Click(QStringLiteral("Bchargexp_m"));
+    } else if (command == QLatin1String("new")) {
+        prompts_.fileAnswers = {QString()};
+        Click(QStringLiteral("Buttonnewexp_m"));
+    } else if (command == QLatin1String("preset")) {
+        prompts_.fileAnswers = {Path("mine.ini")};
+        Click(QStringLiteral("ButtonchargeConf"));
+    } else {
+        game_->SelectLevelItem(1);
+    }
+    const bool switched = command != QLatin1String("new");
+    QCOMPARE(ExperienceCount(game_->State().MachineSide), switched ? 3 : 6);
+    tholex::PositionRecord learnt{};
+    learnt.cells.fill('#');
+    learnt.column = 6;
+    learnt.plays = learnt.wins = 1;
+    PlayerOf(Side::Machine).experience.Append(learnt);  // learnt into the side's base now
+    game_->Quit();
+
+    auto fileEntries = [](const QString& path) {
+        LearningPlayer side{};
+        side.avatar = Std(path);
+        tholex::LoadExperience(side);
+        return side.experience.Entries();
+    };
+    auto same = [](const std::vector<tholex::PositionRecord>& a,
+                   const std::vector<tholex::PositionRecord>& b) {
+        if (a.size() != b.size()) return false;
+        for (std::size_t i = 0; i < a.size(); ++i) {
+            if (a[i].cells != b[i].cells || a[i].column != b[i].column) return false;
+        }
+        return true;
+    };
+    auto withLearnt = [&](std::vector<tholex::PositionRecord> base) {
+        base.push_back(learnt);
+        return base;
+    };
+    if (switched) {
+        QVERIFY(same(fileEntries(Path("new.npm")), newBase));
+        QCOMPARE(fileEntries(Path("other.npm")).size(), size_t{4});
+        QVERIFY(fileEntries(Path("other.npm")).back().cells == learnt.cells);
+    } else {
+        QVERIFY(same(fileEntries(Path("new.npm")), withLearnt(newBase)));
+        QCOMPARE(QFileInfo(Path("other.npm")).size(), 4 * 56);
+    }
+}
+
+void SettingsDialogTest::savedPresetLoadsBack() {
+    ShowAndActivate();
+    Bar(QStringLiteral("cur_force_mac"))->setValue(3);
+    Bar(QStringLiteral("cur_bridexp_cli"))->setValue(8);
+    Bar(QStringLiteral("temporisation"))->setValue(420);
+    Control<QRadioButton>(QStringLiteral("RadioGroup1_3"))->setChecked(true);
+    prompts_.fileAnswers = {Path("mine")};
+    Click(QStringLiteral("ButtonSaveconf"));
+    QVERIFY(QFileInfo::exists(Path("mine.ini")));
+
+    // Other values, applied and saved to the level's file.
+    Bar(QStringLiteral("cur_force_mac"))->setValue(6);
+    Bar(QStringLiteral("cur_bridexp_cli"))->setValue(1);
+    Bar(QStringLiteral("temporisation"))->setValue(150);
+    Control<QRadioButton>(QStringLiteral("RadioGroup1_0"))->setChecked(true);
+    Click(QStringLiteral("QuickSaveConf"));
+    QCOMPARE(game_->Config().Temporisation, 150);
+
+    prompts_.fileAnswers = {Path("mine.ini")};
+    Click(QStringLiteral("ButtonchargeConf"));
+    QCOMPARE(game_->Config().Temporisation, 420);
+    QCOMPARE(game_->Config().WhoStarts, 3);
+    QCOMPARE(game_->State().MachineSide.parameters.filtrechoix, 3);
+    QCOMPARE(game_->State().TrainerSide.parameters.improvisation, 8);
+    QCOMPARE(Bar(QStringLiteral("cur_force_mac"))->value(), 3);
+    QCOMPARE(Bar(QStringLiteral("cur_bridexp_cli"))->value(), 8);
+    QCOMPARE(Bar(QStringLiteral("temporisation"))->value(), 420);
+    QVERIFY(Control<QRadioButton>(QStringLiteral("RadioGroup1_3"))->isChecked());
+    QCOMPARE(Label(QStringLiteral("Labelconf"))->text(), Path("mine.ini"));
+    QCOMPARE(prompts_.unexpected, 0);
 }
 
 void SettingsDialogTest::configWriteFailureIsShown() {
