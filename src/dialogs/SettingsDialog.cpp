@@ -654,6 +654,10 @@ void SettingsDialog::DenyLosingToggled(Side side) {
 
 // --- Operations on the controls ---
 
+SideId SettingsDialog::IdOf(Side side) {
+    return side == Side::Machine ? SideId::Machine : SideId::Trainer;
+}
+
 LearningPlayer& SettingsDialog::PlayerOf(Side side) {
     return game_.MutableSide(side == Side::Machine ? SideId::Machine : SideId::Trainer);
 }
@@ -839,12 +843,27 @@ bool SettingsDialog::MayWrite(const QString& path) {
 }
 
 void SettingsDialog::SaveConfigKeepingError() {
+    if (configSavesHeld_ > 0) {
+        // Inside a command that saves the configuration again at its end:
+        // the file is written once, with the values then in force.
+        configSavePending_ = true;
+        return;
+    }
     try {
         game_.SaveGlobalConfig();
     } catch (const IniWriteError& error) {
         // One message per command is enough: later failures name the same
         // level file.
         if (!iniError_) iniError_ = QString::fromStdString(error.what());
+    }
+}
+
+void SettingsDialog::SaveConfigOnce(const std::function<void()>& steps) {
+    ++configSavesHeld_;
+    steps();
+    --configSavesHeld_;
+    if (configSavesHeld_ == 0 && std::exchange(configSavePending_, false)) {
+        SaveConfigKeepingError();
     }
 }
 
@@ -855,7 +874,7 @@ void SettingsDialog::ReportIniError() {
     prompts_.ShowMessage(this, message);
 }
 
-bool SettingsDialog::SaveExperienceToChosenFile(Side side) {
+bool SettingsDialog::SaveExperienceToChosenFile(Side side, bool resetFirst) {
     const FileDialog dialog = side == Side::Machine ? FileDialog::SaveMac : FileDialog::SaveCli;
     QString name = RunFileDialog(dialog);
     if (name.isEmpty()) return false;
@@ -863,32 +882,38 @@ bool SettingsDialog::SaveExperienceToChosenFile(Side side) {
     rememberedNames_[static_cast<int>(dialog)] = name;
     if (!MayWrite(name)) return false;
 
+    // Only now, with the name chosen and any overwrite confirmed, does "new"
+    // give up the base: a cancel leaves the side exactly as it was.
     LearningPlayer& player = PlayerOf(side);
+    if (resetFirst) ResetExperience(player);
     ControlsOf(side).file->SetPath(name);
     SetExperienceFileName(player, ToPath(name));
-    SaveExperience(player, ToPath(name));
+    // The person chose this name; a file replaced there is kept as .bak.
+    game_.SaveSideExperience(IdOf(side), SaveConsent::Overwrite);
     fileCommandDone_ = true;
     return true;
 }
 
 void SettingsDialog::NewExperience(Side side) {
-    // The reset stands even when no file is chosen: the next save of the side
-    // writes the new base to its current file.
-    ResetExperience(PlayerOf(side));
-    SaveExperienceToChosenFile(side);
-    if (side == Side::Machine) fileCommandDone_ = true;
+    const Game::Operation operation(game_);
+    SaveExperienceToChosenFile(side, true);
 }
 
 void SettingsDialog::SaveSideExperience(Side side) {
-    ApplySide(side);
-    LearningPlayer& player = PlayerOf(side);
-    SaveExperience(player, ExperienceFileName(player));
+    const Game::Operation operation(game_);
+    SaveConfigOnce([&] {
+        ApplySide(side);
+        game_.SaveSideExperience(IdOf(side));
+    });
     ReportIniError();
 }
 
 void SettingsDialog::SaveSideExperienceAs(Side side) {
-    ApplySide(side);
-    SaveExperienceToChosenFile(side);
+    const Game::Operation operation(game_);
+    SaveConfigOnce([&] {
+        ApplySide(side);
+        SaveExperienceToChosenFile(side, false);
+    });
     ReportIniError();
 }
 
@@ -896,9 +921,10 @@ void SettingsDialog::LoadSideExperience(Side side) {
     const QString name =
         RunFileDialog(side == Side::Machine ? FileDialog::OpenMac : FileDialog::OpenCli);
     if (name.isEmpty()) return;
-    LearningPlayer& player = PlayerOf(side);
-    SetExperienceFileName(player, ToPath(name));
-    LoadExperience(player);
+    const Game::Operation operation(game_);
+    // What the side learnt goes to the file its base came from before the
+    // chosen file's base replaces it.
+    game_.ChangeExperienceFile(IdOf(side), ToPath(name));
     ControlsOf(side).file->SetPath(name);
     ShowSide(side);
     fileCommandDone_ = true;
@@ -907,23 +933,21 @@ void SettingsDialog::LoadSideExperience(Side side) {
 void SettingsDialog::LoadPreset() {
     const QString name = RunFileDialog(FileDialog::OpenConf);
     if (name.isEmpty()) return;
-    labelConf_->SetPath(name);
-    game_.UseConfigFile(ToPath(name));
-    // The configuration comes from the level's file, which also names both
-    // experience files; the controls show what it read.
-    game_.LoadGlobalConfig();
+    const Game::Operation operation(game_);
+    // The chosen file's options, pictures and sides; a side whose experience
+    // file changed saves its base first and loads the new file's. The
+    // controls then show what was read, the chosen file among them.
+    game_.LoadPresetFile(ToPath(name));
     LoadControls();
-    for (const Side side : {Side::Trainer, Side::Machine}) {
-        LearningPlayer& player = PlayerOf(side);
-        SetExperienceFileName(player, ToPath(ControlsOf(side).file->text()));
-        LoadExperience(player);
-    }
     fileCommandDone_ = true;
 }
 
 void SettingsDialog::SavePreset() {
-    ApplySettings();
-    SaveConfigKeepingError();
+    const Game::Operation operation(game_);
+    SaveConfigOnce([&] {
+        ApplySettings();
+        SaveConfigKeepingError();
+    });
     ReportIniError();
 }
 
@@ -933,11 +957,20 @@ void SettingsDialog::SavePresetAs() {
     name = WithExtension(name, QStringLiteral(".ini"));
     rememberedNames_[static_cast<int>(FileDialog::SaveConf)] = name;
     if (!MayWrite(name)) return;
+    const Game::Operation operation(game_);
     labelConf_->SetPath(name);
     game_.UseConfigFile(ToPath(name));
     fileCommandDone_ = true;
-    ApplySettings();
-    SaveConfigKeepingError();
+    SaveConfigOnce([&] {
+        ApplySettings();
+        SaveConfigKeepingError();
+    });
+    // The chosen file gets the same configuration as the level's.
+    try {
+        game_.SavePresetFile(ToPath(name));
+    } catch (const IniWriteError& error) {
+        if (!iniError_) iniError_ = QString::fromStdString(error.what());
+    }
     ReportIniError();
 }
 

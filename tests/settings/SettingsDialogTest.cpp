@@ -129,6 +129,9 @@ class SettingsDialogTest : public QObject {
     void savePresetAs_data();
     void savePresetAs();
     void loadPreset();
+    void eachFileKeepsItsOwnBase_data();
+    void eachFileKeepsItsOwnBase();
+    void savedPresetLoadsBack();
     void configWriteFailureIsShown();
     void skinsButton();
 
@@ -865,6 +868,8 @@ void SettingsDialogTest::saveAsOverwrite() {
     Click(QStringLiteral("ButtonSauvexp_as_m"));
     QCOMPARE(prompts_.confirmTexts, QStringList{kOverwrite});
     QCOMPARE(Contents(Path("old.npm")) == before, !written);
+    // A confirmed overwrite keeps the replaced file beside the new one.
+    QCOMPARE(Contents(Path("old.npm.bak")), written ? before : QByteArray());
     QCOMPARE(ExperienceFileName(game_->State().MachineSide),
              written ? Std(Path("old.npm")) : std::string("new.npm"));
     QCOMPARE(Label(QStringLiteral("fichier_exp_mac"))->text(),
@@ -880,7 +885,7 @@ void SettingsDialogTest::newExperience_data() {
     QTest::addColumn<bool>("cancelled");
     QTest::addColumn<bool>("flagAfter");
     QTest::newRow("machine, saved") << "m" << false << true;
-    QTest::newRow("machine, cancelled") << "m" << true << true;
+    QTest::newRow("machine, cancelled") << "m" << true << false;
     QTest::newRow("trainer, saved") << "c" << false << true;
     QTest::newRow("trainer, cancelled") << "c" << true << false;
 }
@@ -900,8 +905,9 @@ void SettingsDialogTest::newExperience() {
 
     prompts_.fileAnswers = {cancelled ? QString() : Path("fresh")};
     Click(QStringLiteral("Buttonnewexp_") + suffix);
-    // The reset stands either way; only the first entry is left.
-    QCOMPARE(ExperienceCount(PlayerOf(side)), 1);
+    // The base is reset only once a name is chosen; then only the first
+    // entry is left.
+    QCOMPARE(ExperienceCount(PlayerOf(side)), cancelled ? 6 : 1);
     QCOMPARE(PlayerOf(side).experience.Entries().front().column, firstEntry.column);
     QCOMPARE(Dialog().FileCommandDone(), flagAfter);
     const QString ext = side == Side::Machine ? QStringLiteral(".npm") : QStringLiteral(".npc");
@@ -936,11 +942,14 @@ void SettingsDialogTest::loadExperience() {
     QCOMPARE(Bar(QStringLiteral("cur_force_mac"))->value(), 2);
     QVERIFY(Dialog().FileCommandDone());
 
-    // A file that cannot be read keeps the base but takes the name.
+    // A missing file: the base goes back to the file it came from, and the
+    // side starts a new base under the chosen name.
+    GiveExperience(game_->MutableSide(tholex::SideId::Trainer), 1);
     prompts_.fileAnswers = {Path("missing.npc")};
     Click(QStringLiteral("Bchargexp_c"));
     QCOMPARE(prompts_.fileCalls.at(1).spec.fileName, Path("big.npc"));
-    QCOMPARE(ExperienceCount(game_->State().TrainerSide), 5);
+    QCOMPARE(ExperienceCount(game_->State().TrainerSide), 0);
+    QCOMPARE(QFileInfo(Path("big.npc")).size(), 7 * 56);
     QCOMPARE(Label(QStringLiteral("fichier_exp_cli"))->text(), Path("missing.npc"));
 }
 
@@ -1020,14 +1029,18 @@ void SettingsDialogTest::savePresetAs() {
     QCOMPARE(prompts_.fileCalls.at(0).spec.defaultExtension, QString());
     QCOMPARE(prompts_.confirmTexts, exists ? QStringList{kOverwrite} : QStringList{});
     QCOMPARE(Dialog().FileCommandDone(), written);
-    // The chosen file is never written: the configuration goes to the
-    // level's file, and the label shows the chosen name until the next load.
-    QCOMPARE(Contents(Path("mine.ini")), mineBefore);
+    // The configuration goes to the chosen file and to the level's file;
+    // the label shows the chosen name until the next load.
+    QCOMPARE(Contents(Path("mine.ini")) == mineBefore, !written);
     QCOMPARE(QFileInfo::exists(LevelFile()), written);
     if (written) {
-        tholex::IniFile level(Std(LevelFile()));
-        QCOMPARE(level.ReadInteger("O", "filtrechoix", -1), 3);
-        QCOMPARE(level.ReadInteger("global", "cas_gagnant", -1), 1);
+        for (const QString& file : {LevelFile(), Path("mine.ini")}) {
+            tholex::IniFile ini(Std(file));
+            QCOMPARE(ini.ReadInteger("O", "filtrechoix", -1), 3);
+            QCOMPARE(ini.ReadInteger("global", "cas_gagnant", -1), 1);
+            QCOMPARE(ini.ReadString("global", "grille", ""), game_->Config().GridPicture);
+            QCOMPARE(ini.ReadString("#", "avatar", ""), std::string("new.npc"));
+        }
         QCOMPARE(game_->State().MachineSide.parameters.filtrechoix, 3);
         QCOMPARE(Label(QStringLiteral("Labelconf"))->text(), Path("mine.ini"));
         QCOMPARE(game_->Config().ConfigFile, Std(LevelFile()));
@@ -1053,16 +1066,18 @@ void SettingsDialogTest::loadPreset() {
         InitPlayer(trainer, '#', 'O', Std(Path("coach.npc")));
         SetParameters(machine, 5, 4, 6, 2, 0, 1, 1, 1, 0);
         SetParameters(trainer, 1, 2, 3, 5, 1, 0, 0, 0, 1);
-        WritePreset(machine, Std(LevelFile()));
-        WritePreset(trainer, Std(LevelFile()));
-        tholex::IniFile level(Std(LevelFile()));
-        level.WriteInteger("global", "cas_gagnant", 4);
-        level.WriteInteger("global", "temps", 400);
+        WritePreset(machine, Std(Path("mine.ini")));
+        WritePreset(trainer, Std(Path("mine.ini")));
+        tholex::IniFile mine(Std(Path("mine.ini")));
+        mine.WriteInteger("global", "cas_gagnant", 4);
+        mine.WriteInteger("global", "temps", 400);
+        mine.WriteString("global", "flash", "/pics/f.bmp");
     }
+    const QByteArray mineBefore = Contents(Path("mine.ini"));
     ShowAndActivate();
     QCOMPARE(Label(QStringLiteral("fichier_exp_mac"))->text(), QStringLiteral("new.npm"));
 
-    prompts_.fileAnswers = {Path("whatever.ini")};
+    prompts_.fileAnswers = {Path("mine.ini")};
     Click(QStringLiteral("ButtonchargeConf"));
     const tholex::FileDialogSpec& spec = prompts_.fileCalls.at(0).spec;
     QCOMPARE(spec.filter, QStringLiteral("ini|*.ini"));
@@ -1082,11 +1097,119 @@ void SettingsDialogTest::loadPreset() {
     QCOMPARE(Label(QStringLiteral("fichier_exp_cli"))->text(), Path("coach.npc"));
     QCOMPARE(ExperienceCount(game_->State().MachineSide), 3);
     QCOMPARE(ExperienceCount(game_->State().TrainerSide), 2);
-    QCOMPARE(Label(QStringLiteral("Labelconf"))->text(), LevelFile());
+    QCOMPARE(game_->Config().FlashPicture, std::string("/pics/f.bmp"));
+    QCOMPARE(Label(QStringLiteral("Labelconf"))->text(), Path("mine.ini"));
     QVERIFY(Dialog().FileCommandDone());
-    // Nothing is written into a global file in the current folder.
+    // Loading writes nothing: no global file, the chosen file as it was.
     QVERIFY(!QFileInfo::exists(Path("tholex.ini")));
-    QVERIFY(!QFileInfo::exists(Path("whatever.ini")));
+    QCOMPARE(Contents(Path("mine.ini")), mineBefore);
+}
+
+void SettingsDialogTest::eachFileKeepsItsOwnBase_data() {
+    QTest::addColumn<QString>("command");
+    QTest::newRow("load") << "load";
+    QTest::newRow("cancelled new") << "new";
+    QTest::newRow("load preset") << "preset";
+    QTest::newRow("level change") << "level";
+}
+
+// Whatever the command, each experience file ends holding exactly the base
+// loaded from it plus what was learnt into that base.
+void SettingsDialogTest::eachFileKeepsItsOwnBase() {
+    QFETCH(QString, command);
+    WriteExperienceFile(Path("new.npm"), 4);
+    WriteExperienceFile(Path("other.npm"), 3);
+    QVERIFY(QDir().mkpath(QStringLiteral("skinz/facile")));
+    for (const QString& preset :
+         {Path("mine.ini"), dir_ + QStringLiteral("/skinz/facile/tholex.ini")}) {
+        tholex::IniFile(Std(preset)).WriteString("O", "avatar", Std(Path("other.npm")));
+    }
+    game_->LoadSideExperience(tholex::SideId::Machine);
+    const auto fromNew = game_->State().MachineSide.experience.Entries();
+    QCOMPARE(fromNew.size(), size_t{4});
+    GiveExperience(PlayerOf(Side::Machine), 2);  // learnt into the base of new.npm
+    const auto newBase = game_->State().MachineSide.experience.Entries();
+    ShowAndActivate();
+
+    if (command == QLatin1String("load")) {
+        prompts_.fileAnswers = {Path("other.npm")};
+        Click(QStringLiteral("Bchargexp_m"));
+    } else if (command == QLatin1String("new")) {
+        prompts_.fileAnswers = {QString()};
+        Click(QStringLiteral("Buttonnewexp_m"));
+    } else if (command == QLatin1String("preset")) {
+        prompts_.fileAnswers = {Path("mine.ini")};
+        Click(QStringLiteral("ButtonchargeConf"));
+    } else {
+        game_->SelectLevelItem(1);
+    }
+    const bool switched = command != QLatin1String("new");
+    QCOMPARE(ExperienceCount(game_->State().MachineSide), switched ? 3 : 6);
+    tholex::PositionRecord learnt{};
+    learnt.cells.fill('#');
+    learnt.column = 6;
+    learnt.plays = learnt.wins = 1;
+    PlayerOf(Side::Machine).experience.Append(learnt);  // learnt into the side's base now
+    game_->Quit();
+
+    auto fileEntries = [](const QString& path) {
+        LearningPlayer side{};
+        side.avatar = Std(path);
+        tholex::LoadExperience(side);
+        return side.experience.Entries();
+    };
+    auto same = [](const std::vector<tholex::PositionRecord>& a,
+                   const std::vector<tholex::PositionRecord>& b) {
+        if (a.size() != b.size()) return false;
+        for (std::size_t i = 0; i < a.size(); ++i) {
+            if (a[i].cells != b[i].cells || a[i].column != b[i].column) return false;
+        }
+        return true;
+    };
+    auto withLearnt = [&](std::vector<tholex::PositionRecord> base) {
+        base.push_back(learnt);
+        return base;
+    };
+    if (switched) {
+        QVERIFY(same(fileEntries(Path("new.npm")), newBase));
+        QCOMPARE(fileEntries(Path("other.npm")).size(), size_t{4});
+        QVERIFY(fileEntries(Path("other.npm")).back().cells == learnt.cells);
+    } else {
+        QVERIFY(same(fileEntries(Path("new.npm")), withLearnt(newBase)));
+        QCOMPARE(QFileInfo(Path("other.npm")).size(), 4 * 56);
+    }
+}
+
+void SettingsDialogTest::savedPresetLoadsBack() {
+    ShowAndActivate();
+    Bar(QStringLiteral("cur_force_mac"))->setValue(3);
+    Bar(QStringLiteral("cur_bridexp_cli"))->setValue(8);
+    Bar(QStringLiteral("temporisation"))->setValue(420);
+    Control<QRadioButton>(QStringLiteral("RadioGroup1_3"))->setChecked(true);
+    prompts_.fileAnswers = {Path("mine")};
+    Click(QStringLiteral("ButtonSaveconf"));
+    QVERIFY(QFileInfo::exists(Path("mine.ini")));
+
+    // Other values, applied and saved to the level's file.
+    Bar(QStringLiteral("cur_force_mac"))->setValue(6);
+    Bar(QStringLiteral("cur_bridexp_cli"))->setValue(1);
+    Bar(QStringLiteral("temporisation"))->setValue(150);
+    Control<QRadioButton>(QStringLiteral("RadioGroup1_0"))->setChecked(true);
+    Click(QStringLiteral("QuickSaveConf"));
+    QCOMPARE(game_->Config().Temporisation, 150);
+
+    prompts_.fileAnswers = {Path("mine.ini")};
+    Click(QStringLiteral("ButtonchargeConf"));
+    QCOMPARE(game_->Config().Temporisation, 420);
+    QCOMPARE(game_->Config().WhoStarts, 3);
+    QCOMPARE(game_->State().MachineSide.parameters.filtrechoix, 3);
+    QCOMPARE(game_->State().TrainerSide.parameters.improvisation, 8);
+    QCOMPARE(Bar(QStringLiteral("cur_force_mac"))->value(), 3);
+    QCOMPARE(Bar(QStringLiteral("cur_bridexp_cli"))->value(), 8);
+    QCOMPARE(Bar(QStringLiteral("temporisation"))->value(), 420);
+    QVERIFY(Control<QRadioButton>(QStringLiteral("RadioGroup1_3"))->isChecked());
+    QCOMPARE(Label(QStringLiteral("Labelconf"))->text(), Path("mine.ini"));
+    QCOMPARE(prompts_.unexpected, 0);
 }
 
 void SettingsDialogTest::configWriteFailureIsShown() {
