@@ -27,6 +27,10 @@ const LearningPlayer& Game::Side(SideId side) const {
     return side == SideId::Machine ? state_.MachineSide : state_.TrainerSide;
 }
 
+std::uint64_t Game::LastMoveNodes(SideId side) const {
+    return lookAhead_[static_cast<std::size_t>(side)].LastNodes();
+}
+
 LearningPlayer& Game::MutableSide(SideId side) {
     return side == SideId::Machine ? state_.MachineSide : state_.TrainerSide;
 }

@@ -9,6 +9,7 @@
 #include "config/GlobalConfig.h"
 #include "game/TableView.h"
 #include "learning/LearningPlayer.h"
+#include "learning/LookAhead.h"
 #include "learning/PositionRecord.h"
 #include "learning/RandomSource.h"
 
@@ -49,6 +50,9 @@ class Game {
     const ConfigState& Config() const { return config_; }
     const RandomSource& Random() const { return random_; }
     const LearningPlayer& Side(SideId side) const;
+    // Positions the side's look-ahead visited for its last move; 0 when that
+    // move was chosen without search.
+    std::uint64_t LastMoveNodes(SideId side) const;
     // The current directory at start-up: where the file dialogs open.
     const std::string& StartFolder() const { return startFolder_; }
 
@@ -164,6 +168,9 @@ class Game {
     ConfigState config_;
     RandomSource random_;
     std::string startFolder_;
+    // The look-ahead of the machine and of the trainer, in SideId order; each
+    // keeps its engine and table from move to move.
+    std::array<LookAhead, 2> lookAhead_;
 
     TableView* view_;
     NullTableView nullView_;

@@ -9,6 +9,7 @@
 #include "game/TimerIntervals.h"
 #include "learning/BoardRules.h"
 #include "learning/ExperienceFile.h"
+#include "learning/LookAhead.h"
 #include "learning/MoveChoice.h"
 #include "learning/Tactics.h"
 
@@ -41,8 +42,15 @@ struct Landing {
     int row;
 };
 
-Landing ChooseLanding(const LearningPlayer& side, const PositionRecord& board,
-                      RandomSource& random) {
+Landing ChooseLanding(const LearningPlayer& side, const PositionRecord& board, RandomSource& random,
+                      LookAhead& lookAhead) {
+    // A side that looks ahead replaces the steps below with the search's
+    // verdicts on them; it always names a column with room.
+    if (LookAheadDepth(side) > 0) {
+        const std::int32_t searched = lookAhead.ChooseColumn(side, board, random);
+        if (searched >= 0) return {searched, LandingRow(board, searched)};
+    }
+    lookAhead.NoteMoveWithoutSearch();
     std::int32_t c = -1;
     if (Massacre(side) != 0) c = FindWinningColumn(static_cast<char>(OwnToken(side)), board);
     if (c < 0 && AntiEnemiLines(side) != 0) {
@@ -124,7 +132,9 @@ void Game::SideMove(Mover mover) {
     PositionRecord& board = state_.Board;
     if (state_.LastWinner == kEmpty && !BoardFull(board)) {
         DisableColumns();
-        const Landing landing = ChooseLanding(side, board, random_);
+        const Landing landing = ChooseLanding(
+            side, board, random_,
+            lookAhead_[static_cast<std::size_t>(machine ? SideId::Machine : SideId::Trainer)]);
         if (landing.row < 0) return;  // unreachable: the board has room
         RecordOwnMove(side, board, landing.column);
         // The other side learns this move only in autoplay, while the timer
