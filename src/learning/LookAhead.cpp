@@ -123,8 +123,11 @@ std::int32_t LookAhead::ChooseColumn(const LearningPlayer& side, const PositionR
     if (position.PlayableCells() == 0 || HasLine(position.Own()) || HasLine(position.Enemy()))
         return -1;
 
-    // A column that wins at once is always played; it needs no search.
-    if (side.parameters.massacre != 0) {
+    // A column that wins at once is always played, the leftmost as massacre
+    // takes it; it needs no search. Without massacre too: a search of any
+    // depth proves that win, and a side that looks ahead never lets a
+    // proved win go for a slower one.
+    if (position.CanWinAtOnce()) {
         const std::int32_t f = FindWinningColumn(own, board);
         if (f >= 0 && LandingRow(board, f) >= 0) return f;
     }

@@ -41,10 +41,10 @@ class LookAhead {
 
     // The column the side plays on the board, one with room, for a side with
     // LookAheadDepth > 0. Replaces the table's winning and blocking steps and
-    // ChooseMove; draws from random only for the experience's selection, its
-    // improvisation and the last tie-break. -1 when the board has no move to
-    // search (a line already on it, no room, a side without a token of the
-    // board): the caller then chooses without look-ahead.
+    // ChooseMove; a win at once is always played, massacre on or off; draws from random only for
+    // the experience's selection, its improvisation and the last tie-break. -1 when the board has
+    // no move to search (a line already on it, no room, a side without a token of the board): the
+    // caller then chooses without look-ahead.
     std::int32_t ChooseColumn(const LearningPlayer& side, const PositionRecord& board,
                               RandomSource& random);
 
