@@ -134,6 +134,7 @@ class SettingsDialogTest : public QObject {
     void loadCancelled();
     void trainerSaveTouchesOnlyTheTrainer();
     void savePreset();
+    void savePresetWithTheLookAhead();
     void savePresetAs_data();
     void savePresetAs();
     void loadPreset();
@@ -1199,6 +1200,34 @@ void SettingsDialogTest::savePreset() {
     QCOMPARE(game_->Config().Temporisation, 120);
     QVERIFY(!Dialog().FileCommandDone());
     QVERIFY(prompts_.fileCalls.empty());
+}
+
+// "save preset" writes a side's look-ahead once it is set, and leaves a
+// level file without the key as it was while neither side looks ahead.
+void SettingsDialogTest::savePresetWithTheLookAhead() {
+    ShowAndActivate();
+    Click(QStringLiteral("QuickSaveConf"));
+    const QByteArray without = Contents(LevelFile());
+    QVERIFY(!without.isEmpty());
+    QVERIFY(!without.contains("profondeur"));
+    Click(QStringLiteral("QuickSaveConf"));
+    QCOMPARE(Contents(LevelFile()), without);
+
+    QLineEdit* edit = Edit(QStringLiteral("v_prof_mac"));
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClicks(edit, QStringLiteral("7"));
+    Click(QStringLiteral("QuickSaveConf"));
+    tholex::IniFile level(Std(LevelFile()));
+    QCOMPARE(level.ReadInteger("O", "profondeur", -1), 7);
+    QCOMPARE(level.ReadString("#", "profondeur", "absent"), std::string("absent"));
+    QCOMPARE(game_->State().MachineSide.parameters.profondeur, 7);
+
+    // Back to none: the key the file now holds says so.
+    Bar(QStringLiteral("cur_prof_mac"))->setValue(0);
+    Click(QStringLiteral("QuickSaveConf"));
+    QCOMPARE(tholex::IniFile(Std(LevelFile())).ReadInteger("O", "profondeur", -1), 0);
+    QCOMPARE(game_->State().MachineSide.parameters.profondeur, 0);
 }
 
 void SettingsDialogTest::savePresetAs_data() {
