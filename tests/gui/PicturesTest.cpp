@@ -291,7 +291,7 @@ void PicturesTest::presetsGrowStrongerLevelByLevel() {
         {9, 7, 0, 0, 0, 0, 1, 0},   // debutant
         {6, 7, 1, 0, 0, 0, 1, 0},   // facile
         {3, 3, 1, 1, 0, 0, 1, 1},   // moyen
-        {0, 1, 1, 1, 0, 0, 1, 5},   // difficile
+        {0, 1, 1, 1, 0, 0, 1, 6},   // difficile
         {0, 1, 1, 1, 0, 0, 1, 12},  // expert
         {2, 7, 1, 0, 0, 0, 1, 0},   // normal: the side's defaults
     };
