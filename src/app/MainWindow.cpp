@@ -17,6 +17,9 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <cstdio>
+
+#include "app/FileReports.h"
 #include "config/Config.h"
 #include "platform/Bitmap.h"
 #include "platform/IniFile.h"
@@ -608,6 +611,16 @@ void MainWindow::ShowDialog(Dialog dialog) {
     window->activateWindow();
 }
 
+void MainWindow::ReportFileProblems(const std::vector<FileProblem>& problems) {
+    if (problems.empty()) return;
+    if (endingOnSignal_) {
+        std::fputs(FileProblemsLines(problems).c_str(), stderr);
+        std::fflush(stderr);
+        return;
+    }
+    prompts_.ShowMessage(this, FileProblemsMessage(problems));
+}
+
 // --- Failing pictures ---
 
 void MainWindow::ReportPicture(const QString& path) {
@@ -674,6 +687,13 @@ void MainWindow::keyPressEvent(QKeyEvent* event) {
     QWidget::keyPressEvent(event);
 }
 
+void MainWindow::QuitOnSignal(int signal) {
+    (void)signal;  // every signal that reaches here ends the run the same way
+    if (ended_) return;
+    endingOnSignal_ = true;
+    EndRun(true);
+}
+
 void MainWindow::EndRun(bool quit) {
     if (ended_) return;
     ended_ = true;
@@ -687,7 +707,12 @@ void MainWindow::EndRun(bool quit) {
         }
     } catch (const IniWriteError& error) {
         // The configuration could not be saved; the program still ends.
-        prompts_.ShowMessage(this, QString::fromStdString(error.what()));
+        if (endingOnSignal_) {
+            std::fprintf(stderr, "tholex: %s\n", error.what());
+            std::fflush(stderr);
+        } else {
+            prompts_.ShowMessage(this, QString::fromStdString(error.what()));
+        }
     }
     for (QWidget* dialog : dialogs_) {
         if (dialog != nullptr) dialog->hide();

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <functional>
+#include <vector>
 
 #include "dialogs/BoardPainter.h"
 #include "game/Game.h"
@@ -64,6 +65,13 @@ class MainWindow final : public QWidget, public TableView {
                     const std::string& playerPicture) override;
     void FlashLine(int r1, int c1, int r2, int c2, const std::string& flashPicture) override;
     void ShowDialog(Dialog dialog) override;
+    // One box for all the files; nothing when the list is empty. While the
+    // run ends on a signal, stderr only: no one may be there to answer.
+    void ReportFileProblems(const std::vector<FileProblem>& problems) override;
+
+    // A signal asks the program to end (SIGTERM at a log-out, SIGHUP, ...):
+    // the run ends as by "&Quit", with what fails told on stderr.
+    void QuitOnSignal(int signal);
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -89,6 +97,8 @@ class MainWindow final : public QWidget, public TableView {
     // Set once the run ends: no tick, repaint or click reaches the table
     // after that.
     bool ended_ = false;
+    // Set while the run ends on a signal: failures go to stderr, no box.
+    bool endingOnSignal_ = false;
     bool watchingExposure_ = false;
     QStringList pendingReports_;
     bool reportScheduled_ = false;

@@ -17,11 +17,12 @@
 namespace tholex {
 
 // Positions one look-ahead move may visit. A budget of positions, never of
-// time, so that a seeded run makes the same moves on any machine; at about
-// 2e7 positions a second on one core it keeps a move near 50 ms, and still
+// time, so that a seeded run makes the same moves on any machine. A move that
+// spends it takes about 50 ms on one core of a busy machine (the search
+// bench: 1e7 positions a second with the forced results), so a move stays
 // under 100 ms on a machine half as fast. A search that reaches it answers
 // with its last completed depth.
-inline constexpr std::uint64_t kLookAheadNodeBudget = 1'000'000;
+inline constexpr std::uint64_t kLookAheadNodeBudget = 500'000;
 
 // Entries of a side's transposition table (16 bytes each).
 inline constexpr std::size_t kLookAheadTableEntries = std::size_t{1} << 19;
