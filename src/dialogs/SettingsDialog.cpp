@@ -103,7 +103,10 @@ enum class Band : std::uint8_t {
 constexpr int kBandCount = 6;
 
 // The columns of a side's parameters. A new vertical bar takes two
-// columns of its own before the check boxes.
+// columns of its own before the check boxes. The look-ahead's line (its
+// caption, bar and edit) lies under the check boxes, on the line of the
+// other edits, so the check boxes span its three columns: a vertical bar
+// there would widen the window past its drawn size.
 enum SideColumn : int {
     kThresholdEdit,
     kThresholdUnit,
@@ -111,14 +114,20 @@ enum SideColumn : int {
     kForceEnds,
     kInovationBar,
     kInovationEnds,
-    kChecks,
+    kChecks,  // the look-ahead's caption under the check boxes
+    kLookAheadBar,
+    kLookAheadEdit,
+    kSideColumns,
 };
+// The check boxes span the look-ahead's line.
+constexpr int kChecksSpan = kSideColumns - kChecks;
 
 // The rows of a side's parameters: a line of words over each threshold
 // bar, the bar, then its edit and unit; the first line spans the vertical
 // bars too. Each vertical bar has its caption beside the first bar, stands
 // from the first edit down to the second bar and has its edit beside the
-// second threshold's. The check boxes run down from the first line.
+// second threshold's. The check boxes run down from the first line; the
+// look-ahead's line follows them, level with the second threshold's edit.
 enum SideRow : int {
     kHeading,
     kFirstLine,
@@ -239,11 +248,14 @@ const ControlRow kSide[] = {
     {.name = "v_bridexp_mac", .trainerName = "v_bridexp_cli", .kind = Kind::Edit, .cell = {Band::Parameters, kSecondEdit, kInovationBar, 1, 2, Qt::AlignLeft}, .caption = "2"},
     {.kind = Kind::Label, .cell = {Band::Parameters, kFirstEdit, kInovationEnds, 1, 1, Qt::AlignTop}, .caption = QT_TRANSLATE_NOOP("tholex::SettingsDialog", "MIN")},
     {.kind = Kind::Label, .cell = {Band::Parameters, kSecondBar, kInovationEnds, 1, 1, Qt::AlignBottom}, .caption = QT_TRANSLATE_NOOP("tholex::SettingsDialog", "MAX")},
-    {.name = "c_m_cgagnant", .trainerName = "c_c_cgagnant", .kind = Kind::Check, .cell = {Band::Parameters, kFirstLine, kChecks}, .caption = QT_TRANSLATE_NOOP("tholex::SettingsDialog", "finish lines by determinism")},
-    {.name = "m_antienmiline", .trainerName = "c_antienmiline", .kind = Kind::Check, .cell = {Band::Parameters, kFirstBar, kChecks}, .caption = QT_TRANSLATE_NOOP("tholex::SettingsDialog", "stop enemy lines by determinism"), .checked = true},
-    {.name = "m_couperdant", .trainerName = "c_couperdant", .kind = Kind::Check, .cell = {Band::Parameters, kFirstEdit, kChecks}, .caption = QT_TRANSLATE_NOOP("tholex::SettingsDialog", "deny loosing plays by determinism")},
-    {.name = "m_ia", .trainerName = "c_ia", .kind = Kind::Check, .cell = {Band::Parameters, kSecondLine, kChecks}, .caption = QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Auxiliary intelligence")},
-    {.name = "m_apprendre", .trainerName = "c_apprendre", .kind = Kind::Check, .cell = {Band::Parameters, kSecondBar, kChecks}, .caption = QT_TRANSLATE_NOOP("tholex::SettingsDialog", "learn")},
+    {.name = "c_m_cgagnant", .trainerName = "c_c_cgagnant", .kind = Kind::Check, .cell = {Band::Parameters, kFirstLine, kChecks, 1, kChecksSpan}, .caption = QT_TRANSLATE_NOOP("tholex::SettingsDialog", "finish lines by determinism")},
+    {.name = "m_antienmiline", .trainerName = "c_antienmiline", .kind = Kind::Check, .cell = {Band::Parameters, kFirstBar, kChecks, 1, kChecksSpan}, .caption = QT_TRANSLATE_NOOP("tholex::SettingsDialog", "stop enemy lines by determinism"), .checked = true},
+    {.name = "m_couperdant", .trainerName = "c_couperdant", .kind = Kind::Check, .cell = {Band::Parameters, kFirstEdit, kChecks, 1, kChecksSpan}, .caption = QT_TRANSLATE_NOOP("tholex::SettingsDialog", "deny loosing plays by determinism")},
+    {.name = "m_ia", .trainerName = "c_ia", .kind = Kind::Check, .cell = {Band::Parameters, kSecondLine, kChecks, 1, kChecksSpan}, .caption = QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Auxiliary intelligence")},
+    {.name = "m_apprendre", .trainerName = "c_apprendre", .kind = Kind::Check, .cell = {Band::Parameters, kSecondBar, kChecks, 1, kChecksSpan}, .caption = QT_TRANSLATE_NOOP("tholex::SettingsDialog", "learn")},
+    {.kind = Kind::Label, .cell = {Band::Parameters, kSecondEdit, kChecks}, .caption = QT_TRANSLATE_NOOP("tholex::SettingsDialog", "look ahead"), .ink = Ink::Navy},
+    {.name = "cur_prof_mac", .trainerName = "cur_prof_cli", .kind = Kind::HorizontalBar, .cell = {Band::Parameters, kSecondEdit, kLookAheadBar}, .low = 0, .high = kMaxLookAhead, .pageStep = 2},
+    {.name = "v_prof_mac", .trainerName = "v_prof_cli", .kind = Kind::Edit, .cell = {Band::Parameters, kSecondEdit, kLookAheadEdit}, .caption = "0"},
     {.kind = Kind::Label, .cell = {Band::File, 0, 0}, .caption = QT_TRANSLATE_NOOP("tholex::SettingsDialog", "experience :")},
     {.name = "fichier_exp_mac", .trainerName = "fichier_exp_cli", .kind = Kind::PathLabel, .cell = {Band::File, 0, 1}, .caption = "defaut", .ink = Ink::Side},
     {.name = "Buttonnewexp_m", .trainerName = "Buttonnewexp_c", .kind = Kind::Button, .cell = {Band::Commands, 0, 0}, .caption = QT_TRANSLATE_NOOP("tholex::SettingsDialog", "new"), .minimumWidth = 72},
@@ -477,6 +489,7 @@ void SettingsDialog::BuildControls() {
         bands->setSpacing(2);
         QGridLayout* parameters = BandGrid(6, 2);
         parameters->setColumnStretch(kThresholdUnit, 1);
+        parameters->setColumnStretch(kLookAheadBar, 1);
         parameters->setRowStretch(kSideRoom, 1);
         QGridLayout* file = BandGrid(4, 0);
         file->setColumnStretch(1, 1);
@@ -520,6 +533,8 @@ void SettingsDialog::BuildControls() {
         c.vTent = Named<QLineEdit>(*this, pick("v_tent_mac", "v_tent_cli"));
         c.vForce = Named<QLineEdit>(*this, pick("v_force_mac", "v_force_cli"));
         c.vBridexp = Named<QLineEdit>(*this, pick("v_bridexp_mac", "v_bridexp_cli"));
+        c.prof = Named<QSlider>(*this, pick("cur_prof_mac", "cur_prof_cli"));
+        c.vProf = Named<QLineEdit>(*this, pick("v_prof_mac", "v_prof_cli"));
         c.gagnant = Named<QCheckBox>(*this, pick("c_m_cgagnant", "c_c_cgagnant"));
         c.antiLines = Named<QCheckBox>(*this, pick("m_antienmiline", "c_antienmiline"));
         c.couperdant = Named<QCheckBox>(*this, pick("m_couperdant", "c_couperdant"));
@@ -574,6 +589,9 @@ void SettingsDialog::ConnectRules() {
         {"cur_bridexp_mac", "cur_bridexp_cli",
          shows(&SideControls::bridexp, &SideControls::vBridexp, [](int p) { return p; })},
         {"v_bridexp_mac", "v_bridexp_cli", onSide(&SettingsDialog::ImprovisationTyped)},
+        {"cur_prof_mac", "cur_prof_cli",
+         shows(&SideControls::prof, &SideControls::vProf, [](int p) { return p; })},
+        {"v_prof_mac", "v_prof_cli", onSide(&SettingsDialog::LookAheadTyped)},
         {"m_couperdant", "c_couperdant", onSide(&SettingsDialog::DenyLosingToggled)},
         {"Buttonnewexp_m", "Buttonnewexp_c", onSide(&SettingsDialog::NewExperience)},
         {"ButtonSauvexp_m", "ButtonSauvexp_c", onSide(&SettingsDialog::SaveSideExperience)},
@@ -642,6 +660,22 @@ void SettingsDialog::ImprovisationTyped(Side side) {
     c.bridexp->setValue(static_cast<int>(value));
 }
 
+void SettingsDialog::LookAheadTyped(Side side) {
+    SideControls& c = ControlsOf(side);
+    std::int64_t value = LeadingInteger(c.vProf->text());
+    // A value out of range shows the end it is taken as, so that the edit
+    // never claims a depth the side will not get.
+    if (value < 0) {
+        value = 0;
+        c.vProf->setText(QStringLiteral("0"));
+    }
+    if (value > kMaxLookAhead) {
+        value = kMaxLookAhead;
+        c.vProf->setText(QString::number(kMaxLookAhead));
+    }
+    c.prof->setValue(static_cast<int>(value));
+}
+
 void SettingsDialog::DenyLosingToggled(Side side) {
     SideControls& c = ControlsOf(side);
     if (c.couperdant->isChecked()) {
@@ -702,6 +736,8 @@ void SettingsDialog::ShowSide(Side side) {
     c.vTent->setText(QString::number(c.tent->value()));
     c.echec->setValue(p.maxratio);
     c.vEchec->setText(QString::number(c.echec->value() * 10));
+    c.prof->setValue(p.profondeur);
+    c.vProf->setText(QString::number(c.prof->value()));
 
     // The deny box before the auxiliary box: its rule may uncheck and disable
     // the auxiliary box, which then takes its own stored state.
@@ -720,6 +756,7 @@ void SettingsDialog::ApplySide(Side side) {
     p.mincoup = c.tent->value();
     p.improvisation = c.bridexp->value();
     p.filtrechoix = c.force->value();
+    p.profondeur = c.prof->value();
     // A checked box counts also while it is disabled.
     p.massacre = c.gagnant->isChecked() ? 1 : 0;
     p.apprentissage = c.apprendre->isChecked() ? 1 : 0;

@@ -24,10 +24,10 @@ enum class SideId : std::uint8_t;
 class UserPrompts;
 struct FileDialogSpec;
 
-// The settings dialog "Reglages": both sides' nine parameters, who starts and
-// the temporisation, the experience-file and preset commands and the way to
-// the skins dialog. It is modeless, created once after the main window and
-// kept for the whole run.
+// The settings dialog "Reglages": both sides' nine parameters and their
+// look-ahead, who starts and the temporisation, the experience-file and
+// preset commands and the way to the skins dialog. It is modeless, created once after the main
+// window and kept for the whole run.
 //
 // The dialog works on copies: its controls reach the sides and the options
 // only in ApplySide and ApplySettings ("&OK", the save commands). Every change
@@ -106,10 +106,12 @@ class SettingsDialog : public QDialog {
         QSlider* tent = nullptr;     // "retries": mincoup
         QSlider* force = nullptr;    // "Force": filtrechoix, top 1, bottom 7
         QSlider* bridexp = nullptr;  // "inovation": improvisation
+        QSlider* prof = nullptr;     // "look ahead": profondeur, 0 at the top
         QLineEdit* vEchec = nullptr;
         QLineEdit* vTent = nullptr;
         QLineEdit* vForce = nullptr;
         QLineEdit* vBridexp = nullptr;
+        QLineEdit* vProf = nullptr;
         QCheckBox* gagnant = nullptr;     // massacre
         QCheckBox* antiLines = nullptr;   // anti_enemi_lines
         QCheckBox* couperdant = nullptr;  // antiperdant
@@ -126,6 +128,7 @@ class SettingsDialog : public QDialog {
     void TemporisationMoved();
     void TemporisationTyped();
     void ImprovisationTyped(Side side);
+    void LookAheadTyped(Side side);
     void DenyLosingToggled(Side side);
 
     // The save-as sequence shared by "save as" and "new" (which resets the

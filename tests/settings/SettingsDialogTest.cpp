@@ -100,6 +100,14 @@ class SettingsDialogTest : public QObject {
     void sideParametersRoundTrip();
     void barsRespondToTheKeyboard();
     void forceEditIsNeverRead();
+    void lookAheadShownAndApplied_data();
+    void lookAheadShownAndApplied();
+    void lookAheadEditRule_data();
+    void lookAheadEditRule();
+    void lookAheadByKeys_data();
+    void lookAheadByKeys();
+    void lookAheadByMouseAndTyping();
+    void lookAheadChangeEmptiesTheHistories();
     void inovationEditRule_data();
     void inovationEditRule();
     void inovationEditTyped();
@@ -126,6 +134,7 @@ class SettingsDialogTest : public QObject {
     void loadCancelled();
     void trainerSaveTouchesOnlyTheTrainer();
     void savePreset();
+    void savePresetWithTheLookAhead();
     void savePresetAs_data();
     void savePresetAs();
     void loadPreset();
@@ -245,11 +254,13 @@ void SettingsDialogTest::controlsFitAtTheirWidestValues() {
         p.mincoup = 10;
         p.improvisation = 10;
         p.filtrechoix = 1;
+        p.profondeur = tholex::kMaxLookAhead;
         tholex::SetParameters(PlayerOf(side), p);
     }
     ShowAndActivate();
     QCOMPARE(Edit(QStringLiteral("v_temp"))->text(), QStringLiteral("1000"));
     QCOMPARE(Edit(QStringLiteral("v_echec_cli"))->text(), QStringLiteral("100"));
+    QCOMPARE(Edit(QStringLiteral("v_prof_mac"))->text(), QString::number(tholex::kMaxLookAhead));
     const QStringList faults = tholex::testing::LayoutFaults(Dialog());
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
 }
@@ -447,6 +458,208 @@ void SettingsDialogTest::forceEditIsNeverRead() {
     // The next showing of the side writes the edit again, the bar unmoved.
     Dialog().ShowSide(Side::Machine);
     QCOMPARE(edit->text(), QStringLiteral("1"));
+}
+
+// --- Look-ahead ---
+
+void SettingsDialogTest::lookAheadShownAndApplied_data() {
+    QTest::addColumn<QString>("suffix");
+    QTest::addColumn<int>("stored");
+    QTest::addColumn<int>("shown");  // and applied back
+    for (const QString& suffix : {QStringLiteral("mac"), QStringLiteral("cli")}) {
+        const auto row = [&](const char* label) -> QTestData& {
+            return QTest::newRow(qPrintable(suffix + QLatin1Char(' ') + QLatin1String(label)));
+        };
+        row("none") << suffix << 0 << 0;
+        row("some") << suffix << 5 << 5;
+        row("deepest") << suffix << int(tholex::kMaxLookAhead) << int(tholex::kMaxLookAhead);
+        // A preset's value beyond the range is shown and applied as its end.
+        row("deeper than the deepest") << suffix << 40 << int(tholex::kMaxLookAhead);
+        row("below none") << suffix << -3 << 0;
+    }
+}
+
+void SettingsDialogTest::lookAheadShownAndApplied() {
+    QFETCH(QString, suffix);
+    QFETCH(int, stored);
+    QFETCH(int, shown);
+
+    const Side side = suffix == QLatin1String("mac") ? Side::Machine : Side::Trainer;
+    const Side other = side == Side::Machine ? Side::Trainer : Side::Machine;
+    PlayerOf(side).parameters.profondeur = stored;
+    PlayerOf(other).parameters.profondeur = 7;
+    Dialog().LoadControls();
+    QCOMPARE(Bar(QStringLiteral("cur_prof_") + suffix)->value(), shown);
+    QCOMPARE(Edit(QStringLiteral("v_prof_") + suffix)->text(), QString::number(shown));
+    QCOMPARE(Dialog().ParameterSnapshot(side).profondeur, stored);
+
+    // The nine stay as they were: the look-ahead travels beside them.
+    const PlayerParameters before = tholex::GetParameters(PlayerOf(side));
+    Dialog().ApplySide(side);
+    PlayerParameters expected = before;
+    expected.profondeur = shown;
+    QCOMPARE(tholex::GetParameters(PlayerOf(side)), expected);
+    QCOMPARE(Dialog().ParameterSnapshot(side), expected);
+    QCOMPARE(PlayerOf(other).parameters.profondeur, 7);
+}
+
+void SettingsDialogTest::lookAheadEditRule_data() {
+    QTest::addColumn<QString>("suffix");
+    QTest::addColumn<int>("barBefore");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<int>("bar");
+
+    const QString deepest = QString::number(tholex::kMaxLookAhead);
+    for (const QString& suffix : {QStringLiteral("mac"), QStringLiteral("cli")}) {
+        const auto row = [&](const char* label) -> QTestData& {
+            return QTest::newRow(qPrintable(suffix + QLatin1Char(' ') + QLatin1String(label)));
+        };
+        row("in range") << suffix << 0 << "6"
+                        << "6" << 6;
+        row("the deepest") << suffix << 0 << deepest << deepest << int(tholex::kMaxLookAhead);
+        row("above the range") << suffix << 3 << "15" << deepest << int(tholex::kMaxLookAhead);
+        row("below the range") << suffix << 3 << "-4"
+                               << "0" << 0;
+        row("not a number, bar moves") << suffix << 3 << "abc"
+                                       << "0" << 0;
+        row("not a number, bar at 0") << suffix << 0 << "abc"
+                                      << "abc" << 0;
+        row("blanks, sign and a tail") << suffix << 0 << " +4 plies"
+                                       << "4" << 4;
+        row("huge") << suffix << 0 << "99999999999999999999" << deepest
+                    << int(tholex::kMaxLookAhead);
+    }
+}
+
+void SettingsDialogTest::lookAheadEditRule() {
+    QFETCH(QString, suffix);
+    QFETCH(int, barBefore);
+    QFETCH(QString, text);
+    QFETCH(QString, shown);
+    QFETCH(int, bar);
+
+    Bar(QStringLiteral("cur_prof_") + suffix)->setValue(barBefore);
+    QCOMPARE(Edit(QStringLiteral("v_prof_") + suffix)->text(), QString::number(barBefore));
+    Edit(QStringLiteral("v_prof_") + suffix)->setText(text);
+    QCOMPARE(Edit(QStringLiteral("v_prof_") + suffix)->text(), shown);
+    QCOMPARE(Bar(QStringLiteral("cur_prof_") + suffix)->value(), bar);
+    // The side itself waits for an apply step.
+    const Side side = suffix == QLatin1String("mac") ? Side::Machine : Side::Trainer;
+    QCOMPARE(PlayerOf(side).parameters.profondeur, 0);
+}
+
+void SettingsDialogTest::lookAheadByKeys_data() {
+    QTest::addColumn<QString>("suffix");
+    QTest::addColumn<int>("before");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("after");
+    for (const QString& suffix : {QStringLiteral("mac"), QStringLiteral("cli")}) {
+        const auto row = [&](const char* label) -> QTestData& {
+            return QTest::newRow(qPrintable(suffix + QLatin1Char(' ') + QLatin1String(label)));
+        };
+        row("right arrow") << suffix << 4 << int(Qt::Key_Right) << 5;
+        row("left arrow") << suffix << 4 << int(Qt::Key_Left) << 3;
+        row("left arrow at none") << suffix << 0 << int(Qt::Key_Left) << 0;
+        row("page up") << suffix << 4 << int(Qt::Key_PageUp) << 6;
+        row("end") << suffix << 4 << int(Qt::Key_End) << int(tholex::kMaxLookAhead);
+        row("home") << suffix << 4 << int(Qt::Key_Home) << 0;
+        row("right arrow at the deepest") << suffix << int(tholex::kMaxLookAhead)
+                                          << int(Qt::Key_Right) << int(tholex::kMaxLookAhead);
+    }
+}
+
+void SettingsDialogTest::lookAheadByKeys() {
+    QFETCH(QString, suffix);
+    QFETCH(int, before);
+    QFETCH(int, key);
+    QFETCH(int, after);
+
+    ShowAndActivate();
+    QSlider* bar = Bar(QStringLiteral("cur_prof_") + suffix);
+    bar->setValue(before);
+    bar->setFocus();
+    QTest::keyClick(bar, static_cast<Qt::Key>(key));
+    QCOMPARE(bar->value(), after);
+    QCOMPARE(Edit(QStringLiteral("v_prof_") + suffix)->text(), QString::number(after));
+
+    Click(QStringLiteral("ButtonValidate"));
+    const Side side = suffix == QLatin1String("mac") ? Side::Machine : Side::Trainer;
+    QCOMPARE(PlayerOf(side).parameters.profondeur, after);
+}
+
+// The person drags the handle to the deepest end, then types a depth into
+// the edit; "&OK" gives the side the typed depth and the other side nothing.
+void SettingsDialogTest::lookAheadByMouseAndTyping() {
+    ShowAndActivate();
+    QSlider* bar = Bar(QStringLiteral("cur_prof_cli"));
+    QLineEdit* edit = Edit(QStringLiteral("v_prof_cli"));
+    QVERIFY(bar->isVisible());
+    QVERIFY(edit->isEnabled());
+    // The handle stands at the left end at 0.
+    const QPoint handle(4, bar->height() / 2);
+    QTest::mousePress(bar, Qt::LeftButton, {}, handle);
+    QTest::mouseMove(bar, QPoint(bar->width() / 2, bar->height() / 2));
+    QVERIFY(bar->value() > 0);
+    QVERIFY(bar->value() < tholex::kMaxLookAhead);
+    QTest::mouseMove(bar, QPoint(bar->width() + 30, bar->height() / 2));
+    QTest::mouseRelease(bar, Qt::LeftButton, {}, QPoint(bar->width() + 30, bar->height() / 2));
+    QCOMPARE(bar->value(), tholex::kMaxLookAhead);
+    QCOMPARE(edit->text(), QString::number(tholex::kMaxLookAhead));
+
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClicks(edit, QStringLiteral("3"));
+    QCOMPARE(bar->value(), 3);
+    QCOMPARE(edit->text(), QStringLiteral("3"));
+    // Typed past the deepest, the edit shows what the side will get.
+    QTest::keyClicks(edit, QStringLiteral("0"));
+    QCOMPARE(edit->text(), QString::number(tholex::kMaxLookAhead));
+    QCOMPARE(bar->value(), tholex::kMaxLookAhead);
+    edit->selectAll();
+    QTest::keyClicks(edit, QStringLiteral("8"));
+    QCOMPARE(bar->value(), 8);
+
+    // Cancel puts the stored depth back; the next showing has it again.
+    Click(QStringLiteral("ButtonCancel"));
+    QCOMPARE(bar->value(), 0);
+    QCOMPARE(edit->text(), QStringLiteral("0"));
+    ShowAndActivate();
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClicks(edit, QStringLiteral("8"));
+    Click(QStringLiteral("ButtonValidate"));
+    QCOMPARE(game_->State().TrainerSide.parameters.profondeur, 8);
+    QCOMPARE(game_->State().MachineSide.parameters.profondeur, 0);
+}
+
+// A side given another depth plays its next moves from an empty history, as
+// for its other options: "&OK" starts a new game, and once a file command
+// has run the side's own "save" empties that side's histories.
+void SettingsDialogTest::lookAheadChangeEmptiesTheHistories() {
+    tholex::PositionRecord board{};
+    board.cells.fill(' ');
+    ShowAndActivate();
+    RecordOwnMove(game_->MutableSide(tholex::SideId::Machine), board, 3);
+    RecordOpponentMove(game_->MutableSide(tholex::SideId::Machine), board, 2);
+    Bar(QStringLiteral("cur_prof_mac"))->setValue(4);
+    Click(QStringLiteral("ButtonValidate"));
+    QCOMPARE(game_->State().MachineSide.parameters.profondeur, 4);
+    QCOMPARE(game_->State().MachineSide.own_move_count, 0);
+    QCOMPARE(game_->State().MachineSide.opponent_move_count, 0);
+
+    ShowAndActivate();
+    prompts_.fileAnswers = {Path("m")};
+    Click(QStringLiteral("ButtonSauvexp_as_m"));
+    QVERIFY(Dialog().FileCommandDone());
+    RecordOwnMove(game_->MutableSide(tholex::SideId::Machine), board, 3);
+    RecordOwnMove(game_->MutableSide(tholex::SideId::Trainer), board, 1);
+    Bar(QStringLiteral("cur_prof_mac"))->setValue(6);
+    Click(QStringLiteral("ButtonSauvexp_m"));
+    QCOMPARE(game_->State().MachineSide.parameters.profondeur, 6);
+    QCOMPARE(game_->State().MachineSide.own_move_count, 0);
+    // The other side was not applied: its game goes on.
+    QCOMPARE(game_->State().TrainerSide.own_move_count, 1);
 }
 
 void SettingsDialogTest::inovationEditRule_data() {
@@ -996,6 +1209,34 @@ void SettingsDialogTest::savePreset() {
     QCOMPARE(game_->Config().Temporisation, 120);
     QVERIFY(!Dialog().FileCommandDone());
     QVERIFY(prompts_.fileCalls.empty());
+}
+
+// "save preset" writes a side's look-ahead once it is set, and leaves a
+// level file without the key as it was while neither side looks ahead.
+void SettingsDialogTest::savePresetWithTheLookAhead() {
+    ShowAndActivate();
+    Click(QStringLiteral("QuickSaveConf"));
+    const QByteArray without = Contents(LevelFile());
+    QVERIFY(!without.isEmpty());
+    QVERIFY(!without.contains("profondeur"));
+    Click(QStringLiteral("QuickSaveConf"));
+    QCOMPARE(Contents(LevelFile()), without);
+
+    QLineEdit* edit = Edit(QStringLiteral("v_prof_mac"));
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClicks(edit, QStringLiteral("7"));
+    Click(QStringLiteral("QuickSaveConf"));
+    tholex::IniFile level(Std(LevelFile()));
+    QCOMPARE(level.ReadInteger("O", "profondeur", -1), 7);
+    QCOMPARE(level.ReadString("#", "profondeur", "absent"), std::string("absent"));
+    QCOMPARE(game_->State().MachineSide.parameters.profondeur, 7);
+
+    // Back to none: the key the file now holds says so.
+    Bar(QStringLiteral("cur_prof_mac"))->setValue(0);
+    Click(QStringLiteral("QuickSaveConf"));
+    QCOMPARE(tholex::IniFile(Std(LevelFile())).ReadInteger("O", "profondeur", -1), 0);
+    QCOMPARE(game_->State().MachineSide.parameters.profondeur, 0);
 }
 
 void SettingsDialogTest::savePresetAs_data() {
