@@ -209,10 +209,8 @@ void Game::SetTimerIntervalsFromTemporisation() {
 }
 
 void Game::SaveBothExperiences() {
-    SaveExperience(state_.MachineSide, ExperienceFileName(state_.MachineSide),
-                   view_->ExperienceProgress(ExperienceWork::Saving));
-    SaveExperience(state_.TrainerSide, ExperienceFileName(state_.TrainerSide),
-                   view_->ExperienceProgress(ExperienceWork::Saving));
+    SaveSideExperience(SideId::Machine);
+    SaveSideExperience(SideId::Trainer);
 }
 
 void Game::AutoplayToggled() {
@@ -228,6 +226,9 @@ void Game::AutoplayToggled() {
         StartTimer(TimerId::AutoReset);
         return;
     }
+    // Leaving autoplay is an operation of its own: a save that fails is told
+    // when it ends (or with the operation that left autoplay).
+    const Operation operation(*this);
     StopTimer(TimerId::TrainerMove);
     StopTimer(TimerId::MachineMove);
     SaveBothExperiences();
