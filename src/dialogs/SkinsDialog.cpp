@@ -116,8 +116,7 @@ SkinsDialog::SkinsDialog(Game& game, UserPrompts& prompts, QWidget* parent)
             button = new QPushButton(tr(row.caption), this);
         }
         button->setObjectName(QString::fromLatin1(row.name));
-        button->setAccessibleName(
-            tr(row.accessibleName));
+        button->setAccessibleName(tr(row.accessibleName));
         button->setAccessibleDescription(tr(row.description));
         button->setGeometry(row.place);
         if (row.condensed) {

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "learning/ExperienceBase.h"
 #include "game/Messages.h"
+#include "learning/ExperienceBase.h"
 #include "learning/PositionRecord.h"
 
 namespace tholex {
