@@ -646,7 +646,7 @@ void MainWindow::ShowStatus(const QString& value) {
     info_->setToolTip(value);
     // A screen reader reads the new status out.
     QAccessibleTextUpdateEvent changed(info_, 0, previous, value);
-    QAccessible::updateAccessibility(&changed);
+    accessibilityUpdate(&changed);
 }
 
 void MainWindow::ColumnsEnabledChanged(bool enabled) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAccessible>
 #include <QWidget>
 
 #include <array>
@@ -89,6 +90,15 @@ class MainWindow final : public QWidget, public TableView {
     void ConnectControls();
     void MirrorGameState();
     void ShowStatus(const QString& text);
+
+  public:
+    // Where the status line's accessibility events go: Qt's accessibility
+    // layer, which hands them on only while a platform bridge (a screen
+    // reader) is active. A test puts its own receiver here to see them.
+    static inline void (*accessibilityUpdate)(QAccessibleEvent*) =
+        &QAccessible::updateAccessibility;
+
+  private:
     void ReportPicture(const QString& path);
     void ShowPendingReports();
     // The end of the run, by "&Quit" (quit = true) or by closing the window.

@@ -188,11 +188,14 @@ void AccessibilityTest::statusChangesAreTold() {
     auto* info = table.window->findChild<QPlainTextEdit*>(QStringLiteral("info"));
     SeenEvents().clear();
     SeenTexts().clear();
-    QAccessible::installUpdateHandler(&Record);
-    // The machine's move asks the person to play.
-    QTest::mouseClick(table.window->findChild<QPushButton*>(QStringLiteral("Button2")),
-                      Qt::LeftButton);
-    QAccessible::installUpdateHandler(nullptr);
+    // Qt drops events unless a screen reader's bridge is on, which no test
+    // platform has: the window's events are caught where it sends them.
+    const auto send = tholex::MainWindow::accessibilityUpdate;
+    tholex::MainWindow::accessibilityUpdate = &Record;
+    // The person's token, then the machine's answer asks the person to play
+    // again: the status changes whoever opened the game.
+    QTest::mouseClick(table.window->findChild<QPushButton*>(QStringLiteral("Bt4")), Qt::LeftButton);
+    tholex::MainWindow::accessibilityUpdate = send;
 
     QCOMPARE(info->toPlainText(), QString::fromUtf8("à toi de jouer"));
     // The interface reads the new text.
@@ -202,11 +205,6 @@ void AccessibilityTest::statusChangesAreTold() {
              QString::fromUtf8("à toi de jouer"));
     QCOMPARE(face->text(QAccessible::Name), QStringLiteral("Status"));
 
-    // Qt hands events to the handler only while the platform's
-    // accessibility is on, which the offscreen platform never turns on.
-    if (!QAccessible::isActive()) {
-        QSKIP("the platform's accessibility is off: its events cannot be caught here");
-    }
     bool told = false;
     for (const auto& [object, type] : SeenEvents()) {
         told = told || (object == info &&
