@@ -51,6 +51,10 @@ std::string GlobalFile(const std::string& dir) {
 
 }  // namespace
 
+std::string GlobalFileIn(const std::string& dir) {
+    return GlobalFile(dir);
+}
+
 StoredConfig ReadStoredConfig(const ConfigState& config) {
     StoredConfig stored;
     const std::string dir = CurrentDirectory();
