@@ -9,6 +9,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -435,6 +436,7 @@ SettingsDialog::SettingsDialog(Game& game, UserPrompts& prompts, std::function<v
     setFont(compact);
     BuildControls();
     ConnectRules();
+    for (QLineEdit* edit : findChildren<QLineEdit*>()) edit->installEventFilter(this);
     // The controls take the state the main window has set up.
     LoadControls();
 }
@@ -574,8 +576,7 @@ void SettingsDialog::ConnectRules() {
         {"m_couperdant", "c_couperdant", onSide(&SettingsDialog::DenyLosingToggled)},
         {"Buttonnewexp_m", "Buttonnewexp_c", onSide(&SettingsDialog::NewExperience)},
         {"ButtonSauvexp_m", "ButtonSauvexp_c", onSide(&SettingsDialog::SaveSideExperience)},
-        {"ButtonSauvexp_as_m", "ButtonSauvexp_as_c",
-         onSide(&SettingsDialog::SaveSideExperienceAs)},
+        {"ButtonSauvexp_as_m", "ButtonSauvexp_as_c", onSide(&SettingsDialog::SaveSideExperienceAs)},
         {"Bchargexp_m", "Bchargexp_c", onSide(&SettingsDialog::LoadSideExperience)},
         {"ButtonCancel", "", run(&SettingsDialog::Cancel)},
         {"ButtonValidate", "", run(&SettingsDialog::Accept)},
@@ -589,7 +590,11 @@ void SettingsDialog::ConnectRules() {
             if (auto* bar = qobject_cast<QSlider*>(control)) {
                 connect(bar, &QSlider::valueChanged, this, operation);
             } else if (auto* edit = qobject_cast<QLineEdit*>(control)) {
-                connect(edit, &QLineEdit::textChanged, this, operation);
+                // Keystrokes only show what is typed; the value is taken
+                // when the edit is left or Enter is pressed in it (the key
+                // filter below), so that "400" can be typed digit by digit.
+                connect(edit, &QLineEdit::editingFinished, this, operation);
+                commits_.push_back({edit, operation});
             } else if (auto* box = qobject_cast<QCheckBox*>(control)) {
                 connect(box, &QCheckBox::toggled, this, operation);
             } else {
@@ -602,12 +607,28 @@ void SettingsDialog::ConnectRules() {
 
 // --- Change rules ---
 
+bool SettingsDialog::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+            auto* edit = qobject_cast<QLineEdit*>(watched);
+            if (edit != nullptr && edit->isEnabled() && !edit->isReadOnly()) {
+                // Enter in an edit takes its value and goes no further: it
+                // must not press "&OK" as well.
+                for (const EditCommit& commit : commits_) {
+                    if (commit.edit == edit) commit.operation();
+                }
+                return true;
+            }
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
 void SettingsDialog::TemporisationMoved() {
-    // Any move of the bar ends autoplay at once, whoever moved it.
-    game_.StopTimer(TimerId::TrainerMove);
-    game_.StopTimer(TimerId::MachineMove);
-    game_.StopTimer(TimerId::AutoReset);
-    game_.SetChecked(CheckBox::Autoformation, false);
+    // Any move of the bar ends autoplay at once, whoever moved it; the table
+    // then runs the timers as its boxes say.
+    game_.TemporisationBarMoved();
     vTemp_->setText(QString::number(temporisation_->value()));
 }
 
@@ -662,7 +683,10 @@ const PlayerParameters& SettingsDialog::ParameterSnapshot(Side side) const {
 
 void SettingsDialog::LoadControls() {
     const ConfigState& config = game_.Config();
+    // A value the program writes is taken at once, as the person's would be
+    // on leaving the edit.
     vTemp_->setText(QString::number(config.Temporisation));
+    TemporisationTyped();
     temporisation_->setValue(config.Temporisation);
 
     const int item = std::clamp(config.WhoStarts, -1, 4);

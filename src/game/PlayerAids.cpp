@@ -88,9 +88,9 @@ std::optional<int> Game::ShowHint() {
 void Game::DrawMoveToken(char token, int row, int column) {
     ClearHint();
     markerColumn_ = column;
-    view_->DrawToken(token, row, column,
-                     token == kPersonToken ? config_.PlayerTokenPicture
-                                           : config_.MachineTokenPicture);
+    view_->DrawToken(
+        token, row, column,
+        token == kPersonToken ? config_.PlayerTokenPicture : config_.MachineTokenPicture);
 }
 
 // --- The person's results ---
@@ -106,7 +106,9 @@ void Game::CountIfFinished() {
     const bool line = winner == kPersonToken || winner == kMachineToken;
     if (!line && !BoardFull(state_.Board)) return;
     gameCounted_ = true;
-    if (!keepStatistics_ || !personPlayed_ || autoplayDuringGame_ || Checked(CheckBox::Autoformation)) return;
+    if (!keepStatistics_ || !personPlayed_ || autoplayDuringGame_ ||
+        Checked(CheckBox::Autoformation))
+        return;
     LevelResults& results = statistics_[StatisticsSlot(config_.LevelIndex)];
     std::int32_t& count = winner == kPersonToken    ? results.wins
                           : winner == kMachineToken ? results.losses

@@ -61,7 +61,7 @@ Landing ChooseLanding(const LearningPlayer& side, const PositionRecord& board,
 }  // namespace
 
 Game::Landing Game::LandingFor(const LearningPlayer& side, const PositionRecord& board,
-                              RandomSource& random) {
+                               RandomSource& random) {
     return ChooseLanding(side, board, random);
 }
 
