@@ -359,10 +359,14 @@ MainWindow::MainWindow(Game& game, UserPrompts& prompts, EndProgram endProgram, 
       game_(game),
       prompts_(prompts),
       endProgram_(endProgram ? std::move(endProgram) : [] { QCoreApplication::exit(0); }),
+      pictures_(prompts),
       painter_(kClientSize, QApplication::palette().color(QPalette::Window)) {
     BuildControls();
     ConnectControls();
-    painter_.SetReportCallback([this](const QString& path) { ReportPicture(path); });
+    // Told from the event loop, once the drawing call has returned: the
+    // table is never re-entered from inside a draw, and a failure met before
+    // the window is shown is reported over it.
+    painter_.SetReporter(&pictures_, this);
     MirrorGameState();
     game_.SetView(this);
     game_.Start();
@@ -608,29 +612,6 @@ void MainWindow::ShowDialog(Dialog dialog) {
     window->activateWindow();
 }
 
-// --- Failing pictures ---
-
-void MainWindow::ReportPicture(const QString& path) {
-    // The message box is shown from the event loop, once the drawing call
-    // has returned: the table is never re-entered from inside a draw, and a
-    // failure met before the window is shown is reported over it.
-    pendingReports_.append(path);
-    if (reportScheduled_) return;
-    reportScheduled_ = true;
-    QTimer::singleShot(0, this, &MainWindow::ShowPendingReports);
-}
-
-void MainWindow::ShowPendingReports() {
-    // Reports that arrive while a box is open join this loop, so the boxes
-    // follow one another instead of piling up.
-    while (!pendingReports_.isEmpty() && !ended_) {
-        pendingReports_.removeFirst();
-        prompts_.ShowMessage(this, QString::fromLatin1(kPictureFailureMessage));
-    }
-    pendingReports_.clear();
-    reportScheduled_ = false;
-}
-
 // --- Window events ---
 
 void MainWindow::paintEvent(QPaintEvent*) {
@@ -678,7 +659,7 @@ void MainWindow::EndRun(bool quit) {
     if (ended_) return;
     ended_ = true;
     for (QTimer* timer : timers_) timer->stop();
-    pendingReports_.clear();
+    pictures_.Stop();
     try {
         if (quit) {
             game_.Quit();

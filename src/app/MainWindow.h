@@ -8,6 +8,7 @@
 #include "dialogs/BoardPainter.h"
 #include "game/Game.h"
 #include "game/TableView.h"
+#include "platform/PictureReports.h"
 
 class QButtonGroup;
 class QCheckBox;
@@ -21,9 +22,6 @@ class QTimer;
 namespace tholex {
 
 class UserPrompts;
-
-// The failure message of a picture that cannot be loaded or drawn.
-inline constexpr const char* kPictureFailureMessage = "Ne peut charger ni afficher le bitmap";
 
 // The main window Form1, the game table. It renders the table's state and
 // forwards the person's actions to the Game, which it serves as TableView.
@@ -47,6 +45,9 @@ class MainWindow final : public QWidget, public TableView {
     // The settings dialog, the skins dialog and the About box, created after
     // this window; ShowDialog shows them. Null entries show nothing.
     void SetDialogs(QWidget* settings, QWidget* skins, QWidget* about);
+
+    // The one teller of failing pictures, which the skins dialog shares.
+    PictureReporter& PictureReports() { return pictures_; }
 
     // The drawing surface of the client area, as the window shows it.
     const QImage& BoardSurface() const { return painter_.Surface(); }
@@ -76,8 +77,6 @@ class MainWindow final : public QWidget, public TableView {
     void BuildControls();
     void ConnectControls();
     void MirrorGameState();
-    void ReportPicture(const QString& path);
-    void ShowPendingReports();
     // The end of the run, by "&Quit" (quit = true) or by closing the window.
     void EndRun(bool quit);
     void SyncCheckBoxes();
@@ -85,13 +84,12 @@ class MainWindow final : public QWidget, public TableView {
     Game& game_;
     UserPrompts& prompts_;
     EndProgram endProgram_;
+    PictureReporter pictures_;
     BoardPainter painter_;
     // Set once the run ends: no tick, repaint or click reaches the table
     // after that.
     bool ended_ = false;
     bool watchingExposure_ = false;
-    QStringList pendingReports_;
-    bool reportScheduled_ = false;
 
     std::array<QPushButton*, 7> columns_{};
     std::array<QLabel*, 7> markers_{};

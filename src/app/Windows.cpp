@@ -13,7 +13,11 @@ OtherWindows CreateOtherWindows(Game& game, UserPrompts& prompts, LinkOpener& li
     // The settings dialog's "skins" button only shows the skins dialog.
     windows.settings = new SettingsDialog(
         game, prompts, [&form1] { form1.ShowDialog(Dialog::Skins); }, &form1);
-    windows.skins = new SkinsDialog(game, prompts, &form1);
+    auto* skins = new SkinsDialog(game, prompts, &form1);
+    // One box for one broken picture, whether the board or the preview
+    // met it.
+    skins->UsePictureReporter(form1.PictureReports());
+    windows.skins = skins;
     windows.about = new AboutBox(links, &form1);
     form1.SetDialogs(windows.settings, windows.skins, windows.about);
     return windows;
