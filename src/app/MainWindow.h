@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPixmap>
 #include <QWidget>
 
 #include <array>
@@ -45,6 +46,12 @@ class MainWindow final : public QWidget, public TableView {
     // The settings dialog, the skins dialog and the About box, created after
     // this window; ShowDialog shows them. Null entries show nothing.
     void SetDialogs(QWidget* settings, QWidget* skins, QWidget* about);
+    // The help window that F1 shows; null shows nothing.
+    void SetHelpWindow(QWidget* help) { help_ = help; }
+
+    // The column of the board's cursor, 0..6: the lit column button, where
+    // Space drops a token.
+    int CursorColumn() const { return cursor_; }
 
     // The one teller of failing pictures, which the skins dialog shares.
     PictureReporter& PictureReports() { return pictures_; }
@@ -65,6 +72,8 @@ class MainWindow final : public QWidget, public TableView {
                     const std::string& playerPicture) override;
     void FlashLine(int r1, int c1, int r2, int c2, const std::string& flashPicture) override;
     void ShowDialog(Dialog dialog) override;
+    void ShowColumnMarker(int column) override;
+    void ShowHint(int column) override;
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -72,6 +81,7 @@ class MainWindow final : public QWidget, public TableView {
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
   private:
     void BuildControls();
@@ -80,6 +90,19 @@ class MainWindow final : public QWidget, public TableView {
     // The end of the run, by "&Quit" (quit = true) or by closing the window.
     void EndRun(bool quit);
     void SyncCheckBoxes();
+    // The keys that act on the board whatever has the focus.
+    void ConnectBoardKeys();
+    void MoveCursor(int step);
+    void DropAtCursor();
+    void NewGameByKey();
+    void TakeBack();
+    void Hint();
+    void ShowHelp();
+    void ButtonClick(const QString& name);
+    // The focus goes back to the board, where the cursor's keys act.
+    void FocusBoard();
+    void ShowCursor();
+    void ShowMarkers();
 
     Game& game_;
     UserPrompts& prompts_;
@@ -103,6 +126,12 @@ class MainWindow final : public QWidget, public TableView {
     std::array<QLineEdit*, 5> numbers_{};  // ordi, joueur, scorecli, vecu, vecu2
     QPlainTextEdit* info_ = nullptr;
     std::array<QWidget*, 3> dialogs_{};
+    QWidget* help_ = nullptr;
+    int cursor_ = 3;  // the middle column
+    int lastMarker_ = -1;
+    int hintColumn_ = -1;
+    QPixmap markerPicture_;
+    QPixmap hintPicture_;
 };
 
 }  // namespace tholex

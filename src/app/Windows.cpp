@@ -2,6 +2,7 @@
 
 #include "app/MainWindow.h"
 #include "dialogs/AboutBox.h"
+#include "dialogs/HelpWindow.h"
 #include "dialogs/SettingsDialog.h"
 #include "dialogs/SkinsDialog.h"
 
@@ -20,6 +21,10 @@ OtherWindows CreateOtherWindows(Game& game, UserPrompts& prompts, LinkOpener& li
     windows.skins = skins;
     windows.about = new AboutBox(links, &form1);
     form1.SetDialogs(windows.settings, windows.skins, windows.about);
+    // The help is no window of the table's: F1 shows it.
+    auto* help = new HelpWindow(game, &form1);
+    help->hide();
+    form1.SetHelpWindow(help);
     return windows;
 }
 
