@@ -220,7 +220,8 @@ class Game {
         bool columnsEnabled = true;
         int markerColumn = -1;
     };
-    void RememberBeforePersonToken();
+    // board: the live board as it was before the move touched it.
+    void RememberBeforePersonToken(const PositionRecord& board);
     // Every token drawn by a move goes through here: the marker follows it
     // and the hint is gone.
     void DrawMoveToken(char token, int row, int column);

@@ -16,9 +16,9 @@ namespace tholex {
 
 // --- Take-back ---
 
-void Game::RememberBeforePersonToken() {
+void Game::RememberBeforePersonToken(const PositionRecord& board) {
     TakeBackPoint point;
-    point.board = state_.Board;
+    point.board = board;
     point.machineOwn = state_.MachineSide.own_move_count;
     point.machineOpponent = state_.MachineSide.opponent_move_count;
     point.trainerOwn = state_.TrainerSide.own_move_count;

@@ -71,6 +71,9 @@ void Game::PersonMove(int column) {
     if (!ColumnsEnabled() || column < 0 || column >= kColumns) return;
     PositionRecord& board = state_.Board;
     LearningPlayer& machine = state_.MachineSide;
+    // The landing row's probe already writes the board's column field: a
+    // take-back returns to the board as it was before it.
+    const PositionRecord untouched = board;
     const int row = DropRow(board, column);
     if (row < 0) {
         // A full column: after a game it repeats the result, during a game
@@ -88,7 +91,7 @@ void Game::PersonMove(int column) {
         }
         return;
     }
-    RememberBeforePersonToken();
+    RememberBeforePersonToken(untouched);
     personPlayed_ = true;
     // The trainer records nothing of the person's moves.
     RecordOpponentMove(machine, board, column);
@@ -126,7 +129,7 @@ void Game::SideMove(Mover mover) {
     if (state_.LastWinner == kEmpty && !BoardFull(board)) {
         // The trainer's token is a '#' like the person's: it can be taken
         // back.
-        if (!machine) RememberBeforePersonToken();
+        if (!machine) RememberBeforePersonToken(board);
         DisableColumns();
         const Landing landing = LandingFor(side, board, random_);
         if (landing.row < 0) return;  // unreachable: the board has room

@@ -12,6 +12,7 @@
 #include "TableTestSupport.h"
 #include "config/GlobalConfig.h"
 #include "game/Game.h"
+#include "learning/BoardRules.h"
 #include "platform/IniFile.h"
 
 namespace tholex {
@@ -154,7 +155,7 @@ TEST_F(PlayerAidsTest, HintChangesNothingAndTheSuggestionPlaysIt) {
     ExpectRestored(game, before);
     EXPECT_EQ(game.Random().State(), state) << "the hint drew from a copy";
 
-    const int row = DropRow(GameTestPeer::State(game).Board, *hint);
+    const int row = LandingRow(game.State().Board, *hint);
     game.TrainerMove();
     EXPECT_EQ(game.State().Board.cells[CellIndex(row, *hint)], kPersonToken);
     EXPECT_EQ(game.HintColumn(), -1) << "a token takes the hint away";
