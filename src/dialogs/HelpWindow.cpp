@@ -32,7 +32,8 @@ QString HelpText() {
     };
     heading("The game");
     paragraph(
-        "You play the red tokens against the machine on a board of seven columns and six rows. "
+        "You play against the machine on a board of seven columns and six rows, each with tokens "
+        "of your own colour. "
         "A token drops to the lowest free cell of its column. The first side to line up four "
         "tokens, across, up and down or along a diagonal, wins. A full board without a line is "
         "a draw.");
