@@ -2,15 +2,21 @@
 // given depth and prints the time and the positions visited per second; then
 // the time and the positions of a search of each depth from 7 to 9 from a few
 // midgame positions, the figures by which the depths of the levels are
-// chosen (a move of the strongest level must stay within 100 ms on one core).
+// chosen (a move of the strongest level must stay within 100 ms on one core);
+// then the time and the positions of one move of a side that looks ahead 4 to
+// 12 plies, from the same positions.
 //
 // Usage: tholex_search_bench [DEPTH]   (default 12)
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <string_view>
+#include <vector>
 
+#include "learning/LookAhead.h"
+#include "learning/PositionRecord.h"
 #include "learning/Search.h"
 
 namespace tholex::search {
@@ -121,6 +127,75 @@ void MidgameDepths() {
     }
 }
 
+// The board of a position reached by the moves, for a side to choose on.
+PositionRecord BoardAfter(std::string_view moves) {
+    PositionRecord board = EmptyPosition();
+    char token = kMachineToken;
+    for (const char move : moves) {
+        const int column = move - '0';
+        board.cells[static_cast<std::size_t>(CellIndex(LandingRow(board, column), column))] = token;
+        token = token == kMachineToken ? kPersonToken : kMachineToken;
+    }
+    return board;
+}
+
+// A move of a side that looks ahead D plies, as the table asks for it: from
+// the opening and the midgame positions, with the side's own engine kept from
+// move to move as in a game (one engine per depth, the positions in turn).
+void SideMoves() {
+    std::printf("\n== a side's move with look-ahead D (budget %llu positions, table of %zu)\n",
+                static_cast<unsigned long long>(kLookAheadNodeBudget), kLookAheadTableEntries);
+    std::printf("%6s %8s %12s %12s %14s %14s %8s\n", "depth", "moves", "mean ms", "max ms",
+                "mean positions", "max positions", "shallower");
+    std::vector<std::string_view> positions(std::begin(kMidgame), std::end(kMidgame));
+    for (const std::string_view moves : kTable) {
+        if (moves.size() <= 20) positions.push_back(moves);
+    }
+    for (int depth = 4; depth <= kMaxLookAhead; ++depth) {
+        LearningPlayer side{};
+        InitPlayer(side, 0, 0, "bench.npm");
+        side.parameters.profondeur = depth;
+        side.parameters.anti_enemi_lines = 1;
+        side.parameters.improvisation = -1;
+        LookAhead lookAhead;
+        double totalSeconds = 0;
+        double maxSeconds = 0;
+        std::uint64_t totalNodes = 0;
+        std::uint64_t maxNodes = 0;
+        int moves = 0;
+        int cutOff = 0;
+        for (const std::string_view line : positions) {
+            const PositionRecord board = BoardAfter(line);
+            const char toMove = line.size() % 2 == 0 ? kMachineToken : kPersonToken;
+            side.own_token = toMove;
+            side.enemy_token = toMove == kMachineToken ? kPersonToken : kMachineToken;
+            RandomSource random;
+            random.Seed(1);
+            const auto start = Clock::now();
+            const int column = lookAhead.ChooseColumn(side, board, random);
+            const double seconds = Seconds(start);
+            if (column < 0) continue;
+            ++moves;
+            totalSeconds += seconds;
+            maxSeconds = std::max(maxSeconds, seconds);
+            totalNodes += lookAhead.LastNodes();
+            maxNodes = std::max(maxNodes, lookAhead.LastNodes());
+            // Settled before the depth by a proof, or cut off by the budget.
+            if (lookAhead.LastNodes() > 0 && lookAhead.LastDepth() < depth) ++cutOff;
+        }
+        std::printf("%6d %8d %12.3f %12.3f %14.0f %14llu %8d\n", depth, moves,
+                    1e3 * totalSeconds / moves, 1e3 * maxSeconds,
+                    static_cast<double>(totalNodes) / moves,
+                    static_cast<unsigned long long>(maxNodes), cutOff);
+        std::printf(
+            "RESULT side depth=%d moves=%d mean_ms=%.3f max_ms=%.3f mean_positions=%.0f "
+            "max_positions=%llu shallower=%d\n",
+            depth, moves, 1e3 * totalSeconds / moves, 1e3 * maxSeconds,
+            static_cast<double>(totalNodes) / moves, static_cast<unsigned long long>(maxNodes),
+            cutOff);
+    }
+}
+
 }  // namespace
 }  // namespace tholex::search
 
@@ -132,5 +207,6 @@ int main(int argc, char** argv) {
     }
     tholex::search::SolveTable(depth);
     tholex::search::MidgameDepths();
+    tholex::search::SideMoves();
     return 0;
 }

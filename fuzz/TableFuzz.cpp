@@ -13,6 +13,7 @@
 #include <string>
 
 #include "FuzzSupport.h"
+#include "config/Config.h"
 #include "game/Game.h"
 #include "learning/ExperienceFile.h"
 #include "learning/Learning.h"
@@ -67,11 +68,14 @@ std::string WithoutAvatarKeys(const std::string& preset) {
     return kept;
 }
 
+// The folder of the level a fresh global file selects.
+const std::string kLevelFolder = "skinz/" + std::string(LevelOf(0).folder);
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     fuzz::EnterWorkFolder();
-    std::filesystem::create_directories("skinz/debutant");
+    std::filesystem::create_directories(kLevelFolder);
     return 0;
 }
 
@@ -83,7 +87,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto seed = input.ConsumeIntegral<std::uint32_t>();
     // The level folder's preset names the two experience files.
     fuzz::WriteBytes("tholex.ini", "", 0);
-    fuzz::WriteBytes("skinz/debutant/tholex.ini", preset.data(), preset.size());
+    fuzz::WriteBytes(kLevelFolder + "/tholex.ini", preset.data(), preset.size());
     fuzz::WriteBytes("new.npm", machineFile.data(), machineFile.size());
     fuzz::WriteBytes("new.npc", trainerFile.data(), trainerFile.size());
 

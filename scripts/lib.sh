@@ -21,9 +21,11 @@ need_packages() {
     "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
-# The packages every build needs.
+# The packages every build needs; the translation tools compile the
+# catalogues, and Qt's own catalogues translate the standard buttons.
 BUILD_PACKAGES=(cmake g++ ninja-build pkg-config libgtest-dev libgmock-dev libbenchmark-dev
-                qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev fonts-dejavu-core)
+                qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev fonts-dejavu-core
+                qt6-tools-dev qt6-l10n-tools qt6-translations-l10n)
 
 # What the fuzz targets and the sanitizer builds need beyond the build:
 # clang with libFuzzer and the sanitizer runtimes, and llvm-symbolizer for

@@ -15,7 +15,8 @@ bool Application::notify(QObject* receiver, QEvent* event) {
     } catch (const std::exception& error) {
         prompts_.ShowMessage(activeWindow(), QString::fromStdString(error.what()));
     } catch (...) {
-        prompts_.ShowMessage(activeWindow(), QStringLiteral("Unexpected error"));
+        prompts_.ShowMessage(
+            activeWindow(), QCoreApplication::translate("tholex::Application", "Unexpected error"));
     }
     return false;
 }

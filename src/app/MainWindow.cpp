@@ -22,6 +22,9 @@
 
 #include <algorithm>
 
+#include <cstdio>
+
+#include "app/FileReports.h"
 #include "config/Config.h"
 #include "platform/Bitmap.h"
 #include "platform/IniFile.h"
@@ -117,8 +120,10 @@ enum class Face : std::uint8_t { Inherited, Window, Panel, Serif, ColumnDigit };
 struct ControlRow {
     const char* name;  // the object name, which tests and files know
     Kind kind;
-    QRect place;          // in client coordinates, or in its group for a RadioItem
-    const char* caption;  // UTF-8; none for a level item, whose caption is its level's
+    QRect place;  // in client coordinates, or in its group for a RadioItem
+    // UTF-8, the caption the C locale shows and the source text of the
+    // catalogues; none for a level item, whose caption is its level's.
+    const char* caption;
     Paint text;
     Paint ground;
     Face face;
@@ -139,55 +144,55 @@ constexpr Paint kDesktopGround = Own(0, 128, 128);
 // and the stacking order (a later control lies over an earlier one).
 // clang-format off
 constexpr ControlRow kControls[] = {
-//   name             kind                 place                 caption            text           ground          face
-    {"Bt1",            Kind::ColumnButton,  {8, 432, 64, 25},    "1",               kRedInk,       kColumnGround,  Face::ColumnDigit},
-    {"Bt2",            Kind::ColumnButton,  {80, 432, 64, 25},   "2",               kWhiteInk,     kColumnGround,  Face::ColumnDigit},
-    {"Bt3",            Kind::ColumnButton,  {152, 432, 64, 25},  "3",               kWhiteInk,     kColumnGround,  Face::ColumnDigit},
-    {"Bt4",            Kind::ColumnButton,  {224, 432, 64, 25},  "4",               kWhiteInk,     kColumnGround,  Face::ColumnDigit},
-    {"Bt5",            Kind::ColumnButton,  {296, 432, 64, 25},  "5",               kWhiteInk,     kColumnGround,  Face::ColumnDigit},
-    {"Bt6",            Kind::ColumnButton,  {368, 432, 64, 25},  "6",               kWhiteInk,     kColumnGround,  Face::ColumnDigit},
-    {"Bt7",            Kind::ColumnButton,  {440, 432, 64, 25},  "7",               kWhiteInk,     kColumnGround,  Face::ColumnDigit},
+//   name             kind                 place                 caption                                                    text           ground          face
+    {"Bt1",            Kind::ColumnButton,  {8, 432, 64, 25},    "1",                                                       kRedInk,       kColumnGround,  Face::ColumnDigit},
+    {"Bt2",            Kind::ColumnButton,  {80, 432, 64, 25},   "2",                                                       kWhiteInk,     kColumnGround,  Face::ColumnDigit},
+    {"Bt3",            Kind::ColumnButton,  {152, 432, 64, 25},  "3",                                                       kWhiteInk,     kColumnGround,  Face::ColumnDigit},
+    {"Bt4",            Kind::ColumnButton,  {224, 432, 64, 25},  "4",                                                       kWhiteInk,     kColumnGround,  Face::ColumnDigit},
+    {"Bt5",            Kind::ColumnButton,  {296, 432, 64, 25},  "5",                                                       kWhiteInk,     kColumnGround,  Face::ColumnDigit},
+    {"Bt6",            Kind::ColumnButton,  {368, 432, 64, 25},  "6",                                                       kWhiteInk,     kColumnGround,  Face::ColumnDigit},
+    {"Bt7",            Kind::ColumnButton,  {440, 432, 64, 25},  "7",                                                       kWhiteInk,     kColumnGround,  Face::ColumnDigit},
     // Command buttons keep the desktop's button text colour: white on a
     // button ground would not read.
-    {"Button1",        Kind::CommandButton, {552, 448, 75, 17},  "&Quit",           kDesktopPaint, kKept,          Face::Panel},
-    {"BtRAZ",          Kind::CommandButton, {552, 428, 75, 18},  "&Reset game",     kDesktopPaint, kKept,          Face::Panel},
-    {"Button2",        Kind::CommandButton, {552, 388, 75, 18},  "&machine plays",  kDesktopPaint, kKept,          Face::Panel},
-    {"Button3",        Kind::CommandButton, {552, 368, 75, 18},  "su&ggestion",     kDesktopPaint, kKept,          Face::Panel},
-    {"ButtonReglage",  Kind::CommandButton, {552, 408, 75, 18},  "&Setup",          kDesktopPaint, kKept,          Face::Panel},
-    {"ButtonSkin",     Kind::CommandButton, {552, 348, 75, 18},  "Skins",           kDesktopPaint, kKept,          Face::Panel},
-    {"Button4",        Kind::CommandButton, {552, 5, 75, 17},    "A propos",        kDesktopPaint, kKept,          Face::Panel},
-    {"razscore",       Kind::CommandButton, {549, 136, 75, 18},  "Reset sc&ores ",  kDesktopPaint, kKept,          Face::Panel},
-    {"autoformation",  Kind::CheckBox,      {554, 38, 61, 23},   "autoplay",        kRedInk,       kKept,          Face::Panel},
+    {"Button1",        Kind::CommandButton, {552, 448, 75, 17},  QT_TRANSLATE_NOOP("tholex::MainWindow", "&Quit"),          kDesktopPaint, kKept,          Face::Panel},
+    {"BtRAZ",          Kind::CommandButton, {552, 428, 75, 18},  QT_TRANSLATE_NOOP("tholex::MainWindow", "&Reset game"),    kDesktopPaint, kKept,          Face::Panel},
+    {"Button2",        Kind::CommandButton, {552, 388, 75, 18},  QT_TRANSLATE_NOOP("tholex::MainWindow", "&machine plays"), kDesktopPaint, kKept,          Face::Panel},
+    {"Button3",        Kind::CommandButton, {552, 368, 75, 18},  QT_TRANSLATE_NOOP("tholex::MainWindow", "su&ggestion"),    kDesktopPaint, kKept,          Face::Panel},
+    {"ButtonReglage",  Kind::CommandButton, {552, 408, 75, 18},  QT_TRANSLATE_NOOP("tholex::MainWindow", "&Setup"),         kDesktopPaint, kKept,          Face::Panel},
+    {"ButtonSkin",     Kind::CommandButton, {552, 348, 75, 18},  QT_TRANSLATE_NOOP("tholex::MainWindow", "Skins"),          kDesktopPaint, kKept,          Face::Panel},
+    {"Button4",        Kind::CommandButton, {552, 5, 75, 17},    QT_TRANSLATE_NOOP("tholex::MainWindow", "A propos"),       kDesktopPaint, kKept,          Face::Panel},
+    {"razscore",       Kind::CommandButton, {549, 136, 75, 18},  QT_TRANSLATE_NOOP("tholex::MainWindow", "Reset sc&ores "), kDesktopPaint, kKept,          Face::Panel},
+    {"autoformation",  Kind::CheckBox,      {554, 38, 61, 23},   QT_TRANSLATE_NOOP("tholex::MainWindow", "autoplay"),       kRedInk,       kKept,          Face::Panel},
     // The box is narrower than its caption; the whole caption is in the tip.
-    {"autoraz",        Kind::CheckBox,      {554, 25, 65, 17},   "autoreset game",  kNavyInk,      kKept,          Face::Panel},
-    {"BoxLevel",       Kind::RadioGroup,    {552, 256, 73, 89},  "Level",           kDesktopPaint, kKept,          Face::Panel},
+    {"autoraz",        Kind::CheckBox,      {554, 25, 65, 17},   QT_TRANSLATE_NOOP("tholex::MainWindow", "autoreset game"), kNavyInk,      kKept,          Face::Panel},
+    {"BoxLevel",       Kind::RadioGroup,    {552, 256, 73, 89},  QT_TRANSLATE_NOOP("tholex::MainWindow", "Level"),          kDesktopPaint, kKept,          Face::Panel},
     // Below the group's title, 14 pixels apart.
-    {"BoxLevelItem0",  Kind::RadioItem,     {5, 16, 66, 14},     nullptr,           kKept,         kKept,          Face::Panel},
-    {"BoxLevelItem1",  Kind::RadioItem,     {5, 30, 66, 14},     nullptr,           kKept,         kKept,          Face::Panel},
-    {"BoxLevelItem2",  Kind::RadioItem,     {5, 44, 66, 14},     nullptr,           kKept,         kKept,          Face::Panel},
-    {"BoxLevelItem3",  Kind::RadioItem,     {5, 58, 66, 14},     nullptr,           kKept,         kKept,          Face::Panel},
-    {"BoxLevelItem4",  Kind::RadioItem,     {5, 72, 66, 14},     nullptr,           kKept,         kKept,          Face::Panel},
-    {"ordi",           Kind::NumberBox,     {583, 64, 39, 21},   "",                kBlueInk,      kYellowInk,     Face::Inherited},
-    {"joueur",         Kind::NumberBox,     {583, 88, 39, 21},   "",                kWhiteInk,     kRedInk,        Face::Inherited},
-    {"scorecli",       Kind::NumberBox,     {583, 112, 39, 21},  "",                kWhiteInk,     kBlueInk,       Face::Inherited},
-    {"vecu",           Kind::NumberBox,     {552, 196, 73, 21},  "",                kNavyInk,      kYellowInk,     Face::Inherited},
-    {"vecu2",          Kind::NumberBox,     {552, 232, 73, 21},  "",                kYellowInk,    kBlueInk,       Face::Inherited},
-    {"info",           Kind::Memo,          {552, 155, 73, 22},  "info",            kWhiteInk,     kDesktopGround, Face::Panel},
-    {"Label1",         Kind::Caption,       {533, 69, 0, 0},     "Machine",         kNavyInk,      kKept,          Face::Serif},
-    {"Label2",         Kind::Caption,       {533, 90, 0, 0},     "Player",          kNavyInk,      kKept,          Face::Serif},
-    {"Label3",         Kind::Caption,       {533, 112, 0, 0},    "trainer",         kNavyInk,      kKept,          Face::Serif},
-    {"Label4",         Kind::Caption,       {552, 180, 0, 0},    "machine level",   kNavyInk,      kKept,          Face::Window},
-    {"Label5",         Kind::Caption,       {552, 218, 0, 0},    "trainer level",   kNavyInk,      kKept,          Face::Window},
-    {"Image1",         Kind::Marker,        {31, 7, 37, 23},     "",                kKept,         kKept,          Face::Inherited},
-    {"Image2",         Kind::Marker,        {101, 7, 37, 23},    "",                kKept,         kKept,          Face::Inherited},
-    {"Image3",         Kind::Marker,        {174, 7, 37, 23},    "",                kKept,         kKept,          Face::Inherited},
-    {"Image4",         Kind::Marker,        {246, 7, 37, 23},    "",                kKept,         kKept,          Face::Inherited},
-    {"Image5",         Kind::Marker,        {319, 7, 37, 23},    "",                kKept,         kKept,          Face::Inherited},
-    {"Image6",         Kind::Marker,        {392, 7, 37, 23},    "",                kKept,         kKept,          Face::Inherited},
-    {"Image7",         Kind::Marker,        {462, 7, 37, 23},    "",                kKept,         kKept,          Face::Inherited},
-    {"Timer1",         Kind::Timer,         {},                  "",                kKept,         kKept,          Face::Inherited},
-    {"Timer2",         Kind::Timer,         {},                  "",                kKept,         kKept,          Face::Inherited},
-    {"Timer3",         Kind::Timer,         {},                  "",                kKept,         kKept,          Face::Inherited},
+    {"BoxLevelItem0",  Kind::RadioItem,     {5, 16, 66, 14},     nullptr,                                                   kKept,         kKept,          Face::Panel},
+    {"BoxLevelItem1",  Kind::RadioItem,     {5, 30, 66, 14},     nullptr,                                                   kKept,         kKept,          Face::Panel},
+    {"BoxLevelItem2",  Kind::RadioItem,     {5, 44, 66, 14},     nullptr,                                                   kKept,         kKept,          Face::Panel},
+    {"BoxLevelItem3",  Kind::RadioItem,     {5, 58, 66, 14},     nullptr,                                                   kKept,         kKept,          Face::Panel},
+    {"BoxLevelItem4",  Kind::RadioItem,     {5, 72, 66, 14},     nullptr,                                                   kKept,         kKept,          Face::Panel},
+    {"ordi",           Kind::NumberBox,     {583, 64, 39, 21},   "",                                                        kBlueInk,      kYellowInk,     Face::Inherited},
+    {"joueur",         Kind::NumberBox,     {583, 88, 39, 21},   "",                                                        kWhiteInk,     kRedInk,        Face::Inherited},
+    {"scorecli",       Kind::NumberBox,     {583, 112, 39, 21},  "",                                                        kWhiteInk,     kBlueInk,       Face::Inherited},
+    {"vecu",           Kind::NumberBox,     {552, 196, 73, 21},  "",                                                        kNavyInk,      kYellowInk,     Face::Inherited},
+    {"vecu2",          Kind::NumberBox,     {552, 232, 73, 21},  "",                                                        kYellowInk,    kBlueInk,       Face::Inherited},
+    {"info",           Kind::Memo,          {552, 155, 73, 22},  "info",                                                    kWhiteInk,     kDesktopGround, Face::Panel},
+    {"Label1",         Kind::Caption,       {533, 69, 0, 0},     QT_TRANSLATE_NOOP("tholex::MainWindow", "Machine"),        kNavyInk,      kKept,          Face::Serif},
+    {"Label2",         Kind::Caption,       {533, 90, 0, 0},     QT_TRANSLATE_NOOP("tholex::MainWindow", "Player"),         kNavyInk,      kKept,          Face::Serif},
+    {"Label3",         Kind::Caption,       {533, 112, 0, 0},    QT_TRANSLATE_NOOP("tholex::MainWindow", "trainer"),        kNavyInk,      kKept,          Face::Serif},
+    {"Label4",         Kind::Caption,       {552, 180, 0, 0},    QT_TRANSLATE_NOOP("tholex::MainWindow", "machine level"),  kNavyInk,      kKept,          Face::Window},
+    {"Label5",         Kind::Caption,       {552, 218, 0, 0},    QT_TRANSLATE_NOOP("tholex::MainWindow", "trainer level"),  kNavyInk,      kKept,          Face::Window},
+    {"Image1",         Kind::Marker,        {31, 7, 37, 23},     "",                                                        kKept,         kKept,          Face::Inherited},
+    {"Image2",         Kind::Marker,        {101, 7, 37, 23},    "",                                                        kKept,         kKept,          Face::Inherited},
+    {"Image3",         Kind::Marker,        {174, 7, 37, 23},    "",                                                        kKept,         kKept,          Face::Inherited},
+    {"Image4",         Kind::Marker,        {246, 7, 37, 23},    "",                                                        kKept,         kKept,          Face::Inherited},
+    {"Image5",         Kind::Marker,        {319, 7, 37, 23},    "",                                                        kKept,         kKept,          Face::Inherited},
+    {"Image6",         Kind::Marker,        {392, 7, 37, 23},    "",                                                        kKept,         kKept,          Face::Inherited},
+    {"Image7",         Kind::Marker,        {462, 7, 37, 23},    "",                                                        kKept,         kKept,          Face::Inherited},
+    {"Timer1",         Kind::Timer,         {},                  "",                                                        kKept,         kKept,          Face::Inherited},
+    {"Timer2",         Kind::Timer,         {},                  "",                                                        kKept,         kKept,          Face::Inherited},
+    {"Timer3",         Kind::Timer,         {},                  "",                                                        kKept,         kKept,          Face::Inherited},
 };
 // clang-format on
 
@@ -276,7 +281,8 @@ const QColor kCursorGround(90, 150, 230);
 // face.
 QObject* MakeControl(const ControlRow& row, QWidget* window, QStyle* compact, QGroupBox*& group,
                      const QPixmap& marker) {
-    const QString caption = row.caption != nullptr ? QString::fromUtf8(row.caption) : QString();
+    // The one place a caption of the table is set: in the person's language.
+    const QString caption = row.caption != nullptr ? MainWindow::tr(row.caption) : QString();
     QWidget* widget = nullptr;
     switch (row.kind) {
         case Kind::ColumnButton:
@@ -298,9 +304,9 @@ QObject* MakeControl(const ControlRow& row, QWidget* window, QStyle* compact, QG
             auto* items = group->findChild<QButtonGroup*>(QString(), Qt::FindDirectChildrenOnly);
             const int index = static_cast<int>(items->buttons().size());
             // The level items take their captions from the one level table.
-            const std::string_view level = LevelOf(index).caption;
-            auto* item = new QRadioButton(
-                QString::fromUtf8(level.data(), static_cast<qsizetype>(level.size())), group);
+            const std::string level(LevelOf(index).caption);
+            auto* item =
+                new QRadioButton(QCoreApplication::translate(kLevelContext, level.c_str()), group);
             items->addButton(item, index);
             widget = item;
             break;
@@ -399,7 +405,7 @@ MainWindow::~MainWindow() {
 
 void MainWindow::BuildControls() {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("Tholex x4"));
+    setWindowTitle(tr("Tholex x4"));
     setFixedSize(kClientSize);
     move(196, 219);
     // The window's own font: white, 11 pixels; controls with colours of their
@@ -535,8 +541,9 @@ void MainWindow::ConnectControls() {
 }
 
 void MainWindow::MirrorGameState() {
-    for (TextBox box : {TextBox::Info, TextBox::Ordi, TextBox::Joueur, TextBox::Scorecli,
-                        TextBox::Vecu, TextBox::Vecu2}) {
+    ShowInfo(game_.InfoMessage());
+    for (TextBox box :
+         {TextBox::Ordi, TextBox::Joueur, TextBox::Scorecli, TextBox::Vecu, TextBox::Vecu2}) {
         ShowText(box, game_.Text(box));
     }
     ColumnsEnabledChanged(game_.ColumnsEnabled());
@@ -562,20 +569,30 @@ void MainWindow::SetDialogs(QWidget* settings, QWidget* skins, QWidget* about) {
 
 // --- TableView ---
 
+void MainWindow::ShowInfo(Message message) {
+    const std::string text(TextOf(message));
+    ShowStatus(text.empty() ? QString()
+                            : QCoreApplication::translate(kStatusContext, text.c_str()));
+}
+
 void MainWindow::ShowText(TextBox box, const std::string& text) {
     const QString value = QString::fromStdString(text);
     if (box == TextBox::Info) {
-        // One line in the panel's face when it fits; a longer message takes
-        // two lines in a smaller size, and the tip always holds all of it.
-        const QFont oneLine = PanelFont();
-        const int room = info_->viewport()->width() - 2;
-        info_->setFont(QFontMetrics(oneLine).horizontalAdvance(value) <= room ? oneLine
-                                                                              : PanelFont(10));
-        info_->setPlainText(value);
-        info_->setToolTip(value);
+        ShowStatus(value);
         return;
     }
     numbers_[static_cast<int>(box) - 1]->setText(value);
+}
+
+void MainWindow::ShowStatus(const QString& value) {
+    // One line in the panel's face when it fits; a longer message takes two
+    // lines in a smaller size, and the tip always holds all of it.
+    const QFont oneLine = PanelFont();
+    const int room = info_->viewport()->width() - 2;
+    info_->setFont(QFontMetrics(oneLine).horizontalAdvance(value) <= room ? oneLine
+                                                                          : PanelFont(10));
+    info_->setPlainText(value);
+    info_->setToolTip(value);
 }
 
 void MainWindow::ColumnsEnabledChanged(bool enabled) {
@@ -673,6 +690,16 @@ void MainWindow::ShowDialog(Dialog dialog) {
     window->show();
     window->raise();
     window->activateWindow();
+}
+
+void MainWindow::ReportFileProblems(const std::vector<FileProblem>& problems) {
+    if (problems.empty()) return;
+    if (endingOnSignal_) {
+        std::fputs(FileProblemsLines(problems).c_str(), stderr);
+        std::fflush(stderr);
+        return;
+    }
+    prompts_.ShowMessage(this, FileProblemsMessage(problems));
 }
 
 // --- Window events ---
@@ -835,6 +862,13 @@ void MainWindow::ShowCursor() {
     }
 }
 
+void MainWindow::QuitOnSignal(int signal) {
+    (void)signal;  // every signal that reaches here ends the run the same way
+    if (ended_) return;
+    endingOnSignal_ = true;
+    EndRun(true);
+}
+
 void MainWindow::EndRun(bool quit) {
     if (ended_) return;
     ended_ = true;
@@ -848,7 +882,12 @@ void MainWindow::EndRun(bool quit) {
         }
     } catch (const IniWriteError& error) {
         // The configuration could not be saved; the program still ends.
-        prompts_.ShowMessage(this, QString::fromStdString(error.what()));
+        if (endingOnSignal_) {
+            std::fprintf(stderr, "tholex: %s\n", error.what());
+            std::fflush(stderr);
+        } else {
+            prompts_.ShowMessage(this, QString::fromStdString(error.what()));
+        }
     }
     for (QWidget* dialog : dialogs_) {
         if (dialog != nullptr) dialog->hide();

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <functional>
+#include <vector>
 
 #include "dialogs/BoardPainter.h"
 #include "game/Game.h"
@@ -61,6 +62,7 @@ class MainWindow final : public QWidget, public TableView {
 
     // --- TableView ---
     void ShowText(TextBox box, const std::string& text) override;
+    void ShowInfo(Message message) override;  // in the person's language
     void ColumnsEnabledChanged(bool enabled) override;
     void CheckBoxChanged(CheckBox box, bool checked) override;
     void LevelIndexChanged(int index) override;
@@ -74,6 +76,13 @@ class MainWindow final : public QWidget, public TableView {
     void ShowDialog(Dialog dialog) override;
     void ShowColumnMarker(int column) override;
     void ShowHint(int column) override;
+    // One box for all the files; nothing when the list is empty. While the
+    // run ends on a signal, stderr only: no one may be there to answer.
+    void ReportFileProblems(const std::vector<FileProblem>& problems) override;
+
+    // A signal asks the program to end (SIGTERM at a log-out, SIGHUP, ...):
+    // the run ends as by "&Quit", with what fails told on stderr.
+    void QuitOnSignal(int signal);
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -87,6 +96,7 @@ class MainWindow final : public QWidget, public TableView {
     void BuildControls();
     void ConnectControls();
     void MirrorGameState();
+    void ShowStatus(const QString& text);
     // The end of the run, by "&Quit" (quit = true) or by closing the window.
     void EndRun(bool quit);
     void SyncCheckBoxes();
@@ -112,6 +122,8 @@ class MainWindow final : public QWidget, public TableView {
     // Set once the run ends: no tick, repaint or click reaches the table
     // after that.
     bool ended_ = false;
+    // Set while the run ends on a signal: failures go to stderr, no box.
+    bool endingOnSignal_ = false;
     bool watchingExposure_ = false;
 
     std::array<QPushButton*, 7> columns_{};

@@ -11,8 +11,10 @@ class LinkOpener;
 class MainWindow;
 class UserPrompts;
 
-// The application's title: the caption of its message boxes.
-inline constexpr const char* kApplicationTitle = "tholex puissance 4 de l'inconnu";
+// The application's title: the caption of its message boxes, in the
+// person's language once the catalogue is installed.
+inline constexpr const char* kApplicationTitle =
+    QT_TRANSLATE_NOOP("tholex::Application", "tholex puissance 4 de l'inconnu");
 
 // The three other windows of the program: the settings dialog, the skins
 // dialog and the About box.

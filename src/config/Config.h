@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/CatalogueText.h"
+
 namespace tholex {
 
 // The four pictures of a skin.
@@ -31,6 +33,10 @@ struct ConfigState {
 const std::string& PicturePath(const ConfigState& config, Picture picture);
 std::string& PicturePath(ConfigState& config, Picture picture);
 
+// The context of the level captions in the catalogues: the widgets show a
+// level's caption in the person's language.
+inline constexpr const char* kLevelContext = "Level";
+
 // A level: the caption of its item in the level control and its folder
 // under "skinz", which holds its pictures and its preset "tholex.ini".
 struct Level {
@@ -43,11 +49,11 @@ inline constexpr int kLevelCount = 5;
 // The one table of the levels: the five items of the level control, then
 // "normal", the level of any index that selects no item.
 inline constexpr std::array<Level, kLevelCount + 1> kLevels = {{
-    {"Beginer", "debutant"},
-    {"Easy", "facile"},
-    {"Medium", "moyen"},
-    {"Hard", "difficile"},
-    {"Expert ", "expert"},
+    {CatalogueText("Level", "Beginer"), "debutant"},
+    {CatalogueText("Level", "Easy"), "facile"},
+    {CatalogueText("Level", "Medium"), "moyen"},
+    {CatalogueText("Level", "Hard"), "difficile"},
+    {CatalogueText("Level", "Expert "), "expert"},
     {"", "normal"},
 }};
 

@@ -64,7 +64,7 @@ AboutBox::AboutBox(LinkOpener& opener, QWidget* parent)
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       opener_(opener) {
     setObjectName(QStringLiteral("AboutBox"));
-    setWindowTitle(QStringLiteral("A propos de ce logiciel"));
+    setWindowTitle(tr("A propos de ce logiciel"));
     setModal(false);
     setFixedSize(323, 209);
     // Text sized in pixels (8 points at 96 dpi), like the fixed places of the
@@ -107,7 +107,7 @@ AboutBox::AboutBox(LinkOpener& opener, QWidget* parent)
     const int siteWidth = panel->width() - 2 * 8;
     site->setGeometry(8, 136, siteWidth, site->heightForWidth(siteWidth));
 
-    okButton_ = new QPushButton(QStringLiteral("OK"), this);
+    okButton_ = new QPushButton(tr("OK"), this);
     okButton_->setObjectName(QStringLiteral("OKButton"));
     okButton_->setGeometry(126, 178, 65, 26);
     okButton_->setDefault(true);

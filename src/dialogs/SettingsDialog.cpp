@@ -200,63 +200,63 @@ struct ControlRow {
 
 // clang-format off
 const ControlRow kGameColumn[] = {
-    {.kind = Kind::Heading, .cell = {Band::GameColumn, kGameHeading, 0, 1, 2}, .caption = "Game", .ink = Ink::Navy},
-    {.name = "RadioGroup1", .kind = Kind::RadioGroup, .cell = {Band::GameColumn, kWhoStarts, 0, 1, 2}, .caption = "player starts..."},
-    {.name = "RadioGroup1_0", .kind = Kind::RadioItem, .cell = {Band::Group, 0}, .caption = "always"},
-    {.name = "RadioGroup1_1", .kind = Kind::RadioItem, .cell = {Band::Group, 1}, .caption = "never"},
-    {.name = "RadioGroup1_2", .kind = Kind::RadioItem, .cell = {Band::Group, 2}, .caption = "randomize", .checked = true},
-    {.name = "RadioGroup1_3", .kind = Kind::RadioItem, .cell = {Band::Group, 3}, .caption = "after each victory"},
-    {.name = "RadioGroup1_4", .kind = Kind::RadioItem, .cell = {Band::Group, 4}, .caption = "after each defeat"},
-    {.kind = Kind::Label, .cell = {Band::GameColumn, kTemporisationLine, 0}, .caption = "Temporisation"},
+    {.kind = Kind::Heading, .cell = {Band::GameColumn, kGameHeading, 0, 1, 2}, .caption = QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Game"), .ink = Ink::Navy},
+    {.name = "RadioGroup1", .kind = Kind::RadioGroup, .cell = {Band::GameColumn, kWhoStarts, 0, 1, 2}, .caption = QT_TRANSLATE_NOOP("tholex::SettingsDialog", "player starts...")},
+    {.name = "RadioGroup1_0", .kind = Kind::RadioItem, .cell = {Band::Group, 0}, .caption = QT_TRANSLATE_NOOP("tholex::SettingsDialog", "always")},
+    {.name = "RadioGroup1_1", .kind = Kind::RadioItem, .cell = {Band::Group, 1}, .caption = QT_TRANSLATE_NOOP("tholex::SettingsDialog", "never")},
+    {.name = "RadioGroup1_2", .kind = Kind::RadioItem, .cell = {Band::Group, 2}, .caption = QT_TRANSLATE_NOOP("tholex::SettingsDialog", "randomize"), .checked = true},
+    {.name = "RadioGroup1_3", .kind = Kind::RadioItem, .cell = {Band::Group, 3}, .caption = QT_TRANSLATE_NOOP("tholex::SettingsDialog", "after each victory")},
+    {.name = "RadioGroup1_4", .kind = Kind::RadioItem, .cell = {Band::Group, 4}, .caption = QT_TRANSLATE_NOOP("tholex::SettingsDialog", "after each defeat")},
+    {.kind = Kind::Label, .cell = {Band::GameColumn, kTemporisationLine, 0}, .caption = QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Temporisation")},
     {.name = "v_temp", .kind = Kind::Edit, .cell = {Band::GameColumn, kTemporisationLine, 1, 1, 1, Qt::AlignRight}, .caption = "0"},
     {.name = "temporisation", .kind = Kind::HorizontalBar, .cell = {Band::GameColumn, kTemporisationBar, 0, 1, 2},
      .low = kTemporisationMin, .high = kTemporisationMax, .position = 250, .singleStep = 10, .pageStep = 100, .tickInterval = 25},
-    {.kind = Kind::Label, .cell = {Band::GameColumn, kTemporisationEnds, 0, 1, 1, Qt::AlignLeft}, .caption = "quick"},
-    {.kind = Kind::Label, .cell = {Band::GameColumn, kTemporisationEnds, 1, 1, 1, Qt::AlignRight}, .caption = "slow"},
-    {.name = "ButtonSkins", .kind = Kind::Button, .cell = {Band::GameColumn, kSkins, 0, 1, 2}, .caption = "skins"},
-    {.name = "ButtonchargeConf", .kind = Kind::Button, .cell = {Band::GameColumn, kLoadPreset, 0, 1, 2}, .caption = "load preset"},
-    {.name = "QuickSaveConf", .kind = Kind::Button, .cell = {Band::GameColumn, kSavePreset, 0, 1, 2}, .caption = "save preset"},
-    {.name = "ButtonSaveconf", .kind = Kind::Button, .cell = {Band::GameColumn, kSavePresetAs, 0, 1, 2}, .caption = "save preset as"},
+    {.kind = Kind::Label, .cell = {Band::GameColumn, kTemporisationEnds, 0, 1, 1, Qt::AlignLeft}, .caption = QT_TRANSLATE_NOOP("tholex::SettingsDialog", "quick")},
+    {.kind = Kind::Label, .cell = {Band::GameColumn, kTemporisationEnds, 1, 1, 1, Qt::AlignRight}, .caption = QT_TRANSLATE_NOOP("tholex::SettingsDialog", "slow")},
+    {.name = "ButtonSkins", .kind = Kind::Button, .cell = {Band::GameColumn, kSkins, 0, 1, 2}, .caption = QT_TRANSLATE_NOOP("tholex::SettingsDialog", "skins")},
+    {.name = "ButtonchargeConf", .kind = Kind::Button, .cell = {Band::GameColumn, kLoadPreset, 0, 1, 2}, .caption = QT_TRANSLATE_NOOP("tholex::SettingsDialog", "load preset")},
+    {.name = "QuickSaveConf", .kind = Kind::Button, .cell = {Band::GameColumn, kSavePreset, 0, 1, 2}, .caption = QT_TRANSLATE_NOOP("tholex::SettingsDialog", "save preset")},
+    {.name = "ButtonSaveconf", .kind = Kind::Button, .cell = {Band::GameColumn, kSavePresetAs, 0, 1, 2}, .caption = QT_TRANSLATE_NOOP("tholex::SettingsDialog", "save preset as")},
     {.name = "Labelconf", .kind = Kind::PathLabel, .cell = {Band::GameColumn, kConfigPath, 0, 1, 2}, .caption = "defaut", .ink = Ink::Navy},
 };
 
 const ControlRow kSide[] = {
-    {.kind = Kind::Heading, .cell = {Band::Parameters, kHeading, 0, 1, kChecks}, .caption = "Machine", .trainerCaption = "coach", .ink = Ink::Side},
-    {.kind = Kind::Label, .cell = {Band::Parameters, kFirstLine, kThresholdEdit, 1, kChecks}, .caption = "drop plays that don't match"},
+    {.kind = Kind::Heading, .cell = {Band::Parameters, kHeading, 0, 1, kChecks}, .caption = QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Machine"), .trainerCaption = QT_TRANSLATE_NOOP("tholex::SettingsDialog", "coach"), .ink = Ink::Side},
+    {.kind = Kind::Label, .cell = {Band::Parameters, kFirstLine, kThresholdEdit, 1, kChecks}, .caption = QT_TRANSLATE_NOOP("tholex::SettingsDialog", "drop plays that don't match")},
     {.name = "cur_echec_mac", .trainerName = "cur_echec_cli", .kind = Kind::HorizontalBar, .cell = {Band::Parameters, kFirstBar, kThresholdEdit, 1, 2}, .low = 0, .high = 10},
     {.name = "v_echec_mac", .trainerName = "v_echec_cli", .kind = Kind::Edit, .cell = {Band::Parameters, kFirstEdit, kThresholdEdit}, .caption = "0", .enabled = false},
-    {.kind = Kind::Label, .cell = {Band::Parameters, kFirstEdit, kThresholdUnit}, .caption = "% victorious"},
-    {.kind = Kind::Label, .cell = {Band::Parameters, kSecondLine, kThresholdEdit, 1, 2}, .caption = "at least"},
+    {.kind = Kind::Label, .cell = {Band::Parameters, kFirstEdit, kThresholdUnit}, .caption = QT_TRANSLATE_NOOP("tholex::SettingsDialog", "% victorious")},
+    {.kind = Kind::Label, .cell = {Band::Parameters, kSecondLine, kThresholdEdit, 1, 2}, .caption = QT_TRANSLATE_NOOP("tholex::SettingsDialog", "at least")},
     {.name = "cur_tent_mac", .trainerName = "cur_tent_cli", .kind = Kind::HorizontalBar, .cell = {Band::Parameters, kSecondBar, kThresholdEdit, 1, 2}, .low = 0, .high = 10},
     {.name = "v_tent_mac", .trainerName = "v_tent_cli", .kind = Kind::Edit, .cell = {Band::Parameters, kSecondEdit, kThresholdEdit}, .caption = "0", .enabled = false},
-    {.kind = Kind::Label, .cell = {Band::Parameters, kSecondEdit, kThresholdUnit}, .caption = "retries"},
-    {.kind = Kind::Label, .cell = {Band::Parameters, kFirstBar, kForceBar, 1, 2, Qt::AlignLeft}, .caption = "Force", .ink = Ink::Red, .bold = true},
+    {.kind = Kind::Label, .cell = {Band::Parameters, kSecondEdit, kThresholdUnit}, .caption = QT_TRANSLATE_NOOP("tholex::SettingsDialog", "retries")},
+    {.kind = Kind::Label, .cell = {Band::Parameters, kFirstBar, kForceBar, 1, 2, Qt::AlignLeft}, .caption = QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Force"), .ink = Ink::Red, .bold = true},
     {.name = "cur_force_mac", .trainerName = "cur_force_cli", .kind = Kind::VerticalBar, .cell = {Band::Parameters, kFirstEdit, kForceBar, 3, 1, Qt::AlignHCenter}, .low = 1, .high = 7, .position = 6},
     {.name = "v_force_mac", .trainerName = "v_force_cli", .kind = Kind::Edit, .cell = {Band::Parameters, kSecondEdit, kForceBar, 1, 2, Qt::AlignLeft}, .caption = "2"},
-    {.kind = Kind::Label, .cell = {Band::Parameters, kFirstEdit, kForceEnds, 1, 1, Qt::AlignTop}, .caption = "MAX"},
-    {.kind = Kind::Label, .cell = {Band::Parameters, kSecondBar, kForceEnds, 1, 1, Qt::AlignBottom}, .caption = "MIN"},
-    {.kind = Kind::Label, .cell = {Band::Parameters, kFirstBar, kInovationBar, 1, 2, Qt::AlignLeft}, .caption = "inovation", .ink = Ink::Navy},
+    {.kind = Kind::Label, .cell = {Band::Parameters, kFirstEdit, kForceEnds, 1, 1, Qt::AlignTop}, .caption = QT_TRANSLATE_NOOP("tholex::SettingsDialog", "MAX")},
+    {.kind = Kind::Label, .cell = {Band::Parameters, kSecondBar, kForceEnds, 1, 1, Qt::AlignBottom}, .caption = QT_TRANSLATE_NOOP("tholex::SettingsDialog", "MIN")},
+    {.kind = Kind::Label, .cell = {Band::Parameters, kFirstBar, kInovationBar, 1, 2, Qt::AlignLeft}, .caption = QT_TRANSLATE_NOOP("tholex::SettingsDialog", "inovation"), .ink = Ink::Navy},
     {.name = "cur_bridexp_mac", .trainerName = "cur_bridexp_cli", .kind = Kind::VerticalBar, .cell = {Band::Parameters, kFirstEdit, kInovationBar, 3, 1, Qt::AlignHCenter}, .low = 0, .high = 10, .position = 2},
     {.name = "v_bridexp_mac", .trainerName = "v_bridexp_cli", .kind = Kind::Edit, .cell = {Band::Parameters, kSecondEdit, kInovationBar, 1, 2, Qt::AlignLeft}, .caption = "2"},
-    {.kind = Kind::Label, .cell = {Band::Parameters, kFirstEdit, kInovationEnds, 1, 1, Qt::AlignTop}, .caption = "MIN"},
-    {.kind = Kind::Label, .cell = {Band::Parameters, kSecondBar, kInovationEnds, 1, 1, Qt::AlignBottom}, .caption = "MAX"},
-    {.name = "c_m_cgagnant", .trainerName = "c_c_cgagnant", .kind = Kind::Check, .cell = {Band::Parameters, kFirstLine, kChecks}, .caption = "finish lines by determinism"},
-    {.name = "m_antienmiline", .trainerName = "c_antienmiline", .kind = Kind::Check, .cell = {Band::Parameters, kFirstBar, kChecks}, .caption = "stop enemy lines by determinism", .checked = true},
-    {.name = "m_couperdant", .trainerName = "c_couperdant", .kind = Kind::Check, .cell = {Band::Parameters, kFirstEdit, kChecks}, .caption = "deny loosing plays by determinism"},
-    {.name = "m_ia", .trainerName = "c_ia", .kind = Kind::Check, .cell = {Band::Parameters, kSecondLine, kChecks}, .caption = "Auxiliary intelligence"},
-    {.name = "m_apprendre", .trainerName = "c_apprendre", .kind = Kind::Check, .cell = {Band::Parameters, kSecondBar, kChecks}, .caption = "learn"},
-    {.kind = Kind::Label, .cell = {Band::File, 0, 0}, .caption = "experience :"},
+    {.kind = Kind::Label, .cell = {Band::Parameters, kFirstEdit, kInovationEnds, 1, 1, Qt::AlignTop}, .caption = QT_TRANSLATE_NOOP("tholex::SettingsDialog", "MIN")},
+    {.kind = Kind::Label, .cell = {Band::Parameters, kSecondBar, kInovationEnds, 1, 1, Qt::AlignBottom}, .caption = QT_TRANSLATE_NOOP("tholex::SettingsDialog", "MAX")},
+    {.name = "c_m_cgagnant", .trainerName = "c_c_cgagnant", .kind = Kind::Check, .cell = {Band::Parameters, kFirstLine, kChecks}, .caption = QT_TRANSLATE_NOOP("tholex::SettingsDialog", "finish lines by determinism")},
+    {.name = "m_antienmiline", .trainerName = "c_antienmiline", .kind = Kind::Check, .cell = {Band::Parameters, kFirstBar, kChecks}, .caption = QT_TRANSLATE_NOOP("tholex::SettingsDialog", "stop enemy lines by determinism"), .checked = true},
+    {.name = "m_couperdant", .trainerName = "c_couperdant", .kind = Kind::Check, .cell = {Band::Parameters, kFirstEdit, kChecks}, .caption = QT_TRANSLATE_NOOP("tholex::SettingsDialog", "deny loosing plays by determinism")},
+    {.name = "m_ia", .trainerName = "c_ia", .kind = Kind::Check, .cell = {Band::Parameters, kSecondLine, kChecks}, .caption = QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Auxiliary intelligence")},
+    {.name = "m_apprendre", .trainerName = "c_apprendre", .kind = Kind::Check, .cell = {Band::Parameters, kSecondBar, kChecks}, .caption = QT_TRANSLATE_NOOP("tholex::SettingsDialog", "learn")},
+    {.kind = Kind::Label, .cell = {Band::File, 0, 0}, .caption = QT_TRANSLATE_NOOP("tholex::SettingsDialog", "experience :")},
     {.name = "fichier_exp_mac", .trainerName = "fichier_exp_cli", .kind = Kind::PathLabel, .cell = {Band::File, 0, 1}, .caption = "defaut", .ink = Ink::Side},
-    {.name = "Buttonnewexp_m", .trainerName = "Buttonnewexp_c", .kind = Kind::Button, .cell = {Band::Commands, 0, 0}, .caption = "new", .minimumWidth = 72},
-    {.name = "ButtonSauvexp_m", .trainerName = "ButtonSauvexp_c", .kind = Kind::Button, .cell = {Band::Commands, 0, 1}, .caption = "save", .minimumWidth = 72},
-    {.name = "ButtonSauvexp_as_m", .trainerName = "ButtonSauvexp_as_c", .kind = Kind::Button, .cell = {Band::Commands, 0, 2}, .caption = "save as", .minimumWidth = 72},
-    {.name = "Bchargexp_m", .trainerName = "Bchargexp_c", .kind = Kind::Button, .cell = {Band::Commands, 0, 3}, .caption = "load", .minimumWidth = 72},
+    {.name = "Buttonnewexp_m", .trainerName = "Buttonnewexp_c", .kind = Kind::Button, .cell = {Band::Commands, 0, 0}, .caption = QT_TRANSLATE_NOOP("tholex::SettingsDialog", "new"), .minimumWidth = 72},
+    {.name = "ButtonSauvexp_m", .trainerName = "ButtonSauvexp_c", .kind = Kind::Button, .cell = {Band::Commands, 0, 1}, .caption = QT_TRANSLATE_NOOP("tholex::SettingsDialog", "save"), .minimumWidth = 72},
+    {.name = "ButtonSauvexp_as_m", .trainerName = "ButtonSauvexp_as_c", .kind = Kind::Button, .cell = {Band::Commands, 0, 2}, .caption = QT_TRANSLATE_NOOP("tholex::SettingsDialog", "save as"), .minimumWidth = 72},
+    {.name = "Bchargexp_m", .trainerName = "Bchargexp_c", .kind = Kind::Button, .cell = {Band::Commands, 0, 3}, .caption = QT_TRANSLATE_NOOP("tholex::SettingsDialog", "load"), .minimumWidth = 72},
 };
 
 // Right-aligned under the sides, after a column that takes the room.
 const ControlRow kClosing[] = {
-    {.name = "ButtonCancel", .kind = Kind::Button, .cell = {Band::Closing, 0, 1}, .caption = "&Cancel", .minimumWidth = 88},
-    {.name = "ButtonValidate", .kind = Kind::Button, .cell = {Band::Closing, 0, 2}, .caption = "&OK", .minimumWidth = 88, .isDefault = true},
+    {.name = "ButtonCancel", .kind = Kind::Button, .cell = {Band::Closing, 0, 1}, .caption = QT_TRANSLATE_NOOP("tholex::SettingsDialog", "&Cancel"), .minimumWidth = 88},
+    {.name = "ButtonValidate", .kind = Kind::Button, .cell = {Band::Closing, 0, 2}, .caption = QT_TRANSLATE_NOOP("tholex::SettingsDialog", "&OK"), .minimumWidth = 88, .isDefault = true},
 };
 // clang-format on
 
@@ -297,8 +297,11 @@ QSlider* MakeBar(const ControlRow& row, Qt::Orientation orientation, QWidget* pa
 QWidget* MakeControl(const ControlRow& row, SettingsDialog::Side side, QWidget* parent) {
     const bool trainer = side == SettingsDialog::Side::Trainer;
     const char* name = trainer && row.trainerName[0] != '\0' ? row.trainerName : row.name;
-    const QString caption = QString::fromUtf8(
-        trainer && row.trainerCaption != nullptr ? row.trainerCaption : row.caption);
+    const char* text = trainer && row.trainerCaption != nullptr ? row.trainerCaption : row.caption;
+    // The one place a caption of the tables is set, in the person's
+    // language; an edit's design text and a path are data, shown as they are.
+    const bool words = row.kind != Kind::Edit && row.kind != Kind::PathLabel;
+    const QString caption = words ? SettingsDialog::tr(text) : QString::fromUtf8(text);
     QWidget* widget = nullptr;
     switch (row.kind) {
         case Kind::Heading:
@@ -426,7 +429,7 @@ SettingsDialog::SettingsDialog(Game& game, UserPrompts& prompts, std::function<v
                                QWidget* parent)
     : QDialog(parent), game_(game), prompts_(prompts), showSkins_(std::move(showSkins)) {
     setObjectName(QStringLiteral("Form2"));
-    setWindowTitle(QStringLiteral("Reglages"));
+    setWindowTitle(tr("Reglages"));
     setModal(false);
     setFixedSize(648, 538);
     // The window has a fixed size: its text has a fixed size in pixels too,
@@ -857,7 +860,7 @@ QString SettingsDialog::WithExtension(const QString& name, const QString& extens
 bool SettingsDialog::MayWrite(const QString& path) {
     if (!QFileInfo::exists(path)) return true;
     PromptScope scope(*this);
-    return prompts_.Confirm(this, QStringLiteral("ecraser la base du même nom ?")) == Answer::Yes;
+    return prompts_.Confirm(this, tr("ecraser la base du même nom ?")) == Answer::Yes;
 }
 
 void SettingsDialog::SaveConfigKeepingError() {

@@ -18,6 +18,9 @@ namespace tholex {
 
 namespace {
 
+constexpr const char* kFailureMessage =
+    QT_TRANSLATE_NOOP("tholex::SkinsDialog", "Ne peut charger ni afficher le bitmap");
+
 constexpr int Index(SkinPicture picture) {
     return static_cast<int>(picture);
 }
@@ -36,18 +39,18 @@ bool StorablePath(const std::string& path) {
 // condensed face at the same size.
 struct ButtonRow {
     const char* name;
-    const char* caption;
+    const char* caption;  // UTF-8, the source text of the catalogues
     QRect place;
     bool condensed;
 };
 
 // In the order they are made, which is the tab order.
 constexpr ButtonRow kButtons[] = {
-    {"ButtonJJ", "machine", {16, 80, 49, 17}, true},
-    {"ButtonJR", "player", {88, 80, 49, 17}, true},
-    {"ButtonFlash", "Flash", {168, 80, 49, 17}, true},
-    {"ButtonGrid", "Grid", {8, 408, 49, 17}, true},
-    {"Button1", "OK", {232, 408, 75, 22}, false},
+    {"ButtonJJ", QT_TRANSLATE_NOOP("tholex::SkinsDialog", "machine"), {16, 80, 49, 17}, true},
+    {"ButtonJR", QT_TRANSLATE_NOOP("tholex::SkinsDialog", "player"), {88, 80, 49, 17}, true},
+    {"ButtonFlash", QT_TRANSLATE_NOOP("tholex::SkinsDialog", "Flash"), {168, 80, 49, 17}, true},
+    {"ButtonGrid", QT_TRANSLATE_NOOP("tholex::SkinsDialog", "Grid"), {8, 408, 49, 17}, true},
+    {"Button1", QT_TRANSLATE_NOOP("tholex::SkinsDialog", "OK"), {232, 408, 75, 22}, false},
 };
 
 }  // namespace
@@ -74,7 +77,7 @@ SkinsDialog::SkinsDialog(Game& game, UserPrompts& prompts, QWidget* parent)
       ownReporter_(prompts),
       reporter_(&ownReporter_) {
     setObjectName(QStringLiteral("Form3"));
-    setWindowTitle(QStringLiteral("Skins"));
+    setWindowTitle(tr("Skins"));
     setModal(false);
     resize(327, 474);
     move(256, 105);
@@ -86,7 +89,8 @@ SkinsDialog::SkinsDialog(Game& game, UserPrompts& prompts, QWidget* parent)
     setFont(small);
 
     for (const ButtonRow& row : kButtons) {
-        auto* button = new QPushButton(QString::fromUtf8(row.caption), this);
+        // The one place a caption of the table is set: in the person's language.
+        auto* button = new QPushButton(tr(row.caption), this);
         button->setObjectName(QString::fromLatin1(row.name));
         button->setGeometry(row.place);
         if (row.condensed) {
@@ -177,7 +181,7 @@ void SkinsDialog::Pick(SkinPicture picture) {
     if (chosen.isEmpty()) return;  // cancelled: nothing changes
     const std::string path = chosen.toStdString();
     if (!StorablePath(path)) {
-        prompts_.ShowMessage(this, QString::fromLatin1(kPictureFailureMessage));
+        prompts_.ShowMessage(this, tr(kFailureMessage));
         return;
     }
     // The choice is in force before the picture is tried, so it stays even

@@ -1,5 +1,6 @@
 #include "game/Game.h"
 
+#include <cassert>
 #include <utility>
 
 #include "game/Board.h"
@@ -11,7 +12,7 @@ namespace tholex {
 
 Game::Game(TableView* view) : view_(view != nullptr ? view : &nullView_) {
     // The controls as the main window's layout creates them.
-    texts_[static_cast<int>(TextBox::Info)] = "info";
+    texts_[static_cast<int>(TextBox::Info)] = TextOf(Message::LayoutText);
     texts_[static_cast<int>(TextBox::Ordi)] = "0";
     texts_[static_cast<int>(TextBox::Joueur)] = "0";
     texts_[static_cast<int>(TextBox::Scorecli)] = "0";
@@ -25,6 +26,10 @@ void Game::SetView(TableView* view) {
 
 const LearningPlayer& Game::Side(SideId side) const {
     return side == SideId::Machine ? state_.MachineSide : state_.TrainerSide;
+}
+
+std::uint64_t Game::LastMoveNodes(SideId side) const {
+    return lookAhead_[static_cast<std::size_t>(side)].LastNodes();
 }
 
 LearningPlayer& Game::MutableSide(SideId side) {
@@ -57,10 +62,18 @@ void Game::ForceLevel(std::optional<std::int32_t> levelIndex) {
 // --- Controls ---
 
 void Game::SetText(TextBox box, const std::string& text) {
+    assert(box != TextBox::Info);  // the status line shows messages
     std::string& current = texts_[static_cast<int>(box)];
     if (current == text) return;
     current = text;
     view_->ShowText(box, current);
+}
+
+void Game::SetInfo(Message message) {
+    if (info_ == message) return;
+    info_ = message;
+    texts_[static_cast<int>(TextBox::Info)] = TextOf(message);
+    view_->ShowInfo(message);
 }
 
 void Game::SetChecked(CheckBox box, bool checked) {

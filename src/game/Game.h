@@ -11,6 +11,7 @@
 #include "config/PersonStatistics.h"
 #include "game/TableView.h"
 #include "learning/LearningPlayer.h"
+#include "learning/LookAhead.h"
 #include "learning/PositionRecord.h"
 #include "learning/RandomSource.h"
 
@@ -51,6 +52,9 @@ class Game {
     const ConfigState& Config() const { return config_; }
     const RandomSource& Random() const { return random_; }
     const LearningPlayer& Side(SideId side) const;
+    // Positions the side's look-ahead visited for its last move; 0 when that
+    // move was chosen without search.
+    std::uint64_t LastMoveNodes(SideId side) const;
     // The current directory at start-up: where the file dialogs open.
     const std::string& StartFolder() const { return startFolder_; }
 
@@ -74,7 +78,11 @@ class Game {
 
     // --- Controls of the main window (the table holds their state) ---
 
+    // The text of a box; for the status line, the table's text of its
+    // message.
     const std::string& Text(TextBox box) const { return texts_[static_cast<int>(box)]; }
+    // The message the status line shows.
+    Message InfoMessage() const { return info_; }
     bool ColumnsEnabled() const { return columnsEnabled_; }  // read back from Bt7
     bool Checked(CheckBox box) const { return checked_[static_cast<int>(box)]; }
     // A real change of a box runs its click handler, exactly as a click.
@@ -194,13 +202,26 @@ class Game {
     // The column the side plays on a board with room, drawing from random:
     // the one rule of the machine's and the trainer's moves and of the hint.
     static Landing LandingFor(const LearningPlayer& side, const PositionRecord& board,
-                              RandomSource& random);
+                              RandomSource& random, LookAhead& lookAhead);
+    // The hint's landing when the trainer is to play from the very state the
+    // hint was made in (board, draws, settings); it is used up.
+    std::optional<Landing> TakeHintedLanding(const LearningPlayer& side);
+
+    // The choice a hint made: from what, and with which draws.
+    struct HintedChoice {
+        PositionRecord board;
+        PlayerParameters parameters;
+        std::uint32_t randomBefore = 0;
+        std::uint32_t randomAfter = 0;
+        Landing landing{-1, -1};
+    };
 
     enum class Mover : std::uint8_t { Machine, Trainer };
     // The move of the machine or of the trainer: the two are one sequence
     // with the roles exchanged.
     void SideMove(Mover mover);
-    void SetText(TextBox box, const std::string& text);
+    void SetText(TextBox box, const std::string& text);  // a number box
+    void SetInfo(Message message);
     void SaveBothExperiences();
     void LeaveAutoplay();
     void SetTimerIntervalsFromTemporisation();
@@ -242,10 +263,14 @@ class Game {
     ConfigState config_;
     RandomSource random_;
     std::string startFolder_;
+    // The look-ahead of the machine and of the trainer, in SideId order; each
+    // keeps its engine and table from move to move.
+    std::array<LookAhead, 2> lookAhead_;
 
     TableView* view_;
     NullTableView nullView_;
     std::array<std::string, 6> texts_{};
+    Message info_ = Message::LayoutText;
     bool columnsEnabled_ = true;
     std::array<bool, 2> checked_{};
     int boxLevelIndex_ = 0;
@@ -253,6 +278,7 @@ class Game {
 
     std::vector<TakeBackPoint> takeBack_;
     int hintColumn_ = -1;
+    std::optional<HintedChoice> hinted_;
     int markerColumn_ = -1;
 
     PersonStatistics statistics_{};

@@ -15,7 +15,7 @@ void Game::Start(std::optional<std::uint32_t> seed) {
     if (keepStatistics_) statistics_ = ReadPersonStatistics(GlobalFilePath());
     // The only seeding of the run: every random choice draws from here on.
     random_.Seed(seed ? *seed : static_cast<std::uint32_t>(std::time(nullptr)));
-    SetText(TextBox::Info, "");
+    SetInfo(Message::Empty);
     TakeStartDefaults();
     LoadGlobalConfig();
     // Selecting the stored level runs the level change once when it differs

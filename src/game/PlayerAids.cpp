@@ -1,6 +1,7 @@
 // What the table offers a person beyond the moves: taking a move back, a
 // hint of the trainer's column, and the results kept per level.
 
+#include <cstring>
 #include <limits>
 #include <string>
 
@@ -63,6 +64,7 @@ bool Game::TakeBack() {
 // --- Hint ---
 
 void Game::ClearHint() {
+    hinted_.reset();
     if (hintColumn_ < 0) return;
     hintColumn_ = -1;
     view_->ShowHint(-1);
@@ -74,15 +76,32 @@ std::optional<int> Game::ShowHint() {
         return std::nullopt;
     }
     // A copy: the draws the hint makes are the very draws the trainer's move
-    // will make, and the real source stays where it was.
+    // will make, and the real source stays where it was. A trainer that
+    // looks ahead searches with its own engine, as its move would; that move
+    // then takes this choice rather than search a second time.
     RandomSource copy = random_;
-    const Landing landing = LandingFor(state_.TrainerSide, state_.Board, copy);
+    const Landing landing = LandingFor(state_.TrainerSide, state_.Board, copy,
+                                       lookAhead_[static_cast<std::size_t>(SideId::Trainer)]);
     if (landing.row < 0) return std::nullopt;  // unreachable: the board has room
+    hinted_ = HintedChoice{state_.Board, state_.TrainerSide.parameters, random_.State(),
+                           copy.State(), landing};
     if (hintColumn_ != landing.column) {
         hintColumn_ = landing.column;
         view_->ShowHint(hintColumn_);
     }
     return hintColumn_;
+}
+
+std::optional<Game::Landing> Game::TakeHintedLanding(const LearningPlayer& side) {
+    if (!hinted_) return std::nullopt;
+    const HintedChoice choice = *hinted_;
+    hinted_.reset();
+    const bool same = std::memcmp(&choice.board, &state_.Board, sizeof choice.board) == 0 &&
+                      choice.parameters == side.parameters &&
+                      choice.randomBefore == random_.State();
+    if (!same) return std::nullopt;
+    random_.SetState(choice.randomAfter);
+    return choice.landing;
 }
 
 void Game::DrawMoveToken(char token, int row, int column) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "game/Messages.h"
 #include "learning/PositionRecord.h"
 
 namespace tholex {
@@ -49,7 +50,14 @@ class TableView {
   public:
     virtual ~TableView() = default;
 
+    // A number box (scores, experience counts) shows its number as text.
     virtual void ShowText(TextBox box, const std::string& text) = 0;
+    // The status line shows one of the table's messages. A window shows it
+    // in the person's language; a view that does not translate gets the
+    // table's own text through ShowText.
+    virtual void ShowInfo(Message message) {
+        ShowText(TextBox::Info, std::string(TextOf(message)));
+    }
     virtual void ColumnsEnabledChanged(bool enabled) = 0;
     virtual void CheckBoxChanged(CheckBox box, bool checked) = 0;
     virtual void LevelIndexChanged(int index) = 0;  // -1: no item selected

@@ -9,6 +9,7 @@
 #include "game/TimerIntervals.h"
 #include "learning/BoardRules.h"
 #include "learning/ExperienceFile.h"
+#include "learning/LookAhead.h"
 #include "learning/MoveChoice.h"
 #include "learning/Tactics.h"
 
@@ -38,8 +39,15 @@ int LeftmostPlayableColumn(const PositionRecord& board) {
 // probes the board: the move's own record stores the column played.
 using Landing = Game::Landing;
 
-Landing ChooseLanding(const LearningPlayer& side, const PositionRecord& board,
-                      RandomSource& random) {
+Landing ChooseLanding(const LearningPlayer& side, const PositionRecord& board, RandomSource& random,
+                      LookAhead& lookAhead) {
+    // A side that looks ahead replaces the steps below with the search's
+    // verdicts on them; it always names a column with room.
+    if (LookAheadDepth(side) > 0) {
+        const std::int32_t searched = lookAhead.ChooseColumn(side, board, random);
+        if (searched >= 0) return {searched, LandingRow(board, searched)};
+    }
+    lookAhead.NoteMoveWithoutSearch();
     std::int32_t c = -1;
     if (Massacre(side) != 0) c = FindWinningColumn(static_cast<char>(OwnToken(side)), board);
     if (c < 0 && AntiEnemiLines(side) != 0) {
@@ -61,8 +69,8 @@ Landing ChooseLanding(const LearningPlayer& side, const PositionRecord& board,
 }  // namespace
 
 Game::Landing Game::LandingFor(const LearningPlayer& side, const PositionRecord& board,
-                               RandomSource& random) {
-    return ChooseLanding(side, board, random);
+                               RandomSource& random, LookAhead& lookAhead) {
+    return ChooseLanding(side, board, random, lookAhead);
 }
 
 void Game::PersonMove(int column) {
@@ -81,13 +89,13 @@ void Game::PersonMove(int column) {
         state_.LastWinner = FindWinner(board);
         if (state_.LastWinner == EnemyToken(machine)) {
             DisableColumns();
-            SetText(TextBox::Info, "Tu as gagné!");
+            SetInfo(Message::PersonHasWon);
         } else if (state_.LastWinner == OwnToken(machine)) {
             DisableColumns();
-            SetText(TextBox::Info, "J'ai gagné!");
+            SetInfo(Message::MachineHasWon);
         } else if (BoardFull(board)) {
             DisableColumns();
-            SetText(TextBox::Info, "nous sommes à égalité");
+            SetInfo(Message::DrawOnClick);
         }
         return;
     }
@@ -95,7 +103,7 @@ void Game::PersonMove(int column) {
     personPlayed_ = true;
     // The trainer records nothing of the person's moves.
     RecordOpponentMove(machine, board, column);
-    SetText(TextBox::Info, "");
+    SetInfo(Message::Empty);
     board.cells[CellIndex(row, column)] = kPersonToken;
     DrawMoveToken(kPersonToken, row, column);
     state_.LastWinner = FindWinner(board);
@@ -109,7 +117,7 @@ void Game::PersonMove(int column) {
         DisableColumns();
         ++state_.PersonScore;
         SetText(TextBox::Joueur, std::to_string(state_.PersonScore));
-        SetText(TextBox::Info, "tu as gagné!");
+        SetInfo(Message::PersonWon);
     }
     // A draw made by the person's token is announced by the next request.
 }
@@ -131,7 +139,12 @@ void Game::SideMove(Mover mover) {
         // back.
         if (!machine) RememberBeforePersonToken(board);
         DisableColumns();
-        const Landing landing = LandingFor(side, board, random_);
+        LookAhead& lookAhead =
+            lookAhead_[static_cast<std::size_t>(machine ? SideId::Machine : SideId::Trainer)];
+        // The trainer's move right after a hint plays the hinted column: the
+        // hint made this very choice already, with the same draws.
+        const std::optional<Landing> hinted = machine ? std::nullopt : TakeHintedLanding(side);
+        const Landing landing = hinted ? *hinted : LandingFor(side, board, random_, lookAhead);
         if (landing.row < 0) return;  // unreachable: the board has room
         RecordOwnMove(side, board, landing.column);
         // The other side learns this move only in autoplay, while the timer
@@ -150,12 +163,12 @@ void Game::SideMove(Mover mover) {
             int& score = machine ? state_.MachineScore : state_.TrainerScore;
             ++score;
             SetText(machine ? TextBox::Ordi : TextBox::Scorecli, std::to_string(score));
-            SetText(TextBox::Info, machine ? "j'ai gagné" : "il a gagné");
+            SetInfo(machine ? Message::MachineWon : Message::TrainerWon);
         } else {
             // Also when the token has just filled the board: the next request
             // announces the draw. After the trainer's move the machine does
             // not answer by itself.
-            SetText(TextBox::Info, machine ? "à toi de jouer" : "à moi de jouer");
+            SetInfo(machine ? Message::YourMove : Message::MyMove);
             EnableColumns();
         }
         return;
@@ -165,10 +178,10 @@ void Game::SideMove(Mover mover) {
     state_.LastWinner = FindWinner(board);
     if (state_.LastWinner == kPersonToken || state_.LastWinner == kMachineToken) {
         DisableColumns();
-        SetText(TextBox::Info, state_.LastWinner == kPersonToken ? "Tu as gagné!" : "J'ai gagné!");
+        SetInfo(state_.LastWinner == kPersonToken ? Message::PersonHasWon : Message::MachineHasWon);
     } else if (BoardFull(board)) {
         DisableColumns();
-        SetText(TextBox::Info, "mous sommes à égalitéeu!");
+        SetInfo(Message::DrawOnRequest);
     }
 }
 
@@ -180,7 +193,7 @@ void Game::NewGame() {
     gameCounted_ = false;
     SetText(TextBox::Vecu, std::to_string(ExperienceCount(state_.MachineSide)));
     SetText(TextBox::Vecu2, std::to_string(ExperienceCount(state_.TrainerSide)));
-    SetText(TextBox::Info, "");
+    SetInfo(Message::Empty);
     view_->EraseBoardArea();
     ClearBoard(state_.Board);
     view_->DrawGrid(config_.GridPicture);

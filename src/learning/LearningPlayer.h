@@ -44,6 +44,9 @@ struct LearningPlayer {
     PlayerParameters parameters;
     std::int32_t opponent_move_count = 0;  // 0..21
     std::int32_t own_move_count = 0;       // 0..21
+    // Whether the preset last read held the look-ahead key: a preset that
+    // held it gets it back, so that a side's files without it stay as they are.
+    bool profondeur_read = false;
     ExperienceBase experience;
 };
 

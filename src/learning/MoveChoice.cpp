@@ -5,24 +5,19 @@
 
 namespace tholex {
 
-namespace {
-constexpr int kMaxCandidates = 7;
-}
-
 void SwapRecords(PositionRecord& a, PositionRecord& b) {
     const PositionRecord t = a;
     a = b;
     b = t;
 }
 
-std::int32_t ChooseMove(const LearningPlayer& side, const PositionRecord& board,
-                        RandomSource& random) {
-    // Candidates: the entries learnt in this very position, in base order.
+Candidates OrderedCandidates(const LearningPlayer& side, const PositionRecord& board) {
     // A base built by learning holds at most seven; from a damaged or foreign
     // file only the first seven count, and an entry whose column is not 0..6
     // is no candidate, so the choice never names a column off the board.
-    std::array<PositionRecord, kMaxCandidates> candidates;
-    int n = 0;
+    Candidates found;
+    auto& candidates = found.entries;
+    int& n = found.count;
     side.experience.ForEachAtPosition(board, [&](const PositionRecord& entry) {
         if (entry.column >= 0 && entry.column < kColumns) candidates[n++] = entry;
         return n < kMaxCandidates;
@@ -36,17 +31,31 @@ std::int32_t ChooseMove(const LearningPlayer& side, const PositionRecord& board,
             }
         }
     }
+    return found;
+}
 
-    std::int32_t c = -1;
-    if (n == 1) {
-        c = candidates[0].column;
-    } else if (n >= 2) {
+std::int32_t SelectCandidate(const LearningPlayer& side, const Candidates& candidates,
+                             RandomSource& random) {
+    const int n = candidates.count;
+    if (n == 1) return candidates.entries[0].column;
+    if (n >= 2) {
         int d = n & side.parameters.filtrechoix;
         if (d == 0) d = 1;
-        c = candidates[random.DrawMod(d)].column;
+        return candidates.entries[random.DrawMod(d)].column;
     }
+    return -1;
+}
 
-    if (n < 6 && random.DrawMod(10) <= side.parameters.improvisation) c = random.DrawMod(kColumns);
+bool ImprovisationFires(const LearningPlayer& side, const Candidates& candidates,
+                        RandomSource& random) {
+    return candidates.count < 6 && random.DrawMod(10) <= side.parameters.improvisation;
+}
+
+std::int32_t ChooseMove(const LearningPlayer& side, const PositionRecord& board,
+                        RandomSource& random) {
+    const Candidates candidates = OrderedCandidates(side, board);
+    std::int32_t c = SelectCandidate(side, candidates, random);
+    if (ImprovisationFires(side, candidates, random)) c = random.DrawMod(kColumns);
 
     if (side.parameters.massacre != 0) {
         const std::int32_t f = FindWinningColumn(side.own_token, board);

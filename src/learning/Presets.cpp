@@ -26,6 +26,10 @@ constexpr PresetKey kKeys[] = {
     {"auxiliaire", &PlayerParameters::auxiliaire},
 };
 
+// The look-ahead, beside the nine: a file without it reads as no look-ahead
+// and stays without it until a look-ahead is set.
+constexpr const char* kLookAheadKey = "profondeur";
+
 std::string SectionOf(const LearningPlayer& side) {
     return std::string(1, side.own_token);
 }
@@ -40,6 +44,14 @@ void ReadPreset(LearningPlayer& side, const std::string& path) {
     }
     std::string avatar = ini.ReadString(section, "avatar", side.avatar);
     if (!avatar.empty()) side.avatar = std::move(avatar);
+    // A stored value never holds a line break, so this default tells a
+    // missing key from any stored one. Unlike the nine, a missing key or one
+    // that holds no integer means no look-ahead: a preset without it is the
+    // side as it plays without search, whatever the previous preset said.
+    const std::string kMissing = "\n";
+    side.profondeur_read = ini.ReadString(section, kLookAheadKey, kMissing) != kMissing;
+    side.parameters.profondeur =
+        side.profondeur_read ? ini.ReadInteger(section, kLookAheadKey, 0) : 0;
 }
 
 void WritePreset(const LearningPlayer& side, const std::string& path) {
@@ -57,6 +69,12 @@ void WritePreset(const LearningPlayer& side, IniBatch& ini) {
     }
     ini.WriteString(section, "avatar", side.avatar);
     ini.WriteString(section, "anti_enemi_lines", std::to_string(side.parameters.anti_enemi_lines));
+    // Written when it was read or is set, and also over a value the file
+    // already holds, which would otherwise come back at the next read.
+    if (side.profondeur_read || side.parameters.profondeur != 0 ||
+        ini.HasKey(section, kLookAheadKey)) {
+        ini.WriteInteger(section, kLookAheadKey, side.parameters.profondeur);
+    }
 }
 
 }  // namespace tholex

@@ -376,6 +376,11 @@ void IniBatch::WriteString(const std::string& section, const std::string& key,
     ++accepted_;
 }
 
+bool IniBatch::HasKey(const std::string& section, const std::string& key) const {
+    const auto span = FindSection(file_.lines_, section);
+    return span && FindKey(file_.lines_, *span, key);
+}
+
 void IniBatch::Commit() {
     assert(!committed_ && "a batch is written once");
     committed_ = true;

@@ -110,6 +110,10 @@ class IniBatch {
     void WriteInteger(const std::string& section, const std::string& key, std::int32_t value);
     void WriteString(const std::string& section, const std::string& key, const std::string& value);
 
+    // Whether the key is in the section, as the file and the writes so far
+    // leave it.
+    bool HasKey(const std::string& section, const std::string& key) const;
+
     // A refused write, as kept until Commit.
     struct Refusal {
         std::string section;

@@ -1,5 +1,6 @@
 #include "platform/PictureReports.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QTimer>
 
@@ -54,7 +55,9 @@ void PictureReporter::ShowPending() {
     while (!pending_.empty() && !stopped_) {
         const Pending next = pending_.front();
         pending_.erase(pending_.begin());
-        prompts_.ShowMessage(next.window.data(), QString::fromLatin1(kPictureFailureMessage));
+        prompts_.ShowMessage(
+            next.window.data(),
+            QCoreApplication::translate(kPictureFailureContext, kPictureFailureMessage));
     }
     pending_.clear();
     scheduled_ = false;

@@ -13,8 +13,11 @@ namespace tholex {
 
 class UserPrompts;
 
-// The failure message of a picture that cannot be loaded or drawn.
-inline constexpr const char* kPictureFailureMessage = "Ne peut charger ni afficher le bitmap";
+// The failure message of a picture that cannot be loaded or drawn, in the
+// catalogues under the main window's context, where it was first told.
+inline constexpr const char* kPictureFailureContext = "tholex::MainWindow";
+inline constexpr const char* kPictureFailureMessage =
+    QT_TRANSLATE_NOOP("tholex::MainWindow", "Ne peut charger ni afficher le bitmap");
 
 // Decides which failing pictures to report, so that a person is told about a
 // broken picture without being buried in message boxes: every repaint draws

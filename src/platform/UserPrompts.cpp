@@ -88,7 +88,9 @@ QString DesktopPrompts::OpenPictureName(QWidget* parent, const QString& folder) 
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setNameFilters(
-        {QStringLiteral("Bitmaps (*.bmp *.BMP)"), QStringLiteral("All files (*)")});
+        {QCoreApplication::translate("tholex::UserPrompts", "Bitmaps") +
+             QStringLiteral(" (*.bmp *.BMP)"),
+         QCoreApplication::translate("tholex::UserPrompts", "All files") + QStringLiteral(" (*)")});
     if (!folder.isEmpty()) dialog.setDirectory(folder);
 
     auto* preview = new QLabel(&dialog);
@@ -105,7 +107,7 @@ QString DesktopPrompts::OpenPictureName(QWidget* parent, const QString& folder) 
             const std::optional<QImage> image = LoadTransparentBitmap(path);
             if (!image) {
                 preview->setPixmap({});
-                preview->setText(QObject::tr("no preview"));
+                preview->setText(QCoreApplication::translate("tholex::UserPrompts", "no preview"));
                 return;
             }
             QPixmap pixmap = QPixmap::fromImage(*image);

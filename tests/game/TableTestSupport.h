@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "GameTestPeer.h"
+#include "TempFolder.h"
 #include "game/Board.h"
 #include "game/Game.h"
 #include "game/TableView.h"
@@ -122,33 +123,17 @@ class RecordingView final : public TableView {
 // Runs each test in a fresh temporary folder made current, and removes it.
 class TempFolderTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        previous_ = std::filesystem::current_path();
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "tholex-table-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        folder_ = std::filesystem::canonical(pattern);
-        std::filesystem::current_path(folder_);
-    }
-    void TearDown() override {
-        std::filesystem::current_path(previous_);
-        std::error_code ignored;
-        std::filesystem::remove_all(folder_, ignored);
-    }
-
-    const std::filesystem::path& Folder() const { return folder_; }
-    std::string Path(std::string_view relative) const { return (folder_ / relative).string(); }
+    const std::filesystem::path& Folder() const { return folder_.Path(); }
+    std::string Path(std::string_view relative) const { return folder_.File(relative); }
 
     static void WriteText(const std::filesystem::path& path, const std::string& text) {
-        std::filesystem::create_directories(path.parent_path());
-        std::ofstream(path, std::ios::binary) << text;
+        WriteAllCreatingFolders(path, text);
     }
     static bool Exists(const std::string& path) { return std::filesystem::exists(path); }
     static std::uintmax_t Size(const std::string& path) { return std::filesystem::file_size(path); }
 
   private:
-    std::filesystem::path previous_;
-    std::filesystem::path folder_;
+    CurrentTempFolder folder_{"table"};
 };
 
 // A board from six rows, top row first; '.' is an empty cell.

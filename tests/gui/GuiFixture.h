@@ -10,6 +10,7 @@
 #include <random>
 #include <string>
 
+#include "TempFolder.h"
 #include "platform/Bitmap.h"
 #include "platform/UserPrompts.h"
 
@@ -17,27 +18,14 @@ namespace tholex::testing {
 
 // A fresh folder holding a copy of the generated level folders, made the
 // current directory for the test's lifetime.
-class PlayFolder {
+class PlayFolder : public CurrentTempFolder {
   public:
-    PlayFolder() : previous_(std::filesystem::current_path()) {
-        std::random_device rd;
-        path_ = std::filesystem::temp_directory_path() /
-                ("tholex-gui-" + std::to_string(rd()) + "-" + std::to_string(rd()));
-        std::filesystem::create_directories(path_);
-        std::filesystem::copy(THOLEX_SKINS_DIR, path_ / "skinz",
+    PlayFolder() : CurrentTempFolder("gui") {
+        std::filesystem::copy(THOLEX_SKINS_DIR, Path() / "skinz",
                               std::filesystem::copy_options::recursive);
-        std::filesystem::current_path(path_);
     }
-    ~PlayFolder() {
-        std::error_code ec;
-        std::filesystem::current_path(previous_, ec);
-        std::filesystem::remove_all(path_, ec);
-    }
-    PlayFolder(const PlayFolder&) = delete;
-    PlayFolder& operator=(const PlayFolder&) = delete;
 
-    const std::filesystem::path& path() const { return path_; }
-    std::string File(const std::string& relative) const { return (path_ / relative).string(); }
+    const std::filesystem::path& path() const { return Path(); }
     QString QFile(const std::string& relative) const {
         return QString::fromStdString(File(relative));
     }
@@ -57,10 +45,6 @@ class PlayFolder {
         }
         std::ofstream(path, std::ios::trunc) << out;
     }
-
-  private:
-    std::filesystem::path previous_;
-    std::filesystem::path path_;
 };
 
 // Answers every prompt without a person and keeps what was shown.

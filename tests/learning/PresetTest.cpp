@@ -172,5 +172,85 @@ TEST_F(PresetTest, ReadsTheSideOfItsOwnTokenOnly) {
     EXPECT_EQ(ExperienceFileName(side), "new.npm");
 }
 
+// The look-ahead key: a side reads it beside the nine and writes it back only
+// where it was read or is set, so that a file without it keeps its bytes.
+struct LookAheadCase {
+    const char* name;
+    const char* before;       // the machine's section as the file holds it
+    std::int32_t read;        // the look-ahead after reading
+    std::int32_t set;         // -1: left as read; otherwise set before writing
+    const char* writtenLine;  // the key's line after writing, nullptr: no key
+};
+
+class PresetLookAheadTest : public PresetTest,
+                            public ::testing::WithParamInterface<LookAheadCase> {};
+
+TEST_P(PresetLookAheadTest, ReadAndWrittenBackByItsRule) {
+    const LookAheadCase& c = GetParam();
+    const std::string nine =
+        "[O]\nmaxratio=3\nmincoup=9\nimprovisation=2\nfiltrechoix=7\nmassacre=1\n"
+        "apprentissage=1\nantiperdant=0\nauxiliaire=0\navatar=new.npm\nanti_enemi_lines=0\n";
+    const std::string before = nine + c.before;
+    testing::WriteAll(path, before);
+    LearningPlayer side = Machine();
+    side.parameters.profondeur = 7;  // from an earlier preset: a missing key clears it
+    ReadPreset(side, path);
+    EXPECT_EQ(side.parameters.profondeur, c.read);
+    if (c.set >= 0) side.parameters.profondeur = c.set;
+    WritePreset(side, path);
+    const std::string after = testing::ReadAll(path).value_or("");
+    if (c.writtenLine == nullptr) {
+        EXPECT_EQ(after, before) << "a file without the key keeps its bytes";
+    } else {
+        EXPECT_NE(after.find(std::string("\n") + c.writtenLine + "\n"), std::string::npos) << after;
+        EXPECT_EQ(after.find("profondeur"), after.rfind("profondeur")) << "one key: " << after;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, PresetLookAheadTest,
+    ::testing::Values(
+        LookAheadCase{"AbsentStaysAbsent", "", 0, -1, nullptr},
+        LookAheadCase{"AbsentAndSetToZeroStaysAbsent", "", 0, 0, nullptr},
+        LookAheadCase{"AbsentAndSetIsWritten", "", 0, 6, "profondeur=6"},
+        LookAheadCase{"PresentZeroIsWrittenBack", "profondeur=0\n", 0, -1, "profondeur=0"},
+        LookAheadCase{"PresentIsReadAndWrittenBack", "profondeur=9\n", 9, -1, "profondeur=9"},
+        LookAheadCase{"PresentAndClearedIsWrittenAsZero", "profondeur=9\n", 9, 0, "profondeur=0"},
+        // Stored as read: the clamp applies when the side plays.
+        LookAheadCase{"AboveTheDeepestIsKeptAsStored", "profondeur=40\n", 40, -1, "profondeur=40"},
+        LookAheadCase{"ANonNumberReadsAsNone", "profondeur=deep\n", 0, -1, "profondeur=0"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A value written once is in the file: clearing it later must reach the file
+// too, or the next start would read the old depth back.
+TEST_F(PresetTest, AClearedLookAheadReplacesTheOneWrittenBefore) {
+    LearningPlayer side = Machine();
+    ReadPreset(side, path);  // no file: no key
+    side.parameters.profondeur = 5;
+    WritePreset(side, path);
+    side.parameters.profondeur = 0;
+    WritePreset(side, path);
+    LearningPlayer again = Machine();
+    ReadPreset(again, path);
+    EXPECT_EQ(again.parameters.profondeur, 0);
+    EXPECT_NE(testing::ReadAll(path).value_or("").find("profondeur=0\n"), std::string::npos);
+}
+
+// Each side keeps its own key: the trainer's look-ahead does not reach the
+// machine's section.
+TEST_F(PresetTest, TheLookAheadBelongsToItsSide) {
+    testing::WriteAll(path, "[#]\nprofondeur=4\n[O]\nmaxratio=3\n");
+    LearningPlayer machine = Machine();
+    LearningPlayer trainer{};
+    InitPlayer(trainer, '#', 'O', "new.npc");
+    ReadPreset(machine, path);
+    ReadPreset(trainer, path);
+    EXPECT_EQ(machine.parameters.profondeur, 0);
+    EXPECT_EQ(trainer.parameters.profondeur, 4);
+    WritePreset(machine, path);
+    const std::string text = testing::ReadAll(path).value_or("");
+    EXPECT_EQ(text.find("profondeur"), text.rfind("profondeur")) << text;
+}
+
 }  // namespace
 }  // namespace tholex

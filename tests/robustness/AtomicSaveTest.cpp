@@ -59,9 +59,9 @@ class AtomicExperienceSaveTest : public FolderTest {
   protected:
     void SetUp() override {
         FolderTest::SetUp();
-        path_ = PathOf("machine.npm");
+        path_ = folder_.File("machine.npm");
         previous_ = FileOf(DistinctEntries(3));
-        WriteFile(path_, previous_);
+        WriteAll(path_, previous_);
         InitPlayer(side_, kMachineToken, kPersonToken, path_);
         // More than one write block, so a failure can hit any of them.
         side_.experience.Assign(DistinctEntries(5000));
@@ -80,38 +80,38 @@ TEST_F(AtomicExperienceSaveTest, AFailedSaveKeepsTheOldFileAndTheBase) {
         SCOPED_TRACE(point.name);
         AtomicFileWriter::SetTestHooks({.failAfterBytes = point.limit(size)});
         SaveExperience(side_, path_);
-        EXPECT_EQ(ReadFile(path_), previous_);
-        EXPECT_EQ(Names(), std::set<std::string>{"machine.npm"}) << "temporary left behind";
+        EXPECT_EQ(ReadAll(path_), previous_);
+        EXPECT_EQ(folder_.Names(), std::set<std::string>{"machine.npm"}) << "temporary left behind";
         EXPECT_TRUE(SameEntries(side_.experience.Entries(), inMemory_));
     }
     // The same save without a failure does replace the file.
     AtomicFileWriter::SetTestHooks({});
     SaveExperience(side_, path_);
-    EXPECT_EQ(ReadFile(path_), FileOf(inMemory_));
+    EXPECT_EQ(ReadAll(path_), FileOf(inMemory_));
 }
 
 TEST_F(AtomicExperienceSaveTest, AKillBeforeTheRenameKeepsTheOldFile) {
     KilledBeforeRename([&] { SaveExperience(side_, path_); });
-    EXPECT_EQ(ReadFile(path_), previous_);
+    EXPECT_EQ(ReadAll(path_), previous_);
 
     // The leftover temporary does not hinder the next load or save.
     LoadExperience(side_);
     EXPECT_TRUE(SameEntries(side_.experience.Entries(), DistinctEntries(3)));
     side_.experience.Assign(inMemory_);
     SaveExperience(side_, path_);
-    EXPECT_EQ(ReadFile(path_), FileOf(inMemory_));
+    EXPECT_EQ(ReadAll(path_), FileOf(inMemory_));
 }
 
 class AtomicIniSaveTest : public FolderTest {
   protected:
     void SetUp() override {
         FolderTest::SetUp();
-        path_ = PathOf("tholex.ini");
+        path_ = folder_.File("tholex.ini");
         // A file in another hand: CRLF, a comment, a foreign section.
         previous_ =
             "; level preset\r\n[global]\r\ntemps=400\r\n[O]\r\nmaxratio=5\r\navatar=old.npm\r\n"
             "[other]\r\nkey=value\r\n";
-        WriteFile(path_, previous_);
+        WriteAll(path_, previous_);
         InitPlayer(side_, kMachineToken, kPersonToken, std::string(3000, 'n') + ".npm");
         side_.parameters.maxratio = 8;
     }
@@ -132,8 +132,9 @@ TEST_F(AtomicIniSaveTest, AFailedWriteThrowsAndKeepsTheOldFile) {
             SCOPED_TRACE(std::string(name) + ", " + point.name);
             AtomicFileWriter::SetTestHooks({.failAfterBytes = point.limit(previous_.size())});
             EXPECT_THROW(write(), IniWriteError);
-            EXPECT_EQ(ReadFile(path_), previous_);
-            EXPECT_EQ(Names(), std::set<std::string>{"tholex.ini"}) << "temporary left behind";
+            EXPECT_EQ(ReadAll(path_), previous_);
+            EXPECT_EQ(folder_.Names(), std::set<std::string>{"tholex.ini"})
+                << "temporary left behind";
         }
     }
     AtomicFileWriter::SetTestHooks({});
@@ -144,15 +145,14 @@ TEST_F(AtomicIniSaveTest, AFailedWriteThrowsAndKeepsTheOldFile) {
 
 TEST_F(AtomicIniSaveTest, AKillBeforeTheRenameKeepsTheOldFile) {
     KilledBeforeRename([&] { WritePreset(side_, path_); });
-    EXPECT_EQ(ReadFile(path_), previous_);
+    EXPECT_EQ(ReadAll(path_), previous_);
 }
 
 // The quit's saves of a table: when the disk refuses every write, the quit
 // reports the configuration's failure, and the experience files, the global
 // file and the level preset are all as they were.
 TEST_F(FolderTest, AQuitOnAFailingDiskKeepsEveryFile) {
-    const std::filesystem::path previous = std::filesystem::current_path();
-    std::filesystem::current_path(folder_);
+    const tholex::testing::CurrentFolderGuard current(folder_.Path());
     std::filesystem::create_directories("skinz/moyen");
     const std::pair<std::string, std::string> files[] = {
         {"tholex.ini", "[global]\nniveau=2\nfichier_config=old\n"},
@@ -160,7 +160,7 @@ TEST_F(FolderTest, AQuitOnAFailingDiskKeepsEveryFile) {
         {"new.npm", FileOf(DistinctEntries(7))},
         {"new.npc", FileOf(DistinctEntries(2))},
     };
-    for (const auto& [name, content] : files) WriteFile(name, content);
+    for (const auto& [name, content] : files) WriteAll(name, content);
 
     {
         Game game;
@@ -171,8 +171,7 @@ TEST_F(FolderTest, AQuitOnAFailingDiskKeepsEveryFile) {
         EXPECT_THROW(game.Quit(), IniWriteError);
         AtomicFileWriter::SetTestHooks({});
     }
-    for (const auto& [name, content] : files) EXPECT_EQ(ReadFile(name), content) << name;
-    std::filesystem::current_path(previous);
+    for (const auto& [name, content] : files) EXPECT_EQ(ReadAll(name), content) << name;
 }
 
 }  // namespace

@@ -71,13 +71,13 @@ class DamagedExperienceTest : public FolderTest {
   protected:
     void SetUp() override {
         FolderTest::SetUp();
-        InitPlayer(side_, kMachineToken, kPersonToken, PathOf("side.npm"));
+        InitPlayer(side_, kMachineToken, kPersonToken, folder_.File("side.npm"));
         current_ = DistinctEntries(4);
         side_.experience.Assign(current_);
     }
 
     void Load(const std::string& bytes) {
-        WriteFile(side_.avatar, bytes);
+        WriteAll(side_.avatar, bytes);
         LoadExperience(side_);
     }
 
@@ -172,19 +172,19 @@ TEST_F(DamagedExperienceTest, AColumnOffTheBoardIsNeverChosen) {
 }
 
 TEST_F(DamagedExperienceTest, AFileThatCannotBeReadKeepsTheBase) {
-    const std::string fifo = PathOf("pipe.npm");
+    const std::string fifo = folder_.File("pipe.npm");
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-    std::filesystem::create_directory(PathOf("folder.npm"));
-    WriteFile(PathOf("readonly.npm"), FileOf(DistinctEntries(2)));
-    ::chmod(PathOf("readonly.npm").c_str(), 0400);
+    std::filesystem::create_directory(folder_.File("folder.npm"));
+    WriteAll(folder_.File("readonly.npm"), FileOf(DistinctEntries(2)));
+    ::chmod(folder_.File("readonly.npm").c_str(), 0400);
 
     const std::pair<const char*, std::string> paths[] = {
-        {"missing", PathOf("missing.npm")},
+        {"missing", folder_.File("missing.npm")},
         {"empty name", ""},
-        {"a folder", PathOf("folder.npm")},
+        {"a folder", folder_.File("folder.npm")},
         {"a pipe that nobody writes", fifo},
         {"an endless device", "/dev/zero"},
-        {"a name longer than the system allows", PathOf(std::string(5000, 'x'))},
+        {"a name longer than the system allows", folder_.File(std::string(5000, 'x'))},
     };
     for (const auto& [name, path] : paths) {
         SCOPED_TRACE(name);

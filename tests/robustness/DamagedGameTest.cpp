@@ -23,17 +23,7 @@ constexpr std::int32_t kMax = INT32_MAX;
 // Makes the folder current for the test and restores the previous one.
 class GameFolderTest : public FolderTest {
   protected:
-    void SetUp() override {
-        FolderTest::SetUp();
-        previous_ = std::filesystem::current_path();
-        std::filesystem::current_path(folder_);
-    }
-    void TearDown() override {
-        std::filesystem::current_path(previous_);
-        FolderTest::TearDown();
-    }
-
-    std::filesystem::path previous_;
+    tholex::testing::CurrentFolderGuard current_{folder_.Path()};
 };
 
 // The empty board and every board after one or two tokens: the positions the
@@ -81,27 +71,27 @@ struct DamagedSetup {
 
 void WriteLevelPreset(const std::string& text) {
     std::filesystem::create_directories(kLevelFolder);
-    WriteFile(kLevelFolder + "/tholex.ini", text);
+    WriteAll(kLevelFolder + "/tholex.ini", text);
 }
 
 const DamagedSetup kSetups[] = {
     {"no file at all", [] {}},
     {"random experience bytes",
      [] {
-         WriteFile("new.npm", RandomBytes(56 * 300 + 5, 1));
-         WriteFile("new.npc", RandomBytes(56 * 3, 2));
+         WriteAll("new.npm", RandomBytes(56 * 300 + 5, 1));
+         WriteAll("new.npc", RandomBytes(56 * 3, 2));
          WriteLevelPreset("[global]\ntemps=250\n");
      }},
     {"hostile experience, default preset",
      [] {
-         WriteFile("new.npm", HostileExperience(3));
-         WriteFile("new.npc", HostileExperience(4));
+         WriteAll("new.npm", HostileExperience(3));
+         WriteAll("new.npc", HostileExperience(4));
          WriteLevelPreset("[O]\nimprovisation=-1\n[#]\nimprovisation=-1\n");
      }},
     {"hostile experience, parameters at their limits",
      [] {
-         WriteFile("machine.npm", HostileExperience(5));
-         WriteFile("coach.npc", HostileExperience(6));
+         WriteAll("machine.npm", HostileExperience(5));
+         WriteAll("coach.npc", HostileExperience(6));
          WriteLevelPreset(
              "[global]\r\nautoreset=1\r\ncas_gagnant=-99\r\ntemps=-2147483648\r\n"
              "[O]\r\nmaxratio=2147483647\r\nmincoup=-2147483648\r\nimprovisation=-2147483648\r\n"
@@ -113,8 +103,8 @@ const DamagedSetup kSetups[] = {
      }},
     {"garbage preset and global file",
      [] {
-         WriteFile("new.npm", HostileExperience(7));
-         WriteFile("tholex.ini", RandomBytes(3000, 8) + "\n[global]\nniveau=0\n");
+         WriteAll("new.npm", HostileExperience(7));
+         WriteAll("tholex.ini", RandomBytes(3000, 8) + "\n[global]\nniveau=0\n");
          WriteLevelPreset(RandomBytes(5000, 9) +
                           "\n[O]\nmaxratio\n=\n[#]]]\nfiltrechoix=99999999999\n" +
                           std::string(1 << 20, 'x') + "\navatar=" + std::string(4000, 'a') +
@@ -127,10 +117,10 @@ const DamagedSetup kSetups[] = {
      }},
     {"a level outside the table",
      [] {
-         WriteFile("tholex.ini", "[global]\nniveau=-2147483648\n");
+         WriteAll("tholex.ini", "[global]\nniveau=-2147483648\n");
          std::filesystem::create_directories("skinz/normal");
-         WriteFile("skinz/normal/tholex.ini", "[global]\ntemps=2147483647\ncas_gagnant=3\n");
-         WriteFile("new.npm", HostileExperience(10));
+         WriteAll("skinz/normal/tholex.ini", "[global]\ntemps=2147483647\ncas_gagnant=3\n");
+         WriteAll("new.npm", HostileExperience(10));
      }},
 };
 
@@ -233,7 +223,7 @@ TEST_F(GameFolderTest, AFolderPathOfThousandsOfCharacters) {
         std::filesystem::create_directory(part);
         ASSERT_EQ(::chdir(part.c_str()), 0);
     }
-    WriteFile("new.npm", HostileExperience(11));
+    WriteAll("new.npm", HostileExperience(11));
     Game game;
     game.Start(42u);
     PlaySession(game, 43);

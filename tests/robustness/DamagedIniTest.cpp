@@ -65,10 +65,10 @@ std::vector<DamagedIni> Cases() {
 class DamagedIniTest : public FolderTest {};
 
 TEST_F(DamagedIniTest, ReadsWhatItCanAndAWriteKeepsTheRest) {
-    const std::string path = PathOf("tholex.ini");
+    const std::string path = folder_.File("tholex.ini");
     for (const DamagedIni& c : Cases()) {
         SCOPED_TRACE(c.name);
-        WriteFile(path, c.content);
+        WriteAll(path, c.content);
         LearningPlayer machine{};
         InitPlayer(machine, kMachineToken, kPersonToken, "new.npm");
         ReadPreset(machine, path);
@@ -92,14 +92,14 @@ TEST_F(DamagedIniTest, ReadsWhatItCanAndAWriteKeepsTheRest) {
         EXPECT_EQ(machineAgain.avatar, machine.avatar);
         EXPECT_EQ(GetParameters(trainerAgain), GetParameters(trainer));
         EXPECT_EQ(trainerAgain.avatar, trainer.avatar);
-        const std::string after = ReadFile(path).value_or("");
+        const std::string after = ReadAll(path).value_or("");
         EXPECT_NE(after.find(c.kept), std::string::npos) << "a line of the file was lost";
     }
 }
 
 TEST_F(DamagedIniTest, DuplicateSectionsAndKeysGiveOneOfTheirValues) {
-    const std::string path = PathOf("tholex.ini");
-    WriteFile(path, "[O]\nmaxratio=1\nmaxratio=2\n[#]\nmincoup=4\n[o]\nmaxratio=3\nmincoup=8\n");
+    const std::string path = folder_.File("tholex.ini");
+    WriteAll(path, "[O]\nmaxratio=1\nmaxratio=2\n[#]\nmincoup=4\n[o]\nmaxratio=3\nmincoup=8\n");
     LearningPlayer machine{};
     InitPlayer(machine, kMachineToken, kPersonToken, "new.npm");
     ReadPreset(machine, path);
@@ -117,8 +117,9 @@ TEST_F(DamagedIniTest, DuplicateSectionsAndKeysGiveOneOfTheirValues) {
 // Paths of thousands of characters: nothing can be opened there, reads give
 // the defaults and writes report their failure.
 TEST_F(DamagedIniTest, PathsOfThousandsOfCharacters) {
-    const std::string longName = PathOf(std::string(5000, 'p') + ".ini");
-    const std::string deepPath = PathOf(std::string(3000, 'd') + "/" + std::string(3000, 'e'));
+    const std::string longName = folder_.File(std::string(5000, 'p') + ".ini");
+    const std::string deepPath =
+        folder_.File(std::string(3000, 'd') + "/" + std::string(3000, 'e'));
     for (const std::string& path : {longName, deepPath}) {
         SCOPED_TRACE(path.size());
         const IniFile ini(path);
@@ -136,26 +137,26 @@ TEST_F(DamagedIniTest, PathsOfThousandsOfCharacters) {
         LoadExperience(side);
         EXPECT_TRUE(SameEntries(side.experience.Entries(), DistinctEntries(2)));
     }
-    EXPECT_TRUE(Names().empty());
+    EXPECT_TRUE(folder_.Names().empty());
 }
 
 // A file too large to be a preset of ours is not read, and a write does not
 // replace it, so nothing of it is lost.
 TEST_F(DamagedIniTest, AnOversizedFileIsLeftAlone) {
-    const std::string path = PathOf("tholex.ini");
+    const std::string path = folder_.File("tholex.ini");
     const std::string content = "[O]\nmaxratio=5\n" + std::string(80 << 20, ';') + "\n";
-    WriteFile(path, content);
+    WriteAll(path, content);
     LearningPlayer side{};
     InitPlayer(side, kMachineToken, kPersonToken, "new.npm");
     ReadPreset(side, path);
     EXPECT_EQ(GetParameters(side), Defaults());
     EXPECT_THROW(WritePreset(side, path), IniWriteError);
-    EXPECT_EQ(ReadFile(path), content);
+    EXPECT_EQ(ReadAll(path), content);
 }
 
 // Writing a value of ten megabytes and reading it back.
 TEST_F(DamagedIniTest, ATenMegabyteValueRoundTrips) {
-    const std::string path = PathOf("big.ini");
+    const std::string path = folder_.File("big.ini");
     const std::string value = RandomBytes(10 << 20, 5);
     std::string printable = value;
     for (char& ch : printable) ch = static_cast<char>('!' + static_cast<unsigned char>(ch) % 90);

@@ -1,23 +1,19 @@
 #pragma once
 
-// Fixtures of the robustness tests: a fresh folder per test, raw file access,
-// experience files built record by record, and a guard that resets the
-// atomic writer's failure hooks.
+// Fixtures of the robustness tests: a fresh folder per test that resets the
+// atomic writer's failure hooks, and experience files built record by record.
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <random>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "TempFolder.h"
 #include "learning/ExperienceFile.h"
 #include "learning/Learning.h"
 #include "learning/LearningPlayer.h"
@@ -28,45 +24,17 @@
 
 namespace tholex::robustness {
 
-inline std::optional<std::string> ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-inline void WriteFile(const std::string& path, const std::string& bytes) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    ASSERT_TRUE(out.good()) << path;
-}
+using tholex::testing::ReadAll;
+using tholex::testing::WriteAll;
 
 // A fresh folder for one test, removed afterwards. The writer's hooks are
 // reset at both ends so that no injected failure leaks into another test.
 class FolderTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        AtomicFileWriter::SetTestHooks({});
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "tholex-robust-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        folder_ = pattern;
-    }
-    void TearDown() override {
-        AtomicFileWriter::SetTestHooks({});
-        std::error_code ignored;
-        std::filesystem::remove_all(folder_, ignored);
-    }
+    void SetUp() override { AtomicFileWriter::SetTestHooks({}); }
+    void TearDown() override { AtomicFileWriter::SetTestHooks({}); }
 
-    std::string PathOf(const std::string& name) const { return (folder_ / name).string(); }
-
-    std::set<std::string> Names() const {
-        std::set<std::string> names;
-        for (const auto& entry : std::filesystem::directory_iterator(folder_))
-            names.insert(entry.path().filename().string());
-        return names;
-    }
-
-    std::filesystem::path folder_;
+    tholex::testing::TempFolder folder_{"robust"};
 };
 
 // The 56 file bytes of a record.

@@ -1,24 +1,22 @@
-// Starts the game as the program does (application, main window, the three
-// other windows), plays a move, opens the settings, and quits with "&Quit".
+// Starts the game as the program does (application, folder lock, signals,
+// main window, the three other windows), plays a move, opens the settings,
+// and quits with "&Quit".
 // In the sanitizer build this runs with leak checking on: whatever our code
 // allocated must be released by the time the program ends.
 
 #include <QApplication>
 #include <QPushButton>
-#include <QStyleFactory>
 #include <QTest>
 #include <QTimer>
 
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <random>
 #include <string>
+#include "TempFolder.h"
 
-#include "app/Application.h"
 #include "app/MainWindow.h"
-#include "app/Windows.h"
-#include "game/Game.h"
+#include "app/Program.h"
 #include "platform/LinkOpener.h"
 #include "platform/UserPrompts.h"
 
@@ -56,53 +54,42 @@ int Fail(const char* what) {
 int main(int argc, char** argv) {
     // A fresh play folder, with the generated level folders when the build
     // has them.
-    std::random_device rd;
-    const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() /
-        ("tholex-startquit-" + std::to_string(rd()) + "-" + std::to_string(rd()));
-    std::filesystem::create_directories(folder);
-    std::filesystem::copy(THOLEX_SKINS_DIR, folder / "skinz",
+    const tholex::testing::CurrentTempFolder folder("startquit");
+    std::filesystem::copy(THOLEX_SKINS_DIR, folder.Path() / "skinz",
                           std::filesystem::copy_options::recursive);
-    std::filesystem::current_path(folder);
 
     int result = 0;
     {
         SilentPrompts prompts;
         NoLinks links;
-        tholex::Application app(argc, argv, prompts);
-        if (QStyle* style = QStyleFactory::create(QStringLiteral("Fusion"))) {
-            QApplication::setStyle(style);
-        }
-        tholex::Game game;
-        tholex::MainWindow form1(game, prompts);
-        tholex::CreateOtherWindows(game, prompts, links, form1);
-        form1.show();
-
         bool quitClicked = false;
-        QTimer::singleShot(0, &form1, [&] {
-            if (QPushButton* column = ButtonNamed(form1, QStringLiteral("4"))) {
-                QTest::mouseClick(column, Qt::LeftButton);
-            }
-            if (QPushButton* setup = ButtonNamed(form1, QStringLiteral("&Setup"))) {
-                QTest::mouseClick(setup, Qt::LeftButton);
-            }
-            if (QPushButton* quit = ButtonNamed(form1, QStringLiteral("&Quit"))) {
-                quitClicked = true;
-                QTest::mouseClick(quit, Qt::LeftButton);
-            }
-        });
-        // A program that does not end by itself fails here instead of hanging.
-        QTimer::singleShot(60000, &app, [] { std::_Exit(2); });
-        QApplication::exec();
+        // The program's own run (folder lock, signals, windows), driven from
+        // the event loop once the window is shown.
+        const int status = tholex::RunProgram(
+            argc, argv, prompts, links, [&](tholex::Game&, tholex::MainWindow& form1) {
+                QTimer::singleShot(0, &form1, [&] {
+                    if (QPushButton* column = ButtonNamed(form1, QStringLiteral("4"))) {
+                        QTest::mouseClick(column, Qt::LeftButton);
+                    }
+                    if (QPushButton* setup = ButtonNamed(form1, QStringLiteral("&Setup"))) {
+                        QTest::mouseClick(setup, Qt::LeftButton);
+                    }
+                    if (QPushButton* quit = ButtonNamed(form1, QStringLiteral("&Quit"))) {
+                        quitClicked = true;
+                        QTest::mouseClick(quit, Qt::LeftButton);
+                    }
+                });
+                // A program that does not end by itself fails here instead
+                // of hanging.
+                QTimer::singleShot(60000, qApp, [] { std::_Exit(2); });
+            });
 
+        if (status != 0) result = Fail("exit status");
         if (!quitClicked) result = Fail("no \"&Quit\" button");
         // The quit saved both experience files and the configuration.
         for (const char* file : {"new.npm", "new.npc", "tholex.ini"}) {
             if (!std::filesystem::exists(file)) result = Fail(file);
         }
     }
-    std::error_code ignored;
-    std::filesystem::current_path(folder.parent_path(), ignored);
-    std::filesystem::remove_all(folder, ignored);
     return result;
 }

@@ -17,7 +17,7 @@ TempFolder::TempFolder(std::string_view label) {
     if (::mkdtemp(pattern.data()) == nullptr) {
         throw std::system_error(errno, std::generic_category(), "mkdtemp " + pattern);
     }
-    path_ = pattern;
+    path_ = std::filesystem::canonical(pattern);
 }
 
 TempFolder::~TempFolder() {
@@ -39,6 +39,19 @@ std::set<std::string> TempFolder::Names() const {
     return names;
 }
 
+CurrentFolderGuard::CurrentFolderGuard(const std::filesystem::path& folder)
+    : previous_(std::filesystem::current_path()) {
+    std::filesystem::current_path(folder);
+}
+
+CurrentFolderGuard::~CurrentFolderGuard() {
+    // Never throws from a destructor; a folder that cannot be restored leaves
+    // the process where the test left it, which the next test's own guard
+    // does not depend on.
+    std::error_code ignored;
+    std::filesystem::current_path(previous_, ignored);
+}
+
 std::optional<std::string> ReadAll(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) return std::nullopt;
@@ -52,6 +65,12 @@ void WriteAll(const std::filesystem::path& path, std::string_view bytes) {
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     out.close();
     if (!out) throw std::runtime_error("cannot write " + path.string());
+}
+
+void WriteAllCreatingFolders(const std::filesystem::path& path, std::string_view bytes) {
+    // A bare name has no folder to make: it goes into the current one.
+    if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path());
+    WriteAll(path, bytes);
 }
 
 }  // namespace tholex::testing

@@ -36,6 +36,18 @@ TEST(OptionsTest, ReadsEveryTrainingOptionInBothSpellings) {
     }
 }
 
+TEST(OptionsTest, TrainingAgainstAReferenceNamesTheOpponent) {
+    ParseResult plain = Parse({"--games", "5"});
+    ASSERT_TRUE(plain.options) << plain.error;
+    EXPECT_FALSE(plain.options->trainAgainst);
+    ParseResult result = Parse({"--games", "5", "--against", "negamax:3"});
+    ASSERT_TRUE(result.options) << result.error;
+    EXPECT_EQ(result.options->mode, Mode::Train);
+    EXPECT_TRUE(result.options->trainAgainst);
+    EXPECT_EQ(result.options->against, (OpponentSpec{OpponentKind::Negamax, 3}));
+    EXPECT_NE(UsageText("t").find("[--against OPPONENT] [--seed S]"), std::string::npos);
+}
+
 TEST(OptionsTest, LevelsOutsideTheFiveAreKeptForTheNormalFolder) {
     ParseResult result = Parse({"--level", "-3"});
     ASSERT_TRUE(result.options) << result.error;
@@ -96,7 +108,8 @@ TEST(OptionsTest, RefusesBadCommandLines) {
         {"--evaluate", "0"},
         {"--evaluate", "10", "--games", "5"},
         {"--evaluate", "10", "--plot", "x.svg"},
-        {"--against", "random"},  // without --evaluate
+        {"--against", "perfect"},  // training against an unknown opponent
+        {"--against", "random", "--level", "all"},
         {"--evaluate", "10", "--against", "perfect"},
         {"--evaluate", "10", "--against", "negamax"},
         {"--evaluate", "10", "--against", "negamax:0"},

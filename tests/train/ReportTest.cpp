@@ -1,5 +1,6 @@
 #include "Report.h"
 
+#include "TempFolder.h"
 #include "platform/AtomicFile.h"
 
 #include <gtest/gtest.h>
@@ -120,11 +121,8 @@ TEST(LearningCurveSvgTest, EmptyAndSingleBlockCurvesStillDraw) {
 }
 
 TEST(WriteFileAtomicallyTest, WritesOrLeavesNothingBehind) {
-    const auto folder =
-        std::filesystem::temp_directory_path() /
-        ("tholex-train-write-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
+    const tholex::testing::TempFolder temp("train-write");
+    const std::filesystem::path& folder = temp.Path();
     const std::string path = (folder / "curve.svg").string();
     ASSERT_TRUE(WriteFileAtomically(path, "first"));
     ASSERT_TRUE(WriteFileAtomically(path, "second"));
@@ -136,7 +134,6 @@ TEST(WriteFileAtomicallyTest, WritesOrLeavesNothingBehind) {
     int files = 0;
     for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder)) ++files;
     EXPECT_EQ(files, 1) << "no temporary file is left";
-    std::filesystem::remove_all(folder);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "TempFolder.h"
 #include "config/Config.h"
 #include "learning/ExperienceFile.h"
 #include "learning/Learning.h"
@@ -22,39 +23,18 @@
 
 namespace tholex::train::testing {
 
-class PlayFolder {
+class PlayFolder : public tholex::testing::CurrentTempFolder {
   public:
-    PlayFolder() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "tholex-train-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-        path_ = pattern;
-        previous_ = std::filesystem::current_path();
-        std::filesystem::current_path(path_);
-    }
-    ~PlayFolder() {
-        std::error_code ignored;
-        std::filesystem::current_path(previous_, ignored);
-        std::filesystem::remove_all(path_, ignored);
-    }
-    PlayFolder(const PlayFolder&) = delete;
-    PlayFolder& operator=(const PlayFolder&) = delete;
-
-    const std::filesystem::path& Path() const { return path_; }
-
-  private:
-    std::filesystem::path path_;
-    std::filesystem::path previous_;
+    PlayFolder() : CurrentTempFolder("train") {}
 };
 
+// A file's content, or an empty text when it cannot be read.
 inline std::string ReadFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return tholex::testing::ReadAll(path).value_or("");
 }
 
 inline void WriteFile(const std::filesystem::path& path, const std::string& text) {
-    std::filesystem::create_directories(path.parent_path().empty() ? "." : path.parent_path());
-    std::ofstream(path, std::ios::binary) << text;
+    tholex::testing::WriteAllCreatingFolders(path, text);
 }
 
 // The lines of one side's section of a preset.

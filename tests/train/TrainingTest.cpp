@@ -27,6 +27,7 @@ using testing::LoadedCount;
 using testing::PlayFolder;
 using testing::ReadFile;
 using testing::WriteAllLevelPresets;
+using testing::WriteFile;
 using testing::WriteLevelPreset;
 
 // A table started in the current folder, in autoplay.
@@ -284,6 +285,82 @@ TEST(CommandTest, TrainingWithAForcedLevelUsesThatLevelsPreset) {
     EXPECT_NE(svg.find("</svg>"), std::string::npos);
     EXPECT_NE(out.str().find("20 games"), std::string::npos) << out.str();
     EXPECT_NE(out.str().find("games/s"), std::string::npos);
+}
+
+TEST(CommandTest, TrainingAgainstAReferenceTeachesTheMachineAloneAndSaves) {
+    PlayFolder folder;
+    WriteAllLevelPresets();
+    WriteLevelPreset(2, DefaultParameters(), "moyen.npm", DefaultParameters(), "moyen.npc");
+    std::ostringstream out, err;
+    Console console{out, err, false, nullptr};
+    const std::vector<std::string_view> args = {"--games", "30", "--seed",    "4",
+                                                "--level", "2",  "--against", "greedy"};
+    ASSERT_EQ(RunCommandLine("tholex-train", args, console), kExitOk) << err.str();
+    // The machine learnt the games; the trainer played none, so it learnt
+    // nothing, and both files and the configuration are saved as in training.
+    EXPECT_GT(LoadedCount("moyen.npm"), 0);
+    EXPECT_TRUE(std::filesystem::exists("moyen.npc"));
+    EXPECT_LE(LoadedCount("moyen.npc"), 1);
+    EXPECT_NE(ReadFile("tholex.ini").find("niveau=2"), std::string::npos);
+    EXPECT_NE(out.str().find("30 games"), std::string::npos) << out.str();
+    EXPECT_NE(out.str().find("against greedy"), std::string::npos) << out.str();
+    EXPECT_NE(out.str().find("greedy # wins"), std::string::npos) << out.str();
+}
+
+TEST(CommandTest, TrainingAgainstAReferenceRepeatsWithTheSeed) {
+    auto run = [](std::string_view seed) {
+        PlayFolder folder;
+        WriteAllLevelPresets();
+        std::ostringstream out, err;
+        Console console{out, err, false, nullptr};
+        const std::vector<std::string_view> args = {"--games", "40",        "--seed",
+                                                    seed,      "--against", "negamax:2"};
+        EXPECT_EQ(RunCommandLine("tholex-train", args, console), kExitOk) << err.str();
+        return ReadFile("new.npm");
+    };
+    const std::string first = run("9");
+    EXPECT_FALSE(first.empty());
+    EXPECT_TRUE(first == run("9")) << "experience files differ";
+    EXPECT_FALSE(first == run("10")) << "another seed plays other games";
+}
+
+TEST(CommandTest, TheLadderReportsTheCostOfTheMachinesMoves) {
+    PlayFolder folder;
+    WriteAllLevelPresets();
+    // Level 3 looks ahead: its moves visit positions, the others' none.
+    {
+        std::string preset = ReadFile("skinz/difficile/tholex.ini");
+        const std::size_t machine = preset.find("[O]\n") + 4;
+        preset.insert(machine, "profondeur=4\n");
+        WriteFile("skinz/difficile/tholex.ini", preset);
+    }
+    std::ostringstream out, err;
+    Console console{out, err, false, nullptr};
+    const std::vector<std::string_view> args = {"--evaluate", "4",   "--against", "greedy",
+                                                "--level",    "all", "--seed",    "2"};
+    ASSERT_EQ(RunCommandLine("tholex-train", args, console), kExitOk) << err.str();
+    std::istringstream lines(out.str());
+    int rows = 0;
+    for (std::string line; std::getline(lines, line);) {
+        std::istringstream fields(line);
+        int level;
+        std::string name, experience, games, wins, draws, losses, score, interval, speed;
+        double meanMs, maxMs;
+        std::string meanNodes, maxNodes;
+        if (!(fields >> level >> name >> experience >> games >> wins >> draws >> losses >> score >>
+              interval >> speed >> meanMs >> maxMs >> meanNodes >> maxNodes))
+            continue;
+        ++rows;
+        EXPECT_LE(meanMs, maxMs) << line;
+        if (level == 3) {
+            EXPECT_NE(meanNodes, "0") << line;
+            EXPECT_NE(maxNodes, "0") << line;
+        } else {
+            EXPECT_EQ(meanNodes, "0") << line;
+            EXPECT_EQ(maxNodes, "0") << line;
+        }
+    }
+    EXPECT_EQ(rows, 5) << out.str();
 }
 
 TEST(CommandTest, OnATerminalTheProgressLineIsRedrawnInPlaceWithinItsWidth) {

@@ -5,7 +5,7 @@
 //   skingen OUTPUT_ROOT
 //
 // writes OUTPUT_ROOT/skinz/<folder>/{trame,jetonj,jetonr,flash}.bmp for the
-// levels debutant, facile, moyen, difficile, expert and normal and for the
+// folders of the game's level table (config/Config.h) and for the
 // high-contrast look (folder THOLEX_CONTRAST_FOLDER, named by the build), and
 // the same pictures under
 // OUTPUT_ROOT/pictures/{grille,machine,joueur,flash}/<folder>.bmp for the
@@ -28,10 +28,17 @@
 
 #include <cmath>
 #include <cstdio>
+#include <iterator>
 #include <numbers>
+#include <string_view>
+
+#include "config/Config.h"
 
 #ifndef THOLEX_CONTRAST_FOLDER
 #error "the build names the high-contrast look's folder"
+#endif
+#ifndef THOLEX_LEVEL_FOLDERS
+#error "the build names the level folders it expects pictures in"
 #endif
 
 namespace {
@@ -54,8 +61,9 @@ struct Token {
     QColor shadow;  // far edge
 };
 
+// The look of one level; the table below is in the order of the level table,
+// which names the folder.
 struct Theme {
-    const char* folder;
     QColor boardTop;
     QColor boardBottom;
     QColor rim;  // the ring around each hole
@@ -69,8 +77,7 @@ struct Theme {
 
 const Theme kThemes[] = {
     // Beginner: a bright sky-blue toy board.
-    {"debutant",
-     QColor(96, 178, 255),
+    {QColor(96, 178, 255),
      QColor(30, 104, 214),
      QColor(18, 70, 160),
      BoardStyle::Plain,
@@ -80,8 +87,7 @@ const Theme kThemes[] = {
      QColor(120, 230, 255),
      FlashStyle::Ring},
     // Easy: a meadow-green board.
-    {"facile",
-     QColor(130, 214, 110),
+    {QColor(130, 214, 110),
      QColor(40, 140, 60),
      QColor(22, 92, 40),
      BoardStyle::Plain,
@@ -91,8 +97,7 @@ const Theme kThemes[] = {
      QColor(255, 190, 40),
      FlashStyle::Star},
     // Medium: a wooden board with amber and crimson pieces.
-    {"moyen",
-     QColor(196, 140, 84),
+    {QColor(196, 140, 84),
      QColor(120, 72, 34),
      QColor(78, 44, 18),
      BoardStyle::Wood,
@@ -102,8 +107,7 @@ const Theme kThemes[] = {
      QColor(255, 120, 0),
      FlashStyle::Burst},
     // Hard: a night-purple board with gold and magenta-red pieces.
-    {"difficile",
-     QColor(104, 70, 160),
+    {QColor(104, 70, 160),
      QColor(40, 20, 80),
      QColor(24, 10, 52),
      BoardStyle::Night,
@@ -113,8 +117,7 @@ const Theme kThemes[] = {
      QColor(90, 255, 200),
      FlashStyle::Halo},
     // Expert: brushed steel with glowing orange and blood-red pieces.
-    {"expert",
-     QColor(150, 156, 166),
+    {QColor(150, 156, 166),
      QColor(60, 64, 74),
      QColor(30, 32, 38),
      BoardStyle::Metal,
@@ -124,8 +127,7 @@ const Theme kThemes[] = {
      QColor(255, 60, 30),
      FlashStyle::Star},
     // Normal: the classic navy board with yellow and red pieces.
-    {"normal",
-     QColor(40, 80, 190),
+    {QColor(40, 80, 190),
      QColor(10, 30, 110),
      QColor(6, 18, 70),
      BoardStyle::Plain,
@@ -135,6 +137,21 @@ const Theme kThemes[] = {
      QColor(255, 230, 60),
      FlashStyle::Ring},
 };
+
+static_assert(std::size(kThemes) == tholex::kLevels.size(), "one look for each level");
+
+// The build reads the level folders from the same table to declare the
+// pictures it expects ("a,b,c"); a misreading fails here rather than as a
+// picture that is never drawn.
+constexpr bool SameFolders(std::string_view listed) {
+    for (const tholex::Level& level : tholex::kLevels) {
+        if (!listed.starts_with(level.folder)) return false;
+        listed.remove_prefix(level.folder.size());
+        if (listed.starts_with(',')) listed.remove_prefix(1);
+    }
+    return listed.empty();
+}
+static_assert(SameFolders(THOLEX_LEVEL_FOLDERS), "the build's level folders are the table's");
 
 QImage TransparentLayer(int width, int height) {
     QImage layer(width, height, QImage::Format_ARGB32_Premultiplied);
@@ -590,8 +607,11 @@ int main(int argc, char** argv) {
     }
     const QString root = QString::fromLocal8Bit(argv[1]);
     bool ok = true;
-    for (const Theme& theme : kThemes) {
-        ok = SaveLook(root, QString::fromLatin1(theme.folder),
+    for (std::size_t i = 0; i < std::size(kThemes); ++i) {
+        const Theme& theme = kThemes[i];
+        const std::string_view folder = tholex::kLevels[i].folder;
+        ok = SaveLook(root,
+                      QString::fromLatin1(folder.data(), static_cast<qsizetype>(folder.size())),
                       {Grid(theme), TokenPicture(theme.machine, theme),
                        TokenPicture(theme.player, theme), FlashPicture(theme)}) &&
              ok;

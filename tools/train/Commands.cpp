@@ -90,7 +90,9 @@ void PrintTrainingSummary(std::ostream& out, const Options& options, std::uint32
         << " s, " << GroupedCount(std::llround(GamesPerSecond(played, result.seconds)))
         << " games/s (level " << game.Config().LevelIndex << " "
         << LevelFolderName(game.Config().LevelIndex) << ", seed " << seed
-        << (seedFromClock ? " from the clock" : "") << ")\n";
+        << (seedFromClock ? " from the clock" : "")
+        << (options.trainAgainst ? ", against " + OpponentName(options.against) : std::string())
+        << ")\n";
     if (result.interrupted)
         out << "  stopped by a signal after " << GroupedCount(played) << " of "
             << GroupedCount(options.games) << " games; everything was saved\n";
@@ -99,7 +101,9 @@ void PrintTrainingSummary(std::ostream& out, const Options& options, std::uint32
             << PadLeft(Percent(Share(n, played)), 6) << "\n";
     };
     row("machine O wins", t.machineWins);
-    row("trainer # wins", t.personSideWins);
+    const std::string opponentRow =
+        options.trainAgainst ? OpponentName(options.against) + " # wins" : "trainer # wins";
+    row(opponentRow.c_str(), t.personSideWins);
     row("draws", t.draws);
     if (t.stuck > 0)
         out << "  " << GroupedCount(t.stuck)
@@ -131,8 +135,11 @@ int RunTrainCommand(const Options& options, Console& console) {
     const auto startUp = std::chrono::steady_clock::now();
     game->Start(seed);
     // Autoplay: the three timers run, so each side records the other's moves.
-    game->SetChecked(CheckBox::Autoformation, true);
+    // Against a reference the table plays as against a person instead: the
+    // machine records the opponent's moves, the trainer plays none.
+    if (!options.trainAgainst) game->SetChecked(CheckBox::Autoformation, true);
     const double startSeconds = SecondsSince(startUp);
+    ReferenceOpponent opponent(options.against, seed);
 
     const auto playStart = std::chrono::steady_clock::now();
     auto lastDraw = playStart - std::chrono::seconds(1);
@@ -150,7 +157,11 @@ int RunTrainCommand(const Options& options, Console& console) {
         };
     }
     const TrainingResult result =
-        RunTraining(*game, options.games, CurveBlockSize(options.games), console.stop, observer);
+        options.trainAgainst
+            ? RunTrainingAgainst(*game, opponent, options.games, CurveBlockSize(options.games),
+                                 console.stop, observer)
+            : RunTraining(*game, options.games, CurveBlockSize(options.games), console.stop,
+                          observer);
     if (console.terminal && result.tally.Played() > 0) console.out << "\n";
 
     int exitCode = kExitOk;
@@ -192,15 +203,16 @@ int RunEvaluateCommand(const Options& options, Console& console) {
     }
     const std::uint32_t opponentSeed = options.seed ? *options.seed : kDefaultOpponentSeed;
 
-    console.out << "tholex-train: the machine, learning off, against "
-                << OpponentName(options.against) << ", " << GroupedCount(options.evaluateGames)
-                << " games a level, the machine starting every other game (seed "
-                << (options.seed ? std::to_string(*options.seed) : std::string("from the clock"))
-                << ")\n"
-                << "score = (wins + draws / 2) / games; 95% interval: Wilson score interval on the "
-                   "score\n\n";
+    console.out
+        << "tholex-train: the machine, learning off, against " << OpponentName(options.against)
+        << ", " << GroupedCount(options.evaluateGames)
+        << " games a level, the machine starting every other game (seed "
+        << (options.seed ? std::to_string(*options.seed) : std::string("from the clock")) << ")\n"
+        << "score = (wins + draws / 2) / games; 95% interval: Wilson score interval on the "
+           "score\n"
+        << "per machine move: the mean and the largest time (ms) and positions searched\n\n";
     console.out << "level  folder      experience    games     wins    draws   losses   score  "
-                   "95% interval   games/s\n"
+                   "95% interval   games/s   ms/move    max ms  positions/move  max positions\n"
                 << std::flush;
 
     for (const auto& level : levels) {
@@ -226,6 +238,10 @@ int RunEvaluateCommand(const Options& options, Console& console) {
                     << "  " << PadLeft(Percent(interval.low), 6) << "-"
                     << PadRight(Percent(interval.high), 6)
                     << PadLeft(GroupedCount(std::llround(GamesPerSecond(played, r.seconds))), 10)
+                    << PadLeft(Fixed(1e3 * r.moves.MeanSeconds(), 3), 10)
+                    << PadLeft(Fixed(1e3 * r.moves.maxSeconds, 3), 10)
+                    << PadLeft(GroupedCount(std::llround(r.moves.MeanNodes())), 16)
+                    << PadLeft(GroupedCount(static_cast<std::int64_t>(r.moves.maxNodes)), 15)
                     << "\n"
                     << std::flush;
         if (t.stuck > 0)

@@ -120,7 +120,7 @@ ParseResult ParseOptions(std::span<const std::string_view> args) {
         if (seen.contains("--games")) return fail("--games trains; --evaluate takes its own count");
         if (seen.contains("--plot")) return fail("--plot belongs to training, not to --evaluate");
     } else {
-        if (seen.contains("--against")) return fail("--against needs --evaluate");
+        options.trainAgainst = seen.contains("--against");
         if (options.allLevels) return fail("--level all needs --evaluate");
     }
     return ParseResult{options, {}};
@@ -131,7 +131,7 @@ std::string UsageText(std::string_view program) {
     return "Usage:\n"
            "  " +
            p +
-           " [--games N] [--seed S] [--level K] [--plot FILE.svg]\n"
+           " [--games N] [--against OPPONENT] [--seed S] [--level K] [--plot FILE.svg]\n"
            "  " +
            p +
            " --evaluate M [--against OPPONENT] [--level K|all] [--seed S]\n"
@@ -150,10 +150,13 @@ std::string UsageText(std::string_view program) {
            "  --seed S         seed the random source with S instead of the clock\n"
            "  --level K        use level K in place of the stored one\n"
            "  --plot FILE.svg  write the learning curve as an SVG picture\n"
+           "  --against OPP    the opponent (as below) plays the person's tokens in place\n"
+           "                   of the trainer; the machine learns as against a person\n"
            "\n"
            "Strength: plays M games of the machine, with its preset and experience and\n"
            "with learning off, against a reference opponent; half of them the machine\n"
-           "starts. Writes nothing.\n"
+           "starts. Writes nothing. Also gives the mean and the largest time and number\n"
+           "of positions searched per machine move.\n"
            "  --evaluate M     games to play\n"
            "  --against OPP    random (default), greedy (wins at once, else blocks, else\n"
            "                   random) or negamax:D (alpha-beta search D plies deep, D 1 to " +

@@ -37,6 +37,7 @@ struct Options {
     bool allLevels = false;             // --level all: the ladder over levels 0..4
     std::string plotFile;               // --plot: SVG learning curve, empty for none
     OpponentSpec against;               // --against
+    bool trainAgainst = false;          // training with --against: the opponent plays '#'
 };
 
 // Either options or the reason the command line was refused.
@@ -49,6 +50,8 @@ struct ParseResult {
 // "--name=value". Refuses unknown options, missing or malformed values,
 // values out of range, repeated options and options that do not belong to
 // the chosen mode (training options with --evaluate and the reverse).
+// --against belongs to both: with training, the opponent takes the trainer's
+// place.
 ParseResult ParseOptions(std::span<const std::string_view> args);
 
 // "random", "greedy" or "negamax:D" with D in 1..kMaxNegamaxDepth.

@@ -92,8 +92,14 @@ std::int64_t CurveBlockSize(std::int64_t games) {
     return std::max<std::int64_t>(1, (games + 99) / 100);
 }
 
-TrainingResult RunTraining(Game& game, std::int64_t games, std::int64_t blockSize,
-                           const volatile std::sig_atomic_t* stop, const GameObserver& observer) {
+namespace {
+
+// The games of a training run and their learning curve; playGame plays the
+// game under way to its end, nextGame starts the next one after it.
+template <class PlayGame, class NextGame>
+TrainingResult RunGames(Game& game, std::int64_t games, std::int64_t blockSize,
+                        const volatile std::sig_atomic_t* stop, const GameObserver& observer,
+                        PlayGame&& playGame, NextGame&& nextGame) {
     TrainingResult result;
     blockSize = std::max<std::int64_t>(1, blockSize);
     result.curve.reserve(
@@ -110,7 +116,7 @@ TrainingResult RunTraining(Game& game, std::int64_t games, std::int64_t blockSiz
     };
 
     for (std::int64_t n = 0; n < games; ++n) {
-        const Outcome outcome = PlayAutoplayGame(game);
+        const Outcome outcome = playGame();
         result.tally.Count(outcome);
         ++block.blockGames;
         switch (outcome) {
@@ -133,23 +139,88 @@ TrainingResult RunTraining(Game& game, std::int64_t games, std::int64_t blockSiz
             result.interrupted = true;
             break;
         }
-        // The next game, as the autoreset tick starts it. A stuck game is not
-        // over for the autoreset tick, so it is replaced directly, as "&Reset game" does.
-        game.OnAutoResetTick();
-        if (GameOver(game) || outcome == Outcome::Stuck) game.NewGame();
+        nextGame(outcome);
     }
     if (block.blockGames > 0) closeBlock();
     result.seconds = SecondsSince(start);
     return result;
 }
 
-Outcome PlayAgainstReference(Game& game, ReferenceOpponent& opponent) {
+}  // namespace
+
+TrainingResult RunTraining(Game& game, std::int64_t games, std::int64_t blockSize,
+                           const volatile std::sig_atomic_t* stop, const GameObserver& observer) {
+    return RunGames(
+        game, games, blockSize, stop, observer, [&] { return PlayAutoplayGame(game); },
+        [&](Outcome outcome) {
+            // The next game, as the autoreset tick starts it. A stuck game is
+            // not over for the autoreset tick, so it is replaced directly, as
+            // "&Reset game" does.
+            game.OnAutoResetTick();
+            if (GameOver(game) || outcome == Outcome::Stuck) game.NewGame();
+        });
+}
+
+TrainingResult RunTrainingAgainst(Game& game, ReferenceOpponent& opponent, std::int64_t games,
+                                  std::int64_t blockSize, const volatile std::sig_atomic_t* stop,
+                                  const GameObserver& observer) {
+    return RunGames(
+        game, games, blockSize, stop, observer,
+        [&] { return PlayAgainstReference(game, opponent); }, [&](Outcome) { game.NewGame(); });
+}
+
+void MoveStats::Add(double seconds, std::uint64_t nodes) {
+    ++moves;
+    totalSeconds += seconds;
+    maxSeconds = std::max(maxSeconds, seconds);
+    totalNodes += nodes;
+    maxNodes = std::max(maxNodes, nodes);
+}
+
+double MoveStats::MeanSeconds() const {
+    return moves > 0 ? totalSeconds / static_cast<double>(moves) : 0.0;
+}
+
+double MoveStats::MeanNodes() const {
+    return moves > 0 ? static_cast<double>(totalNodes) / static_cast<double>(moves) : 0.0;
+}
+
+namespace {
+
+int MachineTokens(const Game& game) {
+    const auto& cells = game.State().Board.cells;
+    return static_cast<int>(std::count(cells.begin(), cells.end(), kMachineToken));
+}
+
+// Runs a request of the table and, when it made the machine move, counts
+// that move: its time (the person's token and the win tests are a few
+// microseconds of it) and the positions its look-ahead visited.
+template <class Request>
+void CountMachineMove(Game& game, MoveStats* stats, Request&& request) {
+    if (stats == nullptr) {
+        request();
+        return;
+    }
+    const int before = MachineTokens(game);
+    const auto start = std::chrono::steady_clock::now();
+    request();
+    const double seconds = SecondsSince(start);
+    if (MachineTokens(game) > before) stats->Add(seconds, game.LastMoveNodes(SideId::Machine));
+}
+
+}  // namespace
+
+void StartGame(Game& game, MoveStats* stats) {
+    CountMachineMove(game, stats, [&] { game.NewGame(); });
+}
+
+Outcome PlayAgainstReference(Game& game, ReferenceOpponent& opponent, MoveStats* stats) {
     int idle = 0;
     int tokens = TokenCount(game.State().Board);
     while (!GameOver(game)) {
         const int column = opponent.ChooseColumn(game.State().Board, kPersonToken);
         if (column < 0) return Outcome::Stuck;
-        game.PersonMove(column);
+        CountMachineMove(game, stats, [&] { game.PersonMove(column); });
         const int now = TokenCount(game.State().Board);
         if (now == tokens) {
             if (++idle >= kIdleTickLimit && !GameOver(game)) return Outcome::Stuck;
@@ -192,9 +263,9 @@ EvaluationResult EvaluateLevel(const EvaluationSetup& setup,
         // game, 0 ("always") none.
         const bool machineStarts = n % 2 == 0;
         game->SetWhoStarts(machineStarts ? 1 : 0);
-        game->NewGame();
+        StartGame(*game, &result.moves);
         if (machineStarts) ++result.machineStarted;
-        result.tally.Count(PlayAgainstReference(*game, opponent));
+        result.tally.Count(PlayAgainstReference(*game, opponent, &result.moves));
     }
     result.seconds = SecondsSince(start);
     return result;

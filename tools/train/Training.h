@@ -63,10 +63,37 @@ using GameObserver = std::function<void(const Tally&, const Game&)>;
 TrainingResult RunTraining(Game& game, std::int64_t games, std::int64_t blockSize,
                            const volatile std::sig_atomic_t* stop, const GameObserver& observer);
 
+// The cost of the machine's moves: each timed from the request to the
+// table's answer, with the positions its look-ahead visited.
+struct MoveStats {
+    std::int64_t moves = 0;
+    double totalSeconds = 0;
+    double maxSeconds = 0;
+    std::uint64_t totalNodes = 0;
+    std::uint64_t maxNodes = 0;
+
+    void Add(double seconds, std::uint64_t nodes);
+    double MeanSeconds() const;
+    double MeanNodes() const;
+};
+
 // Plays the game under way, the reference opponent taking the person's
 // tokens through PersonMove and the table answering with the machine. The
-// game must be under way with the person's side to move.
-Outcome PlayAgainstReference(Game& game, ReferenceOpponent& opponent);
+// game must be under way with the person's side to move. With stats, each
+// machine move is counted there.
+Outcome PlayAgainstReference(Game& game, ReferenceOpponent& opponent, MoveStats* stats = nullptr);
+
+// Starts a new game; when the machine opens it, that move is counted in stats.
+void StartGame(Game& game, MoveStats* stats);
+
+// Plays `games` games against the reference, which plays the person's side
+// through PersonMove, so that the machine learns as against a person (the
+// trainer plays no move). Starts with the game on the table; each next game
+// opens as the configuration says. Stops early, after the game under way,
+// when *stop becomes non-zero.
+TrainingResult RunTrainingAgainst(Game& game, ReferenceOpponent& opponent, std::int64_t games,
+                                  std::int64_t blockSize, const volatile std::sig_atomic_t* stop,
+                                  const GameObserver& observer);
 
 // The folder name of a level index as the table resolves it.
 std::string LevelFolderName(std::int32_t levelIndex);
@@ -85,6 +112,7 @@ struct EvaluationResult {
     std::string machineExperienceFile;
     std::int64_t machineStarted = 0;  // games in which the machine played first
     Tally tally;                      // machine wins, opponent wins (losses), draws
+    MoveStats moves;                  // the machine's moves
     bool interrupted = false;
     double seconds = 0;
 };

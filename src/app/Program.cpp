@@ -1,0 +1,80 @@
+#include "app/Program.h"
+
+#include <QStyleFactory>
+
+#include <cstdio>
+#include <exception>
+
+#include "app/Application.h"
+#include "app/Catalogues.h"
+#include "app/FileReports.h"
+#include "app/MainWindow.h"
+#include "app/SignalQuit.h"
+#include "app/Windows.h"
+#include "config/Config.h"
+#include "game/Game.h"
+#include "platform/UserPrompts.h"
+
+namespace tholex {
+
+std::optional<FolderLock> ClaimPlayFolder(const std::string& folder, UserPrompts& prompts) {
+    FolderLockAttempt attempt = TryLockFolder(folder);
+    switch (attempt.outcome) {
+        case FolderLockAttempt::Outcome::Acquired:
+            return std::move(attempt.lock);
+        case FolderLockAttempt::Outcome::Failed:
+            std::fprintf(stderr, "tholex: cannot lock the play folder (%s); playing without\n",
+                         attempt.failure.Describe().c_str());
+            return FolderLock();
+        case FolderLockAttempt::Outcome::Busy:
+            break;
+    }
+    // Both: a launch from a terminal sees stderr, one from the desktop the
+    // box.
+    const QString message = FolderBusyMessage(folder, attempt.holder);
+    std::fprintf(stderr, "tholex: %s\n", message.toLocal8Bit().constData());
+    std::fflush(stderr);
+    prompts.ShowMessage(nullptr, message);
+    return std::nullopt;
+}
+
+int RunProgram(int& argc, char** argv, UserPrompts& prompts, LinkOpener& links,
+               const ProgramStarted& started) {
+    Application app(argc, argv, prompts);
+    // The person's language, picked once at start: the windows take their
+    // captions when they are made.
+    const Catalogues catalogues(SystemCatalogueLanguage());
+    // The application's title names it in message boxes. It is not set as
+    // the display name, which the desktop would append to every caption.
+    QApplication::setApplicationName(
+        QCoreApplication::translate("tholex::Application", kApplicationTitle));
+    QApplication::setDesktopFileName(QStringLiteral("tholex"));
+    // One look on every desktop, the one the window's layout is made for.
+    if (QStyle* style = QStyleFactory::create(QStringLiteral("Fusion"))) {
+        QApplication::setStyle(style);
+    }
+    // Before the table reads anything; held until the process ends.
+    const std::optional<FolderLock> lock = ClaimPlayFolder(CurrentDirectory(), prompts);
+    if (!lock) return kFolderBusyExitStatus;
+    try {
+        // Listening before the start-up loads: a signal during them is
+        // acted on once the event loop runs. Made before the window and gone
+        // after it, so that no signal reaches a window that no longer is.
+        SignalQuit endSignals;
+        Game game;
+        MainWindow form1(game, prompts);
+        CreateOtherWindows(game, prompts, links, form1);
+        endSignals.SetHandler([&form1](int signal) { form1.QuitOnSignal(signal); });
+        form1.show();
+        if (started) started(game, form1);
+        QApplication::exec();
+    } catch (const std::exception& error) {
+        prompts.ShowMessage(nullptr, QString::fromStdString(error.what()));
+    } catch (...) {
+        prompts.ShowMessage(nullptr,
+                            QCoreApplication::translate("tholex::Application", "Unexpected error"));
+    }
+    return 0;
+}
+
+}  // namespace tholex

@@ -1,0 +1,171 @@
+#include "learning/LookAhead.h"
+
+#include <algorithm>
+#include <array>
+#include <cassert>
+
+#include "learning/BoardRules.h"
+#include "learning/MoveChoice.h"
+#include "learning/Tactics.h"
+
+namespace tholex {
+
+namespace {
+
+// What the search proved of each column, in the terms of the move rules.
+struct Proofs {
+    const search::Analysis& analysis;
+    bool anyWin = false;        // some column wins by force within the depth
+    bool anyNonLosing = false;  // some playable column is not lost by force
+
+    explicit Proofs(const search::Analysis& a) : analysis(a) {
+        for (const search::ColumnVerdict& v : a.columns) {
+            if (!v.playable) continue;
+            anyWin = anyWin || v.WinsByForce();
+            anyNonLosing = anyNonLosing || !v.LosesByForce();
+        }
+    }
+
+    const search::ColumnVerdict& Of(int column) const {
+        return analysis.columns[static_cast<std::size_t>(column)];
+    }
+    bool Playable(int column) const {
+        return column >= 0 && column < kColumns && Of(column).playable;
+    }
+
+    // A column the search proves worse than another: it loses by force while
+    // another column does not, or another wins by force and it does not.
+    bool ProvenWorse(int column) const {
+        const search::ColumnVerdict& v = Of(column);
+        return (v.LosesByForce() && anyNonLosing) || (anyWin && !v.WinsByForce());
+    }
+
+    // A block stands unless another column wins by force, or the block loses
+    // by force and another column loses later or not at all.
+    bool BlockRefused(int column) const {
+        const search::ColumnVerdict& v = Of(column);
+        if (anyWin && !v.WinsByForce()) return true;
+        if (!v.LosesByForce()) return false;
+        for (int c = 0; c < kColumns; ++c) {
+            const search::ColumnVerdict& other = Of(c);
+            if (!other.playable || c == column) continue;
+            if (!other.LosesByForce() || other.value.plies > v.value.plies) return true;
+        }
+        return false;
+    }
+};
+
+// The experience's ratio for a column of this position; a column it holds no
+// entry for ranks below every entry.
+std::int64_t RatioOf(const Candidates& candidates, int column) {
+    for (int i = 0; i < candidates.count; ++i) {
+        // Best ratio first, so the first entry of the column is its best one.
+        if (candidates.entries[static_cast<std::size_t>(i)].column == column)
+            return EntryRatio(candidates.entries[static_cast<std::size_t>(i)]);
+    }
+    return std::int64_t{INT32_MIN} - 1;
+}
+
+// The search's best column; among equal ones the experience's ratio, then
+// the weight of the landing cell, then a draw (only when a tie is left).
+std::int32_t BestColumn(const search::Analysis& analysis, const Candidates& candidates,
+                        const PositionRecord& board, RandomSource& random) {
+    assert(analysis.tieCount > 0);
+    std::array<int, kColumns> best{};
+    int count = 0;
+    std::int64_t bestRatio = 0;
+    std::int32_t bestWeight = 0;
+    for (int i = 0; i < analysis.tieCount; ++i) {
+        const int c = analysis.ties[static_cast<std::size_t>(i)];
+        const std::int64_t ratio = RatioOf(candidates, c);
+        const std::int32_t weight =
+            CellWeights[static_cast<std::size_t>(CellIndex(LandingRow(board, c), c))];
+        const bool better =
+            count == 0 || ratio > bestRatio || (ratio == bestRatio && weight > bestWeight);
+        const bool equal = count > 0 && ratio == bestRatio && weight == bestWeight;
+        if (better) {
+            count = 0;
+            bestRatio = ratio;
+            bestWeight = weight;
+        }
+        if (better || equal) best[static_cast<std::size_t>(count++)] = c;
+    }
+    return count == 1 ? best[0] : best[static_cast<std::size_t>(random.DrawMod(count))];
+}
+
+}  // namespace
+
+int LookAheadDepth(const LearningPlayer& side) {
+    return std::clamp<std::int32_t>(side.parameters.profondeur, 0, kMaxLookAhead);
+}
+
+LookAhead::LookAhead() = default;
+LookAhead::~LookAhead() = default;
+
+search::Engine& LookAhead::Engine() {
+    if (!engine_) engine_ = std::make_unique<search::Engine>(kLookAheadTableEntries);
+    return *engine_;
+}
+
+std::int32_t LookAhead::ChooseColumn(const LearningPlayer& side, const PositionRecord& board,
+                                     RandomSource& random) {
+    lastNodes_ = 0;
+    lastDepth_ = 0;
+    const int depth = LookAheadDepth(side);
+    assert(depth > 0);
+    const char own = side.own_token;
+    const char enemy = side.enemy_token;
+    if ((own != kMachineToken && own != kPersonToken) ||
+        enemy != (own == kMachineToken ? kPersonToken : kMachineToken))
+        return -1;
+    const search::Position position = search::Position::FromBoard(board, own);
+    // A finished game has no move to search.
+    if (position.PlayableCells() == 0 || HasLine(position.Own()) || HasLine(position.Enemy()))
+        return -1;
+
+    // A column that wins at once is always played, the leftmost as massacre
+    // takes it; it needs no search. Without massacre too: a search of any
+    // depth proves that win, and a side that looks ahead never lets a
+    // proved win go for a slower one.
+    if (position.CanWinAtOnce()) {
+        const std::int32_t f = FindWinningColumn(own, board);
+        if (f >= 0 && LandingRow(board, f) >= 0) return f;
+    }
+    std::int32_t block = -1;
+    if (side.parameters.anti_enemi_lines != 0) {
+        block = FindWinningColumn(enemy, board);
+        if (block >= 0 && LandingRow(board, block) < 0) block = -1;
+    }
+
+    const search::Request request{std::min(depth, position.EmptyCells()), kLookAheadNodeBudget,
+                                  search::Detail::ForcedResults};
+    const search::Analysis analysis = Engine().Analyse(position, request);
+    lastNodes_ = analysis.nodes;
+    lastDepth_ = analysis.depth;
+    const Proofs proofs(analysis);
+
+    if (block >= 0) {
+        if (!proofs.BlockRefused(block)) return block;
+        return BestColumn(analysis, Candidates{}, board, random);
+    }
+
+    // The experience proposes, drawing as the move choice does; antiperdant
+    // plays no part, the search's proofs do its work.
+    const Candidates candidates = OrderedCandidates(side, board);
+    const std::int32_t proposal = SelectCandidate(side, candidates, random);
+    if (ImprovisationFires(side, candidates, random)) {
+        // Chance still plays, among the columns the search does not prove worse.
+        std::array<int, kColumns> open{};
+        int count = 0;
+        for (int c = 0; c < kColumns; ++c) {
+            if (proofs.Playable(c) && !proofs.ProvenWorse(c))
+                open[static_cast<std::size_t>(count++)] = c;
+        }
+        assert(count > 0);  // a best column is never proven worse
+        return open[static_cast<std::size_t>(random.DrawMod(count))];
+    }
+    if (proofs.Playable(proposal) && !proofs.ProvenWorse(proposal)) return proposal;
+    return BestColumn(analysis, candidates, board, random);
+}
+
+}  // namespace tholex

@@ -1,0 +1,67 @@
+#pragma once
+
+// The move of a side that looks ahead: the experience proposes, the search
+// disposes. The search decides what it can prove within the side's depth (a
+// forced win is never missed, a forced loss never chosen while another column
+// escapes it), and the experience decides everything else, so that learning
+// still changes the play of a side that looks ahead.
+
+#include <cstdint>
+#include <memory>
+
+#include "learning/LearningPlayer.h"
+#include "learning/PositionRecord.h"
+#include "learning/RandomSource.h"
+#include "learning/Search.h"
+
+namespace tholex {
+
+// Positions one look-ahead move may visit. A budget of positions, never of
+// time, so that a seeded run makes the same moves on any machine. A move that
+// spends it takes about 50 ms on one core of a busy machine (the search
+// bench: 1e7 positions a second with the forced results), so a move stays
+// under 100 ms on a machine half as fast. A search that reaches it answers
+// with its last completed depth.
+inline constexpr std::uint64_t kLookAheadNodeBudget = 500'000;
+
+// Entries of a side's transposition table (16 bytes each).
+inline constexpr std::size_t kLookAheadTableEntries = std::size_t{1} << 19;
+
+// The plies a side looks ahead: its profondeur within 0..kMaxLookAhead.
+int LookAheadDepth(const LearningPlayer& side);
+
+// The look-ahead of one side: its search engine, made at the first move that
+// needs it and kept (with its table) from move to move, and the positions the
+// last move visited.
+class LookAhead {
+  public:
+    LookAhead();
+    ~LookAhead();
+    LookAhead(const LookAhead&) = delete;
+    LookAhead& operator=(const LookAhead&) = delete;
+
+    // The column the side plays on the board, one with room, for a side with
+    // LookAheadDepth > 0. Replaces the table's winning and blocking steps and
+    // ChooseMove; a win at once is always played, massacre on or off; draws from random only for
+    // the experience's selection, its improvisation and the last tie-break. -1 when the board has
+    // no move to search (a line already on it, no room, a side without a token of the board): the
+    // caller then chooses without look-ahead.
+    std::int32_t ChooseColumn(const LearningPlayer& side, const PositionRecord& board,
+                              RandomSource& random);
+
+    // A move chosen without look-ahead visits no position.
+    void NoteMoveWithoutSearch() { lastNodes_ = 0; }
+    // Positions the last move of the side visited; 0 when it did not search.
+    std::uint64_t LastNodes() const { return lastNodes_; }
+    // The depth the last search completed; 0 when it did not search.
+    int LastDepth() const { return lastDepth_; }
+
+  private:
+    search::Engine& Engine();
+
+    std::unique_ptr<search::Engine> engine_;
+    std::uint64_t lastNodes_ = 0;
+    int lastDepth_ = 0;
+};
+
+}  // namespace tholex
