@@ -444,7 +444,14 @@ SettingsDialog::SettingsDialog(Game& game, UserPrompts& prompts, std::function<v
     LoadControls();
 }
 
-SettingsDialog::~SettingsDialog() = default;
+SettingsDialog::~SettingsDialog() {
+    // The edits lose the focus while the dialog is taken down: taking their
+    // value then would reach a dialog that is no longer there.
+    for (const EditCommit& commit : commits_) {
+        disconnect(commit.edit, nullptr, this, nullptr);
+        commit.edit->removeEventFilter(this);
+    }
+}
 
 // --- Construction ---
 

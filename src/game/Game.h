@@ -237,7 +237,7 @@ class Game {
         std::int32_t machineOpponent = 0;
         std::int32_t trainerOwn = 0;
         std::int32_t trainerOpponent = 0;
-        std::string info;
+        Message info = Message::Empty;
         bool columnsEnabled = true;
         int markerColumn = -1;
     };

@@ -24,7 +24,7 @@ void Game::RememberBeforePersonToken(const PositionRecord& board) {
     point.machineOpponent = state_.MachineSide.opponent_move_count;
     point.trainerOwn = state_.TrainerSide.own_move_count;
     point.trainerOpponent = state_.TrainerSide.opponent_move_count;
-    point.info = Text(TextBox::Info);
+    point.info = InfoMessage();
     point.columnsEnabled = ColumnsEnabled();
     point.markerColumn = markerColumn_;
     takeBack_.push_back(std::move(point));
@@ -52,7 +52,7 @@ bool Game::TakeBack() {
     view_->DrawTokens(state_.Board, config_.MachineTokenPicture, config_.PlayerTokenPicture);
     markerColumn_ = point.markerColumn;
     view_->ShowColumnMarker(markerColumn_);
-    SetText(TextBox::Info, point.info);
+    SetInfo(point.info);
     if (point.columnsEnabled) {
         EnableColumns();
     } else {
