@@ -337,6 +337,10 @@
         <source>ecraser la base du même nom ?</source>
         <translation>Overwrite the experience file of the same name?</translation>
     </message>
+    <message>
+        <source>look ahead</source>
+        <translation>look ahead</translation>
+    </message>
 </context>
 <context>
     <name>tholex::SkinsDialog</name>

@@ -337,6 +337,10 @@
         <source>ecraser la base du même nom ?</source>
         <translation>écraser la base du même nom ?</translation>
     </message>
+    <message>
+        <source>look ahead</source>
+        <translation>anticipation</translation>
+    </message>
 </context>
 <context>
     <name>tholex::SkinsDialog</name>

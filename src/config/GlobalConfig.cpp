@@ -2,6 +2,7 @@
 
 #include "config/GlobalConfig.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -55,16 +56,9 @@ std::string GlobalFileIn(const std::string& dir) {
     return GlobalFile(dir);
 }
 
-StoredConfig ReadStoredConfig(const ConfigState& config) {
-    StoredConfig stored;
-    const std::string dir = CurrentDirectory();
-    stored.levelIndex = IniFile(GlobalFile(dir)).ReadInteger(kGlobalSection, kLevelKey, 0);
-    if (config.ForcedLevel) stored.levelIndex = *config.ForcedLevel;
-    // No range test: any index outside the five levels means "normal".
-    stored.presetFile = dir + LocalSuffix(LevelPresetSuffix(stored.levelIndex));
-
-    const IniFile preset(stored.presetFile);
-    PresetOptions& options = stored.options;
+PresetOptions ReadPresetOptions(const std::string& path, const ConfigState& config) {
+    const IniFile preset(path);
+    PresetOptions options;
     options.autoreset = preset.ReadInteger(kGlobalSection, kAutoresetKey, 0) != 0;
     options.whoStarts = config.WhoStarts;
     options.temporisation = config.Temporisation;
@@ -77,33 +71,61 @@ StoredConfig ReadStoredConfig(const ConfigState& config) {
         // An empty value keeps the picture in use.
         options.*k.field = value.empty() ? inUse : std::move(value);
     }
+    return options;
+}
+
+StoredConfig ReadStoredConfig(const ConfigState& config) {
+    StoredConfig stored;
+    const std::string dir = CurrentDirectory();
+    stored.levelIndex = IniFile(GlobalFile(dir)).ReadInteger(kGlobalSection, kLevelKey, 0);
+    if (config.ForcedLevel) stored.levelIndex = *config.ForcedLevel;
+    // No range test: any index outside the five levels means "normal".
+    stored.presetFile = dir + LocalSuffix(LevelPresetSuffix(stored.levelIndex));
+    stored.options = ReadPresetOptions(stored.presetFile, config);
     return stored;
+}
+
+void WritePresetFile(const std::string& path, const ConfigState& config, bool autoreset,
+                     const LearningPlayer& machine, const LearningPlayer& trainer) {
+    // One read and one write of the file, with the keys in the order a key
+    // by key save takes them.
+    IniBatch preset(path);
+    preset.WriteInteger(kGlobalSection, kAutoresetKey, autoreset ? 1 : 0);
+    PresetOptions options;
+    options.whoStarts = config.WhoStarts;
+    options.temporisation = config.Temporisation;
+    for (const OptionKey& k : kOptionKeys) {
+        preset.WriteInteger(kGlobalSection, k.key, options.*k.field);
+    }
+    for (const PictureKey& k : kPictureKeys) {
+        preset.WriteString(kGlobalSection, k.key, PicturePath(config, k.picture));
+    }
+    WritePreset(machine, preset);
+    WritePreset(trainer, preset);
+    preset.Commit();
 }
 
 void WriteStoredConfig(const ConfigState& config, bool autoreset, const LearningPlayer& machine,
                        const LearningPlayer& trainer) {
-    {
-        IniFile global(GlobalFile(CurrentDirectory()));
+    // A value that cannot be stored (a line break in a path) keeps its key's
+    // old value and stops nothing: the other keys and the preset are still
+    // written, and the first such refusal is thrown at the end. A file that
+    // cannot be written stops the save there.
+    std::optional<IniValueError> refusedValue;
+    try {
+        IniBatch global(GlobalFile(CurrentDirectory()));
         global.WriteString(kGlobalSection, kPresetPathKey, config.ConfigFile);
         global.WriteInteger(kGlobalSection, kLevelKey, config.LevelIndex);
+        global.Commit();
+    } catch (const IniValueError& error) {
+        refusedValue = error;
     }
-    PresetOptions options;
-    options.whoStarts = config.WhoStarts;
-    options.temporisation = config.Temporisation;
-    {
-        // A level folder that does not exist makes the first write throw;
-        // nothing after it is written.
-        IniFile preset(config.ConfigFile);
-        preset.WriteInteger(kGlobalSection, kAutoresetKey, autoreset ? 1 : 0);
-        for (const OptionKey& k : kOptionKeys) {
-            preset.WriteInteger(kGlobalSection, k.key, options.*k.field);
-        }
-        for (const PictureKey& k : kPictureKeys) {
-            preset.WriteString(kGlobalSection, k.key, PicturePath(config, k.picture));
-        }
+    try {
+        WritePresetFile(config.ConfigFile, config, autoreset, machine, trainer);
+    } catch (const IniValueError& error) {
+        if (!refusedValue) refusedValue = error;
     }
-    WritePreset(machine, config.ConfigFile);
-    WritePreset(trainer, config.ConfigFile);
+    if (refusedValue) throw *refusedValue;
 }
 
 bool MachineOpensNextGame(std::int32_t whoStarts, char lastWinner, RandomSource& random) {

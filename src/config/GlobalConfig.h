@@ -37,9 +37,23 @@ std::string GlobalFileIn(const std::string& dir);
 // caller applies the result, ticking the autoreset box first.
 StoredConfig ReadStoredConfig(const ConfigState& config);
 
-// Writes the global file ("fichier_config", "niveau"), then the options, the
-// pictures and both sides' sections to config.ConfigFile. A failed write
-// throws IniWriteError naming the file; nothing after it is written.
+// The options and pictures of a preset file's [global] section; a missing
+// key keeps the value of config, a missing or empty picture its picture.
+PresetOptions ReadPresetOptions(const std::string& path, const ConfigState& config);
+
+// Writes a preset file in one go: the options, the pictures and both sides'
+// sections. Throws IniWriteError naming the file when it cannot be written
+// (the file is then as it was), IniValueError naming the key and the value
+// when a value cannot be stored (that key keeps its old value, the others
+// are written).
+void WritePresetFile(const std::string& path, const ConfigState& config, bool autoreset,
+                     const LearningPlayer& machine, const LearningPlayer& trainer);
+
+// Writes the global file ("fichier_config", "niveau"), then the preset file
+// config.ConfigFile by WritePresetFile, each file read and written once. A
+// file that cannot be written throws IniWriteError naming it, and nothing
+// after it is written; a value that cannot be stored is thrown as
+// IniValueError once everything else is written.
 void WriteStoredConfig(const ConfigState& config, bool autoreset, const LearningPlayer& machine,
                        const LearningPlayer& trainer);
 

@@ -104,7 +104,10 @@ enum class Band : std::uint8_t {
 constexpr int kBandCount = 6;
 
 // The columns of a side's parameters. A new vertical bar takes two
-// columns of its own before the check boxes.
+// columns of its own before the check boxes. The look-ahead's line (its
+// caption, bar and edit) lies under the check boxes, on the line of the
+// other edits, so the check boxes span its three columns: a vertical bar
+// there would widen the window past its drawn size.
 enum SideColumn : int {
     kThresholdEdit,
     kThresholdUnit,
@@ -112,14 +115,20 @@ enum SideColumn : int {
     kForceEnds,
     kInovationBar,
     kInovationEnds,
-    kChecks,
+    kChecks,  // the look-ahead's caption under the check boxes
+    kLookAheadBar,
+    kLookAheadEdit,
+    kSideColumns,
 };
+// The check boxes span the look-ahead's line.
+constexpr int kChecksSpan = kSideColumns - kChecks;
 
 // The rows of a side's parameters: a line of words over each threshold
 // bar, the bar, then its edit and unit; the first line spans the vertical
 // bars too. Each vertical bar has its caption beside the first bar, stands
 // from the first edit down to the second bar and has its edit beside the
-// second threshold's. The check boxes run down from the first line.
+// second threshold's. The check boxes run down from the first line; the
+// look-ahead's line follows them, level with the second threshold's edit.
 enum SideRow : int {
     kHeading,
     kFirstLine,
@@ -240,11 +249,14 @@ const ControlRow kSide[] = {
     {.name = "v_bridexp_mac", .trainerName = "v_bridexp_cli", .kind = Kind::Edit, .cell = {Band::Parameters, kSecondEdit, kInovationBar, 1, 2, Qt::AlignLeft}, .caption = "2"},
     {.kind = Kind::Label, .cell = {Band::Parameters, kFirstEdit, kInovationEnds, 1, 1, Qt::AlignTop}, .caption = QT_TRANSLATE_NOOP("tholex::SettingsDialog", "MIN")},
     {.kind = Kind::Label, .cell = {Band::Parameters, kSecondBar, kInovationEnds, 1, 1, Qt::AlignBottom}, .caption = QT_TRANSLATE_NOOP("tholex::SettingsDialog", "MAX")},
-    {.name = "c_m_cgagnant", .trainerName = "c_c_cgagnant", .kind = Kind::Check, .cell = {Band::Parameters, kFirstLine, kChecks}, .caption = QT_TRANSLATE_NOOP("tholex::SettingsDialog", "finish lines by determinism")},
-    {.name = "m_antienmiline", .trainerName = "c_antienmiline", .kind = Kind::Check, .cell = {Band::Parameters, kFirstBar, kChecks}, .caption = QT_TRANSLATE_NOOP("tholex::SettingsDialog", "stop enemy lines by determinism"), .checked = true},
-    {.name = "m_couperdant", .trainerName = "c_couperdant", .kind = Kind::Check, .cell = {Band::Parameters, kFirstEdit, kChecks}, .caption = QT_TRANSLATE_NOOP("tholex::SettingsDialog", "deny loosing plays by determinism")},
-    {.name = "m_ia", .trainerName = "c_ia", .kind = Kind::Check, .cell = {Band::Parameters, kSecondLine, kChecks}, .caption = QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Auxiliary intelligence")},
-    {.name = "m_apprendre", .trainerName = "c_apprendre", .kind = Kind::Check, .cell = {Band::Parameters, kSecondBar, kChecks}, .caption = QT_TRANSLATE_NOOP("tholex::SettingsDialog", "learn")},
+    {.name = "c_m_cgagnant", .trainerName = "c_c_cgagnant", .kind = Kind::Check, .cell = {Band::Parameters, kFirstLine, kChecks, 1, kChecksSpan}, .caption = QT_TRANSLATE_NOOP("tholex::SettingsDialog", "finish lines by determinism")},
+    {.name = "m_antienmiline", .trainerName = "c_antienmiline", .kind = Kind::Check, .cell = {Band::Parameters, kFirstBar, kChecks, 1, kChecksSpan}, .caption = QT_TRANSLATE_NOOP("tholex::SettingsDialog", "stop enemy lines by determinism"), .checked = true},
+    {.name = "m_couperdant", .trainerName = "c_couperdant", .kind = Kind::Check, .cell = {Band::Parameters, kFirstEdit, kChecks, 1, kChecksSpan}, .caption = QT_TRANSLATE_NOOP("tholex::SettingsDialog", "deny loosing plays by determinism")},
+    {.name = "m_ia", .trainerName = "c_ia", .kind = Kind::Check, .cell = {Band::Parameters, kSecondLine, kChecks, 1, kChecksSpan}, .caption = QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Auxiliary intelligence")},
+    {.name = "m_apprendre", .trainerName = "c_apprendre", .kind = Kind::Check, .cell = {Band::Parameters, kSecondBar, kChecks, 1, kChecksSpan}, .caption = QT_TRANSLATE_NOOP("tholex::SettingsDialog", "learn")},
+    {.kind = Kind::Label, .cell = {Band::Parameters, kSecondEdit, kChecks}, .caption = QT_TRANSLATE_NOOP("tholex::SettingsDialog", "look ahead"), .ink = Ink::Navy},
+    {.name = "cur_prof_mac", .trainerName = "cur_prof_cli", .kind = Kind::HorizontalBar, .cell = {Band::Parameters, kSecondEdit, kLookAheadBar}, .low = 0, .high = kMaxLookAhead, .pageStep = 2},
+    {.name = "v_prof_mac", .trainerName = "v_prof_cli", .kind = Kind::Edit, .cell = {Band::Parameters, kSecondEdit, kLookAheadEdit}, .caption = "0"},
     {.kind = Kind::Label, .cell = {Band::File, 0, 0}, .caption = QT_TRANSLATE_NOOP("tholex::SettingsDialog", "experience :")},
     {.name = "fichier_exp_mac", .trainerName = "fichier_exp_cli", .kind = Kind::PathLabel, .cell = {Band::File, 0, 1}, .caption = "defaut", .ink = Ink::Side},
     {.name = "Buttonnewexp_m", .trainerName = "Buttonnewexp_c", .kind = Kind::Button, .cell = {Band::Commands, 0, 0}, .caption = QT_TRANSLATE_NOOP("tholex::SettingsDialog", "new"), .minimumWidth = 72},
@@ -486,6 +498,7 @@ void SettingsDialog::BuildControls() {
         bands->setSpacing(2);
         QGridLayout* parameters = BandGrid(6, 2);
         parameters->setColumnStretch(kThresholdUnit, 1);
+        parameters->setColumnStretch(kLookAheadBar, 1);
         parameters->setRowStretch(kSideRoom, 1);
         QGridLayout* file = BandGrid(4, 0);
         file->setColumnStretch(1, 1);
@@ -529,6 +542,8 @@ void SettingsDialog::BuildControls() {
         c.vTent = Named<QLineEdit>(*this, pick("v_tent_mac", "v_tent_cli"));
         c.vForce = Named<QLineEdit>(*this, pick("v_force_mac", "v_force_cli"));
         c.vBridexp = Named<QLineEdit>(*this, pick("v_bridexp_mac", "v_bridexp_cli"));
+        c.prof = Named<QSlider>(*this, pick("cur_prof_mac", "cur_prof_cli"));
+        c.vProf = Named<QLineEdit>(*this, pick("v_prof_mac", "v_prof_cli"));
         c.gagnant = Named<QCheckBox>(*this, pick("c_m_cgagnant", "c_c_cgagnant"));
         c.antiLines = Named<QCheckBox>(*this, pick("m_antienmiline", "c_antienmiline"));
         c.couperdant = Named<QCheckBox>(*this, pick("m_couperdant", "c_couperdant"));
@@ -583,6 +598,9 @@ void SettingsDialog::ConnectRules() {
         {"cur_bridexp_mac", "cur_bridexp_cli",
          shows(&SideControls::bridexp, &SideControls::vBridexp, [](int p) { return p; })},
         {"v_bridexp_mac", "v_bridexp_cli", onSide(&SettingsDialog::ImprovisationTyped)},
+        {"cur_prof_mac", "cur_prof_cli",
+         shows(&SideControls::prof, &SideControls::vProf, [](int p) { return p; })},
+        {"v_prof_mac", "v_prof_cli", onSide(&SettingsDialog::LookAheadTyped)},
         {"m_couperdant", "c_couperdant", onSide(&SettingsDialog::DenyLosingToggled)},
         {"Buttonnewexp_m", "Buttonnewexp_c", onSide(&SettingsDialog::NewExperience)},
         {"ButtonSauvexp_m", "ButtonSauvexp_c", onSide(&SettingsDialog::SaveSideExperience)},
@@ -603,8 +621,12 @@ void SettingsDialog::ConnectRules() {
                 // Keystrokes only show what is typed; the value is taken
                 // when the edit is left or Enter is pressed in it (the key
                 // filter below), so that "400" can be typed digit by digit.
-                connect(edit, &QLineEdit::editingFinished, this, operation);
-                commits_.push_back({edit, operation});
+                const auto commit = [edit, operation] {
+                    edit->setModified(false);
+                    operation();
+                };
+                connect(edit, &QLineEdit::editingFinished, this, commit);
+                commits_.push_back({edit, commit});
             } else if (auto* box = qobject_cast<QCheckBox*>(control)) {
                 connect(box, &QCheckBox::toggled, this, operation);
             } else {
@@ -671,6 +693,22 @@ void SettingsDialog::ImprovisationTyped(Side side) {
     c.bridexp->setValue(static_cast<int>(value));
 }
 
+void SettingsDialog::LookAheadTyped(Side side) {
+    SideControls& c = ControlsOf(side);
+    std::int64_t value = LeadingInteger(c.vProf->text());
+    // A value out of range shows the end it is taken as, so that the edit
+    // never claims a depth the side will not get.
+    if (value < 0) {
+        value = 0;
+        c.vProf->setText(QStringLiteral("0"));
+    }
+    if (value > kMaxLookAhead) {
+        value = kMaxLookAhead;
+        c.vProf->setText(QString::number(kMaxLookAhead));
+    }
+    c.prof->setValue(static_cast<int>(value));
+}
+
 void SettingsDialog::DenyLosingToggled(Side side) {
     SideControls& c = ControlsOf(side);
     if (c.couperdant->isChecked()) {
@@ -682,6 +720,10 @@ void SettingsDialog::DenyLosingToggled(Side side) {
 }
 
 // --- Operations on the controls ---
+
+SideId SettingsDialog::IdOf(Side side) {
+    return side == Side::Machine ? SideId::Machine : SideId::Trainer;
+}
 
 LearningPlayer& SettingsDialog::PlayerOf(Side side) {
     return game_.MutableSide(side == Side::Machine ? SideId::Machine : SideId::Trainer);
@@ -730,6 +772,8 @@ void SettingsDialog::ShowSide(Side side) {
     c.vTent->setText(QString::number(c.tent->value()));
     c.echec->setValue(p.maxratio);
     c.vEchec->setText(QString::number(c.echec->value() * 10));
+    c.prof->setValue(p.profondeur);
+    c.vProf->setText(QString::number(c.prof->value()));
 
     // The deny box before the auxiliary box: its rule may uncheck and disable
     // the auxiliary box, which then takes its own stored state.
@@ -741,13 +785,24 @@ void SettingsDialog::ShowSide(Side side) {
     c.file->SetPath(FromPath(ExperienceFileName(PlayerOf(side))));
 }
 
+void SettingsDialog::CommitTypedValues() {
+    // A value typed and not yet taken (the edit still has the focus, as
+    // when "&OK" is pressed with its key) is taken before anything reads
+    // the bars.
+    for (const EditCommit& commit : commits_) {
+        if (commit.edit->isModified()) commit.operation();
+    }
+}
+
 void SettingsDialog::ApplySide(Side side) {
+    CommitTypedValues();
     const SideControls& c = ControlsOf(side);
     PlayerParameters& p = snapshots_[static_cast<int>(side)];
     p.maxratio = c.echec->value();
     p.mincoup = c.tent->value();
     p.improvisation = c.bridexp->value();
     p.filtrechoix = c.force->value();
+    p.profondeur = c.prof->value();
     // A checked box counts also while it is disabled.
     p.massacre = c.gagnant->isChecked() ? 1 : 0;
     p.apprentissage = c.apprendre->isChecked() ? 1 : 0;
@@ -765,6 +820,7 @@ void SettingsDialog::ApplySide(Side side) {
 }
 
 void SettingsDialog::ApplySettings() {
+    CommitTypedValues();
     game_.SetWhoStarts(whoStarts_->checkedId());  // -1 when no item is selected
     game_.SetTemporisation(temporisation_->value());
     game_.UseConfigFile(ToPath(labelConf_->text()));
@@ -871,12 +927,27 @@ bool SettingsDialog::MayWrite(const QString& path) {
 }
 
 void SettingsDialog::SaveConfigKeepingError() {
+    if (configSavesHeld_ > 0) {
+        // Inside a command that saves the configuration again at its end:
+        // the file is written once, with the values then in force.
+        configSavePending_ = true;
+        return;
+    }
     try {
         game_.SaveGlobalConfig();
     } catch (const IniWriteError& error) {
         // One message per command is enough: later failures name the same
         // level file.
         if (!iniError_) iniError_ = QString::fromStdString(error.what());
+    }
+}
+
+void SettingsDialog::SaveConfigOnce(const std::function<void()>& steps) {
+    ++configSavesHeld_;
+    steps();
+    --configSavesHeld_;
+    if (configSavesHeld_ == 0 && std::exchange(configSavePending_, false)) {
+        SaveConfigKeepingError();
     }
 }
 
@@ -887,7 +958,7 @@ void SettingsDialog::ReportIniError() {
     prompts_.ShowMessage(this, message);
 }
 
-bool SettingsDialog::SaveExperienceToChosenFile(Side side) {
+bool SettingsDialog::SaveExperienceToChosenFile(Side side, bool resetFirst) {
     const FileDialog dialog = side == Side::Machine ? FileDialog::SaveMac : FileDialog::SaveCli;
     QString name = RunFileDialog(dialog);
     if (name.isEmpty()) return false;
@@ -895,32 +966,38 @@ bool SettingsDialog::SaveExperienceToChosenFile(Side side) {
     rememberedNames_[static_cast<int>(dialog)] = name;
     if (!MayWrite(name)) return false;
 
+    // Only now, with the name chosen and any overwrite confirmed, does "new"
+    // give up the base: a cancel leaves the side exactly as it was.
     LearningPlayer& player = PlayerOf(side);
+    if (resetFirst) ResetExperience(player);
     ControlsOf(side).file->SetPath(name);
     SetExperienceFileName(player, ToPath(name));
-    SaveExperience(player, ToPath(name));
+    // The person chose this name; a file replaced there is kept as .bak.
+    game_.SaveSideExperience(IdOf(side), SaveConsent::Overwrite);
     fileCommandDone_ = true;
     return true;
 }
 
 void SettingsDialog::NewExperience(Side side) {
-    // The reset stands even when no file is chosen: the next save of the side
-    // writes the new base to its current file.
-    ResetExperience(PlayerOf(side));
-    SaveExperienceToChosenFile(side);
-    if (side == Side::Machine) fileCommandDone_ = true;
+    const Game::Operation operation(game_);
+    SaveExperienceToChosenFile(side, true);
 }
 
 void SettingsDialog::SaveSideExperience(Side side) {
-    ApplySide(side);
-    LearningPlayer& player = PlayerOf(side);
-    SaveExperience(player, ExperienceFileName(player));
+    const Game::Operation operation(game_);
+    SaveConfigOnce([&] {
+        ApplySide(side);
+        game_.SaveSideExperience(IdOf(side));
+    });
     ReportIniError();
 }
 
 void SettingsDialog::SaveSideExperienceAs(Side side) {
-    ApplySide(side);
-    SaveExperienceToChosenFile(side);
+    const Game::Operation operation(game_);
+    SaveConfigOnce([&] {
+        ApplySide(side);
+        SaveExperienceToChosenFile(side, false);
+    });
     ReportIniError();
 }
 
@@ -928,9 +1005,10 @@ void SettingsDialog::LoadSideExperience(Side side) {
     const QString name =
         RunFileDialog(side == Side::Machine ? FileDialog::OpenMac : FileDialog::OpenCli);
     if (name.isEmpty()) return;
-    LearningPlayer& player = PlayerOf(side);
-    SetExperienceFileName(player, ToPath(name));
-    LoadExperience(player);
+    const Game::Operation operation(game_);
+    // What the side learnt goes to the file its base came from before the
+    // chosen file's base replaces it.
+    game_.ChangeExperienceFile(IdOf(side), ToPath(name));
     ControlsOf(side).file->SetPath(name);
     ShowSide(side);
     fileCommandDone_ = true;
@@ -939,23 +1017,21 @@ void SettingsDialog::LoadSideExperience(Side side) {
 void SettingsDialog::LoadPreset() {
     const QString name = RunFileDialog(FileDialog::OpenConf);
     if (name.isEmpty()) return;
-    labelConf_->SetPath(name);
-    game_.UseConfigFile(ToPath(name));
-    // The configuration comes from the level's file, which also names both
-    // experience files; the controls show what it read.
-    game_.LoadGlobalConfig();
+    const Game::Operation operation(game_);
+    // The chosen file's options, pictures and sides; a side whose experience
+    // file changed saves its base first and loads the new file's. The
+    // controls then show what was read, the chosen file among them.
+    game_.LoadPresetFile(ToPath(name));
     LoadControls();
-    for (const Side side : {Side::Trainer, Side::Machine}) {
-        LearningPlayer& player = PlayerOf(side);
-        SetExperienceFileName(player, ToPath(ControlsOf(side).file->text()));
-        LoadExperience(player);
-    }
     fileCommandDone_ = true;
 }
 
 void SettingsDialog::SavePreset() {
-    ApplySettings();
-    SaveConfigKeepingError();
+    const Game::Operation operation(game_);
+    SaveConfigOnce([&] {
+        ApplySettings();
+        SaveConfigKeepingError();
+    });
     ReportIniError();
 }
 
@@ -965,11 +1041,20 @@ void SettingsDialog::SavePresetAs() {
     name = WithExtension(name, QStringLiteral(".ini"));
     rememberedNames_[static_cast<int>(FileDialog::SaveConf)] = name;
     if (!MayWrite(name)) return;
+    const Game::Operation operation(game_);
     labelConf_->SetPath(name);
     game_.UseConfigFile(ToPath(name));
     fileCommandDone_ = true;
-    ApplySettings();
-    SaveConfigKeepingError();
+    SaveConfigOnce([&] {
+        ApplySettings();
+        SaveConfigKeepingError();
+    });
+    // The chosen file gets the same configuration as the level's.
+    try {
+        game_.SavePresetFile(ToPath(name));
+    } catch (const IniWriteError& error) {
+        if (!iniError_) iniError_ = QString::fromStdString(error.what());
+    }
     ReportIniError();
 }
 

@@ -21,13 +21,14 @@ namespace tholex {
 
 class Game;
 class SettingsPathLabel;
+enum class SideId : std::uint8_t;
 class UserPrompts;
 struct FileDialogSpec;
 
-// The settings dialog "Reglages": both sides' nine parameters, who starts and
-// the temporisation, the experience-file and preset commands and the way to
-// the skins dialog. It is modeless, created once after the main window and
-// kept for the whole run.
+// The settings dialog "Reglages": both sides' nine parameters and their
+// look-ahead, who starts and the temporisation, the experience-file and
+// preset commands and the way to the skins dialog. It is modeless, created once after the main
+// window and kept for the whole run.
 //
 // The dialog works on copies: its controls reach the sides and the options
 // only in ApplySide and ApplySettings ("&OK", the save commands). Every change
@@ -108,10 +109,12 @@ class SettingsDialog : public QDialog {
         QSlider* tent = nullptr;     // "retries": mincoup
         QSlider* force = nullptr;    // "Force": filtrechoix, top 1, bottom 7
         QSlider* bridexp = nullptr;  // "inovation": improvisation
+        QSlider* prof = nullptr;     // "look ahead": profondeur, 0 at the top
         QLineEdit* vEchec = nullptr;
         QLineEdit* vTent = nullptr;
         QLineEdit* vForce = nullptr;
         QLineEdit* vBridexp = nullptr;
+        QLineEdit* vProf = nullptr;
         QCheckBox* gagnant = nullptr;     // massacre
         QCheckBox* antiLines = nullptr;   // anti_enemi_lines
         QCheckBox* couperdant = nullptr;  // antiperdant
@@ -128,10 +131,12 @@ class SettingsDialog : public QDialog {
     void TemporisationMoved();
     void TemporisationTyped();
     void ImprovisationTyped(Side side);
+    void LookAheadTyped(Side side);
     void DenyLosingToggled(Side side);
 
-    // The save-as sequence shared by "save as" and "new"; true when it saved.
-    bool SaveExperienceToChosenFile(Side side);
+    // The save-as sequence shared by "save as" and "new" (which resets the
+    // base once the name is confirmed); true when a name was confirmed.
+    bool SaveExperienceToChosenFile(Side side, bool resetFirst);
     // The name after the extension rule: the extension appended unless the
     // last four characters already equal it, case included.
     static QString WithExtension(const QString& name, const QString& extension);
@@ -144,9 +149,13 @@ class SettingsDialog : public QDialog {
 
     // Saves the configuration; a failed write is kept for ReportIniError.
     void SaveConfigKeepingError();
+    // Runs the steps, holding back their configuration saves to one at the
+    // end, so that a command writes each file once.
+    void SaveConfigOnce(const std::function<void()>& steps);
     // Shows a configuration write failure kept since the last report.
     void ReportIniError();
 
+    static SideId IdOf(Side side);
     LearningPlayer& PlayerOf(Side side);
     SideControls& ControlsOf(Side side) { return sides_[static_cast<int>(side)]; }
 
@@ -159,6 +168,8 @@ class SettingsDialog : public QDialog {
     std::array<QString, kFileDialogCount> rememberedNames_{};
     bool fileCommandDone_ = false;
     std::optional<QString> iniError_;
+    int configSavesHeld_ = 0;
+    bool configSavePending_ = false;
 
     // Prompts of this dialog open right now. While one is open, or when the
     // dialog lost the focus to one, its activation is a return from the
@@ -174,6 +185,7 @@ class SettingsDialog : public QDialog {
         std::function<void()> operation;
     };
     std::vector<EditCommit> commits_;
+    void CommitTypedValues();
 
     QSlider* temporisation_ = nullptr;
     QLineEdit* vTemp_ = nullptr;

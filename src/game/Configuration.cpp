@@ -40,6 +40,7 @@ void Game::LoadGlobalConfig() {
 }
 
 void Game::SaveGlobalConfig() {
+    // Each file is read once and written once.
     // The save always goes to the preset file of the current level, whatever
     // file was in use before.
     config_.ConfigFile = FromCurrentDirectory(LevelPresetSuffix(config_.LevelIndex));
@@ -68,6 +69,8 @@ void Game::UpdateAutoResetTimer() {
 }
 
 void Game::ChangeLevel() {
+    const Operation operation(*this);
+    const std::array<std::string, 2> names = ExperienceNames();
     config_.LevelIndex = SelectedLevelItem();
     // The level always takes its folder's own pictures.
     LevelFiles files = LevelFilesOf(config_.LevelIndex);
@@ -76,9 +79,11 @@ void Game::ChangeLevel() {
     config_.MachineTokenPicture = std::move(files.machineToken);
     config_.PlayerTokenPicture = std::move(files.playerToken);
     config_.ConfigFile = std::move(files.preset);
-    // The experience bases in memory stay: they are saved under the names
-    // then in effect.
     ReadSidePresets();
+    // A side given another file saves its base to the file it came from and
+    // loads the new one; inside start-up, before any base was loaded, the
+    // names only change.
+    if (experienceLoaded_) FollowExperienceNames(names);
     NewGame();
     UpdateAutoResetTimer();
 }

@@ -173,8 +173,14 @@ char Game::FindWinner(PositionRecord& board) {
         }
     }
     if (result != kMachineToken && result != kPersonToken) return kEmpty;
-    if (Apprentissage(state_.MachineSide) != 0) LearnGame(state_.MachineSide, result);
-    if (Apprentissage(state_.TrainerSide) != 0) LearnGame(state_.TrainerSide, result);
+    if (Apprentissage(state_.MachineSide) != 0) {
+        LearnGame(state_.MachineSide, result);
+        WarnNearBound(SideId::Machine);
+    }
+    if (Apprentissage(state_.TrainerSide) != 0) {
+        LearnGame(state_.TrainerSide, result);
+        WarnNearBound(SideId::Trainer);
+    }
     return result;
 }
 

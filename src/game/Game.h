@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "config/GlobalConfig.h"
 #include "config/PersonStatistics.h"
 #include "game/TableView.h"
+#include "learning/ExperienceFile.h"
 #include "learning/LearningPlayer.h"
 #include "learning/LookAhead.h"
 #include "learning/PositionRecord.h"
@@ -75,6 +77,54 @@ class Game {
     // The level LoadGlobalConfig takes in place of the stored one; none: the
     // stored one.
     void ForceLevel(std::optional<std::int32_t> levelIndex);
+
+    // --- Experience files ---
+    //
+    // Each side knows the file its base came from. A save to the side's
+    // current name goes ahead over that file (while it is still that file),
+    // where no file exists, or where the person has just confirmed replacing
+    // one; otherwise it is refused and the base stays in memory. A load is
+    // refused when the file is read-only to this user, too big, not a regular
+    // file or fails to read; the base then stays as it was and later saves
+    // under that name are refused. What failed is told to the view once, at
+    // the end of the operation (see Operation).
+
+    const ExperienceOrigin& Origin(SideId side) const;
+    // Loads the side's base from the file its name gives.
+    void LoadSideExperience(SideId side);
+    // Saves the side's base under its name; true when the file now holds it.
+    bool SaveSideExperience(SideId side, SaveConsent consent = SaveConsent::AsLoaded);
+    // "load": the side saves its base under its current name, then takes
+    // the path as its name and loads that file (a missing one gives a new,
+    // empty base once the old one is saved).
+    void ChangeExperienceFile(SideId side, const std::string& path);
+
+    // "load preset": the options, the pictures and both sides' sections from
+    // the file, which becomes the file in use; a side whose experience file
+    // name changed first saves its base to its previous file, then loads the
+    // new one. The autoreset box is set first, as at start-up.
+    void LoadPresetFile(const std::string& path);
+    // "save preset as": the options, the pictures and both sides' sections
+    // into the file, in one write. Throws IniWriteError, IniValueError.
+    void SavePresetFile(const std::string& path) const;
+
+    // Marks an operation of the person (a command, the quit) for as long as
+    // it lives: what failed meanwhile is told to the view once, when the
+    // outermost one ends; outside any, it is told at once. A refused load,
+    // and the refusals that follow from it, are told once per file name in a
+    // run.
+    class Operation {
+      public:
+        explicit Operation(Game& game) : game_(game) { ++game_.operationDepth_; }
+        ~Operation() {
+            if (--game_.operationDepth_ == 0) game_.TellFileProblems();
+        }
+        Operation(const Operation&) = delete;
+        Operation& operator=(const Operation&) = delete;
+
+      private:
+        Game& game_;
+    };
 
     // --- Controls of the main window (the table holds their state) ---
 
@@ -179,11 +229,14 @@ class Game {
     void TakeStartDefaults();
     // "&Quit": stops the trainer's and the machine's timers, saves the
     // machine's experience, the trainer's, then the configuration (which may
-    // throw IniWriteError).
+    // throw IniWriteError). The experience files that were not saved are told
+    // to the view first. Only the first of Quit and CloseWindow saves: a
+    // later call (a signal during the quit, a close after it) does nothing.
     void Quit();
     // Closing the main window: the same saves; also stops the autoreset
     // timer so that no tick reaches a closed table.
     void CloseWindow();
+    bool Ended() const { return ended_; }
     void OpenSettings();  // ButtonReglage, "&Setup"
     void OpenSkins();     // ButtonSkin, "Skins"
     void ShowAbout();     // Button4, "A propos"
@@ -223,6 +276,17 @@ class Game {
     void SetText(TextBox box, const std::string& text);  // a number box
     void SetInfo(Message message);
     void SaveBothExperiences();
+    void EndRun(bool stopAutoReset);
+    // After the names of the sides' files changed (a level change, a preset
+    // load): each side whose name changed saves its base under its previous
+    // name, then loads the file of its new one.
+    void FollowExperienceNames(const std::array<std::string, 2>& before);
+    // The same for the sides marked, whether or not their names changed.
+    void SwitchExperienceFiles(const std::array<std::string, 2>& before, std::array<bool, 2> sides);
+    std::array<std::string, 2> ExperienceNames() const;
+    void AddFileProblem(FileProblem problem, bool oncePerName);
+    void TellFileProblems();
+    void WarnNearBound(SideId side);
     void LeaveAutoplay();
     void SetTimerIntervalsFromTemporisation();
     // The timers as the boxes say: the moves' timers run exactly while
@@ -269,6 +333,16 @@ class Game {
 
     TableView* view_;
     NullTableView nullView_;
+
+    std::array<ExperienceOrigin, 2> origins_{};
+    // Set once start-up has loaded the experience files: a level change
+    // before then does no experience I/O.
+    bool experienceLoaded_ = false;
+    bool ended_ = false;
+    int operationDepth_ = 0;
+    std::vector<FileProblem> pendingProblems_;
+    std::set<std::string> namesTold_;  // files whose refusal was told
+    std::array<bool, 2> boundWarned_{};
     std::array<std::string, 6> texts_{};
     Message info_ = Message::LayoutText;
     bool columnsEnabled_ = true;

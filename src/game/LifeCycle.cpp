@@ -5,11 +5,13 @@
 #include "config/Config.h"
 #include "game/Board.h"
 #include "game/Game.h"
-#include "learning/ExperienceFile.h"
 
 namespace tholex {
 
 void Game::Start(std::optional<std::uint32_t> seed) {
+    const Operation operation(*this);
+    experienceLoaded_ = false;
+    ended_ = false;
     startFolder_ = CurrentDirectory();
     // Reading draws nothing and changes nothing: the results only show.
     if (keepStatistics_) statistics_ = ReadPersonStatistics(GlobalFilePath());
@@ -24,8 +26,9 @@ void Game::Start(std::optional<std::uint32_t> seed) {
     SelectLevelItem(config_.LevelIndex);
     ChangeLevel();
     // Each from the file its side names after the presets were read.
-    LoadExperience(state_.TrainerSide);
-    LoadExperience(state_.MachineSide);
+    LoadSideExperience(SideId::Trainer);
+    LoadSideExperience(SideId::Machine);
+    experienceLoaded_ = true;
     NewGame();
     UpdateAutoResetTimer();
 }
@@ -39,17 +42,25 @@ void Game::TakeStartDefaults() {
 }
 
 void Game::Quit() {
-    StopTimer(TimerId::TrainerMove);
-    StopTimer(TimerId::MachineMove);
-    SaveBothExperiences();
-    SaveGlobalConfig();
+    EndRun(false);
 }
 
 void Game::CloseWindow() {
     // The autoreset timer stops too, so that no tick reaches a closed table.
+    EndRun(true);
+}
+
+void Game::EndRun(bool stopAutoReset) {
+    // A signal that arrives while the quit saves, or a close after a quit,
+    // must not save a second time.
+    if (ended_) return;
+    ended_ = true;
+    // The experience files that failed are told when this ends, before a
+    // failed configuration write leaves as an exception.
+    const Operation operation(*this);
     StopTimer(TimerId::TrainerMove);
     StopTimer(TimerId::MachineMove);
-    StopTimer(TimerId::AutoReset);
+    if (stopAutoReset) StopTimer(TimerId::AutoReset);
     SaveBothExperiences();
     SaveGlobalConfig();
 }

@@ -35,10 +35,13 @@ struct TimerState {
     bool operator==(const TimerState&) const = default;
 };
 
-// A file that could not be saved or loaded, and why ("read-only", ...).
+// A file that could not be saved or loaded, and why ("read-only", ...). A
+// warning tells of a file that is fine so far (a base close to the most this
+// machine can load); nothing failed.
 struct FileProblem {
     std::string path;
     std::string reason;
+    bool warning = false;
     bool operator==(const FileProblem&) const = default;
 };
 

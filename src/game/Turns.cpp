@@ -250,8 +250,8 @@ void Game::TemporisationBarMoved() {
 }
 
 void Game::SaveBothExperiences() {
-    SaveExperience(state_.MachineSide, ExperienceFileName(state_.MachineSide));
-    SaveExperience(state_.TrainerSide, ExperienceFileName(state_.TrainerSide));
+    SaveSideExperience(SideId::Machine);
+    SaveSideExperience(SideId::Trainer);
 }
 
 void Game::AutoplayToggled() {
@@ -269,6 +269,9 @@ void Game::AutoplayToggled() {
         StartTimer(TimerId::AutoReset);
         return;
     }
+    // Leaving autoplay is an operation of its own: a save that fails is told
+    // when it ends (or with the operation that left autoplay).
+    const Operation operation(*this);
     StopTimer(TimerId::TrainerMove);
     StopTimer(TimerId::MachineMove);
     SaveBothExperiences();

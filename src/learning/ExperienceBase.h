@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <new>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -267,5 +268,14 @@ class ExperienceBase {
 // on this machine: a base of them and its index take at most half of the
 // physical memory, and its count fits in 31 bits.
 std::uint64_t MaxLoadableRecords();
+
+// The most entries learning gives a base, so that its file (the entries and
+// the trailing record) is one the next start can load: MaxLoadableRecords()
+// minus one. Learning adds no entry past it.
+std::uint64_t MaxLearntEntries();
+
+// Test seam: replaces the machine's own MaxLoadableRecords (and so the bound
+// of learning) by limit; none restores it. Process-wide.
+void SetLoadableRecordsLimit(std::optional<std::uint64_t> limit);
 
 }  // namespace tholex

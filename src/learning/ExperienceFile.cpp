@@ -3,7 +3,9 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <bit>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <limits>
@@ -105,21 +107,41 @@ LoadOutcome Load(std::FILE* file, ExperienceBase& base, ProgressObserver* progre
 
 }  // namespace
 
+namespace {
+
+// 0: no limit set by a test.
+std::atomic<std::uint64_t> loadableLimitOverride{0};
+
+}  // namespace
+
 std::uint64_t MaxLoadableRecords() {
-    const std::uint64_t byMemory = PhysicalMemory() / 2 / kLoadBytesPerRecord;
-    return std::min<std::uint64_t>(byMemory, std::numeric_limits<std::int32_t>::max());
+    const std::uint64_t forced = loadableLimitOverride.load(std::memory_order_relaxed);
+    if (forced != 0) return forced;
+    // Learning asks after every new entry: the memory is looked up once.
+    static const std::uint64_t byMachine = std::min<std::uint64_t>(
+        PhysicalMemory() / 2 / kLoadBytesPerRecord, std::numeric_limits<std::int32_t>::max());
+    return byMachine;
+}
+
+std::uint64_t MaxLearntEntries() {
+    const std::uint64_t records = MaxLoadableRecords();
+    return records > 0 ? records - 1 : 0;
+}
+
+void SetLoadableRecordsLimit(std::optional<std::uint64_t> limit) {
+    loadableLimitOverride.store(limit ? std::max<std::uint64_t>(*limit, 1) : 0,
+                                std::memory_order_relaxed);
 }
 
 void SaveExperience(const LearningPlayer& side, const std::string& path) {
     SaveExperience(side, path, nullptr);
 }
 
-bool SaveExperience(const LearningPlayer& side, const std::string& path,
-                    ProgressObserver* progress) {
-    // The file is replaced atomically: a save that fails midway (disk full,
-    // an I/O error, the program killed) leaves the previous file intact.
-    AtomicFileWriter writer(path);
-    if (!writer.Open()) return false;
+namespace {
+
+// Writes the base and the trailing record through an open writer and
+// commits; false when any step failed (the writer tells why).
+bool WriteBase(AtomicFileWriter& writer, const LearningPlayer& side, ProgressObserver* progress) {
     ProgressMeter meter(progress,
                         (static_cast<std::uint64_t>(ExperienceCount(side)) + 1) * kRecordSize);
     bool ok = true;
@@ -163,6 +185,17 @@ bool SaveExperience(const LearningPlayer& side, const std::string& path,
     return ok;
 }
 
+}  // namespace
+
+bool SaveExperience(const LearningPlayer& side, const std::string& path,
+                    ProgressObserver* progress) {
+    // The file is replaced atomically: a save that fails midway (disk full,
+    // an I/O error, the program killed) leaves the previous file intact.
+    AtomicFileWriter writer(path);
+    if (!writer.Open()) return false;
+    return WriteBase(writer, side, progress);
+}
+
 void LoadExperience(LearningPlayer& side) {
     LoadExperience(side, nullptr);
 }
@@ -181,6 +214,127 @@ LoadOutcome LoadExperience(LearningPlayer& side, ProgressObserver* progress) {
     }
     std::fclose(file);
     return outcome;
+}
+
+}  // namespace tholex
+
+namespace tholex {
+
+namespace {
+
+// Copies the file at path to path + ".bak", atomically, so that a replaced
+// base can be had back. False, with the reason, when it could not be done.
+bool KeepBackup(const std::string& path, FileFailure& failure) {
+    const std::string backup = path + ".bak";
+    std::FILE* in = std::fopen(path.c_str(), "rb");
+    if (in == nullptr) {
+        failure = {path, FileFault::Unreadable, errno};
+        return false;
+    }
+    AtomicFileWriter writer(backup);
+    bool ok = writer.Open();
+    std::vector<char> chunk(std::size_t{1} << 20);
+    while (ok) {
+        const std::size_t got = std::fread(chunk.data(), 1, chunk.size(), in);
+        if (got > 0) ok = writer.Write(chunk.data(), got);
+        if (got < chunk.size()) break;
+    }
+    const bool readFailed = std::ferror(in) != 0;
+    std::fclose(in);
+    if (ok && readFailed) {
+        failure = {path, FileFault::System, EIO};
+        return false;
+    }
+    if (ok) ok = writer.Commit();
+    if (!ok) failure = writer.Failure();
+    return ok;
+}
+
+FileFailure LoadFailure(const std::string& path, LoadOutcome outcome) {
+    switch (outcome) {
+        case LoadOutcome::Loaded:
+            break;
+        case LoadOutcome::NotOpened:
+            return {path, FileFault::ReadOnly, EACCES};
+        case LoadOutcome::NotRegularFile:
+            return {path, FileFault::NotRegularFile, 0};
+        case LoadOutcome::TooLarge:
+            return {path, FileFault::TooBig, 0};
+        case LoadOutcome::OutOfMemory:
+            return {path, FileFault::System, ENOMEM};
+        case LoadOutcome::ReadFailed:
+            return {path, FileFault::System, EIO};
+    }
+    return {path, FileFault::None, 0};
+}
+
+}  // namespace
+
+ExperienceSaveResult SaveExperienceKeepingOrigin(const LearningPlayer& side,
+                                                 const std::string& path, SaveConsent consent,
+                                                 ExperienceOrigin& origin,
+                                                 ProgressObserver* progress) {
+    ExperienceSaveResult result;
+    AtomicFileWriter writer(path);
+    if (consent == SaveConsent::AsLoaded) {
+        // Over the file the base came from while it is still that file;
+        // anywhere else only where no file exists. Asked once before the
+        // base is written out, and by the writer again right before it
+        // replaces the file.
+        const std::optional<FileIdentity> expected =
+            origin.path == path ? origin.identity : std::nullopt;
+        if (IdentityOf(path) != expected) {
+            result.failure = {path, FileFault::NotTheLoadedFile, 0};
+            return result;
+        }
+        writer.RequireTarget(expected);
+    }
+    if (!writer.Open()) {
+        result.failure = writer.Failure();
+        return result;
+    }
+    if (consent == SaveConsent::Overwrite && IdentityOf(path)) {
+        KeepBackup(path, result.backupFailure);
+    }
+    if (!WriteBase(writer, side, progress)) {
+        result.failure = writer.Failure();
+        return result;
+    }
+    result.saved = true;
+    origin = {path, writer.WrittenIdentity()};
+    return result;
+}
+
+ExperienceLoadResult LoadExperienceKeepingOrigin(LearningPlayer& side, ExperienceOrigin& origin,
+                                                 ProgressObserver* progress) {
+    const std::string path = side.avatar;
+    // Whatever happens, the base no longer comes from a file of this name
+    // unless the load succeeds.
+    origin = {path, std::nullopt};
+    ExperienceLoadResult result;
+    // A file of more records than the loader takes, a partial tail allowed.
+    const std::uint64_t maxBytes = (MaxLoadableRecords() + 1) * kRecordSize - 1;
+    const LoadCheck check = CheckLoadable(path, maxBytes);
+    if (check.verdict == LoadCheck::Verdict::Missing) {
+        result.verdict = ExperienceLoadResult::Verdict::Missing;
+        return result;
+    }
+    if (check.verdict == LoadCheck::Verdict::Refused) {
+        result.verdict = ExperienceLoadResult::Verdict::Refused;
+        result.failure = check.failure;
+        return result;
+    }
+    const LoadOutcome outcome = LoadExperience(side, progress);
+    if (outcome != LoadOutcome::Loaded) {
+        result.verdict = ExperienceLoadResult::Verdict::Refused;
+        result.failure = LoadFailure(path, outcome);
+        return result;
+    }
+    // The identity seen before the read: a file changed while it was read
+    // then no longer compares equal, and is not saved over.
+    origin.identity = check.identity;
+    result.verdict = ExperienceLoadResult::Verdict::Loaded;
+    return result;
 }
 
 }  // namespace tholex

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 
 #include "learning/ExperienceBase.h"
 #include "learning/LearningPlayer.h"
+#include "platform/FileChecks.h"
 
 namespace tholex {
 
@@ -33,5 +36,56 @@ enum class LoadOutcome : std::uint8_t {
 LoadOutcome LoadExperience(LearningPlayer& side, ProgressObserver* progress);
 bool SaveExperience(const LearningPlayer& side, const std::string& path,
                     ProgressObserver* progress);
+
+// --- Saves and loads that keep to the file a base came from ---
+
+// The file a side's base came from: the name it was loaded from or last saved
+// to, with the identity that file had then. No identity for a new base: one
+// whose file was missing, whose load was refused, or that was never loaded.
+struct ExperienceOrigin {
+    std::string path;
+    std::optional<FileIdentity> identity;
+};
+
+enum class SaveConsent : std::uint8_t {
+    // Only over the file the base came from, while it is still that file, or
+    // where no file exists.
+    AsLoaded,
+    // The person has just confirmed replacing the file there ("save as",
+    // "new"); the replaced file is kept beside it as <path>.bak.
+    Overwrite,
+};
+
+struct ExperienceSaveResult {
+    bool saved = false;
+    FileFailure failure;        // why it was not saved
+    FileFailure backupFailure;  // why no .bak was kept; the save still went ahead
+};
+
+// Saves the side's base to path by the consent; the file it replaces is left
+// byte for byte as it was when the save is refused or fails. On success the
+// base comes from the file written.
+ExperienceSaveResult SaveExperienceKeepingOrigin(const LearningPlayer& side,
+                                                 const std::string& path, SaveConsent consent,
+                                                 ExperienceOrigin& origin,
+                                                 ProgressObserver* progress = nullptr);
+
+struct ExperienceLoadResult {
+    enum class Verdict : std::uint8_t {
+        Loaded,   // the base now holds the file's entries
+        Missing,  // no file: the base keeps its entries
+        Refused,  // read-only, too big, not a regular file or failed to read;
+                  // the base keeps its entries and failure says why
+    };
+    Verdict verdict = Verdict::Missing;
+    FileFailure failure;
+};
+
+// Loads the base from the file named by avatar, which it checks first: it
+// must be a regular file this user may read and write, small enough to load.
+// The base comes from that file only when it was loaded; otherwise it is a new
+// base under that name, which AsLoaded saves then refuse while a file is there.
+ExperienceLoadResult LoadExperienceKeepingOrigin(LearningPlayer& side, ExperienceOrigin& origin,
+                                                 ProgressObserver* progress = nullptr);
 
 }  // namespace tholex

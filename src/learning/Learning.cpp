@@ -43,6 +43,9 @@ int EntryDiffers(const LearningPlayer&, const PositionRecord& record, const Posi
 void ReinforceEntry(LearningPlayer& side, const PositionRecord& record) {
     PositionRecord* entry = side.experience.FindEntry(record);
     if (entry == nullptr) {
+        // Past the bound the base would be saved as a file that no start on
+        // this machine could load: learning then only updates what it holds.
+        if (static_cast<std::uint64_t>(side.experience.Count()) >= MaxLearntEntries()) return;
         side.experience.Append(record);
         return;
     }

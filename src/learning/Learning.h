@@ -14,7 +14,8 @@ int EntryDiffers(const LearningPlayer& side, const PositionRecord& record,
                  const PositionRecord& entry);
 
 // Adds the record's counters to the first matching entry (with the caps of
-// the selection rules), or appends the record when no entry matches.
+// the selection rules), or appends the record when no entry matches and the
+// base holds fewer than MaxLearntEntries().
 void ReinforceEntry(LearningPlayer& side, const PositionRecord& record);
 
 // Adds the record's counters to the first matching entry and removes it when

@@ -284,9 +284,6 @@ void EndOfRunTest::failedExperienceSaveIsShownAtTheEndOfTheOperation() {
     QVERIFY(table.game.Checked(CheckBox::Autoformation));
     table.prompts.messages.clear();
     table.Click(operation.toLatin1().constData());
-    // The table does not tell failed experience saves yet; remove this once
-    // it does (the test then reports an unexpected pass).
-    QEXPECT_FAIL("", "the table does not report failed experience saves yet", Abort);
     QCOMPARE(table.prompts.messages.size(), 1);
     QVERIFY2(table.prompts.messages.front().contains(QStringLiteral("nofolder/x.npm")),
              qPrintable(table.prompts.messages.front()));
@@ -382,7 +379,6 @@ void EndOfRunTest::failedSaveOnASignalIsToldOnStderr() {
     QCOMPARE(driver.ExitCode(), 0);
     QVERIFY2(driver.Messages().isEmpty(), qPrintable(driver.Out()));
     const QStringList errors = driver.OwnErrors();
-    QEXPECT_FAIL("", "the table does not report failed experience saves yet", Abort);
     QCOMPARE(errors.size(), 1);
     QVERIFY2(errors.front().contains(QStringLiteral("nofolder/x.npm")), qPrintable(driver.Err()));
     // The trainer's file was saved all the same.

@@ -37,14 +37,17 @@ void WriteBytes(const QString& path, const QByteArray& bytes) {
 // A level's side section, as the table reads it.
 struct Side {
     int improvisation, filtrechoix, massacre, anti_enemi_lines, antiperdant, auxiliaire,
-        apprentissage;
+        apprentissage, profondeur;
 };
 
+// A missing look-ahead key reads as 0, as the table reads it.
 Side ReadSide(const std::string& path, const std::string& section) {
     IniFile ini(path);
     auto get = [&](const char* key) { return ini.ReadInteger(section, key, -100); };
-    return {get("improvisation"), get("filtrechoix"), get("massacre"),     get("anti_enemi_lines"),
-            get("antiperdant"),   get("auxiliaire"),  get("apprentissage")};
+    return {get("improvisation"), get("filtrechoix"),
+            get("massacre"),      get("anti_enemi_lines"),
+            get("antiperdant"),   get("auxiliaire"),
+            get("apprentissage"), ini.ReadInteger(section, "profondeur", 0)};
 }
 
 // The four pictures of a look, as the board draws them: a 504 by 432 grid
@@ -282,14 +285,15 @@ void PicturesTest::levelFoldersAreComplete() {
 
 void PicturesTest::presetsGrowStrongerLevelByLevel() {
     // improvisation, filtrechoix, massacre, anti_enemi_lines, antiperdant,
-    // auxiliaire, apprentissage of the machine, level by level.
+    // auxiliaire, apprentissage and profondeur of the machine, level by
+    // level. Every level learns; the top three look ahead.
     const Side expected[] = {
-        {9, 7, 0, 0, 0, 0, 1},  // debutant
-        {6, 7, 1, 0, 0, 0, 1},  // facile
-        {3, 3, 1, 1, 0, 0, 1},  // moyen
-        {1, 1, 1, 1, 1, 0, 1},  // difficile
-        {0, 1, 1, 1, 1, 1, 1},  // expert
-        {2, 7, 1, 0, 0, 0, 1},  // normal: the side's defaults
+        {9, 7, 0, 0, 0, 0, 1, 0},   // debutant
+        {6, 7, 1, 0, 0, 0, 1, 0},   // facile
+        {3, 3, 1, 1, 0, 0, 1, 1},   // moyen
+        {0, 1, 1, 1, 0, 0, 1, 6},   // difficile
+        {0, 1, 1, 1, 0, 0, 1, 12},  // expert
+        {2, 7, 1, 0, 0, 0, 1, 0},   // normal: the side's defaults
     };
     for (size_t i = 0; i < kLevels.size(); ++i) {
         const std::string path =
@@ -298,6 +302,10 @@ void PicturesTest::presetsGrowStrongerLevelByLevel() {
         const Side& want = expected[i];
         QVERIFY2(std::memcmp(&machine, &want, sizeof(Side)) == 0, path.c_str());
         const Side trainer = ReadSide(path, "#");
+        // The trainer plays without search at every level, so that training
+        // stays fast.
+        QCOMPARE(trainer.profondeur, 0);
+        QCOMPARE(IniFile(path).ReadString("#", "profondeur", "absent"), std::string("absent"));
         QCOMPARE(trainer.apprentissage, 1);
         QCOMPARE(trainer.massacre, 1);
         QCOMPARE(trainer.anti_enemi_lines, 1);

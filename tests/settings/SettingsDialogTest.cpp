@@ -100,6 +100,14 @@ class SettingsDialogTest : public QObject {
     void sideParametersRoundTrip();
     void barsRespondToTheKeyboard();
     void forceEditIsNeverRead();
+    void lookAheadShownAndApplied_data();
+    void lookAheadShownAndApplied();
+    void lookAheadEditRule_data();
+    void lookAheadEditRule();
+    void lookAheadByKeys_data();
+    void lookAheadByKeys();
+    void lookAheadByMouseAndTyping();
+    void lookAheadChangeEmptiesTheHistories();
     void inovationEditRule_data();
     void inovationEditRule();
     void inovationEditTyped();
@@ -130,9 +138,13 @@ class SettingsDialogTest : public QObject {
     void loadCancelled();
     void trainerSaveTouchesOnlyTheTrainer();
     void savePreset();
+    void savePresetWithTheLookAhead();
     void savePresetAs_data();
     void savePresetAs();
     void loadPreset();
+    void eachFileKeepsItsOwnBase_data();
+    void eachFileKeepsItsOwnBase();
+    void savedPresetLoadsBack();
     void configWriteFailureIsShown();
     void skinsButton();
 
@@ -253,11 +265,13 @@ void SettingsDialogTest::controlsFitAtTheirWidestValues() {
         p.mincoup = 10;
         p.improvisation = 10;
         p.filtrechoix = 1;
+        p.profondeur = tholex::kMaxLookAhead;
         tholex::SetParameters(PlayerOf(side), p);
     }
     ShowAndActivate();
     QCOMPARE(Edit(QStringLiteral("v_temp"))->text(), QStringLiteral("1000"));
     QCOMPARE(Edit(QStringLiteral("v_echec_cli"))->text(), QStringLiteral("100"));
+    QCOMPARE(Edit(QStringLiteral("v_prof_mac"))->text(), QString::number(tholex::kMaxLookAhead));
     const QStringList faults = tholex::testing::LayoutFaults(Dialog());
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
 }
@@ -455,6 +469,213 @@ void SettingsDialogTest::forceEditIsNeverRead() {
     // The next showing of the side writes the edit again, the bar unmoved.
     Dialog().ShowSide(Side::Machine);
     QCOMPARE(edit->text(), QStringLiteral("1"));
+}
+
+// --- Look-ahead ---
+
+void SettingsDialogTest::lookAheadShownAndApplied_data() {
+    QTest::addColumn<QString>("suffix");
+    QTest::addColumn<int>("stored");
+    QTest::addColumn<int>("shown");  // and applied back
+    for (const QString& suffix : {QStringLiteral("mac"), QStringLiteral("cli")}) {
+        const auto row = [&](const char* label) -> QTestData& {
+            return QTest::newRow(qPrintable(suffix + QLatin1Char(' ') + QLatin1String(label)));
+        };
+        row("none") << suffix << 0 << 0;
+        row("some") << suffix << 5 << 5;
+        row("deepest") << suffix << int(tholex::kMaxLookAhead) << int(tholex::kMaxLookAhead);
+        // A preset's value beyond the range is shown and applied as its end.
+        row("deeper than the deepest") << suffix << 40 << int(tholex::kMaxLookAhead);
+        row("below none") << suffix << -3 << 0;
+    }
+}
+
+void SettingsDialogTest::lookAheadShownAndApplied() {
+    QFETCH(QString, suffix);
+    QFETCH(int, stored);
+    QFETCH(int, shown);
+
+    const Side side = suffix == QLatin1String("mac") ? Side::Machine : Side::Trainer;
+    const Side other = side == Side::Machine ? Side::Trainer : Side::Machine;
+    PlayerOf(side).parameters.profondeur = stored;
+    PlayerOf(other).parameters.profondeur = 7;
+    Dialog().LoadControls();
+    QCOMPARE(Bar(QStringLiteral("cur_prof_") + suffix)->value(), shown);
+    QCOMPARE(Edit(QStringLiteral("v_prof_") + suffix)->text(), QString::number(shown));
+    QCOMPARE(Dialog().ParameterSnapshot(side).profondeur, stored);
+
+    // The nine stay as they were: the look-ahead travels beside them.
+    const PlayerParameters before = tholex::GetParameters(PlayerOf(side));
+    Dialog().ApplySide(side);
+    PlayerParameters expected = before;
+    expected.profondeur = shown;
+    QCOMPARE(tholex::GetParameters(PlayerOf(side)), expected);
+    QCOMPARE(Dialog().ParameterSnapshot(side), expected);
+    QCOMPARE(PlayerOf(other).parameters.profondeur, 7);
+}
+
+void SettingsDialogTest::lookAheadEditRule_data() {
+    QTest::addColumn<QString>("suffix");
+    QTest::addColumn<int>("barBefore");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<int>("bar");
+
+    const QString deepest = QString::number(tholex::kMaxLookAhead);
+    for (const QString& suffix : {QStringLiteral("mac"), QStringLiteral("cli")}) {
+        const auto row = [&](const char* label) -> QTestData& {
+            return QTest::newRow(qPrintable(suffix + QLatin1Char(' ') + QLatin1String(label)));
+        };
+        row("in range") << suffix << 0 << "6"
+                        << "6" << 6;
+        row("the deepest") << suffix << 0 << deepest << deepest << int(tholex::kMaxLookAhead);
+        row("above the range") << suffix << 3 << "15" << deepest << int(tholex::kMaxLookAhead);
+        row("below the range") << suffix << 3 << "-4"
+                               << "0" << 0;
+        row("not a number, bar moves") << suffix << 3 << "abc"
+                                       << "0" << 0;
+        row("not a number, bar at 0") << suffix << 0 << "abc"
+                                      << "abc" << 0;
+        row("blanks, sign and a tail") << suffix << 0 << " +4 plies"
+                                       << "4" << 4;
+        row("huge") << suffix << 0 << "99999999999999999999" << deepest
+                    << int(tholex::kMaxLookAhead);
+    }
+}
+
+void SettingsDialogTest::lookAheadEditRule() {
+    QFETCH(QString, suffix);
+    QFETCH(int, barBefore);
+    QFETCH(QString, text);
+    QFETCH(QString, shown);
+    QFETCH(int, bar);
+
+    Bar(QStringLiteral("cur_prof_") + suffix)->setValue(barBefore);
+    QCOMPARE(Edit(QStringLiteral("v_prof_") + suffix)->text(), QString::number(barBefore));
+    TypeAndEnter(Edit(QStringLiteral("v_prof_") + suffix), text);
+    QCOMPARE(Edit(QStringLiteral("v_prof_") + suffix)->text(), shown);
+    QCOMPARE(Bar(QStringLiteral("cur_prof_") + suffix)->value(), bar);
+    // The side itself waits for an apply step.
+    const Side side = suffix == QLatin1String("mac") ? Side::Machine : Side::Trainer;
+    QCOMPARE(PlayerOf(side).parameters.profondeur, 0);
+}
+
+void SettingsDialogTest::lookAheadByKeys_data() {
+    QTest::addColumn<QString>("suffix");
+    QTest::addColumn<int>("before");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("after");
+    for (const QString& suffix : {QStringLiteral("mac"), QStringLiteral("cli")}) {
+        const auto row = [&](const char* label) -> QTestData& {
+            return QTest::newRow(qPrintable(suffix + QLatin1Char(' ') + QLatin1String(label)));
+        };
+        row("right arrow") << suffix << 4 << int(Qt::Key_Right) << 5;
+        row("left arrow") << suffix << 4 << int(Qt::Key_Left) << 3;
+        row("left arrow at none") << suffix << 0 << int(Qt::Key_Left) << 0;
+        row("page up") << suffix << 4 << int(Qt::Key_PageUp) << 6;
+        row("end") << suffix << 4 << int(Qt::Key_End) << int(tholex::kMaxLookAhead);
+        row("home") << suffix << 4 << int(Qt::Key_Home) << 0;
+        row("right arrow at the deepest") << suffix << int(tholex::kMaxLookAhead)
+                                          << int(Qt::Key_Right) << int(tholex::kMaxLookAhead);
+    }
+}
+
+void SettingsDialogTest::lookAheadByKeys() {
+    QFETCH(QString, suffix);
+    QFETCH(int, before);
+    QFETCH(int, key);
+    QFETCH(int, after);
+
+    ShowAndActivate();
+    QSlider* bar = Bar(QStringLiteral("cur_prof_") + suffix);
+    bar->setValue(before);
+    bar->setFocus();
+    QTest::keyClick(bar, static_cast<Qt::Key>(key));
+    QCOMPARE(bar->value(), after);
+    QCOMPARE(Edit(QStringLiteral("v_prof_") + suffix)->text(), QString::number(after));
+
+    Click(QStringLiteral("ButtonValidate"));
+    const Side side = suffix == QLatin1String("mac") ? Side::Machine : Side::Trainer;
+    QCOMPARE(PlayerOf(side).parameters.profondeur, after);
+}
+
+// The person drags the handle to the deepest end, then types a depth into
+// the edit; "&OK" gives the side the typed depth and the other side nothing.
+void SettingsDialogTest::lookAheadByMouseAndTyping() {
+    ShowAndActivate();
+    QSlider* bar = Bar(QStringLiteral("cur_prof_cli"));
+    QLineEdit* edit = Edit(QStringLiteral("v_prof_cli"));
+    QVERIFY(bar->isVisible());
+    QVERIFY(edit->isEnabled());
+    // The handle stands at the left end at 0.
+    const QPoint handle(4, bar->height() / 2);
+    QTest::mousePress(bar, Qt::LeftButton, {}, handle);
+    QTest::mouseMove(bar, QPoint(bar->width() / 2, bar->height() / 2));
+    QVERIFY(bar->value() > 0);
+    QVERIFY(bar->value() < tholex::kMaxLookAhead);
+    QTest::mouseMove(bar, QPoint(bar->width() + 30, bar->height() / 2));
+    QTest::mouseRelease(bar, Qt::LeftButton, {}, QPoint(bar->width() + 30, bar->height() / 2));
+    QCOMPARE(bar->value(), tholex::kMaxLookAhead);
+    QCOMPARE(edit->text(), QString::number(tholex::kMaxLookAhead));
+
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClicks(edit, QStringLiteral("3"));
+    QTest::keyClick(edit, Qt::Key_Return);
+    QCOMPARE(bar->value(), 3);
+    QCOMPARE(edit->text(), QStringLiteral("3"));
+    // Typed past the deepest, the edit shows what the side will get once
+    // the value is taken.
+    QTest::keyClicks(edit, QStringLiteral("0"));
+    QCOMPARE(edit->text(), QStringLiteral("30"));
+    QTest::keyClick(edit, Qt::Key_Return);
+    QCOMPARE(edit->text(), QString::number(tholex::kMaxLookAhead));
+    QCOMPARE(bar->value(), tholex::kMaxLookAhead);
+    edit->selectAll();
+    QTest::keyClicks(edit, QStringLiteral("8"));
+    QTest::keyClick(edit, Qt::Key_Return);
+    QCOMPARE(bar->value(), 8);
+
+    // Cancel puts the stored depth back; the next showing has it again.
+    Click(QStringLiteral("ButtonCancel"));
+    QCOMPARE(bar->value(), 0);
+    QCOMPARE(edit->text(), QStringLiteral("0"));
+    ShowAndActivate();
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClicks(edit, QStringLiteral("8"));
+    Click(QStringLiteral("ButtonValidate"));
+    QCOMPARE(game_->State().TrainerSide.parameters.profondeur, 8);
+    QCOMPARE(game_->State().MachineSide.parameters.profondeur, 0);
+}
+
+// A side given another depth plays its next moves from an empty history, as
+// for its other options: "&OK" starts a new game, and once a file command
+// has run the side's own "save" empties that side's histories.
+void SettingsDialogTest::lookAheadChangeEmptiesTheHistories() {
+    tholex::PositionRecord board{};
+    board.cells.fill(' ');
+    ShowAndActivate();
+    RecordOwnMove(game_->MutableSide(tholex::SideId::Machine), board, 3);
+    RecordOpponentMove(game_->MutableSide(tholex::SideId::Machine), board, 2);
+    Bar(QStringLiteral("cur_prof_mac"))->setValue(4);
+    Click(QStringLiteral("ButtonValidate"));
+    QCOMPARE(game_->State().MachineSide.parameters.profondeur, 4);
+    QCOMPARE(game_->State().MachineSide.own_move_count, 0);
+    QCOMPARE(game_->State().MachineSide.opponent_move_count, 0);
+
+    ShowAndActivate();
+    prompts_.fileAnswers = {Path("m")};
+    Click(QStringLiteral("ButtonSauvexp_as_m"));
+    QVERIFY(Dialog().FileCommandDone());
+    RecordOwnMove(game_->MutableSide(tholex::SideId::Machine), board, 3);
+    RecordOwnMove(game_->MutableSide(tholex::SideId::Trainer), board, 1);
+    Bar(QStringLiteral("cur_prof_mac"))->setValue(6);
+    Click(QStringLiteral("ButtonSauvexp_m"));
+    QCOMPARE(game_->State().MachineSide.parameters.profondeur, 6);
+    QCOMPARE(game_->State().MachineSide.own_move_count, 0);
+    // The other side was not applied: its game goes on.
+    QCOMPARE(game_->State().TrainerSide.own_move_count, 1);
 }
 
 void SettingsDialogTest::inovationEditRule_data() {
@@ -969,6 +1190,8 @@ void SettingsDialogTest::saveAsOverwrite() {
     Click(QStringLiteral("ButtonSauvexp_as_m"));
     QCOMPARE(prompts_.confirmTexts, QStringList{kOverwrite});
     QCOMPARE(Contents(Path("old.npm")) == before, !written);
+    // A confirmed overwrite keeps the replaced file beside the new one.
+    QCOMPARE(Contents(Path("old.npm.bak")), written ? before : QByteArray());
     QCOMPARE(ExperienceFileName(game_->State().MachineSide),
              written ? Std(Path("old.npm")) : std::string("new.npm"));
     QCOMPARE(Label(QStringLiteral("fichier_exp_mac"))->text(),
@@ -984,7 +1207,7 @@ void SettingsDialogTest::newExperience_data() {
     QTest::addColumn<bool>("cancelled");
     QTest::addColumn<bool>("flagAfter");
     QTest::newRow("machine, saved") << "m" << false << true;
-    QTest::newRow("machine, cancelled") << "m" << true << true;
+    QTest::newRow("machine, cancelled") << "m" << true << false;
     QTest::newRow("trainer, saved") << "c" << false << true;
     QTest::newRow("trainer, cancelled") << "c" << true << false;
 }
@@ -1004,8 +1227,9 @@ void SettingsDialogTest::newExperience() {
 
     prompts_.fileAnswers = {cancelled ? QString() : Path("fresh")};
     Click(QStringLiteral("Buttonnewexp_") + suffix);
-    // The reset stands either way; only the first entry is left.
-    QCOMPARE(ExperienceCount(PlayerOf(side)), 1);
+    // The base is reset only once a name is chosen; then only the first
+    // entry is left.
+    QCOMPARE(ExperienceCount(PlayerOf(side)), cancelled ? 6 : 1);
     QCOMPARE(PlayerOf(side).experience.Entries().front().column, firstEntry.column);
     QCOMPARE(Dialog().FileCommandDone(), flagAfter);
     const QString ext = side == Side::Machine ? QStringLiteral(".npm") : QStringLiteral(".npc");
@@ -1040,11 +1264,14 @@ void SettingsDialogTest::loadExperience() {
     QCOMPARE(Bar(QStringLiteral("cur_force_mac"))->value(), 2);
     QVERIFY(Dialog().FileCommandDone());
 
-    // A file that cannot be read keeps the base but takes the name.
+    // A missing file: the base goes back to the file it came from, and the
+    // side starts a new base under the chosen name.
+    GiveExperience(game_->MutableSide(tholex::SideId::Trainer), 1);
     prompts_.fileAnswers = {Path("missing.npc")};
     Click(QStringLiteral("Bchargexp_c"));
     QCOMPARE(prompts_.fileCalls.at(1).spec.fileName, Path("big.npc"));
-    QCOMPARE(ExperienceCount(game_->State().TrainerSide), 5);
+    QCOMPARE(ExperienceCount(game_->State().TrainerSide), 0);
+    QCOMPARE(QFileInfo(Path("big.npc")).size(), 7 * 56);
     QCOMPARE(Label(QStringLiteral("fichier_exp_cli"))->text(), Path("missing.npc"));
 }
 
@@ -1093,6 +1320,34 @@ void SettingsDialogTest::savePreset() {
     QVERIFY(prompts_.fileCalls.empty());
 }
 
+// "save preset" writes a side's look-ahead once it is set, and leaves a
+// level file without the key as it was while neither side looks ahead.
+void SettingsDialogTest::savePresetWithTheLookAhead() {
+    ShowAndActivate();
+    Click(QStringLiteral("QuickSaveConf"));
+    const QByteArray without = Contents(LevelFile());
+    QVERIFY(!without.isEmpty());
+    QVERIFY(!without.contains("profondeur"));
+    Click(QStringLiteral("QuickSaveConf"));
+    QCOMPARE(Contents(LevelFile()), without);
+
+    QLineEdit* edit = Edit(QStringLiteral("v_prof_mac"));
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClicks(edit, QStringLiteral("7"));
+    Click(QStringLiteral("QuickSaveConf"));
+    tholex::IniFile level(Std(LevelFile()));
+    QCOMPARE(level.ReadInteger("O", "profondeur", -1), 7);
+    QCOMPARE(level.ReadString("#", "profondeur", "absent"), std::string("absent"));
+    QCOMPARE(game_->State().MachineSide.parameters.profondeur, 7);
+
+    // Back to none: the key the file now holds says so.
+    Bar(QStringLiteral("cur_prof_mac"))->setValue(0);
+    Click(QStringLiteral("QuickSaveConf"));
+    QCOMPARE(tholex::IniFile(Std(LevelFile())).ReadInteger("O", "profondeur", -1), 0);
+    QCOMPARE(game_->State().MachineSide.parameters.profondeur, 0);
+}
+
 void SettingsDialogTest::savePresetAs_data() {
     QTest::addColumn<bool>("exists");
     QTest::addColumn<int>("answer");
@@ -1124,14 +1379,18 @@ void SettingsDialogTest::savePresetAs() {
     QCOMPARE(prompts_.fileCalls.at(0).spec.defaultExtension, QString());
     QCOMPARE(prompts_.confirmTexts, exists ? QStringList{kOverwrite} : QStringList{});
     QCOMPARE(Dialog().FileCommandDone(), written);
-    // The chosen file is never written: the configuration goes to the
-    // level's file, and the label shows the chosen name until the next load.
-    QCOMPARE(Contents(Path("mine.ini")), mineBefore);
+    // The configuration goes to the chosen file and to the level's file;
+    // the label shows the chosen name until the next load.
+    QCOMPARE(Contents(Path("mine.ini")) == mineBefore, !written);
     QCOMPARE(QFileInfo::exists(LevelFile()), written);
     if (written) {
-        tholex::IniFile level(Std(LevelFile()));
-        QCOMPARE(level.ReadInteger("O", "filtrechoix", -1), 3);
-        QCOMPARE(level.ReadInteger("global", "cas_gagnant", -1), 1);
+        for (const QString& file : {LevelFile(), Path("mine.ini")}) {
+            tholex::IniFile ini(Std(file));
+            QCOMPARE(ini.ReadInteger("O", "filtrechoix", -1), 3);
+            QCOMPARE(ini.ReadInteger("global", "cas_gagnant", -1), 1);
+            QCOMPARE(ini.ReadString("global", "grille", ""), game_->Config().GridPicture);
+            QCOMPARE(ini.ReadString("#", "avatar", ""), std::string("new.npc"));
+        }
         QCOMPARE(game_->State().MachineSide.parameters.filtrechoix, 3);
         QCOMPARE(Label(QStringLiteral("Labelconf"))->text(), Path("mine.ini"));
         QCOMPARE(game_->Config().ConfigFile, Std(LevelFile()));
@@ -1157,16 +1416,18 @@ void SettingsDialogTest::loadPreset() {
         InitPlayer(trainer, '#', 'O', Std(Path("coach.npc")));
         SetParameters(machine, 5, 4, 6, 2, 0, 1, 1, 1, 0);
         SetParameters(trainer, 1, 2, 3, 5, 1, 0, 0, 0, 1);
-        WritePreset(machine, Std(LevelFile()));
-        WritePreset(trainer, Std(LevelFile()));
-        tholex::IniFile level(Std(LevelFile()));
-        level.WriteInteger("global", "cas_gagnant", 4);
-        level.WriteInteger("global", "temps", 400);
+        WritePreset(machine, Std(Path("mine.ini")));
+        WritePreset(trainer, Std(Path("mine.ini")));
+        tholex::IniFile mine(Std(Path("mine.ini")));
+        mine.WriteInteger("global", "cas_gagnant", 4);
+        mine.WriteInteger("global", "temps", 400);
+        mine.WriteString("global", "flash", "/pics/f.bmp");
     }
+    const QByteArray mineBefore = Contents(Path("mine.ini"));
     ShowAndActivate();
     QCOMPARE(Label(QStringLiteral("fichier_exp_mac"))->text(), QStringLiteral("new.npm"));
 
-    prompts_.fileAnswers = {Path("whatever.ini")};
+    prompts_.fileAnswers = {Path("mine.ini")};
     Click(QStringLiteral("ButtonchargeConf"));
     const tholex::FileDialogSpec& spec = prompts_.fileCalls.at(0).spec;
     QCOMPARE(spec.filter, QStringLiteral("ini|*.ini"));
@@ -1186,11 +1447,119 @@ void SettingsDialogTest::loadPreset() {
     QCOMPARE(Label(QStringLiteral("fichier_exp_cli"))->text(), Path("coach.npc"));
     QCOMPARE(ExperienceCount(game_->State().MachineSide), 3);
     QCOMPARE(ExperienceCount(game_->State().TrainerSide), 2);
-    QCOMPARE(Label(QStringLiteral("Labelconf"))->text(), LevelFile());
+    QCOMPARE(game_->Config().FlashPicture, std::string("/pics/f.bmp"));
+    QCOMPARE(Label(QStringLiteral("Labelconf"))->text(), Path("mine.ini"));
     QVERIFY(Dialog().FileCommandDone());
-    // Nothing is written into a global file in the current folder.
+    // Loading writes nothing: no global file, the chosen file as it was.
     QVERIFY(!QFileInfo::exists(Path("tholex.ini")));
-    QVERIFY(!QFileInfo::exists(Path("whatever.ini")));
+    QCOMPARE(Contents(Path("mine.ini")), mineBefore);
+}
+
+void SettingsDialogTest::eachFileKeepsItsOwnBase_data() {
+    QTest::addColumn<QString>("command");
+    QTest::newRow("load") << "load";
+    QTest::newRow("cancelled new") << "new";
+    QTest::newRow("load preset") << "preset";
+    QTest::newRow("level change") << "level";
+}
+
+// Whatever the command, each experience file ends holding exactly the base
+// loaded from it plus what was learnt into that base.
+void SettingsDialogTest::eachFileKeepsItsOwnBase() {
+    QFETCH(QString, command);
+    WriteExperienceFile(Path("new.npm"), 4);
+    WriteExperienceFile(Path("other.npm"), 3);
+    QVERIFY(QDir().mkpath(QStringLiteral("skinz/facile")));
+    for (const QString& preset :
+         {Path("mine.ini"), dir_ + QStringLiteral("/skinz/facile/tholex.ini")}) {
+        tholex::IniFile(Std(preset)).WriteString("O", "avatar", Std(Path("other.npm")));
+    }
+    game_->LoadSideExperience(tholex::SideId::Machine);
+    const auto fromNew = game_->State().MachineSide.experience.Entries();
+    QCOMPARE(fromNew.size(), size_t{4});
+    GiveExperience(PlayerOf(Side::Machine), 2);  // learnt into the base of new.npm
+    const auto newBase = game_->State().MachineSide.experience.Entries();
+    ShowAndActivate();
+
+    if (command == QLatin1String("load")) {
+        prompts_.fileAnswers = {Path("other.npm")};
+        Click(QStringLiteral("Bchargexp_m"));
+    } else if (command == QLatin1String("new")) {
+        prompts_.fileAnswers = {QString()};
+        Click(QStringLiteral("Buttonnewexp_m"));
+    } else if (command == QLatin1String("preset")) {
+        prompts_.fileAnswers = {Path("mine.ini")};
+        Click(QStringLiteral("ButtonchargeConf"));
+    } else {
+        game_->SelectLevelItem(1);
+    }
+    const bool switched = command != QLatin1String("new");
+    QCOMPARE(ExperienceCount(game_->State().MachineSide), switched ? 3 : 6);
+    tholex::PositionRecord learnt{};
+    learnt.cells.fill('#');
+    learnt.column = 6;
+    learnt.plays = learnt.wins = 1;
+    PlayerOf(Side::Machine).experience.Append(learnt);  // learnt into the side's base now
+    game_->Quit();
+
+    auto fileEntries = [](const QString& path) {
+        LearningPlayer side{};
+        side.avatar = Std(path);
+        tholex::LoadExperience(side);
+        return side.experience.Entries();
+    };
+    auto same = [](const std::vector<tholex::PositionRecord>& a,
+                   const std::vector<tholex::PositionRecord>& b) {
+        if (a.size() != b.size()) return false;
+        for (std::size_t i = 0; i < a.size(); ++i) {
+            if (a[i].cells != b[i].cells || a[i].column != b[i].column) return false;
+        }
+        return true;
+    };
+    auto withLearnt = [&](std::vector<tholex::PositionRecord> base) {
+        base.push_back(learnt);
+        return base;
+    };
+    if (switched) {
+        QVERIFY(same(fileEntries(Path("new.npm")), newBase));
+        QCOMPARE(fileEntries(Path("other.npm")).size(), size_t{4});
+        QVERIFY(fileEntries(Path("other.npm")).back().cells == learnt.cells);
+    } else {
+        QVERIFY(same(fileEntries(Path("new.npm")), withLearnt(newBase)));
+        QCOMPARE(QFileInfo(Path("other.npm")).size(), 4 * 56);
+    }
+}
+
+void SettingsDialogTest::savedPresetLoadsBack() {
+    ShowAndActivate();
+    Bar(QStringLiteral("cur_force_mac"))->setValue(3);
+    Bar(QStringLiteral("cur_bridexp_cli"))->setValue(8);
+    Bar(QStringLiteral("temporisation"))->setValue(420);
+    Control<QRadioButton>(QStringLiteral("RadioGroup1_3"))->setChecked(true);
+    prompts_.fileAnswers = {Path("mine")};
+    Click(QStringLiteral("ButtonSaveconf"));
+    QVERIFY(QFileInfo::exists(Path("mine.ini")));
+
+    // Other values, applied and saved to the level's file.
+    Bar(QStringLiteral("cur_force_mac"))->setValue(6);
+    Bar(QStringLiteral("cur_bridexp_cli"))->setValue(1);
+    Bar(QStringLiteral("temporisation"))->setValue(150);
+    Control<QRadioButton>(QStringLiteral("RadioGroup1_0"))->setChecked(true);
+    Click(QStringLiteral("QuickSaveConf"));
+    QCOMPARE(game_->Config().Temporisation, 150);
+
+    prompts_.fileAnswers = {Path("mine.ini")};
+    Click(QStringLiteral("ButtonchargeConf"));
+    QCOMPARE(game_->Config().Temporisation, 420);
+    QCOMPARE(game_->Config().WhoStarts, 3);
+    QCOMPARE(game_->State().MachineSide.parameters.filtrechoix, 3);
+    QCOMPARE(game_->State().TrainerSide.parameters.improvisation, 8);
+    QCOMPARE(Bar(QStringLiteral("cur_force_mac"))->value(), 3);
+    QCOMPARE(Bar(QStringLiteral("cur_bridexp_cli"))->value(), 8);
+    QCOMPARE(Bar(QStringLiteral("temporisation"))->value(), 420);
+    QVERIFY(Control<QRadioButton>(QStringLiteral("RadioGroup1_3"))->isChecked());
+    QCOMPARE(Label(QStringLiteral("Labelconf"))->text(), Path("mine.ini"));
+    QCOMPARE(prompts_.unexpected, 0);
 }
 
 void SettingsDialogTest::configWriteFailureIsShown() {

@@ -2,8 +2,10 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <pwd.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -14,17 +16,22 @@
 #include <thread>
 #include <vector>
 
+#include "../platform/AsNobody.h"
 #include "TrainTestSupport.h"
+#include "platform/FolderLock.h"
 
 extern char** environ;
 
 namespace tholex::train {
 namespace {
 
+using testing::DefaultParameters;
 using testing::LoadedCount;
 using testing::PlayFolder;
 using testing::ReadFile;
 using testing::WriteAllLevelPresets;
+using testing::WriteFile;
+using testing::WriteLevelPreset;
 
 // The tool, started in the current folder with its output into files there.
 class ToolProcess {
@@ -111,7 +118,7 @@ TEST(ToolTest, SameFolderAndSeedGiveByteIdenticalExperienceFiles) {
 }
 
 TEST(ToolTest, AnInterruptMidRunStillSavesValidExperienceFiles) {
-    for (int signal : {SIGINT, SIGTERM}) {
+    for (int signal : {SIGINT, SIGTERM, SIGHUP}) {
         PlayFolder folder;
         WriteAllLevelPresets();
         ToolProcess tool({"--games", "1000000000", "--seed", "5"});
@@ -157,6 +164,119 @@ TEST(ToolTest, ExitCodes) {
         << ReadFile("stderr.txt");
     EXPECT_FALSE(std::filesystem::exists("new.npm")) << "an evaluation writes nothing";
 }
+
+// An experience file of n entries, each of its own position.
+std::string ExperienceBytes(int n) {
+    std::string bytes;
+    for (int i = 0; i <= n; ++i) {
+        PositionRecord r{};
+        r.cells.fill(' ');
+        r.cells[static_cast<std::size_t>(i % kCells)] = 'O';
+        r.column = i % kColumns;
+        r.plays = 1;
+        r.wins = 1;
+        bytes.append(reinterpret_cast<const char*>(&r), sizeof r);
+    }
+    return bytes;
+}
+
+TEST(ToolTest, ASecondProgramOnThePlayFolderDoesNotStartAndNamesTheFirst) {
+    PlayFolder folder;
+    WriteAllLevelPresets();
+    FolderLockAttempt held = TryLockFolder(folder.Path().string());
+    ASSERT_EQ(held.outcome, FolderLockAttempt::Outcome::Acquired);
+    EXPECT_EQ(RunTool({"--games", "20", "--seed", "1"}), 1);
+    const std::string err = ReadFile("stderr.txt");
+    EXPECT_NE(err.find("pid " + std::to_string(::getpid())), std::string::npos) << err;
+    EXPECT_FALSE(std::filesystem::exists("new.npm")) << "it did not play";
+    // An evaluation writes nothing and takes no lock.
+    EXPECT_EQ(RunTool({"--evaluate", "4", "--against", "random", "--seed", "1"}), 0)
+        << ReadFile("stderr.txt");
+    held.lock.Release();
+    EXPECT_EQ(RunTool({"--games", "20", "--seed", "1"}), 0) << ReadFile("stderr.txt");
+}
+
+TEST(ToolTest, AnExperienceFileThatCannotBeSavedGivesExitOne) {
+    PlayFolder folder;
+    WriteAllLevelPresets();
+    WriteLevelPreset(0, DefaultParameters(), "nofolder/x.npm", DefaultParameters(), "new.npc");
+    EXPECT_EQ(RunTool({"--games", "20", "--seed", "1"}), 1);
+    const std::string err = ReadFile("stderr.txt");
+    EXPECT_NE(err.find("nofolder/x.npm"), std::string::npos) << err;
+    EXPECT_NE(err.find("the folder does not exist"), std::string::npos) << err;
+    EXPECT_GT(LoadedCount("new.npc"), 0) << "the other side was saved";
+}
+
+// What a user without privileges gets: the tool run as nobody, from a copy,
+// in a play folder it may enter.
+enum class Permission : std::uint8_t { ReadOnlyFile, ReadOnlyFolder };
+
+struct PermissionCase {
+    const char* name;
+    Permission permission;
+    const char* reason;  // in the message about new.npm
+};
+
+void PrintTo(const PermissionCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class ToolPermissionTest : public ::testing::TestWithParam<PermissionCase> {};
+
+TEST_P(ToolPermissionTest, KeepsTheFilesItMayNotReplaceAndExitsOne) {
+    THOLEX_REQUIRE_NOBODY();
+    PlayFolder folder;
+    WriteAllLevelPresets();
+    namespace fs = std::filesystem;
+    fs::create_directory("bin");
+    fs::copy_file(THOLEX_TRAIN_PATH, "bin/tholex-train");
+    ASSERT_EQ(::chmod("bin/tholex-train", 0755), 0);
+    WriteFile("new.npm", ExperienceBytes(5));
+    WriteFile("new.npc", ExperienceBytes(3));
+    const passwd* nobody = ::getpwnam("nobody");
+    ASSERT_NE(nobody, nullptr);
+    const bool readOnlyFolder = GetParam().permission == Permission::ReadOnlyFolder;
+    // The folder is nobody's own, or root's and closed to writing by others.
+    ASSERT_EQ(::chmod(folder.Path().c_str(), 0755), 0);
+    if (!readOnlyFolder) {
+        ASSERT_EQ(::chown(folder.Path().c_str(), nobody->pw_uid, nobody->pw_gid), 0);
+        for (const auto& entry : fs::recursive_directory_iterator(folder.Path())) {
+            ASSERT_EQ(::chown(entry.path().c_str(), nobody->pw_uid, nobody->pw_gid), 0);
+        }
+    }
+    for (const char* file : {"new.npm", "new.npc"}) {
+        ASSERT_EQ(::chown(file, nobody->pw_uid, nobody->pw_gid), 0);
+    }
+    if (!readOnlyFolder) {
+        ASSERT_EQ(::chmod("new.npm", 0444), 0);
+    }
+    const std::string machineBefore = ReadFile("new.npm");
+    const std::string trainerBefore = ReadFile("new.npc");
+
+    const std::string command =
+        "runuser -u nobody -- " +
+        ::tholex::testing::Quoted((folder.Path() / "bin/tholex-train").string()) +
+        " --games 50 --seed 1 >stdout.txt 2>stderr.txt";
+    const int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 1) << ReadFile("stderr.txt");
+    const std::string err = ReadFile("stderr.txt");
+    EXPECT_NE(err.find("new.npm"), std::string::npos) << err;
+    EXPECT_NE(err.find(GetParam().reason), std::string::npos) << err;
+    EXPECT_EQ(ReadFile("new.npm"), machineBefore) << "the machine's file keeps its bytes";
+    if (readOnlyFolder) {
+        EXPECT_EQ(ReadFile("new.npc"), trainerBefore);
+    }
+    EXPECT_EQ(fs::status("new.npm").permissions(),
+              readOnlyFolder ? fs::perms(0644) : fs::perms(0444));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Nobody, ToolPermissionTest,
+    ::testing::Values(PermissionCase{"ReadOnlyFile", Permission::ReadOnlyFile, "read-only"},
+                      PermissionCase{"ReadOnlyFolder", Permission::ReadOnlyFolder,
+                                     "no room for a temporary"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace tholex::train

@@ -14,6 +14,7 @@
 #include "Training.h"
 #include "game/TableView.h"
 #include "platform/AtomicFile.h"
+#include "platform/FolderLock.h"
 #include "platform/IniFile.h"
 
 namespace tholex::train {
@@ -83,7 +84,7 @@ std::string ProgressLine(const Tally& tally, std::int64_t target, double seconds
 
 void PrintTrainingSummary(std::ostream& out, const Options& options, std::uint32_t seed,
                           bool seedFromClock, const Game& game, const TrainingResult& result,
-                          double startSeconds, double quitSeconds) {
+                          double startSeconds, double quitSeconds, bool saved) {
     const Tally& t = result.tally;
     const std::int64_t played = t.Played();
     out << "tholex-train: " << GroupedCount(played) << " games in " << Fixed(result.seconds, 2)
@@ -95,7 +96,8 @@ void PrintTrainingSummary(std::ostream& out, const Options& options, std::uint32
         << ")\n";
     if (result.interrupted)
         out << "  stopped by a signal after " << GroupedCount(played) << " of "
-            << GroupedCount(options.games) << " games; everything was saved\n";
+            << GroupedCount(options.games) << " games"
+            << (saved ? "; everything was saved" : "; not everything could be saved") << "\n";
     auto row = [&](const char* what, std::int64_t n) {
         out << "  " << PadRight(what, 16) << PadLeft(GroupedCount(n), 12) << "  "
             << PadLeft(Percent(Share(n, played)), 6) << "\n";
@@ -116,6 +118,41 @@ void PrintTrainingSummary(std::ostream& out, const Options& options, std::uint32
         << " s\n";
 }
 
+// The table's view in a run without a window: the files the table could not
+// load or save, and its warnings, said on stderr as they are told.
+class ConsoleView final : public TableView {
+  public:
+    explicit ConsoleView(std::ostream& err) : err_(err) {}
+
+    void ShowText(TextBox, const std::string&) override {}
+    void ColumnsEnabledChanged(bool) override {}
+    void CheckBoxChanged(CheckBox, bool) override {}
+    void LevelIndexChanged(int) override {}
+    void TimerChanged(TimerId, const TimerState&) override {}
+    void EraseBoardArea() override {}
+    void DrawGrid(const std::string&) override {}
+    void DrawToken(char, int, int, const std::string&) override {}
+    void DrawTokens(const PositionRecord&, const std::string&, const std::string&) override {}
+    void FlashLine(int, int, int, int, const std::string&) override {}
+    void ShowDialog(Dialog) override {}
+
+    void ReportFileProblems(const std::vector<FileProblem>& problems) override {
+        for (const FileProblem& problem : problems) {
+            err_ << "tholex-train: " << (problem.warning ? "warning: " : "") << problem.path << ": "
+                 << problem.reason << "\n";
+            if (!problem.warning) failed_ = true;
+        }
+        err_ << std::flush;
+    }
+
+    // Whether a file could not be loaded or saved so far.
+    bool Failed() const { return failed_; }
+
+  private:
+    std::ostream& err_;
+    bool failed_ = false;
+};
+
 double SecondsSince(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
@@ -129,11 +166,32 @@ int RunTrainCommand(const Options& options, Console& console) {
     const std::uint32_t seed =
         options.seed ? *options.seed : static_cast<std::uint32_t>(std::time(nullptr));
 
-    NullTableView view;
+    // One program per play folder: a second one would save over the first's
+    // files. A folder that takes no lock file is trained in all the same; its
+    // saves say whether they could be made.
+    FolderLockAttempt lock = TryLockFolder(CurrentDirectory());
+    if (lock.outcome == FolderLockAttempt::Outcome::Busy) {
+        console.err << "tholex-train: the play folder is in use by another program";
+        if (lock.holder) console.err << " (pid " << *lock.holder << ")";
+        console.err << "; not started\n";
+        return kExitWriteFailed;
+    }
+    if (lock.outcome == FolderLockAttempt::Outcome::Failed) {
+        console.err << "tholex-train: warning: the play folder cannot be locked ("
+                    << lock.failure.Reason() << "); another program may write it meanwhile\n";
+    }
+
+    ConsoleView view(console.err);
     auto game = std::make_unique<Game>(&view);
     game->ForceLevel(options.level);
     const auto startUp = std::chrono::steady_clock::now();
     game->Start(seed);
+    if (view.Failed()) {
+        // What this run learnt could not be saved under that name: the run
+        // would only lose its games.
+        console.err << "tholex-train: not trained: an experience file could not be loaded\n";
+        return kExitWriteFailed;
+    }
     // Autoplay: the three timers run, so each side records the other's moves.
     // Against a reference the table plays as against a person instead: the
     // machine records the opponent's moves, the trainer plays none.
@@ -173,9 +231,10 @@ int RunTrainCommand(const Options& options, Console& console) {
         exitCode = kExitWriteFailed;
     }
     const double quitSeconds = SecondsSince(quit);
+    if (view.Failed()) exitCode = kExitWriteFailed;
 
     PrintTrainingSummary(console.out, options, seed, seedFromClock, *game, result, startSeconds,
-                         quitSeconds);
+                         quitSeconds, exitCode == kExitOk);
 
     if (!options.plotFile.empty()) {
         const std::string title = "tholex-train: " + GroupedCount(result.tally.Played()) +

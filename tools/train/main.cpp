@@ -20,8 +20,8 @@ extern "C" void RequestStop(int) {
     stopRequested = 1;
 }
 
-// Ctrl-C and a polite kill finish the game under way; the run then saves
-// everything as usual.
+// Ctrl-C, a polite kill and the hang-up of a closed terminal finish the game
+// under way; the run then saves everything as usual.
 void CatchStopSignals() {
     struct sigaction action {};
     action.sa_handler = RequestStop;
@@ -29,6 +29,7 @@ void CatchStopSignals() {
     action.sa_flags = SA_RESTART;
     sigaction(SIGINT, &action, nullptr);
     sigaction(SIGTERM, &action, nullptr);
+    sigaction(SIGHUP, &action, nullptr);
 }
 
 }  // namespace

@@ -1,0 +1,165 @@
+// The table's experience files: which file each side's base came from, the
+// saves and loads that keep to it, and what is told when one fails.
+
+#include <string>
+#include <utility>
+
+#include "config/GlobalConfig.h"
+#include "game/Game.h"
+#include "learning/ExperienceFile.h"
+#include "learning/Presets.h"
+
+namespace tholex {
+
+namespace {
+
+constexpr SideId kSides[] = {SideId::Machine, SideId::Trainer};
+
+int IndexOf(SideId side) {
+    return side == SideId::Machine ? 0 : 1;
+}
+
+}  // namespace
+
+const ExperienceOrigin& Game::Origin(SideId side) const {
+    return origins_[IndexOf(side)];
+}
+
+void Game::LoadSideExperience(SideId side) {
+    LearningPlayer& player = MutableSide(side);
+    const ExperienceLoadResult result =
+        LoadExperienceKeepingOrigin(player, origins_[IndexOf(side)]);
+    if (result.verdict != ExperienceLoadResult::Verdict::Refused) return;
+    AddFileProblem({player.avatar, "not loaded (" + result.failure.Reason() +
+                                       "); the experience in memory will not be saved over it"},
+                   true);
+}
+
+bool Game::SaveSideExperience(SideId side, SaveConsent consent) {
+    const LearningPlayer& player = Side(side);
+    const std::string path = ExperienceFileName(player);
+    const ExperienceSaveResult result =
+        SaveExperienceKeepingOrigin(player, path, consent, origins_[IndexOf(side)]);
+    if (result.backupFailure.Failed()) {
+        AddFileProblem({path + ".bak", "the replaced file was not kept beside the new one (" +
+                                           result.backupFailure.Reason() + ")"},
+                       false);
+    }
+    if (!result.saved) {
+        // A file this base did not come from is refused every time; saying
+        // so once for its name is enough.
+        const bool refusal = result.failure.fault == FileFault::NotTheLoadedFile;
+        AddFileProblem({path, "experience not saved (" + result.failure.Reason() + ")"}, refusal);
+    }
+    return result.saved;
+}
+
+std::array<std::string, 2> Game::ExperienceNames() const {
+    return {ExperienceFileName(state_.MachineSide), ExperienceFileName(state_.TrainerSide)};
+}
+
+void Game::SwitchExperienceFiles(const std::array<std::string, 2>& before,
+                                 std::array<bool, 2> sides) {
+    const std::array<std::string, 2> after = ExperienceNames();
+    // All saves first, then the loads, so that two sides that trade names
+    // each load what the other just saved.
+    std::array<bool, 2> saved{};
+    for (const SideId side : kSides) {
+        const int i = IndexOf(side);
+        if (!sides[i]) continue;
+        LearningPlayer& player = MutableSide(side);
+        player.avatar = before[i];
+        saved[i] = SaveSideExperience(side);
+        player.avatar = after[i];
+    }
+    for (const SideId side : {SideId::Trainer, SideId::Machine}) {
+        const int i = IndexOf(side);
+        if (!sides[i]) continue;
+        LearningPlayer& player = MutableSide(side);
+        const ExperienceLoadResult result = LoadExperienceKeepingOrigin(player, origins_[i]);
+        switch (result.verdict) {
+            case ExperienceLoadResult::Verdict::Loaded:
+                break;
+            case ExperienceLoadResult::Verdict::Missing:
+                // A new file starts a new base; a base whose save failed is
+                // kept in memory, so that "save as" can still keep it.
+                if (saved[i]) player.experience.Clear();
+                break;
+            case ExperienceLoadResult::Verdict::Refused:
+                AddFileProblem(
+                    {player.avatar, "not loaded (" + result.failure.Reason() +
+                                        "); the experience in memory will not be saved over it"},
+                    true);
+                break;
+        }
+    }
+}
+
+void Game::FollowExperienceNames(const std::array<std::string, 2>& before) {
+    const std::array<std::string, 2> after = ExperienceNames();
+    SwitchExperienceFiles(before, {before[0] != after[0], before[1] != after[1]});
+}
+
+void Game::ChangeExperienceFile(SideId side, const std::string& path) {
+    const Operation operation(*this);
+    const std::array<std::string, 2> before = ExperienceNames();
+    SetExperienceFileName(MutableSide(side), path);
+    std::array<bool, 2> sides{};
+    sides[IndexOf(side)] = true;
+    SwitchExperienceFiles(before, sides);
+}
+
+void Game::LoadPresetFile(const std::string& path) {
+    const Operation operation(*this);
+    const std::array<std::string, 2> before = ExperienceNames();
+    const PresetOptions options = ReadPresetOptions(path, config_);
+    // The box first, as at start-up: when it ends autoplay, both bases are
+    // saved under the names in force before the preset's.
+    SetChecked(CheckBox::Autoraz, options.autoreset);
+    config_.WhoStarts = options.whoStarts;
+    config_.Temporisation = options.temporisation;
+    config_.FlashPicture = options.flash;
+    config_.GridPicture = options.grid;
+    config_.MachineTokenPicture = options.machineToken;
+    config_.PlayerTokenPicture = options.playerToken;
+    config_.ConfigFile = path;
+    ReadSidePresets();
+    FollowExperienceNames(before);
+}
+
+void Game::SavePresetFile(const std::string& path) const {
+    WritePresetFile(path, config_, Checked(CheckBox::Autoraz), state_.MachineSide,
+                    state_.TrainerSide);
+}
+
+void Game::AddFileProblem(FileProblem problem, bool oncePerName) {
+    if (oncePerName && !namesTold_.insert(problem.path).second) return;
+    for (const FileProblem& pending : pendingProblems_) {
+        if (pending == problem) return;
+    }
+    pendingProblems_.push_back(std::move(problem));
+    if (operationDepth_ == 0) TellFileProblems();
+}
+
+void Game::TellFileProblems() {
+    if (pendingProblems_.empty()) return;
+    const std::vector<FileProblem> problems = std::exchange(pendingProblems_, {});
+    view_->ReportFileProblems(problems);
+}
+
+void Game::WarnNearBound(SideId side) {
+    bool& warned = boundWarned_[IndexOf(side)];
+    if (warned) return;
+    const auto count = static_cast<std::uint64_t>(ExperienceCount(Side(side)));
+    const std::uint64_t bound = MaxLearntEntries();
+    if (count * 5 <= bound * 4) return;
+    warned = true;
+    AddFileProblem({ExperienceFileName(Side(side)),
+                    "the experience holds " + std::to_string(count) +
+                        " entries, more than 80% of the " + std::to_string(bound) +
+                        " that this machine can load; learning adds no entry past that",
+                    true},
+                   false);
+}
+
+}  // namespace tholex

@@ -1,0 +1,394 @@
+// Which file each side's base came from, and what the table does with files
+// it could not load or may not save over: the files keep their bytes, the
+// view is told once, and a base is only ever saved to its own file.
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "TableTestSupport.h"
+#include "game/Game.h"
+#include "learning/ExperienceBase.h"
+#include "learning/ExperienceFile.h"
+#include "platform/IniFile.h"
+
+namespace tholex {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Records what the table tells of its files, one list per report.
+class ProblemView final : public TableView {
+  public:
+    std::vector<std::vector<FileProblem>> reports;
+
+    void ShowText(TextBox, const std::string&) override {}
+    void ColumnsEnabledChanged(bool) override {}
+    void CheckBoxChanged(CheckBox, bool) override {}
+    void LevelIndexChanged(int) override {}
+    void TimerChanged(TimerId, const TimerState&) override {}
+    void EraseBoardArea() override {}
+    void DrawGrid(const std::string&) override {}
+    void DrawToken(char, int, int, const std::string&) override {}
+    void DrawTokens(const PositionRecord&, const std::string&, const std::string&) override {}
+    void FlashLine(int, int, int, int, const std::string&) override {}
+    void ShowDialog(Dialog) override {}
+    void ReportFileProblems(const std::vector<FileProblem>& problems) override {
+        reports.push_back(problems);
+    }
+
+    std::vector<FileProblem> Naming(const std::string& path) const {
+        std::vector<FileProblem> found;
+        for (const auto& report : reports) {
+            for (const FileProblem& p : report) {
+                if (p.path == path) found.push_back(p);
+            }
+        }
+        return found;
+    }
+};
+
+// n entries, each of its own position (a token in a cell of its own).
+std::vector<PositionRecord> Entries(int n, char token = 'O', int first = 0) {
+    std::vector<PositionRecord> entries;
+    for (int i = first; i < first + n; ++i) {
+        PositionRecord r{};
+        r.cells.fill(' ');
+        r.cells[static_cast<std::size_t>(i % kCells)] = token;
+        r.cells[static_cast<std::size_t>((i / kCells + 1) % kCells)] = 'X';
+        r.column = i % kColumns;
+        r.plays = 1;
+        r.wins = 1;
+        entries.push_back(r);
+    }
+    return entries;
+}
+
+std::string FileOf(const std::vector<PositionRecord>& entries) {
+    std::string bytes;
+    for (const PositionRecord& r : entries) {
+        bytes.append(reinterpret_cast<const char*>(&r), sizeof r);
+    }
+    bytes.append(kRecordSize, '\0');
+    return bytes;
+}
+
+std::string Bytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::vector<PositionRecord> EntriesOfFile(const std::string& path) {
+    LearningPlayer side{};
+    side.avatar = path;
+    LoadExperience(side);
+    return side.experience.Entries();
+}
+
+bool SameCellsAndColumns(const std::vector<PositionRecord>& a,
+                         const std::vector<PositionRecord>& b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (a[i].cells != b[i].cells || a[i].column != b[i].column) return false;
+    }
+    return true;
+}
+
+void Learn(Game& game, SideId side, const std::vector<PositionRecord>& entries) {
+    for (const PositionRecord& r : entries) game.MutableSide(side).experience.Append(r);
+}
+
+std::vector<PositionRecord> Joined(std::vector<PositionRecord> a,
+                                   const std::vector<PositionRecord>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+class ExperienceFilesTest : public testing::TempFolderTest {
+  protected:
+    void SetUp() override {
+        TempFolderTest::SetUp();
+        fs::create_directories("skinz/debutant");
+        fs::create_directories("skinz/facile");
+    }
+    void TearDown() override {
+        SetLoadableRecordsLimit(std::nullopt);
+        SetAllocationHook({});
+        TempFolderTest::TearDown();
+    }
+
+    ProblemView view;
+};
+
+// --- A load that is refused leaves the file as it was ---
+
+struct RefusedCase {
+    const char* name;
+    void (*prepare)();   // puts "new.npm" in place and sets any hook
+    const char* reason;  // in the message
+    bool regularFile;    // whether new.npm is a regular file whose bytes are kept
+};
+
+void PrintTo(const RefusedCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+const RefusedCase kRefusedCases[] = {
+    {"TooBig",
+     [] {
+         std::ofstream("new.npm", std::ios::binary) << FileOf(Entries(10));
+         SetLoadableRecordsLimit(4);
+     },
+     "too big", true},
+    {"OutOfMemory",
+     [] {
+         std::ofstream("new.npm", std::ios::binary) << FileOf(Entries(60));
+         SetAllocationHook([](std::size_t bytes) { return bytes < 2000; });
+     },
+     "Cannot allocate memory", true},
+    {"Folder", [] { fs::create_directory("new.npm"); }, "not a regular file", false},
+    {"Fifo", [] { ASSERT_EQ(::mkfifo("new.npm", 0644), 0); }, "not a regular file", false},
+};
+
+class RefusedLoadTest : public ExperienceFilesTest,
+                        public ::testing::WithParamInterface<RefusedCase> {};
+
+TEST_P(RefusedLoadTest, KeepsTheFileAndTellsItOnce) {
+    GetParam().prepare();
+    const std::string before = GetParam().regularFile ? Bytes("new.npm") : std::string();
+    const auto typeBefore = fs::symlink_status("new.npm").type();
+    Game game(&view);
+    game.Start(1);
+    SetAllocationHook({});
+    EXPECT_EQ(ExperienceCount(game.State().MachineSide), 0) << "the base stays as it was";
+    ASSERT_EQ(view.reports.size(), 1u) << "start-up tells what it could not load, once";
+    ASSERT_EQ(view.Naming("new.npm").size(), 1u);
+    EXPECT_NE(view.Naming("new.npm")[0].reason.find(GetParam().reason), std::string::npos)
+        << view.Naming("new.npm")[0].reason;
+    EXPECT_FALSE(view.Naming("new.npm")[0].warning);
+
+    // What is learnt meanwhile is not saved over the file.
+    Learn(game, SideId::Machine, Entries(5, 'O', 100));
+    game.Quit();
+    EXPECT_EQ(fs::symlink_status("new.npm").type(), typeBefore);
+    if (GetParam().regularFile) {
+        EXPECT_EQ(Bytes("new.npm"), before);
+    }
+    EXPECT_EQ(view.Naming("new.npm").size(), 1u) << "a refusal is told once per name";
+    EXPECT_TRUE(view.Naming("new.npc").empty()) << "the trainer's file was saved";
+    EXPECT_EQ(Bytes("new.npc"), FileOf({}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, RefusedLoadTest, ::testing::ValuesIn(kRefusedCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// --- A save over a file the base did not come from is refused ---
+
+TEST_F(ExperienceFilesTest, AFileReplacedSinceItWasLoadedIsNotSavedOver) {
+    std::ofstream("new.npm", std::ios::binary) << FileOf(Entries(5));
+    Game game(&view);
+    game.Start(1);
+    ASSERT_EQ(ExperienceCount(game.State().MachineSide), 5);
+    ASSERT_TRUE(view.reports.empty());
+    // Another program on the folder writes its own base meanwhile.
+    const std::string theirs = FileOf(Entries(9, '#'));
+    std::ofstream("new.npm", std::ios::binary | std::ios::trunc) << theirs;
+
+    game.Quit();
+    EXPECT_EQ(Bytes("new.npm"), theirs);
+    ASSERT_EQ(view.reports.size(), 1u) << "one report for the quit";
+    ASSERT_EQ(view.Naming("new.npm").size(), 1u);
+    EXPECT_NE(view.Naming("new.npm")[0].reason.find("not the file that was loaded"),
+              std::string::npos);
+    EXPECT_EQ(ExperienceCount(game.State().MachineSide), 5) << "the base stays in memory";
+}
+
+TEST_F(ExperienceFilesTest, NothingIsToldWhereNothingFailed) {
+    std::ofstream("new.npm", std::ios::binary) << FileOf(Entries(5));
+    Game game(&view);
+    game.Start(1);
+    Learn(game, SideId::Machine, Entries(2, 'O', 50));
+    game.Quit();
+    EXPECT_TRUE(view.reports.empty());
+    EXPECT_TRUE(
+        SameCellsAndColumns(EntriesOfFile("new.npm"), Joined(Entries(5), Entries(2, 'O', 50))));
+}
+
+TEST_F(ExperienceFilesTest, ASecondQuitOrACloseAfterTheQuitSavesNothing) {
+    Game game(&view);
+    game.Start(1);
+    game.Quit();
+    ASSERT_TRUE(fs::exists("new.npc"));
+    fs::remove("new.npc");
+    fs::remove("new.npm");
+    game.Quit();
+    game.CloseWindow();
+    EXPECT_FALSE(fs::exists("new.npc"));
+    EXPECT_FALSE(fs::exists("new.npm"));
+    EXPECT_TRUE(game.Ended());
+}
+
+TEST_F(ExperienceFilesTest, AFailedSaveAtTheQuitIsToldBeforeTheConfigurationFails) {
+    // No level folder: the configuration cannot be written; a missing folder
+    // in the machine's file name: its base cannot be saved.
+    fs::remove_all("skinz");
+    Game game(&view);
+    game.Start(1);
+    game.MutableSide(SideId::Machine).avatar = "nofolder/x.npm";
+    EXPECT_THROW(game.Quit(), IniWriteError);
+    ASSERT_EQ(view.reports.size(), 1u);
+    ASSERT_EQ(view.Naming("nofolder/x.npm").size(), 1u);
+    EXPECT_NE(view.Naming("nofolder/x.npm")[0].reason.find("the folder does not exist"),
+              std::string::npos)
+        << view.Naming("nofolder/x.npm")[0].reason;
+}
+
+// --- A level change or a preset load saves each base to its own file ---
+
+enum class Switch : std::uint8_t { LevelChange, PresetLoad, Load };
+
+struct SwitchCase {
+    const char* name;
+    Switch how;
+};
+
+void PrintTo(const SwitchCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class SwitchTest : public ExperienceFilesTest, public ::testing::WithParamInterface<SwitchCase> {};
+
+TEST_P(SwitchTest, EachFileHoldsItsOwnBaseAndWhatWasLearntIntoIt) {
+    std::ofstream("new.npm", std::ios::binary) << FileOf(Entries(4));
+    std::ofstream("other.npm", std::ios::binary) << FileOf(Entries(3, 'O', 20));
+    WriteText("skinz/facile/tholex.ini", "[O]\navatar=other.npm\n");
+    WriteText(Path("mine.ini"), "[global]\ntemps=300\n[O]\navatar=other.npm\n");
+    Game game(&view);
+    game.Start(1);
+    ASSERT_EQ(ExperienceCount(game.State().MachineSide), 4);
+    const auto learntBefore = Entries(2, 'O', 60);
+    Learn(game, SideId::Machine, learntBefore);
+
+    switch (GetParam().how) {
+        case Switch::LevelChange:
+            game.SelectLevelItem(1);
+            break;
+        case Switch::PresetLoad:
+            game.LoadPresetFile("mine.ini");
+            EXPECT_EQ(game.Config().Temporisation, 300);
+            break;
+        case Switch::Load:
+            game.ChangeExperienceFile(SideId::Machine, "other.npm");
+            break;
+    }
+    EXPECT_EQ(ExperienceFileName(game.State().MachineSide), "other.npm");
+    EXPECT_TRUE(
+        SameCellsAndColumns(game.State().MachineSide.experience.Entries(), Entries(3, 'O', 20)));
+    EXPECT_TRUE(SameCellsAndColumns(EntriesOfFile("new.npm"), Joined(Entries(4), learntBefore)))
+        << "the base went back to the file it came from";
+
+    const auto learntAfter = Entries(1, 'O', 80);
+    Learn(game, SideId::Machine, learntAfter);
+    game.Quit();
+    EXPECT_TRUE(
+        SameCellsAndColumns(EntriesOfFile("other.npm"), Joined(Entries(3, 'O', 20), learntAfter)));
+    EXPECT_TRUE(SameCellsAndColumns(EntriesOfFile("new.npm"), Joined(Entries(4), learntBefore)));
+    EXPECT_TRUE(view.reports.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, SwitchTest,
+                         ::testing::Values(SwitchCase{"LevelChange", Switch::LevelChange},
+                                           SwitchCase{"PresetLoad", Switch::PresetLoad},
+                                           SwitchCase{"Load", Switch::Load}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ExperienceFilesTest, AnUnchangedNameIsNotReloaded) {
+    std::ofstream("new.npm", std::ios::binary) << FileOf(Entries(4));
+    WriteText("skinz/facile/tholex.ini", "[O]\nmaxratio=5\n");
+    Game game(&view);
+    game.Start(1);
+    Learn(game, SideId::Machine, Entries(2, 'O', 60));
+    const std::string fileBefore = Bytes("new.npm");
+    game.SelectLevelItem(1);
+    EXPECT_EQ(ExperienceCount(game.State().MachineSide), 6) << "nothing learnt is dropped";
+    EXPECT_EQ(Bytes("new.npm"), fileBefore) << "and nothing is saved yet";
+}
+
+TEST_F(ExperienceFilesTest, TheLevelChangeInsideStartUpDoesNoExperienceIo) {
+    std::ofstream("new.npm", std::ios::binary) << FileOf(Entries(4));
+    std::ofstream("other.npm", std::ios::binary) << FileOf(Entries(3, 'O', 20));
+    WriteText(Path("tholex.ini"), "[global]\nniveau=1\n");
+    WriteText("skinz/facile/tholex.ini", "[O]\navatar=other.npm\n");
+    const std::string before = Bytes("new.npm");
+    const auto written = fs::last_write_time("new.npm");
+    Game game(&view);
+    game.Start(1);
+    EXPECT_EQ(ExperienceCount(game.State().MachineSide), 3);
+    EXPECT_EQ(Bytes("new.npm"), before);
+    EXPECT_EQ(fs::last_write_time("new.npm"), written);
+    EXPECT_FALSE(fs::exists("new.npc")) << "no save at all during start-up";
+}
+
+// --- The bound of learning ---
+
+TEST_F(ExperienceFilesTest, LearningStopsAtTheLoadableBoundAndWarnsOnceAtEightyPercent) {
+    SetLoadableRecordsLimit(41);  // 40 entries and the trailing record
+    Game game(&view);
+    game.Start(7);
+    game.SetChecked(CheckBox::Autoformation, true);
+    std::int32_t most = 0;
+    for (int tick = 0; tick < 20000; ++tick) {
+        game.OnTrainerTick();
+        game.OnMachineTick();
+        game.OnAutoResetTick();
+        most = std::max({most, ExperienceCount(game.State().MachineSide),
+                         ExperienceCount(game.State().TrainerSide)});
+    }
+    EXPECT_EQ(most, 40) << "the bases reach the bound and never pass it";
+    for (const char* file : {"new.npm", "new.npc"}) {
+        const auto told = view.Naming(file);
+        ASSERT_EQ(told.size(), 1u) << file << ": one warning in a run";
+        EXPECT_TRUE(told[0].warning);
+        EXPECT_NE(told[0].reason.find("80%"), std::string::npos) << told[0].reason;
+    }
+    game.SetChecked(CheckBox::Autoformation, false);
+    for (const char* file : {"new.npm", "new.npc"}) {
+        EXPECT_LE(fs::file_size(file), 41u * kRecordSize) << "the saved file stays loadable";
+        LearningPlayer side{};
+        side.avatar = file;
+        EXPECT_EQ(LoadExperience(side, nullptr), LoadOutcome::Loaded) << file;
+    }
+}
+
+// --- The configuration is written one file at a time ---
+
+TEST_F(ExperienceFilesTest, AValueThatCannotBeStoredKeepsItsKeyAndEveryOtherKeyIsWritten) {
+    WriteText("skinz/debutant/tholex.ini", "[O]\navatar=old.npm\n");
+    Game game(&view);
+    game.Start(1);
+    game.MutableSide(SideId::Machine).avatar = "bad\rname.npm";
+    game.MutableSide(SideId::Trainer).parameters.mincoup = 4;
+    game.SetTemporisation(333);
+    try {
+        game.SaveGlobalConfig();
+        FAIL() << "the value cannot be stored";
+    } catch (const IniValueError& error) {
+        EXPECT_EQ(error.key(), "avatar");
+        EXPECT_EQ(error.value(), "bad\rname.npm");
+        EXPECT_NE(std::string(error.what()).find("avatar"), std::string::npos) << error.what();
+    }
+    const IniFile level(Path("skinz/debutant/tholex.ini"));
+    EXPECT_EQ(level.ReadString("O", "avatar", ""), "old.npm") << "the key keeps its old value";
+    EXPECT_EQ(level.ReadInteger("global", "temps", 0), 333);
+    EXPECT_EQ(level.ReadInteger("#", "mincoup", 0), 4) << "the keys after it are written";
+    EXPECT_EQ(IniFile("tholex.ini").ReadInteger("global", "niveau", -9), 0);
+}
+
+}  // namespace
+}  // namespace tholex
