@@ -1,14 +1,17 @@
 #include "app/MainWindow.h"
 
 #include <QAccessible>
+#include <QAction>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QProxyStyle>
@@ -17,6 +20,8 @@
 #include <QShortcut>
 #include <QTimer>
 #include <QWindow>
+
+#include <algorithm>
 
 #include <cstdio>
 
@@ -342,16 +347,26 @@ void PaintControl(QWidget* widget, const ControlRow& row) {
 
 // The column marker: its picture with the white ground keyed transparent,
 // drawn from the top-left corner of each marker control.
-QPixmap MarkerPixmap() {
+QPixmap MarkerPixmap(bool hint = false) {
     QImage marker = ColumnMarkerPicture().convertToFormat(QImage::Format_ARGB32);
     const QRgb ground = marker.pixel(0, marker.height() - 1);
     for (int y = 0; y < marker.height(); ++y) {
         for (int x = 0; x < marker.width(); ++x) {
-            if (marker.pixel(x, y) == ground) marker.setPixel(x, y, 0);
+            const QRgb p = marker.pixel(x, y);
+            if (p == ground) {
+                marker.setPixel(x, y, 0);
+            } else if (hint) {
+                // The hint's marker: the same arrow in orange, so that it
+                // reads apart from the green marker of the last move.
+                marker.setPixel(x, y, qRgb(qGreen(p), qRed(p) / 2 + 60, qBlue(p) / 4));
+            }
         }
     }
     return QPixmap::fromImage(marker);
 }
+
+// The ground of the column button under the board's cursor.
+const QColor kCursorGround(90, 150, 230);
 
 // Makes the control of one row as a child of the window (a radio item as a
 // child of the group before it), with its name, place, caption, colours and
@@ -457,12 +472,20 @@ MainWindow::MainWindow(Game& game, UserPrompts& prompts, EndProgram endProgram, 
       game_(game),
       prompts_(prompts),
       endProgram_(endProgram ? std::move(endProgram) : [] { QCoreApplication::exit(0); }),
+      pictures_(prompts),
       painter_(kClientSize, QApplication::palette().color(QPalette::Window)) {
     BuildControls();
     ConnectControls();
-    painter_.SetReportCallback([this](const QString& path) { ReportPicture(path); });
+    ConnectBoardKeys();
+    // Told from the event loop, once the drawing call has returned: the
+    // table is never re-entered from inside a draw, and a failure met before
+    // the window is shown is reported over it.
+    painter_.SetReporter(&pictures_, this);
+    pictures_.HoldWhile([this] { return progress_ != nullptr && progress_->Pumping(); });
     MirrorGameState();
     game_.SetView(this);
+    // A person plays here: their results are kept.
+    game_.KeepPersonStatistics(true);
     game_.Start();
 }
 
@@ -485,9 +508,16 @@ void MainWindow::BuildControls() {
 
     auto* compact = new CompactStyle(QApplication::style()->name());
     compact->setParent(this);
-    const QPixmap marker = MarkerPixmap();
+    markerPicture_ = MarkerPixmap();
+    hintPicture_ = MarkerPixmap(true);
     QGroupBox* group = nullptr;
-    for (const ControlRow& row : kControls) MakeControl(row, this, compact, group, marker);
+    for (const ControlRow& row : kControls) {
+        MakeControl(row, this, compact, group, markerPicture_);
+    }
+    // The board itself takes the focus: the arrows and Space act on its
+    // cursor. The column buttons are still reached with Tab, but a click
+    // does not leave the focus on a button that the move then disables.
+    setFocusPolicy(Qt::StrongFocus);
 
     // The controls the table's view writes to.
     for (int i = 0; i < 7; ++i) {
@@ -499,6 +529,8 @@ void MainWindow::BuildControls() {
     button1_ = Named<QPushButton>(*this, QStringLiteral("Button1"));
     btRaz_ = Named<QPushButton>(*this, QStringLiteral("BtRAZ"));
     btRaz_->setDefault(true);
+    for (QPushButton* column : columns_) column->setFocusPolicy(Qt::TabFocus);
+    ShowCursor();
     autoformation_ = Named<QCheckBox>(*this, QStringLiteral("autoformation"));
     autoraz_ = Named<QCheckBox>(*this, QStringLiteral("autoraz"));
     boxLevel_ = Named<QGroupBox>(*this, QStringLiteral("BoxLevel"));
@@ -558,11 +590,26 @@ void MainWindow::ConnectControls() {
         {"Timer2", run(&Game::OnMachineTick)},
         {"Timer3", run(&Game::OnAutoResetTick)},
     };
+    // The moves: afterwards the focus is back on the board's cursor, never
+    // on a button (a move disables the column buttons, and the focus would
+    // otherwise go on to the next control).
+    const QStringList moves = {QStringLiteral("Bt1"),     QStringLiteral("Bt2"),
+                               QStringLiteral("Bt3"),     QStringLiteral("Bt4"),
+                               QStringLiteral("Bt5"),     QStringLiteral("Bt6"),
+                               QStringLiteral("Bt7"),     QStringLiteral("BtRAZ"),
+                               QStringLiteral("Button2"), QStringLiteral("Button3")};
     for (const Wire& wire : wires) {
-        // Nor while the table is in the middle of a step that shows its
-        // progress.
-        const auto guarded = [this, operation = wire.operation] {
-            if (!ended_ && !progress_->Pumping()) operation();
+        const bool move = moves.contains(QString::fromLatin1(wire.name));
+        const auto guarded = [this, move, operation = wire.operation] {
+            // Nor while the table is in the middle of a step that shows its
+            // progress.
+            if (ended_ || progress_->Pumping()) return;
+            QWidget* before = focusWidget();
+            const bool onBoard =
+                before == nullptr || before == this ||
+                std::find(columns_.begin(), columns_.end(), before) != columns_.end();
+            operation();
+            if (!ended_ && (move || onBoard)) FocusBoard();
         };
         QObject* control =
             findChild<QObject*>(QString::fromLatin1(wire.name), Qt::FindDirectChildrenOnly);
@@ -698,10 +745,31 @@ void MainWindow::DrawGrid(const std::string& gridPicture) {
     update();
 }
 
+void MainWindow::ShowMarkers() {
+    // The hint's marker lies where the last move's would: over its column,
+    // for as long as the hint stands.
+    for (int i = 0; i < 7; ++i) {
+        const bool hinted = i == hintColumn_;
+        markers_[i]->setPixmap(hinted ? hintPicture_ : markerPicture_);
+        markers_[i]->setVisible(hinted || i == lastMarker_);
+    }
+}
+
+void MainWindow::ShowColumnMarker(int column) {
+    lastMarker_ = column;
+    ShowMarkers();
+}
+
+void MainWindow::ShowHint(int column) {
+    hintColumn_ = column;
+    ShowMarkers();
+}
+
 void MainWindow::DrawToken(char token, int row, int column, const std::string& picture) {
     // The marker moves before the picture is tried, so it follows the move
     // even when the token cannot be shown.
-    for (int i = 0; i < 7; ++i) markers_[i]->setVisible(i == column);
+    lastMarker_ = column;
+    ShowMarkers();
     painter_.DrawToken(token, row, column, picture);
     update();
 }
@@ -739,35 +807,6 @@ void MainWindow::ReportFileProblems(const std::vector<FileProblem>& problems) {
     prompts_.ShowMessage(this, FileProblemsMessage(problems));
 }
 
-// --- Failing pictures ---
-
-void MainWindow::ReportPicture(const QString& path) {
-    // The message box is shown from the event loop, once the drawing call
-    // has returned: the table is never re-entered from inside a draw, and a
-    // failure met before the window is shown is reported over it.
-    pendingReports_.append(path);
-    if (reportScheduled_) return;
-    reportScheduled_ = true;
-    QTimer::singleShot(0, this, &MainWindow::ShowPendingReports);
-}
-
-void MainWindow::ShowPendingReports() {
-    // Not in the middle of the table's step that shows its progress: the
-    // box would hold the step up until it is answered.
-    if (progress_->Pumping()) {
-        QTimer::singleShot(50, this, &MainWindow::ShowPendingReports);
-        return;
-    }
-    // Reports that arrive while a box is open join this loop, so the boxes
-    // follow one another instead of piling up.
-    while (!pendingReports_.isEmpty() && !ended_) {
-        pendingReports_.removeFirst();
-        prompts_.ShowMessage(this, tr(kPictureFailureMessage));
-    }
-    pendingReports_.clear();
-    reportScheduled_ = false;
-}
-
 // --- Window events ---
 
 void MainWindow::paintEvent(QPaintEvent*) {
@@ -800,15 +839,132 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 }
 
 void MainWindow::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        // Enter presses the focused button, or else the default button.
-        auto* focused = qobject_cast<QPushButton*>(focusWidget());
-        QPushButton* target = focused != nullptr ? focused : btRaz_;
-        if (target->isEnabled()) target->click();
+    // Space on the board drops at the cursor; on a button reached with Tab
+    // the button takes it itself.
+    if (event->key() == Qt::Key_Space && event->modifiers() == Qt::NoModifier) {
+        DropAtCursor();
         event->accept();
         return;
     }
     QWidget::keyPressEvent(event);
+}
+
+void MainWindow::contextMenuEvent(QContextMenuEvent* event) {
+    // The board's commands and their keys, so that a person can find them.
+    const auto tr = [](const char* text) {
+        return QCoreApplication::translate("MainWindow", text);
+    };
+    QMenu menu(this);
+    menu.setObjectName(QStringLiteral("BoardMenu"));
+    const auto add = [&](const char* text, const char* key, auto handler, bool enabled = true) {
+        QAction* action = menu.addAction(tr(text) + QLatin1Char('\t') + tr(key));
+        action->setEnabled(enabled);
+        connect(action, &QAction::triggered, this, handler);
+    };
+    add(
+        "Drop a token in the lit column", "Space", [this] { DropAtCursor(); },
+        columns_[cursor_]->isEnabled());
+    add("Hint", "H", [this] { Hint(); });
+    add(
+        "Take back", "Ctrl+Z", [this] { TakeBack(); }, game_.CanTakeBack());
+    add("New game", "Enter", [this] { NewGameByKey(); });
+    menu.addSeparator();
+    add("Help", "F1", [this] { ShowHelp(); });
+    add("Skins", "F2", [this] { ButtonClick(QStringLiteral("ButtonSkin")); });
+    add("A propos", "F3", [this] { ButtonClick(QStringLiteral("Button4")); });
+    menu.exec(event->globalPos());
+    event->accept();
+}
+
+// --- The board's keys ---
+
+void MainWindow::ConnectBoardKeys() {
+    // Window-wide keys: they act whatever control has the focus. An edit
+    // that can be typed into would keep its own keys (the window has none).
+    struct Key {
+        QList<QKeySequence> keys;
+        std::function<void()> action;
+    };
+    const Key keys[] = {
+        {{QKeySequence(Qt::Key_Left)}, [this] { MoveCursor(-1); }},
+        {{QKeySequence(Qt::Key_Right)}, [this] { MoveCursor(1); }},
+        {{QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter),
+          QKeySequence(Qt::KeypadModifier | Qt::Key_Enter)},
+         [this] { NewGameByKey(); }},
+        {{QKeySequence(Qt::Key_H)}, [this] { Hint(); }},
+        {{QKeySequence(Qt::CTRL | Qt::Key_Z)}, [this] { TakeBack(); }},
+        {{QKeySequence(Qt::Key_F1)}, [this] { ShowHelp(); }},
+        {{QKeySequence(Qt::Key_F2)}, [this] { ButtonClick(QStringLiteral("ButtonSkin")); }},
+        {{QKeySequence(Qt::Key_F3)}, [this] { ButtonClick(QStringLiteral("Button4")); }},
+    };
+    for (const Key& key : keys) {
+        auto* shortcut = new QShortcut(this);
+        shortcut->setKeys(key.keys);
+        shortcut->setAutoRepeat(false);
+        connect(shortcut, &QShortcut::activated, this, [this, action = key.action] {
+            auto* edit = qobject_cast<QLineEdit*>(focusWidget());
+            if (ended_ || (edit != nullptr && !edit->isReadOnly())) return;
+            action();
+        });
+    }
+}
+
+void MainWindow::ButtonClick(const QString& name) {
+    auto* button = findChild<QPushButton*>(name, Qt::FindDirectChildrenOnly);
+    if (button != nullptr && button->isEnabled()) button->click();
+}
+
+void MainWindow::MoveCursor(int step) {
+    cursor_ = std::clamp(cursor_ + step, 0, kColumns - 1);
+    ShowCursor();
+    FocusBoard();
+}
+
+void MainWindow::DropAtCursor() {
+    if (ended_) return;
+    if (columns_[cursor_]->isEnabled()) columns_[cursor_]->click();
+    FocusBoard();
+}
+
+void MainWindow::NewGameByKey() {
+    // Enter presses "&Reset game", whatever button has the focus.
+    if (btRaz_->isEnabled()) btRaz_->click();
+    FocusBoard();
+}
+
+void MainWindow::TakeBack() {
+    game_.TakeBack();
+    FocusBoard();
+}
+
+void MainWindow::Hint() {
+    game_.ShowHint();
+}
+
+void MainWindow::ShowHelp() {
+    if (help_ == nullptr) return;
+    help_->show();
+    help_->raise();
+    help_->activateWindow();
+}
+
+void MainWindow::FocusBoard() {
+    setFocus(Qt::OtherFocusReason);
+}
+
+void MainWindow::ShowCursor() {
+    for (int i = 0; i < kColumns; ++i) {
+        QPushButton* button = columns_[i];
+        const bool lit = i == cursor_;
+        QPalette palette = button->palette();
+        const QColor ground = lit ? kCursorGround : kColumnGround.rgb;
+        palette.setColor(QPalette::Active, QPalette::Button, ground);
+        palette.setColor(QPalette::Inactive, QPalette::Button, ground);
+        button->setPalette(palette);
+        QFont font = button->font();
+        font.setBold(lit);
+        button->setFont(font);
+    }
 }
 
 void MainWindow::QuitOnSignal(int signal) {
@@ -822,7 +978,7 @@ void MainWindow::EndRun(bool quit) {
     if (ended_) return;
     ended_ = true;
     for (QTimer* timer : timers_) timer->stop();
-    pendingReports_.clear();
+    pictures_.Stop();
     try {
         if (quit) {
             game_.Quit();
@@ -841,6 +997,7 @@ void MainWindow::EndRun(bool quit) {
     for (QWidget* dialog : dialogs_) {
         if (dialog != nullptr) dialog->hide();
     }
+    if (help_ != nullptr) help_->hide();
     endProgram_();
 }
 

@@ -55,6 +55,10 @@ std::string GlobalFile(const std::string& dir) {
 
 }  // namespace
 
+std::string GlobalFileIn(const std::string& dir) {
+    return GlobalFile(dir);
+}
+
 PresetOptions ReadPresetOptions(const std::string& path, const ConfigState& config) {
     const IniFile preset(path);
     PresetOptions options;

@@ -28,6 +28,10 @@ struct StoredConfig {
     PresetOptions options;
 };
 
+// The global file "tholex.ini" of a folder (given without a trailing
+// separator).
+std::string GlobalFileIn(const std::string& dir);
+
 // Reads "niveau" of the global file (or takes config.ForcedLevel), then the
 // options of that level's preset. A missing key keeps the value of config; a
 // missing or empty picture keeps the picture of config. Reads only: the

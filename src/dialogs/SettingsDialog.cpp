@@ -9,6 +9,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -568,11 +569,19 @@ SettingsDialog::SettingsDialog(Game& game, UserPrompts& prompts, std::function<v
     setFont(compact);
     BuildControls();
     ConnectRules();
+    for (QLineEdit* edit : findChildren<QLineEdit*>()) edit->installEventFilter(this);
     // The controls take the state the main window has set up.
     LoadControls();
 }
 
-SettingsDialog::~SettingsDialog() = default;
+SettingsDialog::~SettingsDialog() {
+    // The edits lose the focus while the dialog is taken down: taking their
+    // value then would reach a dialog that is no longer there.
+    for (const EditCommit& commit : commits_) {
+        disconnect(commit.edit, nullptr, this, nullptr);
+        commit.edit->removeEventFilter(this);
+    }
+}
 
 // --- Construction ---
 
@@ -728,7 +737,15 @@ void SettingsDialog::ConnectRules() {
             if (auto* bar = qobject_cast<QSlider*>(control)) {
                 connect(bar, &QSlider::valueChanged, this, operation);
             } else if (auto* edit = qobject_cast<QLineEdit*>(control)) {
-                connect(edit, &QLineEdit::textChanged, this, operation);
+                // Keystrokes only show what is typed; the value is taken
+                // when the edit is left or Enter is pressed in it (the key
+                // filter below), so that "400" can be typed digit by digit.
+                const auto commit = [edit, operation] {
+                    edit->setModified(false);
+                    operation();
+                };
+                connect(edit, &QLineEdit::editingFinished, this, commit);
+                commits_.push_back({edit, commit});
             } else if (auto* box = qobject_cast<QCheckBox*>(control)) {
                 connect(box, &QCheckBox::toggled, this, operation);
             } else {
@@ -741,12 +758,28 @@ void SettingsDialog::ConnectRules() {
 
 // --- Change rules ---
 
+bool SettingsDialog::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+            auto* edit = qobject_cast<QLineEdit*>(watched);
+            if (edit != nullptr && edit->isEnabled() && !edit->isReadOnly()) {
+                // Enter in an edit takes its value and goes no further: it
+                // must not press "&OK" as well.
+                for (const EditCommit& commit : commits_) {
+                    if (commit.edit == edit) commit.operation();
+                }
+                return true;
+            }
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
 void SettingsDialog::TemporisationMoved() {
-    // Any move of the bar ends autoplay at once, whoever moved it.
-    game_.StopTimer(TimerId::TrainerMove);
-    game_.StopTimer(TimerId::MachineMove);
-    game_.StopTimer(TimerId::AutoReset);
-    game_.SetChecked(CheckBox::Autoformation, false);
+    // Any move of the bar ends autoplay at once, whoever moved it; the table
+    // then runs the timers as its boxes say.
+    game_.TemporisationBarMoved();
     vTemp_->setText(QString::number(temporisation_->value()));
 }
 
@@ -821,7 +854,10 @@ const PlayerParameters& SettingsDialog::ParameterSnapshot(Side side) const {
 
 void SettingsDialog::LoadControls() {
     const ConfigState& config = game_.Config();
+    // A value the program writes is taken at once, as the person's would be
+    // on leaving the edit.
     vTemp_->setText(QString::number(config.Temporisation));
+    TemporisationTyped();
     temporisation_->setValue(config.Temporisation);
 
     const int item = std::clamp(config.WhoStarts, -1, 4);
@@ -868,7 +904,17 @@ void SettingsDialog::ShowSide(Side side) {
     c.file->SetPath(FromPath(ExperienceFileName(PlayerOf(side))));
 }
 
+void SettingsDialog::CommitTypedValues() {
+    // A value typed and not yet taken (the edit still has the focus, as
+    // when "&OK" is pressed with its key) is taken before anything reads
+    // the bars.
+    for (const EditCommit& commit : commits_) {
+        if (commit.edit->isModified()) commit.operation();
+    }
+}
+
 void SettingsDialog::ApplySide(Side side) {
+    CommitTypedValues();
     const SideControls& c = ControlsOf(side);
     PlayerParameters& p = snapshots_[static_cast<int>(side)];
     p.maxratio = c.echec->value();
@@ -893,6 +939,7 @@ void SettingsDialog::ApplySide(Side side) {
 }
 
 void SettingsDialog::ApplySettings() {
+    CommitTypedValues();
     game_.SetWhoStarts(whoStarts_->checkedId());  // -1 when no item is selected
     game_.SetTemporisation(temporisation_->value());
     game_.UseConfigFile(ToPath(labelConf_->text()));

@@ -6,9 +6,8 @@
 #include <QEvent>
 #include <QPainter>
 #include <QPushButton>
-#include <QShowEvent>
-#include <QTimer>
 
+#include <algorithm>
 #include <filesystem>
 #include <system_error>
 #include <utility>
@@ -94,7 +93,11 @@ QRect SkinPreviewPlace(SkinPicture picture) {
 }
 
 SkinsDialog::SkinsDialog(Game& game, UserPrompts& prompts, QWidget* parent)
-    : QDialog(parent), game_(game), prompts_(prompts) {
+    : QDialog(parent),
+      game_(game),
+      prompts_(prompts),
+      ownReporter_(prompts),
+      reporter_(&ownReporter_) {
     setObjectName(QStringLiteral("Form3"));
     setWindowTitle(tr("Skins"));
     setModal(false);
@@ -224,10 +227,12 @@ void SkinsDialog::Pick(SkinPicture picture) {
     game_.SetPicture(picture, path);
     // The chooser gives a full path: it is tried as it stands, in whatever
     // directory is current.
-    const bool loadable = LoadTransparentBitmap(chosen).has_value();
-    if (!loadable) reported_[Index(picture)] = path;  // this pick reports it
+    if (LoadTransparentBitmap(chosen).has_value()) {
+        reporter_->Drew(chosen);
+    } else {
+        reporter_->Failed(chosen, this);
+    }
     update();
-    if (!loadable) prompts_.ShowMessage(this, tr(kFailureMessage));
 }
 
 void SkinsDialog::paintEvent(QPaintEvent* event) {
@@ -235,37 +240,20 @@ void SkinsDialog::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     const std::vector<SkinPicture> failed = DrawSkinPreview(painter);
     // A rendering of the hidden dialog (a grab) reports nothing.
-    if (isVisible()) ScheduleReports(failed);
-}
-
-void SkinsDialog::ScheduleReports(const std::vector<SkinPicture>& failed) {
-    const bool idle = pendingReports_.empty();
-    for (const SkinPicture picture : failed) {
-        std::optional<std::string>& reported = reported_[Index(picture)];
-        const std::string& path = PathOf(picture);
-        if (reported == path) continue;
-        reported = path;
-        pendingReports_.push_back(picture);
-    }
-    if (!idle || pendingReports_.empty()) return;
-    // A message box cannot be opened from inside a paint: show the messages
-    // once the paint is over. Each runs its own event loop, whose repaints
-    // find their pictures already reported.
-    QTimer::singleShot(0, this, [this] {
-        const std::vector<SkinPicture> reports = std::move(pendingReports_);
-        pendingReports_.clear();
-        for (std::size_t i = 0; i < reports.size(); ++i) {
-            prompts_.ShowMessage(this, tr(kFailureMessage));
+    if (!isVisible()) return;
+    for (const SkinPicture picture : kDrawOrder) {
+        const QString path = QString::fromStdString(PathOf(picture));
+        if (std::find(failed.begin(), failed.end(), picture) != failed.end()) {
+            reporter_->Failed(path, this);
+        } else {
+            reporter_->Drew(path);
         }
-    });
+    }
 }
 
 void SkinsDialog::showEvent(QShowEvent* event) {
-    // A new showing reports each failing picture once more; the window
-    // system's own show events (a restore from the task bar) do not.
-    if (!event->spontaneous()) {
-        for (std::optional<std::string>& reported : reported_) reported.reset();
-    }
+    // The box shows the setting as it is now: a start-up or another window
+    // may have changed it since the last showing.
     contrast_->setChecked(game_.HighContrast());
     QDialog::showEvent(event);
 }

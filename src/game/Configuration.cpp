@@ -21,7 +21,7 @@ void Game::ApplyStoredConfig(const StoredConfig& stored) {
     // experience files under the names in force before the sides' keys.
     SetChecked(CheckBox::Autoraz, options.autoreset);
     config_.WhoStarts = options.whoStarts;
-    config_.Temporisation = options.temporisation;
+    SetTemporisation(options.temporisation);
     config_.FlashPicture = options.flash;
     config_.GridPicture = options.grid;
     config_.MachineTokenPicture = options.machineToken;

@@ -50,7 +50,10 @@ void Game::SetWhoStarts(std::int32_t whoStarts) {
 }
 
 void Game::SetTemporisation(std::int32_t milliseconds) {
+    if (config_.Temporisation == milliseconds) return;
     config_.Temporisation = milliseconds;
+    // The boxes stay true: whatever they say runs on, at the new pace.
+    RunTimersAsBoxesSay();
 }
 
 void Game::ForceLevel(std::optional<std::int32_t> levelIndex) {

@@ -14,6 +14,8 @@ void Game::Start(std::optional<std::uint32_t> seed) {
     experienceLoaded_ = false;
     ended_ = false;
     startFolder_ = CurrentDirectory();
+    // Reading draws nothing and changes nothing: the results only show.
+    if (keepStatistics_) statistics_ = ReadPersonStatistics(GlobalFilePath());
     // The only seeding of the run: every random choice draws from here on.
     random_.Seed(seed ? *seed : static_cast<std::uint32_t>(std::time(nullptr)));
     SetInfo(Message::Empty);

@@ -80,6 +80,12 @@ class TableView {
                             const std::string& playerPicture) = 0;
     virtual void FlashLine(int r1, int c1, int r2, int c2, const std::string& flashPicture) = 0;
 
+    // Shows the marker of the column only, -1 for none (a take-back puts the
+    // marker back where it was).
+    virtual void ShowColumnMarker(int column) { (void)column; }
+    // Shows the hint over the column, -1 to take it away.
+    virtual void ShowHint(int column) { (void)column; }
+
     // Shows another window without blocking.
     virtual void ShowDialog(Dialog dialog) = 0;
 
