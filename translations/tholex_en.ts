@@ -77,6 +77,46 @@
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>About Tholex</source>
+        <translation>About Tholex</translation>
+    </message>
+    <message>
+        <source>Who made the game and how to reach them</source>
+        <translation>Who made the game and how to reach them</translation>
+    </message>
+    <message>
+        <source>The name of the game</source>
+        <translation>The name of the game</translation>
+    </message>
+    <message>
+        <source>The version of the game</source>
+        <translation>The version of the game</translation>
+    </message>
+    <message>
+        <source>The author of the game</source>
+        <translation>The author of the game</translation>
+    </message>
+    <message>
+        <source>Write to the author</source>
+        <translation>Write to the author</translation>
+    </message>
+    <message>
+        <source>Opens a new mail to the author</source>
+        <translation>Opens a new mail to the author</translation>
+    </message>
+    <message>
+        <source>Web site</source>
+        <translation>Web site</translation>
+    </message>
+    <message>
+        <source>Opens the game&apos;s web site</source>
+        <translation>Opens the game&apos;s web site</translation>
+    </message>
+    <message>
+        <source>Closes this window</source>
+        <translation>Closes this window</translation>
+    </message>
 </context>
 <context>
     <name>tholex::Application</name>
@@ -106,6 +146,161 @@
     <message>
         <source>%1 is already playing in the folder %2. Close it first: two programs on one folder would save over each other&apos;s learning.</source>
         <translation>%1 is already playing in the folder %2. Close it first: two programs on one folder would save over each other&apos;s learning.</translation>
+    </message>
+</context>
+<context>
+    <name>tholex::HelpWindow</name>
+    <message>
+        <source>The game</source>
+        <translation>The game</translation>
+    </message>
+    <message>
+        <source>You play against the machine on a board of seven columns and six rows, each with tokens of your own colour. A token drops to the lowest free cell of its column. The first side to line up four tokens, across, up and down or along a diagonal, wins. A full board without a line is a draw.</source>
+        <translation>You play against the machine on a board of seven columns and six rows, each with tokens of your own colour. A token drops to the lowest free cell of its column. The first side to line up four tokens, across, up and down or along a diagonal, wins. A full board without a line is a draw.</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Keys</translation>
+    </message>
+    <message>
+        <source>Left, Right</source>
+        <translation>Left, Right</translation>
+    </message>
+    <message>
+        <source>move the column cursor (the lit column button)</source>
+        <translation>move the column cursor (the lit column button)</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Space</translation>
+    </message>
+    <message>
+        <source>drop a token in the cursor&apos;s column</source>
+        <translation>drop a token in the cursor&apos;s column</translation>
+    </message>
+    <message>
+        <source>1 to 7</source>
+        <translation>1 to 7</translation>
+    </message>
+    <message>
+        <source>drop a token in that column at once</source>
+        <translation>drop a token in that column at once</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Enter</translation>
+    </message>
+    <message>
+        <source>a new game (&quot;Reset game&quot;)</source>
+        <translation>a new game (&quot;Reset game&quot;)</translation>
+    </message>
+    <message>
+        <source>H</source>
+        <translation>H</translation>
+    </message>
+    <message>
+        <source>hint: a marker shows the column the trainer would play</source>
+        <translation>hint: a marker shows the column the trainer would play</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z</source>
+        <translation>Ctrl+Z</translation>
+    </message>
+    <message>
+        <source>take back your last token and the machine&apos;s answer</source>
+        <translation>take back your last token and the machine&apos;s answer</translation>
+    </message>
+    <message>
+        <source>F1</source>
+        <translation>F1</translation>
+    </message>
+    <message>
+        <source>this help</source>
+        <translation>this help</translation>
+    </message>
+    <message>
+        <source>F2</source>
+        <translation>F2</translation>
+    </message>
+    <message>
+        <source>the skins</source>
+        <translation>the skins</translation>
+    </message>
+    <message>
+        <source>F3</source>
+        <translation>F3</translation>
+    </message>
+    <message>
+        <source>about the game</source>
+        <translation>about the game</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation>Tab</translation>
+    </message>
+    <message>
+        <source>walk the buttons; Space presses the button reached</source>
+        <translation>walk the buttons; Space presses the button reached</translation>
+    </message>
+    <message>
+        <source>Right click</source>
+        <translation>Right click</translation>
+    </message>
+    <message>
+        <source>a menu of these commands</source>
+        <translation>a menu of these commands</translation>
+    </message>
+    <message>
+        <source>The buttons keep their own keys: Alt with the underlined letter. &quot;suggestion&quot; lets the trainer play your token; &quot;machine plays&quot; asks the machine to move.</source>
+        <translation>The buttons keep their own keys: Alt with the underlined letter. &quot;suggestion&quot; lets the trainer play your token; &quot;machine plays&quot; asks the machine to move.</translation>
+    </message>
+    <message>
+        <source>Levels</source>
+        <translation>Levels</translation>
+    </message>
+    <message>
+        <source>Each level, from Beginer to Expert, brings its own pictures and its own settings for both sides: how often they improvise, how strictly they keep to their best known moves and which sure moves (finish a line, stop yours) they see. Each also names the experience files the sides learn in.</source>
+        <translation>Each level, from Beginner to Expert, brings its own pictures and its own settings for both sides: how often they improvise, how strictly they keep to their best known moves and which sure moves (finish a line, stop yours) they see. Each also names the experience files the sides learn in.</translation>
+    </message>
+    <message>
+        <source>machine level and trainer level</source>
+        <translation>machine level and trainer level</translation>
+    </message>
+    <message>
+        <source>These two numbers count the entries of each side&apos;s experience: the positions it has met, each with the column played from it. They are brought up to date at every new game.</source>
+        <translation>These two numbers count the entries of each side&apos;s experience: the positions it has met, each with the column played from it. They are brought up to date at every new game.</translation>
+    </message>
+    <message>
+        <source>How the machine learns</source>
+        <translation>How the machine learns</translation>
+    </message>
+    <message>
+        <source>After a won game, each side that is set to learn goes through the moves of both players. The winner&apos;s moves are counted as won and grow stronger; the loser&apos;s grow weaker and are dropped when they keep losing. A draw teaches nothing. In autoplay the trainer plays your side, so both learn without you. The experience is saved when the game ends and when autoplay is switched off.</source>
+        <translation>After a won game, each side that is set to learn goes through the moves of both players. The winner&apos;s moves are counted as won and grow stronger; the loser&apos;s grow weaker and are dropped when they keep losing. A draw teaches nothing. In autoplay the trainer plays your side, so both learn without you. The experience is saved when the game ends and when autoplay is switched off.</translation>
+    </message>
+    <message>
+        <source>Tholex x4 help</source>
+        <translation>Tholex x4 help</translation>
+    </message>
+    <message>
+        <source>Reset statistics</source>
+        <translation>Reset statistics</translation>
+    </message>
+    <message>
+        <source>Your results</source>
+        <translation>Your results</translation>
+    </message>
+    <message>
+        <source>won</source>
+        <translation>won</translation>
+    </message>
+    <message>
+        <source>drawn</source>
+        <translation>drawn</translation>
+    </message>
+    <message>
+        <source>lost</source>
+        <translation>lost</translation>
     </message>
 </context>
 <context>
@@ -181,6 +376,293 @@
     <message>
         <source>Ne peut charger ni afficher le bitmap</source>
         <translation>Cannot load or show the bitmap</translation>
+    </message>
+    <message>
+        <source>Column 1</source>
+        <translation>Column 1</translation>
+    </message>
+    <message>
+        <source>Drops your token in column 1</source>
+        <translation>Drops your token in column 1</translation>
+    </message>
+    <message>
+        <source>Column 2</source>
+        <translation>Column 2</translation>
+    </message>
+    <message>
+        <source>Drops your token in column 2</source>
+        <translation>Drops your token in column 2</translation>
+    </message>
+    <message>
+        <source>Column 3</source>
+        <translation>Column 3</translation>
+    </message>
+    <message>
+        <source>Drops your token in column 3</source>
+        <translation>Drops your token in column 3</translation>
+    </message>
+    <message>
+        <source>Column 4</source>
+        <translation>Column 4</translation>
+    </message>
+    <message>
+        <source>Drops your token in column 4</source>
+        <translation>Drops your token in column 4</translation>
+    </message>
+    <message>
+        <source>Column 5</source>
+        <translation>Column 5</translation>
+    </message>
+    <message>
+        <source>Drops your token in column 5</source>
+        <translation>Drops your token in column 5</translation>
+    </message>
+    <message>
+        <source>Column 6</source>
+        <translation>Column 6</translation>
+    </message>
+    <message>
+        <source>Drops your token in column 6</source>
+        <translation>Drops your token in column 6</translation>
+    </message>
+    <message>
+        <source>Column 7</source>
+        <translation>Column 7</translation>
+    </message>
+    <message>
+        <source>Drops your token in column 7</source>
+        <translation>Drops your token in column 7</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>Saves the experience and the settings, then ends the game</source>
+        <translation>Saves the experience and the settings, then ends the game</translation>
+    </message>
+    <message>
+        <source>Reset game</source>
+        <translation>Reset game</translation>
+    </message>
+    <message>
+        <source>Starts a new game</source>
+        <translation>Starts a new game</translation>
+    </message>
+    <message>
+        <source>Machine plays</source>
+        <translation>Machine plays</translation>
+    </message>
+    <message>
+        <source>The machine plays the next token</source>
+        <translation>The machine plays the next token</translation>
+    </message>
+    <message>
+        <source>Suggestion</source>
+        <translation>Suggestion</translation>
+    </message>
+    <message>
+        <source>The trainer plays the next token for you</source>
+        <translation>The trainer plays the next token for you</translation>
+    </message>
+    <message>
+        <source>Setup</source>
+        <translation>Setup</translation>
+    </message>
+    <message>
+        <source>Opens the settings of both sides</source>
+        <translation>Opens the settings of both sides</translation>
+    </message>
+    <message>
+        <source>Opens the choice of the pictures, with the high-contrast look</source>
+        <translation>Opens the choice of the pictures, with the high-contrast look</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>Shows who made the game</source>
+        <translation>Shows who made the game</translation>
+    </message>
+    <message>
+        <source>Reset scores</source>
+        <translation>Reset scores</translation>
+    </message>
+    <message>
+        <source>Sets the three scores back to zero</source>
+        <translation>Sets the three scores back to zero</translation>
+    </message>
+    <message>
+        <source>Autoplay</source>
+        <translation>Autoplay</translation>
+    </message>
+    <message>
+        <source>The trainer plays the machine, game after game</source>
+        <translation>The trainer plays the machine, game after game</translation>
+    </message>
+    <message>
+        <source>Autoreset game</source>
+        <translation>Autoreset game</translation>
+    </message>
+    <message>
+        <source>A finished game is replaced by a new one</source>
+        <translation>A finished game is replaced by a new one</translation>
+    </message>
+    <message>
+        <source>The level of play, with its pictures and its settings</source>
+        <translation>The level of play, with its pictures and its settings</translation>
+    </message>
+    <message>
+        <source>Level of play</source>
+        <translation>Level of play</translation>
+    </message>
+    <message>
+        <source>Machine score</source>
+        <translation>Machine score</translation>
+    </message>
+    <message>
+        <source>Games the machine has won</source>
+        <translation>Games the machine has won</translation>
+    </message>
+    <message>
+        <source>Player score</source>
+        <translation>Player score</translation>
+    </message>
+    <message>
+        <source>Games you have won</source>
+        <translation>Games you have won</translation>
+    </message>
+    <message>
+        <source>Trainer score</source>
+        <translation>Trainer score</translation>
+    </message>
+    <message>
+        <source>Games the trainer has won</source>
+        <translation>Games the trainer has won</translation>
+    </message>
+    <message>
+        <source>Machine experience</source>
+        <translation>Machine experience</translation>
+    </message>
+    <message>
+        <source>Positions the machine has learnt</source>
+        <translation>Positions the machine has learnt</translation>
+    </message>
+    <message>
+        <source>Trainer experience</source>
+        <translation>Trainer experience</translation>
+    </message>
+    <message>
+        <source>Positions the trainer has learnt</source>
+        <translation>Positions the trainer has learnt</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Whose move it is and how the last game ended</source>
+        <translation>Whose move it is and how the last game ended</translation>
+    </message>
+    <message>
+        <source>Label of the machine score</source>
+        <translation>Label of the machine score</translation>
+    </message>
+    <message>
+        <source>Label of your score</source>
+        <translation>Label of your score</translation>
+    </message>
+    <message>
+        <source>Label of the trainer score</source>
+        <translation>Label of the trainer score</translation>
+    </message>
+    <message>
+        <source>Label of the machine experience</source>
+        <translation>Label of the machine experience</translation>
+    </message>
+    <message>
+        <source>Label of the trainer experience</source>
+        <translation>Label of the trainer experience</translation>
+    </message>
+    <message>
+        <source>Last move, column 1</source>
+        <translation>Last move, column 1</translation>
+    </message>
+    <message>
+        <source>Marks column 1 as the column of the last token</source>
+        <translation>Marks column 1 as the column of the last token</translation>
+    </message>
+    <message>
+        <source>Last move, column 2</source>
+        <translation>Last move, column 2</translation>
+    </message>
+    <message>
+        <source>Marks column 2 as the column of the last token</source>
+        <translation>Marks column 2 as the column of the last token</translation>
+    </message>
+    <message>
+        <source>Last move, column 3</source>
+        <translation>Last move, column 3</translation>
+    </message>
+    <message>
+        <source>Marks column 3 as the column of the last token</source>
+        <translation>Marks column 3 as the column of the last token</translation>
+    </message>
+    <message>
+        <source>Last move, column 4</source>
+        <translation>Last move, column 4</translation>
+    </message>
+    <message>
+        <source>Marks column 4 as the column of the last token</source>
+        <translation>Marks column 4 as the column of the last token</translation>
+    </message>
+    <message>
+        <source>Last move, column 5</source>
+        <translation>Last move, column 5</translation>
+    </message>
+    <message>
+        <source>Marks column 5 as the column of the last token</source>
+        <translation>Marks column 5 as the column of the last token</translation>
+    </message>
+    <message>
+        <source>Last move, column 6</source>
+        <translation>Last move, column 6</translation>
+    </message>
+    <message>
+        <source>Marks column 6 as the column of the last token</source>
+        <translation>Marks column 6 as the column of the last token</translation>
+    </message>
+    <message>
+        <source>Last move, column 7</source>
+        <translation>Last move, column 7</translation>
+    </message>
+    <message>
+        <source>Marks column 7 as the column of the last token</source>
+        <translation>Marks column 7 as the column of the last token</translation>
+    </message>
+</context>
+<context>
+    <name>tholex::ProgressWindow</name>
+    <message>
+        <source>loading experience</source>
+        <translation>loading experience</translation>
+    </message>
+    <message>
+        <source>saving experience</source>
+        <translation>saving experience</translation>
+    </message>
+    <message>
+        <source>What the game is doing</source>
+        <translation>What the game is doing</translation>
+    </message>
+    <message>
+        <source>Experience progress</source>
+        <translation>Experience progress</translation>
+    </message>
+    <message>
+        <source>How much of the experience file is loaded or saved</source>
+        <translation>How much of the experience file is loaded or saved</translation>
     </message>
 </context>
 <context>
@@ -341,6 +823,378 @@
         <source>look ahead</source>
         <translation>look ahead</translation>
     </message>
+    <message>
+        <source>Player starts</source>
+        <translation>Player starts</translation>
+    </message>
+    <message>
+        <source>Who plays the first token of a game</source>
+        <translation>Who plays the first token of a game</translation>
+    </message>
+    <message>
+        <source>You always start</source>
+        <translation>You always start</translation>
+    </message>
+    <message>
+        <source>The machine always starts</source>
+        <translation>The machine always starts</translation>
+    </message>
+    <message>
+        <source>Chance decides who starts</source>
+        <translation>Chance decides who starts</translation>
+    </message>
+    <message>
+        <source>The winner of the last game starts</source>
+        <translation>The winner of the last game starts</translation>
+    </message>
+    <message>
+        <source>The loser of the last game starts</source>
+        <translation>The loser of the last game starts</translation>
+    </message>
+    <message>
+        <source>Milliseconds between two moves in autoplay</source>
+        <translation>Milliseconds between two moves in autoplay</translation>
+    </message>
+    <message>
+        <source>From quick to slow moves in autoplay</source>
+        <translation>From quick to slow moves in autoplay</translation>
+    </message>
+    <message>
+        <source>Skins</source>
+        <translation>Skins</translation>
+    </message>
+    <message>
+        <source>Opens the choice of the pictures</source>
+        <translation>Opens the choice of the pictures</translation>
+    </message>
+    <message>
+        <source>Load preset</source>
+        <translation>Load preset</translation>
+    </message>
+    <message>
+        <source>Reads the settings of both sides from a preset file</source>
+        <translation>Reads the settings of both sides from a preset file</translation>
+    </message>
+    <message>
+        <source>Save preset</source>
+        <translation>Save preset</translation>
+    </message>
+    <message>
+        <source>Writes the settings of both sides to the preset file in use</source>
+        <translation>Writes the settings of both sides to the preset file in use</translation>
+    </message>
+    <message>
+        <source>Save preset as</source>
+        <translation>Save preset as</translation>
+    </message>
+    <message>
+        <source>Writes the settings of both sides to a preset file of your choice</source>
+        <translation>Writes the settings of both sides to a preset file of your choice</translation>
+    </message>
+    <message>
+        <source>Preset file</source>
+        <translation>Preset file</translation>
+    </message>
+    <message>
+        <source>The preset file in use</source>
+        <translation>The preset file in use</translation>
+    </message>
+    <message>
+        <source>Machine drop plays that don&apos;t match</source>
+        <translation>Machine drop plays that don&apos;t match</translation>
+    </message>
+    <message>
+        <source>Machine: Share of won games below which a remembered play is dropped</source>
+        <translation>Machine: Share of won games below which a remembered play is dropped</translation>
+    </message>
+    <message>
+        <source>Trainer drop plays that don&apos;t match</source>
+        <translation>Trainer drop plays that don&apos;t match</translation>
+    </message>
+    <message>
+        <source>Trainer: Share of won games below which a remembered play is dropped</source>
+        <translation>Trainer: Share of won games below which a remembered play is dropped</translation>
+    </message>
+    <message>
+        <source>Machine victorious percentage</source>
+        <translation>Machine victorious percentage</translation>
+    </message>
+    <message>
+        <source>Trainer victorious percentage</source>
+        <translation>Trainer victorious percentage</translation>
+    </message>
+    <message>
+        <source>Machine retries</source>
+        <translation>Machine retries</translation>
+    </message>
+    <message>
+        <source>Machine: Games a remembered play is tried at least</source>
+        <translation>Machine: Games a remembered play is tried at least</translation>
+    </message>
+    <message>
+        <source>Trainer retries</source>
+        <translation>Trainer retries</translation>
+    </message>
+    <message>
+        <source>Trainer: Games a remembered play is tried at least</source>
+        <translation>Trainer: Games a remembered play is tried at least</translation>
+    </message>
+    <message>
+        <source>Machine retries value</source>
+        <translation>Machine retries value</translation>
+    </message>
+    <message>
+        <source>Trainer retries value</source>
+        <translation>Trainer retries value</translation>
+    </message>
+    <message>
+        <source>Machine force</source>
+        <translation>Machine force</translation>
+    </message>
+    <message>
+        <source>Machine: How far ahead the side looks</source>
+        <translation>Machine: How far ahead the side looks</translation>
+    </message>
+    <message>
+        <source>Trainer force</source>
+        <translation>Trainer force</translation>
+    </message>
+    <message>
+        <source>Trainer: How far ahead the side looks</source>
+        <translation>Trainer: How far ahead the side looks</translation>
+    </message>
+    <message>
+        <source>Machine force value</source>
+        <translation>Machine force value</translation>
+    </message>
+    <message>
+        <source>Trainer force value</source>
+        <translation>Trainer force value</translation>
+    </message>
+    <message>
+        <source>Machine inovation</source>
+        <translation>Machine innovation</translation>
+    </message>
+    <message>
+        <source>Machine: How often the side tries a new play</source>
+        <translation>Machine: How often the side tries a new play</translation>
+    </message>
+    <message>
+        <source>Trainer inovation</source>
+        <translation>Trainer innovation</translation>
+    </message>
+    <message>
+        <source>Trainer: How often the side tries a new play</source>
+        <translation>Trainer: How often the side tries a new play</translation>
+    </message>
+    <message>
+        <source>Machine inovation value</source>
+        <translation>Machine innovation value</translation>
+    </message>
+    <message>
+        <source>Trainer inovation value</source>
+        <translation>Trainer innovation value</translation>
+    </message>
+    <message>
+        <source>Machine finish lines</source>
+        <translation>Machine finish lines</translation>
+    </message>
+    <message>
+        <source>Machine: Completes its own line of four when it can</source>
+        <translation>Machine: Completes its own line of four when it can</translation>
+    </message>
+    <message>
+        <source>Trainer finish lines</source>
+        <translation>Trainer finish lines</translation>
+    </message>
+    <message>
+        <source>Trainer: Completes its own line of four when it can</source>
+        <translation>Trainer: Completes its own line of four when it can</translation>
+    </message>
+    <message>
+        <source>Machine stop enemy lines</source>
+        <translation>Machine stop enemy lines</translation>
+    </message>
+    <message>
+        <source>Machine: Blocks the other side&apos;s line of four</source>
+        <translation>Machine: Blocks the other side&apos;s line of four</translation>
+    </message>
+    <message>
+        <source>Trainer stop enemy lines</source>
+        <translation>Trainer stop enemy lines</translation>
+    </message>
+    <message>
+        <source>Trainer: Blocks the other side&apos;s line of four</source>
+        <translation>Trainer: Blocks the other side&apos;s line of four</translation>
+    </message>
+    <message>
+        <source>Machine deny losing plays</source>
+        <translation>Machine deny losing plays</translation>
+    </message>
+    <message>
+        <source>Machine: Avoids a play that lets the other side win</source>
+        <translation>Machine: Avoids a play that lets the other side win</translation>
+    </message>
+    <message>
+        <source>Trainer deny losing plays</source>
+        <translation>Trainer deny losing plays</translation>
+    </message>
+    <message>
+        <source>Trainer: Avoids a play that lets the other side win</source>
+        <translation>Trainer: Avoids a play that lets the other side win</translation>
+    </message>
+    <message>
+        <source>Machine auxiliary intelligence</source>
+        <translation>Machine auxiliary intelligence</translation>
+    </message>
+    <message>
+        <source>Machine: Uses the auxiliary intelligence</source>
+        <translation>Machine: Uses the auxiliary intelligence</translation>
+    </message>
+    <message>
+        <source>Trainer auxiliary intelligence</source>
+        <translation>Trainer auxiliary intelligence</translation>
+    </message>
+    <message>
+        <source>Trainer: Uses the auxiliary intelligence</source>
+        <translation>Trainer: Uses the auxiliary intelligence</translation>
+    </message>
+    <message>
+        <source>Machine learn</source>
+        <translation>Machine learn</translation>
+    </message>
+    <message>
+        <source>Machine: Learns from its games</source>
+        <translation>Machine: Learns from its games</translation>
+    </message>
+    <message>
+        <source>Trainer learn</source>
+        <translation>Trainer learn</translation>
+    </message>
+    <message>
+        <source>Trainer: Learns from its games</source>
+        <translation>Trainer: Learns from its games</translation>
+    </message>
+    <message>
+        <source>Machine experience file</source>
+        <translation>Machine experience file</translation>
+    </message>
+    <message>
+        <source>Machine: The experience file of the side</source>
+        <translation>Machine: The experience file of the side</translation>
+    </message>
+    <message>
+        <source>Trainer experience file</source>
+        <translation>Trainer experience file</translation>
+    </message>
+    <message>
+        <source>Trainer: The experience file of the side</source>
+        <translation>Trainer: The experience file of the side</translation>
+    </message>
+    <message>
+        <source>Machine new experience</source>
+        <translation>Machine new experience</translation>
+    </message>
+    <message>
+        <source>Machine: Starts the side with an empty experience</source>
+        <translation>Machine: Starts the side with an empty experience</translation>
+    </message>
+    <message>
+        <source>Trainer new experience</source>
+        <translation>Trainer new experience</translation>
+    </message>
+    <message>
+        <source>Trainer: Starts the side with an empty experience</source>
+        <translation>Trainer: Starts the side with an empty experience</translation>
+    </message>
+    <message>
+        <source>Machine save experience</source>
+        <translation>Machine save experience</translation>
+    </message>
+    <message>
+        <source>Machine: Writes the side&apos;s experience to its file</source>
+        <translation>Machine: Writes the side&apos;s experience to its file</translation>
+    </message>
+    <message>
+        <source>Trainer save experience</source>
+        <translation>Trainer save experience</translation>
+    </message>
+    <message>
+        <source>Trainer: Writes the side&apos;s experience to its file</source>
+        <translation>Trainer: Writes the side&apos;s experience to its file</translation>
+    </message>
+    <message>
+        <source>Machine save experience as</source>
+        <translation>Machine save experience as</translation>
+    </message>
+    <message>
+        <source>Machine: Writes the side&apos;s experience to a file of your choice</source>
+        <translation>Machine: Writes the side&apos;s experience to a file of your choice</translation>
+    </message>
+    <message>
+        <source>Trainer save experience as</source>
+        <translation>Trainer save experience as</translation>
+    </message>
+    <message>
+        <source>Trainer: Writes the side&apos;s experience to a file of your choice</source>
+        <translation>Trainer: Writes the side&apos;s experience to a file of your choice</translation>
+    </message>
+    <message>
+        <source>Machine load experience</source>
+        <translation>Machine load experience</translation>
+    </message>
+    <message>
+        <source>Machine: Reads the side&apos;s experience from a file</source>
+        <translation>Machine: Reads the side&apos;s experience from a file</translation>
+    </message>
+    <message>
+        <source>Trainer load experience</source>
+        <translation>Trainer load experience</translation>
+    </message>
+    <message>
+        <source>Trainer: Reads the side&apos;s experience from a file</source>
+        <translation>Trainer: Reads the side&apos;s experience from a file</translation>
+    </message>
+    <message>
+        <source>Machine look-ahead</source>
+        <translation>Machine look-ahead</translation>
+    </message>
+    <message>
+        <source>Machine: how many moves ahead the side searches</source>
+        <translation>Machine: how many moves ahead the side searches</translation>
+    </message>
+    <message>
+        <source>Machine look-ahead value</source>
+        <translation>Machine look-ahead value</translation>
+    </message>
+    <message>
+        <source>Trainer look-ahead</source>
+        <translation>Trainer look-ahead</translation>
+    </message>
+    <message>
+        <source>Trainer: how many moves ahead the side searches</source>
+        <translation>Trainer: how many moves ahead the side searches</translation>
+    </message>
+    <message>
+        <source>Trainer look-ahead value</source>
+        <translation>Trainer look-ahead value</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Closes the settings without keeping the changes</source>
+        <translation>Closes the settings without keeping the changes</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Keeps the settings and closes the window</source>
+        <translation>Keeps the settings and closes the window</translation>
+    </message>
 </context>
 <context>
     <name>tholex::SkinsDialog</name>
@@ -371,6 +1225,54 @@
     <message>
         <source>Skins</source>
         <translation>Skins</translation>
+    </message>
+    <message>
+        <source>Machine token picture</source>
+        <translation>Machine token picture</translation>
+    </message>
+    <message>
+        <source>Chooses the picture of the machine&apos;s token</source>
+        <translation>Chooses the picture of the machine&apos;s token</translation>
+    </message>
+    <message>
+        <source>Player token picture</source>
+        <translation>Player token picture</translation>
+    </message>
+    <message>
+        <source>Chooses the picture of your token</source>
+        <translation>Chooses the picture of your token</translation>
+    </message>
+    <message>
+        <source>Flash picture</source>
+        <translation>Flash picture</translation>
+    </message>
+    <message>
+        <source>Chooses the picture drawn over a winning line</source>
+        <translation>Chooses the picture drawn over a winning line</translation>
+    </message>
+    <message>
+        <source>Grid picture</source>
+        <translation>Grid picture</translation>
+    </message>
+    <message>
+        <source>Chooses the picture of the grid</source>
+        <translation>Chooses the picture of the grid</translation>
+    </message>
+    <message>
+        <source>high contrast</source>
+        <translation>high contrast</translation>
+    </message>
+    <message>
+        <source>High contrast</source>
+        <translation>High contrast</translation>
+    </message>
+    <message>
+        <source>Tokens that differ by shape as well as colour, kept at every level</source>
+        <translation>Tokens that differ by shape as well as colour, kept at every level</translation>
+    </message>
+    <message>
+        <source>Starts a new game with these pictures and closes the window</source>
+        <translation>Starts a new game with these pictures and closes the window</translation>
     </message>
 </context>
 <context>

@@ -77,6 +77,46 @@
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>About Tholex</source>
+        <translation>À propos de Tholex</translation>
+    </message>
+    <message>
+        <source>Who made the game and how to reach them</source>
+        <translation>Qui a fait le jeu et comment le joindre</translation>
+    </message>
+    <message>
+        <source>The name of the game</source>
+        <translation>Le nom du jeu</translation>
+    </message>
+    <message>
+        <source>The version of the game</source>
+        <translation>La version du jeu</translation>
+    </message>
+    <message>
+        <source>The author of the game</source>
+        <translation>L&apos;auteur du jeu</translation>
+    </message>
+    <message>
+        <source>Write to the author</source>
+        <translation>Écrire à l&apos;auteur</translation>
+    </message>
+    <message>
+        <source>Opens a new mail to the author</source>
+        <translation>Ouvre un nouveau courriel à l&apos;auteur</translation>
+    </message>
+    <message>
+        <source>Web site</source>
+        <translation>Site web</translation>
+    </message>
+    <message>
+        <source>Opens the game&apos;s web site</source>
+        <translation>Ouvre le site web du jeu</translation>
+    </message>
+    <message>
+        <source>Closes this window</source>
+        <translation>Ferme cette fenêtre</translation>
+    </message>
 </context>
 <context>
     <name>tholex::Application</name>
@@ -106,6 +146,161 @@
     <message>
         <source>%1 is already playing in the folder %2. Close it first: two programs on one folder would save over each other&apos;s learning.</source>
         <translation>%1 joue déjà dans le dossier %2. Fermez-le d&apos;abord : deux programmes sur un même dossier écraseraient chacun l&apos;apprentissage de l&apos;autre.</translation>
+    </message>
+</context>
+<context>
+    <name>tholex::HelpWindow</name>
+    <message>
+        <source>The game</source>
+        <translation>Le jeu</translation>
+    </message>
+    <message>
+        <source>You play against the machine on a board of seven columns and six rows, each with tokens of your own colour. A token drops to the lowest free cell of its column. The first side to line up four tokens, across, up and down or along a diagonal, wins. A full board without a line is a draw.</source>
+        <translation>Vous jouez contre la machine sur une grille de sept colonnes et six rangées, chacun avec des pions de sa couleur. Un pion tombe dans la plus basse case libre de sa colonne. Le premier à aligner quatre pions, en ligne, en colonne ou en diagonale, gagne. Une grille pleine sans alignement est un match nul.</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Touches</translation>
+    </message>
+    <message>
+        <source>Left, Right</source>
+        <translation>Gauche, Droite</translation>
+    </message>
+    <message>
+        <source>move the column cursor (the lit column button)</source>
+        <translation>déplacer le curseur de colonne (le bouton de colonne allumé)</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Espace</translation>
+    </message>
+    <message>
+        <source>drop a token in the cursor&apos;s column</source>
+        <translation>lâcher un pion dans la colonne du curseur</translation>
+    </message>
+    <message>
+        <source>1 to 7</source>
+        <translation>1 à 7</translation>
+    </message>
+    <message>
+        <source>drop a token in that column at once</source>
+        <translation>lâcher aussitôt un pion dans cette colonne</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Entrée</translation>
+    </message>
+    <message>
+        <source>a new game (&quot;Reset game&quot;)</source>
+        <translation>une nouvelle partie (« nouvelle partie »)</translation>
+    </message>
+    <message>
+        <source>H</source>
+        <translation>H</translation>
+    </message>
+    <message>
+        <source>hint: a marker shows the column the trainer would play</source>
+        <translation>conseil : une marque montre la colonne que jouerait l&apos;entraîneur</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z</source>
+        <translation>Ctrl+Z</translation>
+    </message>
+    <message>
+        <source>take back your last token and the machine&apos;s answer</source>
+        <translation>reprendre votre dernier pion et la réponse de la machine</translation>
+    </message>
+    <message>
+        <source>F1</source>
+        <translation>F1</translation>
+    </message>
+    <message>
+        <source>this help</source>
+        <translation>cette aide</translation>
+    </message>
+    <message>
+        <source>F2</source>
+        <translation>F2</translation>
+    </message>
+    <message>
+        <source>the skins</source>
+        <translation>les apparences</translation>
+    </message>
+    <message>
+        <source>F3</source>
+        <translation>F3</translation>
+    </message>
+    <message>
+        <source>about the game</source>
+        <translation>à propos du jeu</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation>Tab</translation>
+    </message>
+    <message>
+        <source>walk the buttons; Space presses the button reached</source>
+        <translation>parcourir les boutons ; Espace appuie sur le bouton atteint</translation>
+    </message>
+    <message>
+        <source>Right click</source>
+        <translation>Clic droit</translation>
+    </message>
+    <message>
+        <source>a menu of these commands</source>
+        <translation>un menu de ces commandes</translation>
+    </message>
+    <message>
+        <source>The buttons keep their own keys: Alt with the underlined letter. &quot;suggestion&quot; lets the trainer play your token; &quot;machine plays&quot; asks the machine to move.</source>
+        <translation>Les boutons gardent leurs propres touches : Alt avec la lettre soulignée. « suggestion » fait jouer votre pion par l&apos;entraîneur ; « la machine joue » demande à la machine de jouer.</translation>
+    </message>
+    <message>
+        <source>Levels</source>
+        <translation>Niveaux</translation>
+    </message>
+    <message>
+        <source>Each level, from Beginer to Expert, brings its own pictures and its own settings for both sides: how often they improvise, how strictly they keep to their best known moves and which sure moves (finish a line, stop yours) they see. Each also names the experience files the sides learn in.</source>
+        <translation>Chaque niveau, de Débutant à Expert, apporte ses images et ses réglages pour les deux camps : combien ils improvisent, combien ils s&apos;en tiennent à leurs meilleurs coups connus et quels coups sûrs (finir une ligne, arrêter la vôtre) ils voient. Chacun nomme aussi les fichiers d&apos;expérience où les camps apprennent.</translation>
+    </message>
+    <message>
+        <source>machine level and trainer level</source>
+        <translation>niveau de la machine et niveau de l&apos;entraîneur</translation>
+    </message>
+    <message>
+        <source>These two numbers count the entries of each side&apos;s experience: the positions it has met, each with the column played from it. They are brought up to date at every new game.</source>
+        <translation>Ces deux nombres comptent les entrées de l&apos;expérience de chaque camp : les positions rencontrées, chacune avec la colonne jouée. Ils sont mis à jour à chaque nouvelle partie.</translation>
+    </message>
+    <message>
+        <source>How the machine learns</source>
+        <translation>Comment la machine apprend</translation>
+    </message>
+    <message>
+        <source>After a won game, each side that is set to learn goes through the moves of both players. The winner&apos;s moves are counted as won and grow stronger; the loser&apos;s grow weaker and are dropped when they keep losing. A draw teaches nothing. In autoplay the trainer plays your side, so both learn without you. The experience is saved when the game ends and when autoplay is switched off.</source>
+        <translation>Après une partie gagnée, chaque camp réglé pour apprendre repasse les coups des deux joueurs. Les coups du gagnant comptent comme gagnés et se renforcent ; ceux du perdant s&apos;affaiblissent et sont abandonnés s&apos;ils continuent de perdre. Un match nul n&apos;apprend rien. En jeu automatique, l&apos;entraîneur joue votre camp : les deux apprennent sans vous. L&apos;expérience est enregistrée à la fin de la partie et quand le jeu automatique est arrêté.</translation>
+    </message>
+    <message>
+        <source>Tholex x4 help</source>
+        <translation>Aide de Tholex x4</translation>
+    </message>
+    <message>
+        <source>Reset statistics</source>
+        <translation>Effacer les statistiques</translation>
+    </message>
+    <message>
+        <source>Your results</source>
+        <translation>Vos résultats</translation>
+    </message>
+    <message>
+        <source>won</source>
+        <translation>gagnées</translation>
+    </message>
+    <message>
+        <source>drawn</source>
+        <translation>nulles</translation>
+    </message>
+    <message>
+        <source>lost</source>
+        <translation>perdues</translation>
     </message>
 </context>
 <context>
@@ -181,6 +376,293 @@
     <message>
         <source>Ne peut charger ni afficher le bitmap</source>
         <translation>Impossible de charger ou d&apos;afficher l&apos;image</translation>
+    </message>
+    <message>
+        <source>Column 1</source>
+        <translation>Colonne 1</translation>
+    </message>
+    <message>
+        <source>Drops your token in column 1</source>
+        <translation>Lâche votre pion dans la colonne 1</translation>
+    </message>
+    <message>
+        <source>Column 2</source>
+        <translation>Colonne 2</translation>
+    </message>
+    <message>
+        <source>Drops your token in column 2</source>
+        <translation>Lâche votre pion dans la colonne 2</translation>
+    </message>
+    <message>
+        <source>Column 3</source>
+        <translation>Colonne 3</translation>
+    </message>
+    <message>
+        <source>Drops your token in column 3</source>
+        <translation>Lâche votre pion dans la colonne 3</translation>
+    </message>
+    <message>
+        <source>Column 4</source>
+        <translation>Colonne 4</translation>
+    </message>
+    <message>
+        <source>Drops your token in column 4</source>
+        <translation>Lâche votre pion dans la colonne 4</translation>
+    </message>
+    <message>
+        <source>Column 5</source>
+        <translation>Colonne 5</translation>
+    </message>
+    <message>
+        <source>Drops your token in column 5</source>
+        <translation>Lâche votre pion dans la colonne 5</translation>
+    </message>
+    <message>
+        <source>Column 6</source>
+        <translation>Colonne 6</translation>
+    </message>
+    <message>
+        <source>Drops your token in column 6</source>
+        <translation>Lâche votre pion dans la colonne 6</translation>
+    </message>
+    <message>
+        <source>Column 7</source>
+        <translation>Colonne 7</translation>
+    </message>
+    <message>
+        <source>Drops your token in column 7</source>
+        <translation>Lâche votre pion dans la colonne 7</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Saves the experience and the settings, then ends the game</source>
+        <translation>Enregistre l&apos;expérience et les réglages, puis quitte le jeu</translation>
+    </message>
+    <message>
+        <source>Reset game</source>
+        <translation>Nouvelle partie</translation>
+    </message>
+    <message>
+        <source>Starts a new game</source>
+        <translation>Commence une nouvelle partie</translation>
+    </message>
+    <message>
+        <source>Machine plays</source>
+        <translation>La machine joue</translation>
+    </message>
+    <message>
+        <source>The machine plays the next token</source>
+        <translation>La machine joue le prochain pion</translation>
+    </message>
+    <message>
+        <source>Suggestion</source>
+        <translation>Suggestion</translation>
+    </message>
+    <message>
+        <source>The trainer plays the next token for you</source>
+        <translation>L&apos;entraîneur joue le prochain pion pour vous</translation>
+    </message>
+    <message>
+        <source>Setup</source>
+        <translation>Réglages</translation>
+    </message>
+    <message>
+        <source>Opens the settings of both sides</source>
+        <translation>Ouvre les réglages des deux camps</translation>
+    </message>
+    <message>
+        <source>Opens the choice of the pictures, with the high-contrast look</source>
+        <translation>Ouvre le choix des images, avec l&apos;aspect à fort contraste</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>À propos</translation>
+    </message>
+    <message>
+        <source>Shows who made the game</source>
+        <translation>Montre qui a fait le jeu</translation>
+    </message>
+    <message>
+        <source>Reset scores</source>
+        <translation>Remettre les scores à zéro</translation>
+    </message>
+    <message>
+        <source>Sets the three scores back to zero</source>
+        <translation>Remet les trois scores à zéro</translation>
+    </message>
+    <message>
+        <source>Autoplay</source>
+        <translation>Jeu automatique</translation>
+    </message>
+    <message>
+        <source>The trainer plays the machine, game after game</source>
+        <translation>L&apos;entraîneur joue contre la machine, partie après partie</translation>
+    </message>
+    <message>
+        <source>Autoreset game</source>
+        <translation>Nouvelle partie automatique</translation>
+    </message>
+    <message>
+        <source>A finished game is replaced by a new one</source>
+        <translation>Une partie finie est remplacée par une nouvelle</translation>
+    </message>
+    <message>
+        <source>The level of play, with its pictures and its settings</source>
+        <translation>Le niveau de jeu, avec ses images et ses réglages</translation>
+    </message>
+    <message>
+        <source>Level of play</source>
+        <translation>Niveau de jeu</translation>
+    </message>
+    <message>
+        <source>Machine score</source>
+        <translation>Score de la machine</translation>
+    </message>
+    <message>
+        <source>Games the machine has won</source>
+        <translation>Parties gagnées par la machine</translation>
+    </message>
+    <message>
+        <source>Player score</source>
+        <translation>Score du joueur</translation>
+    </message>
+    <message>
+        <source>Games you have won</source>
+        <translation>Parties que vous avez gagnées</translation>
+    </message>
+    <message>
+        <source>Trainer score</source>
+        <translation>Score de l&apos;entraîneur</translation>
+    </message>
+    <message>
+        <source>Games the trainer has won</source>
+        <translation>Parties gagnées par l&apos;entraîneur</translation>
+    </message>
+    <message>
+        <source>Machine experience</source>
+        <translation>Expérience de la machine</translation>
+    </message>
+    <message>
+        <source>Positions the machine has learnt</source>
+        <translation>Positions apprises par la machine</translation>
+    </message>
+    <message>
+        <source>Trainer experience</source>
+        <translation>Expérience de l&apos;entraîneur</translation>
+    </message>
+    <message>
+        <source>Positions the trainer has learnt</source>
+        <translation>Positions apprises par l&apos;entraîneur</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>État</translation>
+    </message>
+    <message>
+        <source>Whose move it is and how the last game ended</source>
+        <translation>À qui de jouer et comment la dernière partie s&apos;est terminée</translation>
+    </message>
+    <message>
+        <source>Label of the machine score</source>
+        <translation>Libellé du score de la machine</translation>
+    </message>
+    <message>
+        <source>Label of your score</source>
+        <translation>Libellé de votre score</translation>
+    </message>
+    <message>
+        <source>Label of the trainer score</source>
+        <translation>Libellé du score de l&apos;entraîneur</translation>
+    </message>
+    <message>
+        <source>Label of the machine experience</source>
+        <translation>Libellé de l&apos;expérience de la machine</translation>
+    </message>
+    <message>
+        <source>Label of the trainer experience</source>
+        <translation>Libellé de l&apos;expérience de l&apos;entraîneur</translation>
+    </message>
+    <message>
+        <source>Last move, column 1</source>
+        <translation>Dernier coup, colonne 1</translation>
+    </message>
+    <message>
+        <source>Marks column 1 as the column of the last token</source>
+        <translation>Marque la colonne 1 comme celle du dernier pion</translation>
+    </message>
+    <message>
+        <source>Last move, column 2</source>
+        <translation>Dernier coup, colonne 2</translation>
+    </message>
+    <message>
+        <source>Marks column 2 as the column of the last token</source>
+        <translation>Marque la colonne 2 comme celle du dernier pion</translation>
+    </message>
+    <message>
+        <source>Last move, column 3</source>
+        <translation>Dernier coup, colonne 3</translation>
+    </message>
+    <message>
+        <source>Marks column 3 as the column of the last token</source>
+        <translation>Marque la colonne 3 comme celle du dernier pion</translation>
+    </message>
+    <message>
+        <source>Last move, column 4</source>
+        <translation>Dernier coup, colonne 4</translation>
+    </message>
+    <message>
+        <source>Marks column 4 as the column of the last token</source>
+        <translation>Marque la colonne 4 comme celle du dernier pion</translation>
+    </message>
+    <message>
+        <source>Last move, column 5</source>
+        <translation>Dernier coup, colonne 5</translation>
+    </message>
+    <message>
+        <source>Marks column 5 as the column of the last token</source>
+        <translation>Marque la colonne 5 comme celle du dernier pion</translation>
+    </message>
+    <message>
+        <source>Last move, column 6</source>
+        <translation>Dernier coup, colonne 6</translation>
+    </message>
+    <message>
+        <source>Marks column 6 as the column of the last token</source>
+        <translation>Marque la colonne 6 comme celle du dernier pion</translation>
+    </message>
+    <message>
+        <source>Last move, column 7</source>
+        <translation>Dernier coup, colonne 7</translation>
+    </message>
+    <message>
+        <source>Marks column 7 as the column of the last token</source>
+        <translation>Marque la colonne 7 comme celle du dernier pion</translation>
+    </message>
+</context>
+<context>
+    <name>tholex::ProgressWindow</name>
+    <message>
+        <source>loading experience</source>
+        <translation>chargement de l&apos;expérience</translation>
+    </message>
+    <message>
+        <source>saving experience</source>
+        <translation>enregistrement de l&apos;expérience</translation>
+    </message>
+    <message>
+        <source>What the game is doing</source>
+        <translation>Ce que fait le jeu</translation>
+    </message>
+    <message>
+        <source>Experience progress</source>
+        <translation>Avancement de l&apos;expérience</translation>
+    </message>
+    <message>
+        <source>How much of the experience file is loaded or saved</source>
+        <translation>Part du fichier d&apos;expérience chargée ou enregistrée</translation>
     </message>
 </context>
 <context>
@@ -341,6 +823,378 @@
         <source>look ahead</source>
         <translation>anticipation</translation>
     </message>
+    <message>
+        <source>Player starts</source>
+        <translation>Le joueur commence</translation>
+    </message>
+    <message>
+        <source>Who plays the first token of a game</source>
+        <translation>Qui joue le premier pion d&apos;une partie</translation>
+    </message>
+    <message>
+        <source>You always start</source>
+        <translation>Vous commencez toujours</translation>
+    </message>
+    <message>
+        <source>The machine always starts</source>
+        <translation>La machine commence toujours</translation>
+    </message>
+    <message>
+        <source>Chance decides who starts</source>
+        <translation>Le hasard décide qui commence</translation>
+    </message>
+    <message>
+        <source>The winner of the last game starts</source>
+        <translation>Le gagnant de la dernière partie commence</translation>
+    </message>
+    <message>
+        <source>The loser of the last game starts</source>
+        <translation>Le perdant de la dernière partie commence</translation>
+    </message>
+    <message>
+        <source>Milliseconds between two moves in autoplay</source>
+        <translation>Millisecondes entre deux coups en jeu automatique</translation>
+    </message>
+    <message>
+        <source>From quick to slow moves in autoplay</source>
+        <translation>Des coups rapides aux coups lents en jeu automatique</translation>
+    </message>
+    <message>
+        <source>Skins</source>
+        <translation>Apparences</translation>
+    </message>
+    <message>
+        <source>Opens the choice of the pictures</source>
+        <translation>Ouvre le choix des images</translation>
+    </message>
+    <message>
+        <source>Load preset</source>
+        <translation>Charger un préréglage</translation>
+    </message>
+    <message>
+        <source>Reads the settings of both sides from a preset file</source>
+        <translation>Lit les réglages des deux camps d&apos;un fichier de préréglages</translation>
+    </message>
+    <message>
+        <source>Save preset</source>
+        <translation>Enregistrer le préréglage</translation>
+    </message>
+    <message>
+        <source>Writes the settings of both sides to the preset file in use</source>
+        <translation>Écrit les réglages des deux camps dans le fichier de préréglages en usage</translation>
+    </message>
+    <message>
+        <source>Save preset as</source>
+        <translation>Enregistrer le préréglage sous</translation>
+    </message>
+    <message>
+        <source>Writes the settings of both sides to a preset file of your choice</source>
+        <translation>Écrit les réglages des deux camps dans un fichier de préréglages de votre choix</translation>
+    </message>
+    <message>
+        <source>Preset file</source>
+        <translation>Fichier de préréglages</translation>
+    </message>
+    <message>
+        <source>The preset file in use</source>
+        <translation>Le fichier de préréglages en usage</translation>
+    </message>
+    <message>
+        <source>Machine drop plays that don&apos;t match</source>
+        <translation>Machine, abandon des coups perdants</translation>
+    </message>
+    <message>
+        <source>Machine: Share of won games below which a remembered play is dropped</source>
+        <translation>Machine : Part de parties gagnées sous laquelle un coup retenu est abandonné</translation>
+    </message>
+    <message>
+        <source>Trainer drop plays that don&apos;t match</source>
+        <translation>Entraîneur, abandon des coups perdants</translation>
+    </message>
+    <message>
+        <source>Trainer: Share of won games below which a remembered play is dropped</source>
+        <translation>Entraîneur : Part de parties gagnées sous laquelle un coup retenu est abandonné</translation>
+    </message>
+    <message>
+        <source>Machine victorious percentage</source>
+        <translation>Machine, pourcentage de victoires</translation>
+    </message>
+    <message>
+        <source>Trainer victorious percentage</source>
+        <translation>Entraîneur, pourcentage de victoires</translation>
+    </message>
+    <message>
+        <source>Machine retries</source>
+        <translation>Machine, essais</translation>
+    </message>
+    <message>
+        <source>Machine: Games a remembered play is tried at least</source>
+        <translation>Machine : Parties où un coup retenu est essayé au moins</translation>
+    </message>
+    <message>
+        <source>Trainer retries</source>
+        <translation>Entraîneur, essais</translation>
+    </message>
+    <message>
+        <source>Trainer: Games a remembered play is tried at least</source>
+        <translation>Entraîneur : Parties où un coup retenu est essayé au moins</translation>
+    </message>
+    <message>
+        <source>Machine retries value</source>
+        <translation>Machine, valeur des essais</translation>
+    </message>
+    <message>
+        <source>Trainer retries value</source>
+        <translation>Entraîneur, valeur des essais</translation>
+    </message>
+    <message>
+        <source>Machine force</source>
+        <translation>Machine, force</translation>
+    </message>
+    <message>
+        <source>Machine: How far ahead the side looks</source>
+        <translation>Machine : Jusqu&apos;où le camp regarde en avant</translation>
+    </message>
+    <message>
+        <source>Trainer force</source>
+        <translation>Entraîneur, force</translation>
+    </message>
+    <message>
+        <source>Trainer: How far ahead the side looks</source>
+        <translation>Entraîneur : Jusqu&apos;où le camp regarde en avant</translation>
+    </message>
+    <message>
+        <source>Machine force value</source>
+        <translation>Machine, valeur de la force</translation>
+    </message>
+    <message>
+        <source>Trainer force value</source>
+        <translation>Entraîneur, valeur de la force</translation>
+    </message>
+    <message>
+        <source>Machine inovation</source>
+        <translation>Machine, innovation</translation>
+    </message>
+    <message>
+        <source>Machine: How often the side tries a new play</source>
+        <translation>Machine : Combien de fois le camp essaie un nouveau coup</translation>
+    </message>
+    <message>
+        <source>Trainer inovation</source>
+        <translation>Entraîneur, innovation</translation>
+    </message>
+    <message>
+        <source>Trainer: How often the side tries a new play</source>
+        <translation>Entraîneur : Combien de fois le camp essaie un nouveau coup</translation>
+    </message>
+    <message>
+        <source>Machine inovation value</source>
+        <translation>Machine, valeur de l&apos;innovation</translation>
+    </message>
+    <message>
+        <source>Trainer inovation value</source>
+        <translation>Entraîneur, valeur de l&apos;innovation</translation>
+    </message>
+    <message>
+        <source>Machine finish lines</source>
+        <translation>Machine, finir les lignes</translation>
+    </message>
+    <message>
+        <source>Machine: Completes its own line of four when it can</source>
+        <translation>Machine : Complète sa propre ligne de quatre quand il le peut</translation>
+    </message>
+    <message>
+        <source>Trainer finish lines</source>
+        <translation>Entraîneur, finir les lignes</translation>
+    </message>
+    <message>
+        <source>Trainer: Completes its own line of four when it can</source>
+        <translation>Entraîneur : Complète sa propre ligne de quatre quand il le peut</translation>
+    </message>
+    <message>
+        <source>Machine stop enemy lines</source>
+        <translation>Machine, arrêter les lignes adverses</translation>
+    </message>
+    <message>
+        <source>Machine: Blocks the other side&apos;s line of four</source>
+        <translation>Machine : Bloque la ligne de quatre de l&apos;autre camp</translation>
+    </message>
+    <message>
+        <source>Trainer stop enemy lines</source>
+        <translation>Entraîneur, arrêter les lignes adverses</translation>
+    </message>
+    <message>
+        <source>Trainer: Blocks the other side&apos;s line of four</source>
+        <translation>Entraîneur : Bloque la ligne de quatre de l&apos;autre camp</translation>
+    </message>
+    <message>
+        <source>Machine deny losing plays</source>
+        <translation>Machine, refuser les coups perdants</translation>
+    </message>
+    <message>
+        <source>Machine: Avoids a play that lets the other side win</source>
+        <translation>Machine : Évite un coup qui fait gagner l&apos;autre camp</translation>
+    </message>
+    <message>
+        <source>Trainer deny losing plays</source>
+        <translation>Entraîneur, refuser les coups perdants</translation>
+    </message>
+    <message>
+        <source>Trainer: Avoids a play that lets the other side win</source>
+        <translation>Entraîneur : Évite un coup qui fait gagner l&apos;autre camp</translation>
+    </message>
+    <message>
+        <source>Machine auxiliary intelligence</source>
+        <translation>Machine, intelligence auxiliaire</translation>
+    </message>
+    <message>
+        <source>Machine: Uses the auxiliary intelligence</source>
+        <translation>Machine : Utilise l&apos;intelligence auxiliaire</translation>
+    </message>
+    <message>
+        <source>Trainer auxiliary intelligence</source>
+        <translation>Entraîneur, intelligence auxiliaire</translation>
+    </message>
+    <message>
+        <source>Trainer: Uses the auxiliary intelligence</source>
+        <translation>Entraîneur : Utilise l&apos;intelligence auxiliaire</translation>
+    </message>
+    <message>
+        <source>Machine learn</source>
+        <translation>Machine, apprendre</translation>
+    </message>
+    <message>
+        <source>Machine: Learns from its games</source>
+        <translation>Machine : Apprend de ses parties</translation>
+    </message>
+    <message>
+        <source>Trainer learn</source>
+        <translation>Entraîneur, apprendre</translation>
+    </message>
+    <message>
+        <source>Trainer: Learns from its games</source>
+        <translation>Entraîneur : Apprend de ses parties</translation>
+    </message>
+    <message>
+        <source>Machine experience file</source>
+        <translation>Machine, fichier d&apos;expérience</translation>
+    </message>
+    <message>
+        <source>Machine: The experience file of the side</source>
+        <translation>Machine : Le fichier d&apos;expérience du camp</translation>
+    </message>
+    <message>
+        <source>Trainer experience file</source>
+        <translation>Entraîneur, fichier d&apos;expérience</translation>
+    </message>
+    <message>
+        <source>Trainer: The experience file of the side</source>
+        <translation>Entraîneur : Le fichier d&apos;expérience du camp</translation>
+    </message>
+    <message>
+        <source>Machine new experience</source>
+        <translation>Machine, nouvelle expérience</translation>
+    </message>
+    <message>
+        <source>Machine: Starts the side with an empty experience</source>
+        <translation>Machine : Reprend le camp avec une expérience vide</translation>
+    </message>
+    <message>
+        <source>Trainer new experience</source>
+        <translation>Entraîneur, nouvelle expérience</translation>
+    </message>
+    <message>
+        <source>Trainer: Starts the side with an empty experience</source>
+        <translation>Entraîneur : Reprend le camp avec une expérience vide</translation>
+    </message>
+    <message>
+        <source>Machine save experience</source>
+        <translation>Machine, enregistrer l&apos;expérience</translation>
+    </message>
+    <message>
+        <source>Machine: Writes the side&apos;s experience to its file</source>
+        <translation>Machine : Écrit l&apos;expérience du camp dans son fichier</translation>
+    </message>
+    <message>
+        <source>Trainer save experience</source>
+        <translation>Entraîneur, enregistrer l&apos;expérience</translation>
+    </message>
+    <message>
+        <source>Trainer: Writes the side&apos;s experience to its file</source>
+        <translation>Entraîneur : Écrit l&apos;expérience du camp dans son fichier</translation>
+    </message>
+    <message>
+        <source>Machine save experience as</source>
+        <translation>Machine, enregistrer l&apos;expérience sous</translation>
+    </message>
+    <message>
+        <source>Machine: Writes the side&apos;s experience to a file of your choice</source>
+        <translation>Machine : Écrit l&apos;expérience du camp dans un fichier de votre choix</translation>
+    </message>
+    <message>
+        <source>Trainer save experience as</source>
+        <translation>Entraîneur, enregistrer l&apos;expérience sous</translation>
+    </message>
+    <message>
+        <source>Trainer: Writes the side&apos;s experience to a file of your choice</source>
+        <translation>Entraîneur : Écrit l&apos;expérience du camp dans un fichier de votre choix</translation>
+    </message>
+    <message>
+        <source>Machine load experience</source>
+        <translation>Machine, charger l&apos;expérience</translation>
+    </message>
+    <message>
+        <source>Machine: Reads the side&apos;s experience from a file</source>
+        <translation>Machine : Lit l&apos;expérience du camp d&apos;un fichier</translation>
+    </message>
+    <message>
+        <source>Trainer load experience</source>
+        <translation>Entraîneur, charger l&apos;expérience</translation>
+    </message>
+    <message>
+        <source>Trainer: Reads the side&apos;s experience from a file</source>
+        <translation>Entraîneur : Lit l&apos;expérience du camp d&apos;un fichier</translation>
+    </message>
+    <message>
+        <source>Machine look-ahead</source>
+        <translation>Machine, anticipation</translation>
+    </message>
+    <message>
+        <source>Machine: how many moves ahead the side searches</source>
+        <translation>Machine : Combien de coups d&apos;avance le camp cherche</translation>
+    </message>
+    <message>
+        <source>Machine look-ahead value</source>
+        <translation>Machine, valeur de l&apos;anticipation</translation>
+    </message>
+    <message>
+        <source>Trainer look-ahead</source>
+        <translation>Entraîneur, anticipation</translation>
+    </message>
+    <message>
+        <source>Trainer: how many moves ahead the side searches</source>
+        <translation>Entraîneur : Combien de coups d&apos;avance le camp cherche</translation>
+    </message>
+    <message>
+        <source>Trainer look-ahead value</source>
+        <translation>Entraîneur, valeur de l&apos;anticipation</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Closes the settings without keeping the changes</source>
+        <translation>Ferme les réglages sans garder les changements</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Keeps the settings and closes the window</source>
+        <translation>Garde les réglages et ferme la fenêtre</translation>
+    </message>
 </context>
 <context>
     <name>tholex::SkinsDialog</name>
@@ -371,6 +1225,54 @@
     <message>
         <source>Skins</source>
         <translation>Apparences</translation>
+    </message>
+    <message>
+        <source>Machine token picture</source>
+        <translation>Image du pion de la machine</translation>
+    </message>
+    <message>
+        <source>Chooses the picture of the machine&apos;s token</source>
+        <translation>Choisit l&apos;image du pion de la machine</translation>
+    </message>
+    <message>
+        <source>Player token picture</source>
+        <translation>Image du pion du joueur</translation>
+    </message>
+    <message>
+        <source>Chooses the picture of your token</source>
+        <translation>Choisit l&apos;image de votre pion</translation>
+    </message>
+    <message>
+        <source>Flash picture</source>
+        <translation>Image du clignotement</translation>
+    </message>
+    <message>
+        <source>Chooses the picture drawn over a winning line</source>
+        <translation>Choisit l&apos;image dessinée sur une ligne gagnante</translation>
+    </message>
+    <message>
+        <source>Grid picture</source>
+        <translation>Image de la grille</translation>
+    </message>
+    <message>
+        <source>Chooses the picture of the grid</source>
+        <translation>Choisit l&apos;image de la grille</translation>
+    </message>
+    <message>
+        <source>high contrast</source>
+        <translation>fort contraste</translation>
+    </message>
+    <message>
+        <source>High contrast</source>
+        <translation>Fort contraste</translation>
+    </message>
+    <message>
+        <source>Tokens that differ by shape as well as colour, kept at every level</source>
+        <translation>Des pions qui diffèrent par la forme autant que par la couleur, gardés à chaque niveau</translation>
+    </message>
+    <message>
+        <source>Starts a new game with these pictures and closes the window</source>
+        <translation>Commence une nouvelle partie avec ces images et ferme la fenêtre</translation>
     </message>
 </context>
 <context>

@@ -17,8 +17,9 @@ namespace tholex {
 
 namespace {
 
+// Every text it takes is marked where it is written, in the same context.
 QString Tr(const char* text) {
-    return QCoreApplication::translate("HelpWindow", text);
+    return QCoreApplication::translate("tholex::HelpWindow", text);
 }
 
 // The help text, in paragraphs a translation can take one by one.
@@ -30,57 +31,76 @@ QString HelpText() {
     const auto paragraph = [&html](const char* text) {
         html += QStringLiteral("<p>") + Tr(text) + QStringLiteral("</p>");
     };
-    heading("The game");
-    paragraph(
+    heading(QT_TRANSLATE_NOOP("tholex::HelpWindow", "The game"));
+    paragraph(QT_TRANSLATE_NOOP(
+        "tholex::HelpWindow",
         "You play against the machine on a board of seven columns and six rows, each with tokens "
         "of your own colour. "
         "A token drops to the lowest free cell of its column. The first side to line up four "
         "tokens, across, up and down or along a diagonal, wins. A full board without a line is "
-        "a draw.");
-    heading("Keys");
+        "a draw."));
+    heading(QT_TRANSLATE_NOOP("tholex::HelpWindow", "Keys"));
     html += QStringLiteral("<table>");
     const struct {
         const char* key;
         const char* what;
     } keys[] = {
-        {"Left, Right", "move the column cursor (the lit column button)"},
-        {"Space", "drop a token in the cursor's column"},
-        {"1 to 7", "drop a token in that column at once"},
-        {"Enter", "a new game (\"Reset game\")"},
-        {"H", "hint: a marker shows the column the trainer would play"},
-        {"Ctrl+Z", "take back your last token and the machine's answer"},
-        {"F1", "this help"},
-        {"F2", "the skins"},
-        {"F3", "about the game"},
-        {"Tab", "walk the buttons; Space presses the button reached"},
-        {"Right click", "a menu of these commands"},
+        {QT_TRANSLATE_NOOP("tholex::HelpWindow", "Left, Right"),
+         QT_TRANSLATE_NOOP("tholex::HelpWindow", "move the column cursor (the lit column button)")},
+        {QT_TRANSLATE_NOOP("tholex::HelpWindow", "Space"),
+         QT_TRANSLATE_NOOP("tholex::HelpWindow", "drop a token in the cursor's column")},
+        {QT_TRANSLATE_NOOP("tholex::HelpWindow", "1 to 7"),
+         QT_TRANSLATE_NOOP("tholex::HelpWindow", "drop a token in that column at once")},
+        {QT_TRANSLATE_NOOP("tholex::HelpWindow", "Enter"),
+         QT_TRANSLATE_NOOP("tholex::HelpWindow", "a new game (\"Reset game\")")},
+        {QT_TRANSLATE_NOOP("tholex::HelpWindow", "H"),
+         QT_TRANSLATE_NOOP("tholex::HelpWindow",
+                           "hint: a marker shows the column the trainer would play")},
+        {QT_TRANSLATE_NOOP("tholex::HelpWindow", "Ctrl+Z"),
+         QT_TRANSLATE_NOOP("tholex::HelpWindow",
+                           "take back your last token and the machine's answer")},
+        {QT_TRANSLATE_NOOP("tholex::HelpWindow", "F1"),
+         QT_TRANSLATE_NOOP("tholex::HelpWindow", "this help")},
+        {QT_TRANSLATE_NOOP("tholex::HelpWindow", "F2"),
+         QT_TRANSLATE_NOOP("tholex::HelpWindow", "the skins")},
+        {QT_TRANSLATE_NOOP("tholex::HelpWindow", "F3"),
+         QT_TRANSLATE_NOOP("tholex::HelpWindow", "about the game")},
+        {QT_TRANSLATE_NOOP("tholex::HelpWindow", "Tab"),
+         QT_TRANSLATE_NOOP("tholex::HelpWindow",
+                           "walk the buttons; Space presses the button reached")},
+        {QT_TRANSLATE_NOOP("tholex::HelpWindow", "Right click"),
+         QT_TRANSLATE_NOOP("tholex::HelpWindow", "a menu of these commands")},
     };
     for (const auto& k : keys) {
         html += QStringLiteral("<tr><td><b>%1</b>&nbsp;&nbsp;</td><td>%2</td></tr>")
                     .arg(Tr(k.key).toHtmlEscaped(), Tr(k.what).toHtmlEscaped());
     }
     html += QStringLiteral("</table>");
-    paragraph(
+    paragraph(QT_TRANSLATE_NOOP(
+        "tholex::HelpWindow",
         "The buttons keep their own keys: Alt with the underlined letter. \"suggestion\" lets "
-        "the trainer play your token; \"machine plays\" asks the machine to move.");
-    heading("Levels");
-    paragraph(
+        "the trainer play your token; \"machine plays\" asks the machine to move."));
+    heading(QT_TRANSLATE_NOOP("tholex::HelpWindow", "Levels"));
+    paragraph(QT_TRANSLATE_NOOP(
+        "tholex::HelpWindow",
         "Each level, from Beginer to Expert, brings its own pictures and its own settings for "
         "both sides: how often they improvise, how strictly they keep to their best known moves "
         "and which sure moves (finish a line, stop yours) they see. Each also names the "
-        "experience files the sides learn in.");
-    heading("machine level and trainer level");
-    paragraph(
+        "experience files the sides learn in."));
+    heading(QT_TRANSLATE_NOOP("tholex::HelpWindow", "machine level and trainer level"));
+    paragraph(QT_TRANSLATE_NOOP(
+        "tholex::HelpWindow",
         "These two numbers count the entries of each side's experience: the positions it has "
         "met, each with the column played from it. They are brought up to date at every new "
-        "game.");
-    heading("How the machine learns");
-    paragraph(
+        "game."));
+    heading(QT_TRANSLATE_NOOP("tholex::HelpWindow", "How the machine learns"));
+    paragraph(QT_TRANSLATE_NOOP(
+        "tholex::HelpWindow",
         "After a won game, each side that is set to learn goes through the moves of both "
         "players. The winner's moves are counted as won and grow stronger; the loser's grow "
         "weaker and are dropped when they keep losing. A draw teaches nothing. In autoplay the "
         "trainer plays your side, so both learn without you. The experience is saved when the "
-        "game ends and when autoplay is switched off.");
+        "game ends and when autoplay is switched off."));
     return html;
 }
 
@@ -88,7 +108,7 @@ QString HelpText() {
 
 HelpWindow::HelpWindow(Game& game, QWidget* parent) : QDialog(parent), game_(game) {
     setObjectName(QStringLiteral("HelpWindow"));
-    setWindowTitle(Tr("Tholex x4 help"));
+    setWindowTitle(Tr(QT_TRANSLATE_NOOP("tholex::HelpWindow", "Tholex x4 help")));
     setModal(false);
     resize(460, 560);
 
@@ -101,7 +121,8 @@ HelpWindow::HelpWindow(Game& game, QWidget* parent) : QDialog(parent), game_(gam
     results_->setObjectName(QStringLiteral("HelpResults"));
     results_->setTextFormat(Qt::RichText);
 
-    auto* reset = new QPushButton(Tr("Reset statistics"), this);
+    auto* reset =
+        new QPushButton(Tr(QT_TRANSLATE_NOOP("tholex::HelpWindow", "Reset statistics")), this);
     reset->setObjectName(QStringLiteral("HelpResetStatistics"));
     reset->setAutoDefault(false);
     connect(reset, &QPushButton::clicked, this, &HelpWindow::ResetResults);
@@ -121,10 +142,14 @@ HelpWindow::HelpWindow(Game& game, QWidget* parent) : QDialog(parent), game_(gam
 }
 
 void HelpWindow::ShowResults() {
-    QString html = QStringLiteral("<b>") + Tr("Your results") + QStringLiteral("</b>");
+    QString html = QStringLiteral("<b>") +
+                   Tr(QT_TRANSLATE_NOOP("tholex::HelpWindow", "Your results")) +
+                   QStringLiteral("</b>");
     html += QStringLiteral(
                 "<table cellspacing=\"2\"><tr><td></td><td>%1</td><td>%2</td><td>%3</td></tr>")
-                .arg(Tr("won"), Tr("drawn"), Tr("lost"));
+                .arg(Tr(QT_TRANSLATE_NOOP("tholex::HelpWindow", "won")),
+                     Tr(QT_TRANSLATE_NOOP("tholex::HelpWindow", "drawn")),
+                     Tr(QT_TRANSLATE_NOOP("tholex::HelpWindow", "lost")));
     const PersonStatistics& statistics = game_.Statistics();
     for (int level = 0; level < kLevelCount; ++level) {
         const LevelResults& r = statistics[static_cast<std::size_t>(level)];

@@ -546,6 +546,10 @@ QGridLayout* BandGrid(int horizontalSpacing, int verticalSpacing) {
     return grid;
 }
 
+SideId IdOf(SettingsDialog::Side side) {
+    return side == SettingsDialog::Side::Machine ? SideId::Machine : SideId::Trainer;
+}
+
 template <class T>
 T* Named(const QWidget& dialog, const QString& name) {
     T* control = dialog.findChild<T*>(name);
@@ -840,12 +844,8 @@ void SettingsDialog::DenyLosingToggled(Side side) {
 
 // --- Operations on the controls ---
 
-SideId SettingsDialog::IdOf(Side side) {
-    return side == Side::Machine ? SideId::Machine : SideId::Trainer;
-}
-
 LearningPlayer& SettingsDialog::PlayerOf(Side side) {
-    return game_.MutableSide(side == Side::Machine ? SideId::Machine : SideId::Trainer);
+    return game_.MutableSide(IdOf(side));
 }
 
 const PlayerParameters& SettingsDialog::ParameterSnapshot(Side side) const {

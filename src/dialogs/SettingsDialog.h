@@ -21,9 +21,11 @@ namespace tholex {
 
 class Game;
 class SettingsPathLabel;
-enum class SideId : std::uint8_t;
 class UserPrompts;
 struct FileDialogSpec;
+// No opaque enum declaration ("enum class X : type;") in this header: the
+// translation tool then loses the class below, and the dialog's tr() texts
+// land in a context without the namespace, which the program never asks.
 
 // The settings dialog "Reglages": both sides' nine parameters and their
 // look-ahead, who starts and the temporisation, the experience-file and
@@ -155,7 +157,6 @@ class SettingsDialog : public QDialog {
     // Shows a configuration write failure kept since the last report.
     void ReportIniError();
 
-    static SideId IdOf(Side side);
     LearningPlayer& PlayerOf(Side side);
     SideControls& ControlsOf(Side side) { return sides_[static_cast<int>(side)]; }
 
