@@ -192,7 +192,7 @@
     </message>
     <message>
         <source>a new game (&quot;Reset game&quot;)</source>
-        <translation>a new game (&quot;Reset game&quot;)</translation>
+        <translation>a new game (&quot;New game&quot;)</translation>
     </message>
     <message>
         <source>H</source>
@@ -252,7 +252,7 @@
     </message>
     <message>
         <source>The buttons keep their own keys: Alt with the underlined letter. &quot;suggestion&quot; lets the trainer play your token; &quot;machine plays&quot; asks the machine to move.</source>
-        <translation>The buttons keep their own keys: Alt with the underlined letter. &quot;suggestion&quot; lets the trainer play your token; &quot;machine plays&quot; asks the machine to move.</translation>
+        <translation>The buttons keep their own keys: Alt with the underlined letter. &quot;Suggestion&quot; lets the trainer play your token; &quot;Machine plays&quot; asks the machine to move.</translation>
     </message>
     <message>
         <source>Levels</source>
@@ -443,7 +443,7 @@
     </message>
     <message>
         <source>Reset game</source>
-        <translation>Reset game</translation>
+        <translation>New game</translation>
     </message>
     <message>
         <source>Starts a new game</source>
@@ -503,7 +503,7 @@
     </message>
     <message>
         <source>Autoreset game</source>
-        <translation>Autoreset game</translation>
+        <translation>Auto new game</translation>
     </message>
     <message>
         <source>A finished game is replaced by a new one</source>

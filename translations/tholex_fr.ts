@@ -192,7 +192,7 @@
     </message>
     <message>
         <source>a new game (&quot;Reset game&quot;)</source>
-        <translation>une nouvelle partie (« nouvelle partie »)</translation>
+        <translation>une nouvelle partie (« Recommencer »)</translation>
     </message>
     <message>
         <source>H</source>
@@ -200,7 +200,7 @@
     </message>
     <message>
         <source>hint: a marker shows the column the trainer would play</source>
-        <translation>conseil : une marque montre la colonne que jouerait l&apos;entraîneur</translation>
+        <translation>conseil : une marque montre la colonne que jouerait le coach</translation>
     </message>
     <message>
         <source>Ctrl+Z</source>
@@ -252,7 +252,7 @@
     </message>
     <message>
         <source>The buttons keep their own keys: Alt with the underlined letter. &quot;suggestion&quot; lets the trainer play your token; &quot;machine plays&quot; asks the machine to move.</source>
-        <translation>Les boutons gardent leurs propres touches : Alt avec la lettre soulignée. « suggestion » fait jouer votre pion par l&apos;entraîneur ; « la machine joue » demande à la machine de jouer.</translation>
+        <translation>Les boutons gardent leurs propres touches : Alt avec la lettre soulignée. « suggestion » fait jouer votre pion par le coach ; « Machine joue » demande à la machine de jouer.</translation>
     </message>
     <message>
         <source>Levels</source>
@@ -264,7 +264,7 @@
     </message>
     <message>
         <source>machine level and trainer level</source>
-        <translation>niveau de la machine et niveau de l&apos;entraîneur</translation>
+        <translation>vécu machine et vécu coach</translation>
     </message>
     <message>
         <source>These two numbers count the entries of each side&apos;s experience: the positions it has met, each with the column played from it. They are brought up to date at every new game.</source>
@@ -276,7 +276,7 @@
     </message>
     <message>
         <source>After a won game, each side that is set to learn goes through the moves of both players. The winner&apos;s moves are counted as won and grow stronger; the loser&apos;s grow weaker and are dropped when they keep losing. A draw teaches nothing. In autoplay the trainer plays your side, so both learn without you. The experience is saved when the game ends and when autoplay is switched off.</source>
-        <translation>Après une partie gagnée, chaque camp réglé pour apprendre repasse les coups des deux joueurs. Les coups du gagnant comptent comme gagnés et se renforcent ; ceux du perdant s&apos;affaiblissent et sont abandonnés s&apos;ils continuent de perdre. Un match nul n&apos;apprend rien. En jeu automatique, l&apos;entraîneur joue votre camp : les deux apprennent sans vous. L&apos;expérience est enregistrée à la fin de la partie et quand le jeu automatique est arrêté.</translation>
+        <translation>Après une partie gagnée, chaque camp réglé pour apprendre repasse les coups des deux joueurs. Les coups du gagnant comptent comme gagnés et se renforcent ; ceux du perdant s&apos;affaiblissent et sont abandonnés s&apos;ils continuent de perdre. Un match nul n&apos;apprend rien. En jeu automatique, le coach joue votre camp : les deux apprennent sans vous. L&apos;expérience est enregistrée à la fin de la partie et quand le jeu automatique est arrêté.</translation>
     </message>
     <message>
         <source>Tholex x4 help</source>
@@ -443,7 +443,7 @@
     </message>
     <message>
         <source>Reset game</source>
-        <translation>Nouvelle partie</translation>
+        <translation>Recommencer</translation>
     </message>
     <message>
         <source>Starts a new game</source>
@@ -451,7 +451,7 @@
     </message>
     <message>
         <source>Machine plays</source>
-        <translation>La machine joue</translation>
+        <translation>Machine joue</translation>
     </message>
     <message>
         <source>The machine plays the next token</source>
@@ -463,7 +463,7 @@
     </message>
     <message>
         <source>The trainer plays the next token for you</source>
-        <translation>L&apos;entraîneur joue le prochain pion pour vous</translation>
+        <translation>Le coach joue le prochain pion pour vous</translation>
     </message>
     <message>
         <source>Setup</source>
@@ -487,7 +487,7 @@
     </message>
     <message>
         <source>Reset scores</source>
-        <translation>Remettre les scores à zéro</translation>
+        <translation>Scores à zéro</translation>
     </message>
     <message>
         <source>Sets the three scores back to zero</source>
@@ -495,15 +495,15 @@
     </message>
     <message>
         <source>Autoplay</source>
-        <translation>Jeu automatique</translation>
+        <translation>Autojeu</translation>
     </message>
     <message>
         <source>The trainer plays the machine, game after game</source>
-        <translation>L&apos;entraîneur joue contre la machine, partie après partie</translation>
+        <translation>Le coach joue contre la machine, partie après partie</translation>
     </message>
     <message>
         <source>Autoreset game</source>
-        <translation>Nouvelle partie automatique</translation>
+        <translation>Autorelance</translation>
     </message>
     <message>
         <source>A finished game is replaced by a new one</source>
@@ -535,11 +535,11 @@
     </message>
     <message>
         <source>Trainer score</source>
-        <translation>Score de l&apos;entraîneur</translation>
+        <translation>Score du coach</translation>
     </message>
     <message>
         <source>Games the trainer has won</source>
-        <translation>Parties gagnées par l&apos;entraîneur</translation>
+        <translation>Parties gagnées par le coach</translation>
     </message>
     <message>
         <source>Machine experience</source>
@@ -551,11 +551,11 @@
     </message>
     <message>
         <source>Trainer experience</source>
-        <translation>Expérience de l&apos;entraîneur</translation>
+        <translation>Expérience du coach</translation>
     </message>
     <message>
         <source>Positions the trainer has learnt</source>
-        <translation>Positions apprises par l&apos;entraîneur</translation>
+        <translation>Positions apprises par le coach</translation>
     </message>
     <message>
         <source>Status</source>
@@ -575,7 +575,7 @@
     </message>
     <message>
         <source>Label of the trainer score</source>
-        <translation>Libellé du score de l&apos;entraîneur</translation>
+        <translation>Libellé du score du coach</translation>
     </message>
     <message>
         <source>Label of the machine experience</source>
@@ -583,7 +583,7 @@
     </message>
     <message>
         <source>Label of the trainer experience</source>
-        <translation>Libellé de l&apos;expérience de l&apos;entraîneur</translation>
+        <translation>Libellé de l&apos;expérience du coach</translation>
     </message>
     <message>
         <source>Last move, column 1</source>
@@ -909,11 +909,11 @@
     </message>
     <message>
         <source>Trainer drop plays that don&apos;t match</source>
-        <translation>Entraîneur, abandon des coups perdants</translation>
+        <translation>Coach, abandon des coups perdants</translation>
     </message>
     <message>
         <source>Trainer: Share of won games below which a remembered play is dropped</source>
-        <translation>Entraîneur : Part de parties gagnées sous laquelle un coup retenu est abandonné</translation>
+        <translation>Coach : Part de parties gagnées sous laquelle un coup retenu est abandonné</translation>
     </message>
     <message>
         <source>Machine victorious percentage</source>
@@ -921,7 +921,7 @@
     </message>
     <message>
         <source>Trainer victorious percentage</source>
-        <translation>Entraîneur, pourcentage de victoires</translation>
+        <translation>Coach, pourcentage de victoires</translation>
     </message>
     <message>
         <source>Machine retries</source>
@@ -933,11 +933,11 @@
     </message>
     <message>
         <source>Trainer retries</source>
-        <translation>Entraîneur, essais</translation>
+        <translation>Coach, essais</translation>
     </message>
     <message>
         <source>Trainer: Games a remembered play is tried at least</source>
-        <translation>Entraîneur : Parties où un coup retenu est essayé au moins</translation>
+        <translation>Coach : Parties où un coup retenu est essayé au moins</translation>
     </message>
     <message>
         <source>Machine retries value</source>
@@ -945,7 +945,7 @@
     </message>
     <message>
         <source>Trainer retries value</source>
-        <translation>Entraîneur, valeur des essais</translation>
+        <translation>Coach, valeur des essais</translation>
     </message>
     <message>
         <source>Machine force</source>
@@ -957,11 +957,11 @@
     </message>
     <message>
         <source>Trainer force</source>
-        <translation>Entraîneur, force</translation>
+        <translation>Coach, force</translation>
     </message>
     <message>
         <source>Trainer: How far ahead the side looks</source>
-        <translation>Entraîneur : Jusqu&apos;où le camp regarde en avant</translation>
+        <translation>Coach : Jusqu&apos;où le camp regarde en avant</translation>
     </message>
     <message>
         <source>Machine force value</source>
@@ -969,7 +969,7 @@
     </message>
     <message>
         <source>Trainer force value</source>
-        <translation>Entraîneur, valeur de la force</translation>
+        <translation>Coach, valeur de la force</translation>
     </message>
     <message>
         <source>Machine inovation</source>
@@ -981,11 +981,11 @@
     </message>
     <message>
         <source>Trainer inovation</source>
-        <translation>Entraîneur, innovation</translation>
+        <translation>Coach, innovation</translation>
     </message>
     <message>
         <source>Trainer: How often the side tries a new play</source>
-        <translation>Entraîneur : Combien de fois le camp essaie un nouveau coup</translation>
+        <translation>Coach : Combien de fois le camp essaie un nouveau coup</translation>
     </message>
     <message>
         <source>Machine inovation value</source>
@@ -993,7 +993,7 @@
     </message>
     <message>
         <source>Trainer inovation value</source>
-        <translation>Entraîneur, valeur de l&apos;innovation</translation>
+        <translation>Coach, valeur de l&apos;innovation</translation>
     </message>
     <message>
         <source>Machine finish lines</source>
@@ -1005,11 +1005,11 @@
     </message>
     <message>
         <source>Trainer finish lines</source>
-        <translation>Entraîneur, finir les lignes</translation>
+        <translation>Coach, finir les lignes</translation>
     </message>
     <message>
         <source>Trainer: Completes its own line of four when it can</source>
-        <translation>Entraîneur : Complète sa propre ligne de quatre quand il le peut</translation>
+        <translation>Coach : Complète sa propre ligne de quatre quand il le peut</translation>
     </message>
     <message>
         <source>Machine stop enemy lines</source>
@@ -1021,11 +1021,11 @@
     </message>
     <message>
         <source>Trainer stop enemy lines</source>
-        <translation>Entraîneur, arrêter les lignes adverses</translation>
+        <translation>Coach, arrêter les lignes adverses</translation>
     </message>
     <message>
         <source>Trainer: Blocks the other side&apos;s line of four</source>
-        <translation>Entraîneur : Bloque la ligne de quatre de l&apos;autre camp</translation>
+        <translation>Coach : Bloque la ligne de quatre de l&apos;autre camp</translation>
     </message>
     <message>
         <source>Machine deny losing plays</source>
@@ -1037,11 +1037,11 @@
     </message>
     <message>
         <source>Trainer deny losing plays</source>
-        <translation>Entraîneur, refuser les coups perdants</translation>
+        <translation>Coach, refuser les coups perdants</translation>
     </message>
     <message>
         <source>Trainer: Avoids a play that lets the other side win</source>
-        <translation>Entraîneur : Évite un coup qui fait gagner l&apos;autre camp</translation>
+        <translation>Coach : Évite un coup qui fait gagner l&apos;autre camp</translation>
     </message>
     <message>
         <source>Machine auxiliary intelligence</source>
@@ -1053,11 +1053,11 @@
     </message>
     <message>
         <source>Trainer auxiliary intelligence</source>
-        <translation>Entraîneur, intelligence auxiliaire</translation>
+        <translation>Coach, intelligence auxiliaire</translation>
     </message>
     <message>
         <source>Trainer: Uses the auxiliary intelligence</source>
-        <translation>Entraîneur : Utilise l&apos;intelligence auxiliaire</translation>
+        <translation>Coach : Utilise l&apos;intelligence auxiliaire</translation>
     </message>
     <message>
         <source>Machine learn</source>
@@ -1069,11 +1069,11 @@
     </message>
     <message>
         <source>Trainer learn</source>
-        <translation>Entraîneur, apprendre</translation>
+        <translation>Coach, apprendre</translation>
     </message>
     <message>
         <source>Trainer: Learns from its games</source>
-        <translation>Entraîneur : Apprend de ses parties</translation>
+        <translation>Coach : Apprend de ses parties</translation>
     </message>
     <message>
         <source>Machine experience file</source>
@@ -1085,11 +1085,11 @@
     </message>
     <message>
         <source>Trainer experience file</source>
-        <translation>Entraîneur, fichier d&apos;expérience</translation>
+        <translation>Coach, fichier d&apos;expérience</translation>
     </message>
     <message>
         <source>Trainer: The experience file of the side</source>
-        <translation>Entraîneur : Le fichier d&apos;expérience du camp</translation>
+        <translation>Coach : Le fichier d&apos;expérience du camp</translation>
     </message>
     <message>
         <source>Machine new experience</source>
@@ -1101,11 +1101,11 @@
     </message>
     <message>
         <source>Trainer new experience</source>
-        <translation>Entraîneur, nouvelle expérience</translation>
+        <translation>Coach, nouvelle expérience</translation>
     </message>
     <message>
         <source>Trainer: Starts the side with an empty experience</source>
-        <translation>Entraîneur : Reprend le camp avec une expérience vide</translation>
+        <translation>Coach : Reprend le camp avec une expérience vide</translation>
     </message>
     <message>
         <source>Machine save experience</source>
@@ -1117,11 +1117,11 @@
     </message>
     <message>
         <source>Trainer save experience</source>
-        <translation>Entraîneur, enregistrer l&apos;expérience</translation>
+        <translation>Coach, enregistrer l&apos;expérience</translation>
     </message>
     <message>
         <source>Trainer: Writes the side&apos;s experience to its file</source>
-        <translation>Entraîneur : Écrit l&apos;expérience du camp dans son fichier</translation>
+        <translation>Coach : Écrit l&apos;expérience du camp dans son fichier</translation>
     </message>
     <message>
         <source>Machine save experience as</source>
@@ -1133,11 +1133,11 @@
     </message>
     <message>
         <source>Trainer save experience as</source>
-        <translation>Entraîneur, enregistrer l&apos;expérience sous</translation>
+        <translation>Coach, enregistrer l&apos;expérience sous</translation>
     </message>
     <message>
         <source>Trainer: Writes the side&apos;s experience to a file of your choice</source>
-        <translation>Entraîneur : Écrit l&apos;expérience du camp dans un fichier de votre choix</translation>
+        <translation>Coach : Écrit l&apos;expérience du camp dans un fichier de votre choix</translation>
     </message>
     <message>
         <source>Machine load experience</source>
@@ -1149,11 +1149,11 @@
     </message>
     <message>
         <source>Trainer load experience</source>
-        <translation>Entraîneur, charger l&apos;expérience</translation>
+        <translation>Coach, charger l&apos;expérience</translation>
     </message>
     <message>
         <source>Trainer: Reads the side&apos;s experience from a file</source>
-        <translation>Entraîneur : Lit l&apos;expérience du camp d&apos;un fichier</translation>
+        <translation>Coach : Lit l&apos;expérience du camp d&apos;un fichier</translation>
     </message>
     <message>
         <source>Machine look-ahead</source>
@@ -1169,15 +1169,15 @@
     </message>
     <message>
         <source>Trainer look-ahead</source>
-        <translation>Entraîneur, anticipation</translation>
+        <translation>Coach, anticipation</translation>
     </message>
     <message>
         <source>Trainer: how many moves ahead the side searches</source>
-        <translation>Entraîneur : Combien de coups d&apos;avance le camp cherche</translation>
+        <translation>Coach : Combien de coups d&apos;avance le camp cherche</translation>
     </message>
     <message>
         <source>Trainer look-ahead value</source>
-        <translation>Entraîneur, valeur de l&apos;anticipation</translation>
+        <translation>Coach, valeur de l&apos;anticipation</translation>
     </message>
     <message>
         <source>Cancel</source>

@@ -20,7 +20,9 @@
 #include "LayoutChecks.h"
 #include "app/Catalogues.h"
 #include "app/MainWindow.h"
+#include "app/ProgressWindow.h"
 #include "app/Windows.h"
+#include "dialogs/HelpWindow.h"
 #include "game/Game.h"
 #include "platform/LinkOpener.h"
 
@@ -92,6 +94,8 @@ class LanguagesTest : public QObject {
   private slots:
     void captionsInEachLanguage_data();
     void captionsInEachLanguage();
+    void wordsOfTheWindowsMadeLater_data();
+    void wordsOfTheWindowsMadeLater();
     void statusAfterAMachineMove_data();
     void statusAfterAMachineMove();
     void messageOfAMissingPicture_data();
@@ -168,6 +172,39 @@ void LanguagesTest::captionsInEachLanguage() {
     const Windows windows(language);
     QCOMPARE(windows.catalogues.Language(), language);
     QCOMPARE(windows.Caption(name), caption);
+}
+
+// The progress window and the help window are made after the others, each
+// in its own class's context: a text marked under another context would
+// show untranslated here.
+void LanguagesTest::wordsOfTheWindowsMadeLater_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("progress");
+    QTest::addColumn<QString>("helpTitle");
+    QTest::addColumn<QString>("helpReset");
+    QTest::newRow("C locale") << QString() << QStringLiteral("loading experience")
+                              << QStringLiteral("Tholex x4 help")
+                              << QStringLiteral("Reset statistics");
+    QTest::newRow("en") << QStringLiteral("en") << QStringLiteral("loading experience")
+                        << QStringLiteral("Tholex x4 help") << QStringLiteral("Reset statistics");
+    QTest::newRow("fr") << QStringLiteral("fr") << QString::fromUtf8("chargement de l'expérience")
+                        << QStringLiteral("Aide de Tholex x4")
+                        << QStringLiteral("Effacer les statistiques");
+}
+
+void LanguagesTest::wordsOfTheWindowsMadeLater() {
+    QFETCH(QString, language);
+    QFETCH(QString, progress);
+    QFETCH(QString, helpTitle);
+    QFETCH(QString, helpReset);
+    const Windows windows(language);
+    const ProgressWindow progressWindow(windows.main.get());
+    QCOMPARE(progressWindow.findChild<QLabel*>(QStringLiteral("ProgressText"))->text(), progress);
+    Game game;
+    const HelpWindow help(game);
+    QCOMPARE(help.windowTitle(), helpTitle);
+    QCOMPARE(help.findChild<QPushButton*>(QStringLiteral("HelpResetStatistics"))->text(),
+             helpReset);
 }
 
 void LanguagesTest::statusAfterAMachineMove_data() {
