@@ -1,13 +1,17 @@
 #include "app/MainWindow.h"
 
+#include <QAccessible>
+#include <QAction>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QProxyStyle>
@@ -17,10 +21,14 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <algorithm>
+
 #include <cstdio>
 
 #include "app/FileReports.h"
+#include "app/ProgressWindow.h"
 #include "config/Config.h"
+#include "dialogs/AccessibleTexts.h"
 #include "platform/Bitmap.h"
 #include "platform/IniFile.h"
 #include "platform/UserPrompts.h"
@@ -134,6 +142,95 @@ constexpr Paint kYellowInk = Own(255, 255, 0);
 constexpr Paint kColumnGround = Own(62, 78, 104);
 // The desktop's ground, behind the status line.
 constexpr Paint kDesktopGround = Own(0, 128, 128);
+
+// What assistive technology says of each control, by object name. The
+// level items and the captions keep their caption as their name.
+// clang-format off
+constexpr AccessibleText kAccessibleTexts[] = {
+    {"Bt1", QT_TRANSLATE_NOOP("tholex::MainWindow", "Column 1"),
+     QT_TRANSLATE_NOOP("tholex::MainWindow", "Drops your token in column 1")},
+    {"Bt2", QT_TRANSLATE_NOOP("tholex::MainWindow", "Column 2"),
+     QT_TRANSLATE_NOOP("tholex::MainWindow", "Drops your token in column 2")},
+    {"Bt3", QT_TRANSLATE_NOOP("tholex::MainWindow", "Column 3"),
+     QT_TRANSLATE_NOOP("tholex::MainWindow", "Drops your token in column 3")},
+    {"Bt4", QT_TRANSLATE_NOOP("tholex::MainWindow", "Column 4"),
+     QT_TRANSLATE_NOOP("tholex::MainWindow", "Drops your token in column 4")},
+    {"Bt5", QT_TRANSLATE_NOOP("tholex::MainWindow", "Column 5"),
+     QT_TRANSLATE_NOOP("tholex::MainWindow", "Drops your token in column 5")},
+    {"Bt6", QT_TRANSLATE_NOOP("tholex::MainWindow", "Column 6"),
+     QT_TRANSLATE_NOOP("tholex::MainWindow", "Drops your token in column 6")},
+    {"Bt7", QT_TRANSLATE_NOOP("tholex::MainWindow", "Column 7"),
+     QT_TRANSLATE_NOOP("tholex::MainWindow", "Drops your token in column 7")},
+    {"Button1", QT_TRANSLATE_NOOP("tholex::MainWindow", "Quit"),
+     QT_TRANSLATE_NOOP("tholex::MainWindow", "Saves the experience and the settings, then ends the game")},
+    {"BtRAZ", QT_TRANSLATE_NOOP("tholex::MainWindow", "Reset game"),
+     QT_TRANSLATE_NOOP("tholex::MainWindow", "Starts a new game")},
+    {"Button2", QT_TRANSLATE_NOOP("tholex::MainWindow", "Machine plays"),
+     QT_TRANSLATE_NOOP("tholex::MainWindow", "The machine plays the next token")},
+    {"Button3", QT_TRANSLATE_NOOP("tholex::MainWindow", "Suggestion"),
+     QT_TRANSLATE_NOOP("tholex::MainWindow", "The trainer plays the next token for you")},
+    {"ButtonReglage", QT_TRANSLATE_NOOP("tholex::MainWindow", "Setup"),
+     QT_TRANSLATE_NOOP("tholex::MainWindow", "Opens the settings of both sides")},
+    {"ButtonSkin", QT_TRANSLATE_NOOP("tholex::MainWindow", "Skins"),
+     QT_TRANSLATE_NOOP("tholex::MainWindow", "Opens the choice of the pictures, with the high-contrast look")},
+    {"Button4", QT_TRANSLATE_NOOP("tholex::MainWindow", "About"),
+     QT_TRANSLATE_NOOP("tholex::MainWindow", "Shows who made the game")},
+    {"razscore", QT_TRANSLATE_NOOP("tholex::MainWindow", "Reset scores"),
+     QT_TRANSLATE_NOOP("tholex::MainWindow", "Sets the three scores back to zero")},
+    {"autoformation", QT_TRANSLATE_NOOP("tholex::MainWindow", "Autoplay"),
+     QT_TRANSLATE_NOOP("tholex::MainWindow", "The trainer plays the machine, game after game")},
+    {"autoraz", QT_TRANSLATE_NOOP("tholex::MainWindow", "Autoreset game"),
+     QT_TRANSLATE_NOOP("tholex::MainWindow", "A finished game is replaced by a new one")},
+    {"BoxLevel", QT_TRANSLATE_NOOP("tholex::MainWindow", "Level"),
+     QT_TRANSLATE_NOOP("tholex::MainWindow", "The level of play, with its pictures and its settings")},
+    {"BoxLevelItem0", nullptr,
+     QT_TRANSLATE_NOOP("tholex::MainWindow", "Level of play")},
+    {"BoxLevelItem1", nullptr,
+     QT_TRANSLATE_NOOP("tholex::MainWindow", "Level of play")},
+    {"BoxLevelItem2", nullptr,
+     QT_TRANSLATE_NOOP("tholex::MainWindow", "Level of play")},
+    {"BoxLevelItem3", nullptr,
+     QT_TRANSLATE_NOOP("tholex::MainWindow", "Level of play")},
+    {"BoxLevelItem4", nullptr,
+     QT_TRANSLATE_NOOP("tholex::MainWindow", "Level of play")},
+    {"ordi", QT_TRANSLATE_NOOP("tholex::MainWindow", "Machine score"),
+     QT_TRANSLATE_NOOP("tholex::MainWindow", "Games the machine has won")},
+    {"joueur", QT_TRANSLATE_NOOP("tholex::MainWindow", "Player score"),
+     QT_TRANSLATE_NOOP("tholex::MainWindow", "Games you have won")},
+    {"scorecli", QT_TRANSLATE_NOOP("tholex::MainWindow", "Trainer score"),
+     QT_TRANSLATE_NOOP("tholex::MainWindow", "Games the trainer has won")},
+    {"vecu", QT_TRANSLATE_NOOP("tholex::MainWindow", "Machine experience"),
+     QT_TRANSLATE_NOOP("tholex::MainWindow", "Positions the machine has learnt")},
+    {"vecu2", QT_TRANSLATE_NOOP("tholex::MainWindow", "Trainer experience"),
+     QT_TRANSLATE_NOOP("tholex::MainWindow", "Positions the trainer has learnt")},
+    {"info", QT_TRANSLATE_NOOP("tholex::MainWindow", "Status"),
+     QT_TRANSLATE_NOOP("tholex::MainWindow", "Whose move it is and how the last game ended")},
+    {"Label1", nullptr,
+     QT_TRANSLATE_NOOP("tholex::MainWindow", "Label of the machine score")},
+    {"Label2", nullptr,
+     QT_TRANSLATE_NOOP("tholex::MainWindow", "Label of your score")},
+    {"Label3", nullptr,
+     QT_TRANSLATE_NOOP("tholex::MainWindow", "Label of the trainer score")},
+    {"Label4", nullptr,
+     QT_TRANSLATE_NOOP("tholex::MainWindow", "Label of the machine experience")},
+    {"Label5", nullptr,
+     QT_TRANSLATE_NOOP("tholex::MainWindow", "Label of the trainer experience")},
+    {"Image1", QT_TRANSLATE_NOOP("tholex::MainWindow", "Last move, column 1"),
+     QT_TRANSLATE_NOOP("tholex::MainWindow", "Marks column 1 as the column of the last token")},
+    {"Image2", QT_TRANSLATE_NOOP("tholex::MainWindow", "Last move, column 2"),
+     QT_TRANSLATE_NOOP("tholex::MainWindow", "Marks column 2 as the column of the last token")},
+    {"Image3", QT_TRANSLATE_NOOP("tholex::MainWindow", "Last move, column 3"),
+     QT_TRANSLATE_NOOP("tholex::MainWindow", "Marks column 3 as the column of the last token")},
+    {"Image4", QT_TRANSLATE_NOOP("tholex::MainWindow", "Last move, column 4"),
+     QT_TRANSLATE_NOOP("tholex::MainWindow", "Marks column 4 as the column of the last token")},
+    {"Image5", QT_TRANSLATE_NOOP("tholex::MainWindow", "Last move, column 5"),
+     QT_TRANSLATE_NOOP("tholex::MainWindow", "Marks column 5 as the column of the last token")},
+    {"Image6", QT_TRANSLATE_NOOP("tholex::MainWindow", "Last move, column 6"),
+     QT_TRANSLATE_NOOP("tholex::MainWindow", "Marks column 6 as the column of the last token")},
+    {"Image7", QT_TRANSLATE_NOOP("tholex::MainWindow", "Last move, column 7"),
+     QT_TRANSLATE_NOOP("tholex::MainWindow", "Marks column 7 as the column of the last token")},
+};
+// clang-format on
 
 // The rows in the order the controls are made: that order is the tab order
 // and the stacking order (a later control lies over an earlier one).
@@ -250,16 +347,26 @@ void PaintControl(QWidget* widget, const ControlRow& row) {
 
 // The column marker: its picture with the white ground keyed transparent,
 // drawn from the top-left corner of each marker control.
-QPixmap MarkerPixmap() {
+QPixmap MarkerPixmap(bool hint = false) {
     QImage marker = ColumnMarkerPicture().convertToFormat(QImage::Format_ARGB32);
     const QRgb ground = marker.pixel(0, marker.height() - 1);
     for (int y = 0; y < marker.height(); ++y) {
         for (int x = 0; x < marker.width(); ++x) {
-            if (marker.pixel(x, y) == ground) marker.setPixel(x, y, 0);
+            const QRgb p = marker.pixel(x, y);
+            if (p == ground) {
+                marker.setPixel(x, y, 0);
+            } else if (hint) {
+                // The hint's marker: the same arrow in orange, so that it
+                // reads apart from the green marker of the last move.
+                marker.setPixel(x, y, qRgb(qGreen(p), qRed(p) / 2 + 60, qBlue(p) / 4));
+            }
         }
     }
     return QPixmap::fromImage(marker);
 }
+
+// The ground of the column button under the board's cursor.
+const QColor kCursorGround(90, 150, 230);
 
 // Makes the control of one row as a child of the window (a radio item as a
 // child of the group before it), with its name, place, caption, colours and
@@ -365,12 +472,20 @@ MainWindow::MainWindow(Game& game, UserPrompts& prompts, EndProgram endProgram, 
       game_(game),
       prompts_(prompts),
       endProgram_(endProgram ? std::move(endProgram) : [] { QCoreApplication::exit(0); }),
+      pictures_(prompts),
       painter_(kClientSize, QApplication::palette().color(QPalette::Window)) {
     BuildControls();
     ConnectControls();
-    painter_.SetReportCallback([this](const QString& path) { ReportPicture(path); });
+    ConnectBoardKeys();
+    // Told from the event loop, once the drawing call has returned: the
+    // table is never re-entered from inside a draw, and a failure met before
+    // the window is shown is reported over it.
+    painter_.SetReporter(&pictures_, this);
+    pictures_.HoldWhile([this] { return progress_ != nullptr && progress_->Pumping(); });
     MirrorGameState();
     game_.SetView(this);
+    // A person plays here: their results are kept.
+    game_.KeepPersonStatistics(true);
     game_.Start();
 }
 
@@ -393,9 +508,16 @@ void MainWindow::BuildControls() {
 
     auto* compact = new CompactStyle(QApplication::style()->name());
     compact->setParent(this);
-    const QPixmap marker = MarkerPixmap();
+    markerPicture_ = MarkerPixmap();
+    hintPicture_ = MarkerPixmap(true);
     QGroupBox* group = nullptr;
-    for (const ControlRow& row : kControls) MakeControl(row, this, compact, group, marker);
+    for (const ControlRow& row : kControls) {
+        MakeControl(row, this, compact, group, markerPicture_);
+    }
+    // The board itself takes the focus: the arrows and Space act on its
+    // cursor. The column buttons are still reached with Tab, but a click
+    // does not leave the focus on a button that the move then disables.
+    setFocusPolicy(Qt::StrongFocus);
 
     // The controls the table's view writes to.
     for (int i = 0; i < 7; ++i) {
@@ -407,6 +529,8 @@ void MainWindow::BuildControls() {
     button1_ = Named<QPushButton>(*this, QStringLiteral("Button1"));
     btRaz_ = Named<QPushButton>(*this, QStringLiteral("BtRAZ"));
     btRaz_->setDefault(true);
+    for (QPushButton* column : columns_) column->setFocusPolicy(Qt::TabFocus);
+    ShowCursor();
     autoformation_ = Named<QCheckBox>(*this, QStringLiteral("autoformation"));
     autoraz_ = Named<QCheckBox>(*this, QStringLiteral("autoraz"));
     boxLevel_ = Named<QGroupBox>(*this, QStringLiteral("BoxLevel"));
@@ -417,6 +541,8 @@ void MainWindow::BuildControls() {
         numbers_[i] = Named<QLineEdit>(*this, QString::fromLatin1(numberNames[i]));
     }
     info_ = Named<QPlainTextEdit>(*this, QStringLiteral("info"));
+    ApplyAccessibleTexts(*this, kAccessibleTexts, "tholex::MainWindow");
+    progress_ = new ProgressWindow(this);
 }
 
 void MainWindow::ConnectControls() {
@@ -464,9 +590,26 @@ void MainWindow::ConnectControls() {
         {"Timer2", run(&Game::OnMachineTick)},
         {"Timer3", run(&Game::OnAutoResetTick)},
     };
+    // The moves: afterwards the focus is back on the board's cursor, never
+    // on a button (a move disables the column buttons, and the focus would
+    // otherwise go on to the next control).
+    const QStringList moves = {QStringLiteral("Bt1"),     QStringLiteral("Bt2"),
+                               QStringLiteral("Bt3"),     QStringLiteral("Bt4"),
+                               QStringLiteral("Bt5"),     QStringLiteral("Bt6"),
+                               QStringLiteral("Bt7"),     QStringLiteral("BtRAZ"),
+                               QStringLiteral("Button2"), QStringLiteral("Button3")};
     for (const Wire& wire : wires) {
-        const auto guarded = [this, operation = wire.operation] {
-            if (!ended_) operation();
+        const bool move = moves.contains(QString::fromLatin1(wire.name));
+        const auto guarded = [this, move, operation = wire.operation] {
+            // Nor while the table is in the middle of a step that shows its
+            // progress.
+            if (ended_ || progress_->Pumping()) return;
+            QWidget* before = focusWidget();
+            const bool onBoard =
+                before == nullptr || before == this ||
+                std::find(columns_.begin(), columns_.end(), before) != columns_.end();
+            operation();
+            if (!ended_ && (move || onBoard)) FocusBoard();
         };
         QObject* control =
             findChild<QObject*>(QString::fromLatin1(wire.name), Qt::FindDirectChildrenOnly);
@@ -545,8 +688,12 @@ void MainWindow::ShowStatus(const QString& value) {
     const int room = info_->viewport()->width() - 2;
     info_->setFont(QFontMetrics(oneLine).horizontalAdvance(value) <= room ? oneLine
                                                                           : PanelFont(10));
+    const QString previous = info_->toPlainText();
     info_->setPlainText(value);
     info_->setToolTip(value);
+    // A screen reader reads the new status out.
+    QAccessibleTextUpdateEvent changed(info_, 0, previous, value);
+    accessibilityUpdate(&changed);
 }
 
 void MainWindow::ColumnsEnabledChanged(bool enabled) {
@@ -598,10 +745,31 @@ void MainWindow::DrawGrid(const std::string& gridPicture) {
     update();
 }
 
+void MainWindow::ShowMarkers() {
+    // The hint's marker lies where the last move's would: over its column,
+    // for as long as the hint stands.
+    for (int i = 0; i < 7; ++i) {
+        const bool hinted = i == hintColumn_;
+        markers_[i]->setPixmap(hinted ? hintPicture_ : markerPicture_);
+        markers_[i]->setVisible(hinted || i == lastMarker_);
+    }
+}
+
+void MainWindow::ShowColumnMarker(int column) {
+    lastMarker_ = column;
+    ShowMarkers();
+}
+
+void MainWindow::ShowHint(int column) {
+    hintColumn_ = column;
+    ShowMarkers();
+}
+
 void MainWindow::DrawToken(char token, int row, int column, const std::string& picture) {
     // The marker moves before the picture is tried, so it follows the move
     // even when the token cannot be shown.
-    for (int i = 0; i < 7; ++i) markers_[i]->setVisible(i == column);
+    lastMarker_ = column;
+    ShowMarkers();
     painter_.DrawToken(token, row, column, picture);
     update();
 }
@@ -615,6 +783,10 @@ void MainWindow::DrawTokens(const PositionRecord& board, const std::string& mach
 void MainWindow::FlashLine(int r1, int c1, int r2, int c2, const std::string& flashPicture) {
     painter_.FlashLine(r1, c1, r2, c2, flashPicture);
     update();
+}
+
+ProgressObserver* MainWindow::ExperienceProgress(ExperienceWork work) {
+    return progress_->For(work);
 }
 
 void MainWindow::ShowDialog(Dialog dialog) {
@@ -633,29 +805,6 @@ void MainWindow::ReportFileProblems(const std::vector<FileProblem>& problems) {
         return;
     }
     prompts_.ShowMessage(this, FileProblemsMessage(problems));
-}
-
-// --- Failing pictures ---
-
-void MainWindow::ReportPicture(const QString& path) {
-    // The message box is shown from the event loop, once the drawing call
-    // has returned: the table is never re-entered from inside a draw, and a
-    // failure met before the window is shown is reported over it.
-    pendingReports_.append(path);
-    if (reportScheduled_) return;
-    reportScheduled_ = true;
-    QTimer::singleShot(0, this, &MainWindow::ShowPendingReports);
-}
-
-void MainWindow::ShowPendingReports() {
-    // Reports that arrive while a box is open join this loop, so the boxes
-    // follow one another instead of piling up.
-    while (!pendingReports_.isEmpty() && !ended_) {
-        pendingReports_.removeFirst();
-        prompts_.ShowMessage(this, tr(kPictureFailureMessage));
-    }
-    pendingReports_.clear();
-    reportScheduled_ = false;
 }
 
 // --- Window events ---
@@ -690,15 +839,132 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 }
 
 void MainWindow::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        // Enter presses the focused button, or else the default button.
-        auto* focused = qobject_cast<QPushButton*>(focusWidget());
-        QPushButton* target = focused != nullptr ? focused : btRaz_;
-        if (target->isEnabled()) target->click();
+    // Space on the board drops at the cursor; on a button reached with Tab
+    // the button takes it itself.
+    if (event->key() == Qt::Key_Space && event->modifiers() == Qt::NoModifier) {
+        DropAtCursor();
         event->accept();
         return;
     }
     QWidget::keyPressEvent(event);
+}
+
+void MainWindow::contextMenuEvent(QContextMenuEvent* event) {
+    // The board's commands and their keys, so that a person can find them.
+    const auto tr = [](const char* text) {
+        return QCoreApplication::translate("MainWindow", text);
+    };
+    QMenu menu(this);
+    menu.setObjectName(QStringLiteral("BoardMenu"));
+    const auto add = [&](const char* text, const char* key, auto handler, bool enabled = true) {
+        QAction* action = menu.addAction(tr(text) + QLatin1Char('\t') + tr(key));
+        action->setEnabled(enabled);
+        connect(action, &QAction::triggered, this, handler);
+    };
+    add(
+        "Drop a token in the lit column", "Space", [this] { DropAtCursor(); },
+        columns_[cursor_]->isEnabled());
+    add("Hint", "H", [this] { Hint(); });
+    add(
+        "Take back", "Ctrl+Z", [this] { TakeBack(); }, game_.CanTakeBack());
+    add("New game", "Enter", [this] { NewGameByKey(); });
+    menu.addSeparator();
+    add("Help", "F1", [this] { ShowHelp(); });
+    add("Skins", "F2", [this] { ButtonClick(QStringLiteral("ButtonSkin")); });
+    add("A propos", "F3", [this] { ButtonClick(QStringLiteral("Button4")); });
+    menu.exec(event->globalPos());
+    event->accept();
+}
+
+// --- The board's keys ---
+
+void MainWindow::ConnectBoardKeys() {
+    // Window-wide keys: they act whatever control has the focus. An edit
+    // that can be typed into would keep its own keys (the window has none).
+    struct Key {
+        QList<QKeySequence> keys;
+        std::function<void()> action;
+    };
+    const Key keys[] = {
+        {{QKeySequence(Qt::Key_Left)}, [this] { MoveCursor(-1); }},
+        {{QKeySequence(Qt::Key_Right)}, [this] { MoveCursor(1); }},
+        {{QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter),
+          QKeySequence(Qt::KeypadModifier | Qt::Key_Enter)},
+         [this] { NewGameByKey(); }},
+        {{QKeySequence(Qt::Key_H)}, [this] { Hint(); }},
+        {{QKeySequence(Qt::CTRL | Qt::Key_Z)}, [this] { TakeBack(); }},
+        {{QKeySequence(Qt::Key_F1)}, [this] { ShowHelp(); }},
+        {{QKeySequence(Qt::Key_F2)}, [this] { ButtonClick(QStringLiteral("ButtonSkin")); }},
+        {{QKeySequence(Qt::Key_F3)}, [this] { ButtonClick(QStringLiteral("Button4")); }},
+    };
+    for (const Key& key : keys) {
+        auto* shortcut = new QShortcut(this);
+        shortcut->setKeys(key.keys);
+        shortcut->setAutoRepeat(false);
+        connect(shortcut, &QShortcut::activated, this, [this, action = key.action] {
+            auto* edit = qobject_cast<QLineEdit*>(focusWidget());
+            if (ended_ || (edit != nullptr && !edit->isReadOnly())) return;
+            action();
+        });
+    }
+}
+
+void MainWindow::ButtonClick(const QString& name) {
+    auto* button = findChild<QPushButton*>(name, Qt::FindDirectChildrenOnly);
+    if (button != nullptr && button->isEnabled()) button->click();
+}
+
+void MainWindow::MoveCursor(int step) {
+    cursor_ = std::clamp(cursor_ + step, 0, kColumns - 1);
+    ShowCursor();
+    FocusBoard();
+}
+
+void MainWindow::DropAtCursor() {
+    if (ended_) return;
+    if (columns_[cursor_]->isEnabled()) columns_[cursor_]->click();
+    FocusBoard();
+}
+
+void MainWindow::NewGameByKey() {
+    // Enter presses "&Reset game", whatever button has the focus.
+    if (btRaz_->isEnabled()) btRaz_->click();
+    FocusBoard();
+}
+
+void MainWindow::TakeBack() {
+    game_.TakeBack();
+    FocusBoard();
+}
+
+void MainWindow::Hint() {
+    game_.ShowHint();
+}
+
+void MainWindow::ShowHelp() {
+    if (help_ == nullptr) return;
+    help_->show();
+    help_->raise();
+    help_->activateWindow();
+}
+
+void MainWindow::FocusBoard() {
+    setFocus(Qt::OtherFocusReason);
+}
+
+void MainWindow::ShowCursor() {
+    for (int i = 0; i < kColumns; ++i) {
+        QPushButton* button = columns_[i];
+        const bool lit = i == cursor_;
+        QPalette palette = button->palette();
+        const QColor ground = lit ? kCursorGround : kColumnGround.rgb;
+        palette.setColor(QPalette::Active, QPalette::Button, ground);
+        palette.setColor(QPalette::Inactive, QPalette::Button, ground);
+        button->setPalette(palette);
+        QFont font = button->font();
+        font.setBold(lit);
+        button->setFont(font);
+    }
 }
 
 void MainWindow::QuitOnSignal(int signal) {
@@ -712,7 +978,7 @@ void MainWindow::EndRun(bool quit) {
     if (ended_) return;
     ended_ = true;
     for (QTimer* timer : timers_) timer->stop();
-    pendingReports_.clear();
+    pictures_.Stop();
     try {
         if (quit) {
             game_.Quit();
@@ -731,6 +997,7 @@ void MainWindow::EndRun(bool quit) {
     for (QWidget* dialog : dialogs_) {
         if (dialog != nullptr) dialog->hide();
     }
+    if (help_ != nullptr) help_->hide();
     endProgram_();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QAccessible>
+#include <QPixmap>
 #include <QWidget>
 
 #include <array>
@@ -9,6 +11,7 @@
 #include "dialogs/BoardPainter.h"
 #include "game/Game.h"
 #include "game/TableView.h"
+#include "platform/PictureReports.h"
 
 class QButtonGroup;
 class QCheckBox;
@@ -21,11 +24,8 @@ class QTimer;
 
 namespace tholex {
 
+class ProgressWindow;
 class UserPrompts;
-
-// The failure message of a picture that cannot be loaded or drawn.
-inline constexpr const char* kPictureFailureMessage =
-    QT_TRANSLATE_NOOP("tholex::MainWindow", "Ne peut charger ni afficher le bitmap");
 
 // The main window Form1, the game table. It renders the table's state and
 // forwards the person's actions to the Game, which it serves as TableView.
@@ -49,6 +49,15 @@ class MainWindow final : public QWidget, public TableView {
     // The settings dialog, the skins dialog and the About box, created after
     // this window; ShowDialog shows them. Null entries show nothing.
     void SetDialogs(QWidget* settings, QWidget* skins, QWidget* about);
+    // The help window that F1 shows; null shows nothing.
+    void SetHelpWindow(QWidget* help) { help_ = help; }
+
+    // The column of the board's cursor, 0..6: the lit column button, where
+    // Space drops a token.
+    int CursorColumn() const { return cursor_; }
+
+    // The one teller of failing pictures, which the skins dialog shares.
+    PictureReporter& PictureReports() { return pictures_; }
 
     // The drawing surface of the client area, as the window shows it.
     const QImage& BoardSurface() const { return painter_.Surface(); }
@@ -67,6 +76,9 @@ class MainWindow final : public QWidget, public TableView {
                     const std::string& playerPicture) override;
     void FlashLine(int r1, int c1, int r2, int c2, const std::string& flashPicture) override;
     void ShowDialog(Dialog dialog) override;
+    ProgressObserver* ExperienceProgress(ExperienceWork work) override;
+    void ShowColumnMarker(int column) override;
+    void ShowHint(int column) override;
     // One box for all the files; nothing when the list is empty. While the
     // run ends on a signal, stderr only: no one may be there to answer.
     void ReportFileProblems(const std::vector<FileProblem>& problems) override;
@@ -81,21 +93,43 @@ class MainWindow final : public QWidget, public TableView {
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
   private:
     void BuildControls();
     void ConnectControls();
     void MirrorGameState();
     void ShowStatus(const QString& text);
-    void ReportPicture(const QString& path);
-    void ShowPendingReports();
+
+  public:
+    // Where the status line's accessibility events go: Qt's accessibility
+    // layer, which hands them on only while a platform bridge (a screen
+    // reader) is active. A test puts its own receiver here to see them.
+    static inline void (*accessibilityUpdate)(QAccessibleEvent*) =
+        &QAccessible::updateAccessibility;
+
+  private:
     // The end of the run, by "&Quit" (quit = true) or by closing the window.
     void EndRun(bool quit);
     void SyncCheckBoxes();
+    // The keys that act on the board whatever has the focus.
+    void ConnectBoardKeys();
+    void MoveCursor(int step);
+    void DropAtCursor();
+    void NewGameByKey();
+    void TakeBack();
+    void Hint();
+    void ShowHelp();
+    void ButtonClick(const QString& name);
+    // The focus goes back to the board, where the cursor's keys act.
+    void FocusBoard();
+    void ShowCursor();
+    void ShowMarkers();
 
     Game& game_;
     UserPrompts& prompts_;
     EndProgram endProgram_;
+    PictureReporter pictures_;
     BoardPainter painter_;
     // Set once the run ends: no tick, repaint or click reaches the table
     // after that.
@@ -103,8 +137,6 @@ class MainWindow final : public QWidget, public TableView {
     // Set while the run ends on a signal: failures go to stderr, no box.
     bool endingOnSignal_ = false;
     bool watchingExposure_ = false;
-    QStringList pendingReports_;
-    bool reportScheduled_ = false;
 
     std::array<QPushButton*, 7> columns_{};
     std::array<QLabel*, 7> markers_{};
@@ -118,6 +150,14 @@ class MainWindow final : public QWidget, public TableView {
     std::array<QLineEdit*, 5> numbers_{};  // ordi, joueur, scorecli, vecu, vecu2
     QPlainTextEdit* info_ = nullptr;
     std::array<QWidget*, 3> dialogs_{};
+    // Shows the loading and saving of big experience files.
+    ProgressWindow* progress_ = nullptr;
+    QWidget* help_ = nullptr;
+    int cursor_ = 3;  // the middle column
+    int lastMarker_ = -1;
+    int hintColumn_ = -1;
+    QPixmap markerPicture_;
+    QPixmap hintPicture_;
 };
 
 }  // namespace tholex

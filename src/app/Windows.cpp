@@ -2,6 +2,7 @@
 
 #include "app/MainWindow.h"
 #include "dialogs/AboutBox.h"
+#include "dialogs/HelpWindow.h"
 #include "dialogs/SettingsDialog.h"
 #include "dialogs/SkinsDialog.h"
 
@@ -13,9 +14,17 @@ OtherWindows CreateOtherWindows(Game& game, UserPrompts& prompts, LinkOpener& li
     // The settings dialog's "skins" button only shows the skins dialog.
     windows.settings = new SettingsDialog(
         game, prompts, [&form1] { form1.ShowDialog(Dialog::Skins); }, &form1);
-    windows.skins = new SkinsDialog(game, prompts, &form1);
+    auto* skins = new SkinsDialog(game, prompts, &form1);
+    // One box for one broken picture, whether the board or the preview
+    // met it.
+    skins->UsePictureReporter(form1.PictureReports());
+    windows.skins = skins;
     windows.about = new AboutBox(links, &form1);
     form1.SetDialogs(windows.settings, windows.skins, windows.about);
+    // The help is no window of the table's: F1 shows it.
+    auto* help = new HelpWindow(game, &form1);
+    help->hide();
+    form1.SetHelpWindow(help);
     return windows;
 }
 

@@ -28,6 +28,11 @@ struct ConfigState {
     // When set, LoadGlobalConfig takes this level in place of the stored
     // "niveau" (the training tool's --level).
     std::optional<std::int32_t> ForcedLevel;
+
+    // The high-contrast look, chosen in the skins dialog: the level change
+    // then takes its pictures in place of the level's own. None: never
+    // chosen, and the global file gets no key for it.
+    std::optional<bool> HighContrast;
 };
 
 const std::string& PicturePath(const ConfigState& config, Picture picture);

@@ -21,6 +21,9 @@ constexpr std::string_view kGlobalFileSuffix = "\\tholex.ini";
 // The keys of the global file.
 constexpr const char* kLevelKey = "niveau";
 constexpr const char* kPresetPathKey = "fichier_config";  // written, never read
+// Written only once the look was chosen or read: without it the file stays
+// as it always was.
+constexpr const char* kHighContrastKey = "contraste";
 
 // The keys of a preset's [global] section, in the order they are read and
 // written: the options, then the pictures.
@@ -51,6 +54,10 @@ std::string GlobalFile(const std::string& dir) {
 }
 
 }  // namespace
+
+std::string GlobalFileIn(const std::string& dir) {
+    return GlobalFile(dir);
+}
 
 PresetOptions ReadPresetOptions(const std::string& path, const ConfigState& config) {
     const IniFile preset(path);
@@ -112,6 +119,9 @@ void WriteStoredConfig(const ConfigState& config, bool autoreset, const Learning
         IniBatch global(GlobalFile(CurrentDirectory()));
         global.WriteString(kGlobalSection, kPresetPathKey, config.ConfigFile);
         global.WriteInteger(kGlobalSection, kLevelKey, config.LevelIndex);
+        if (config.HighContrast) {
+            global.WriteInteger(kGlobalSection, kHighContrastKey, *config.HighContrast ? 1 : 0);
+        }
         global.Commit();
     } catch (const IniValueError& error) {
         refusedValue = error;
@@ -122,6 +132,15 @@ void WriteStoredConfig(const ConfigState& config, bool autoreset, const Learning
         if (!refusedValue) refusedValue = error;
     }
     if (refusedValue) throw *refusedValue;
+}
+
+std::optional<bool> ReadHighContrast() {
+    const IniFile global(GlobalFile(CurrentDirectory()));
+    // Two defaults tell a missing key (or one that holds no number) from a
+    // stored value.
+    const std::int32_t value = global.ReadInteger(kGlobalSection, kHighContrastKey, 0);
+    if (value != global.ReadInteger(kGlobalSection, kHighContrastKey, 1)) return std::nullopt;
+    return value != 0;
 }
 
 bool MachineOpensNextGame(std::int32_t whoStarts, char lastWinner, RandomSource& random) {

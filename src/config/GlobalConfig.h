@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "config/Config.h"
@@ -27,6 +28,10 @@ struct StoredConfig {
     PresetOptions options;
 };
 
+// The global file "tholex.ini" of a folder (given without a trailing
+// separator).
+std::string GlobalFileIn(const std::string& dir);
+
 // Reads "niveau" of the global file (or takes config.ForcedLevel), then the
 // options of that level's preset. A missing key keeps the value of config; a
 // missing or empty picture keeps the picture of config. Reads only: the
@@ -52,6 +57,10 @@ void WritePresetFile(const std::string& path, const ConfigState& config, bool au
 // IniValueError once everything else is written.
 void WriteStoredConfig(const ConfigState& config, bool autoreset, const LearningPlayer& machine,
                        const LearningPlayer& trainer);
+
+// The choice of the high-contrast look in the global file; none when the
+// key is missing or holds no number.
+std::optional<bool> ReadHighContrast();
 
 // Whether the machine opens the next game, by the option "cas_gagnant" and
 // the winner of the last game (kEmpty for none). Draws from random only where

@@ -19,4 +19,8 @@ struct LevelFiles {
 // reads as empty.
 LevelFiles LevelFilesOf(std::int32_t levelIndex);
 
+// The same, with the four pictures of the high-contrast look in place of
+// the level's own when highContrast is set; the preset stays the level's.
+LevelFiles LevelFilesOf(std::int32_t levelIndex, bool highContrast);
+
 }  // namespace tholex

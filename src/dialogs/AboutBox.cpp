@@ -9,6 +9,7 @@
 #include <QScreen>
 
 #include "dialogs/AboutSettings.h"
+#include "dialogs/AccessibleTexts.h"
 #include "platform/LinkOpener.h"
 
 namespace tholex {
@@ -58,6 +59,31 @@ QString AboutBox::MailRecipient() {
 QString AboutBox::SiteLink() {
     return QString::fromUtf8(about_settings::kSiteLink);
 }
+
+namespace {
+
+// What assistive technology says of each control, by object name; the
+// labels of plain words keep them as their name.
+// clang-format off
+constexpr AccessibleText kAccessibleTexts[] = {
+    {"Panel1", QT_TRANSLATE_NOOP("tholex::AboutBox", "About Tholex"),
+     QT_TRANSLATE_NOOP("tholex::AboutBox", "Who made the game and how to reach them")},
+    {"ProductName", nullptr,
+     QT_TRANSLATE_NOOP("tholex::AboutBox", "The name of the game")},
+    {"Version", nullptr,
+     QT_TRANSLATE_NOOP("tholex::AboutBox", "The version of the game")},
+    {"AuthorLabel", nullptr,
+     QT_TRANSLATE_NOOP("tholex::AboutBox", "The author of the game")},
+    {"LabelEmail", QT_TRANSLATE_NOOP("tholex::AboutBox", "Write to the author"),
+     QT_TRANSLATE_NOOP("tholex::AboutBox", "Opens a new mail to the author")},
+    {"LabelSiteWeb", QT_TRANSLATE_NOOP("tholex::AboutBox", "Web site"),
+     QT_TRANSLATE_NOOP("tholex::AboutBox", "Opens the game's web site")},
+    {"OKButton", QT_TRANSLATE_NOOP("tholex::AboutBox", "OK"),
+     QT_TRANSLATE_NOOP("tholex::AboutBox", "Closes this window")},
+};
+// clang-format on
+
+}  // namespace
 
 AboutBox::AboutBox(LinkOpener& opener, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
@@ -115,6 +141,7 @@ AboutBox::AboutBox(LinkOpener& opener, QWidget* parent)
     connect(site, &ClickableLabel::clicked, this, &AboutBox::OpenSite);
     connect(mail, &ClickableLabel::clicked, this, &AboutBox::WriteMail);
     connect(okButton_, &QPushButton::clicked, this, &AboutBox::Accept);
+    ApplyAccessibleTexts(*this, kAccessibleTexts, "tholex::AboutBox");
 }
 
 void AboutBox::OpenSite() {

@@ -1,6 +1,5 @@
 #include "dialogs/BoardPainter.h"
 
-#include <QFileInfo>
 #include <QPainter>
 
 #include <optional>
@@ -17,26 +16,6 @@ QString FromStd(const std::string& path) {
 
 }  // namespace
 
-// --- Reporting policy ---
-
-PictureFailurePolicy::FileStamp PictureFailurePolicy::StampOf(const QString& path) {
-    const QFileInfo info(path);
-    if (!info.exists()) return {};
-    return {true, info.size(), info.lastModified()};
-}
-
-bool PictureFailurePolicy::ShouldReport(const QString& path) {
-    const FileStamp stamp = StampOf(path);
-    auto it = reported_.find(path);
-    if (it != reported_.end() && it->second == stamp) return false;
-    reported_[path] = stamp;
-    return true;
-}
-
-void PictureFailurePolicy::Succeeded(const QString& path) {
-    reported_.erase(path);
-}
-
 // --- Drawing ---
 
 BoardPainter::BoardPainter(QSize clientSize, QColor buttonFace)
@@ -45,7 +24,11 @@ BoardPainter::BoardPainter(QSize clientSize, QColor buttonFace)
 }
 
 void BoardPainter::Failed(const QString& path) {
-    if (policy_.ShouldReport(path) && report_) report_(path);
+    if (reporter_ != nullptr) reporter_->Failed(path, window_);
+}
+
+void BoardPainter::Drew(const QString& path) {
+    if (reporter_ != nullptr) reporter_->Drew(path);
 }
 
 bool BoardPainter::DrawPicture(const QString& path, QPoint topLeft) {
@@ -56,7 +39,7 @@ bool BoardPainter::DrawPicture(const QString& path, QPoint topLeft) {
     }
     // One painter per picture, so that nothing holds the surface between
     // two pictures.
-    policy_.Succeeded(path);
+    Drew(path);
     QPainter painter(&surface_);
     painter.drawImage(topLeft, *picture);
     return true;
@@ -97,7 +80,7 @@ void BoardPainter::FlashLine(int r1, int c1, int r2, int c2, const std::string& 
         Failed(path);
         return;
     }
-    policy_.Succeeded(path);
+    Drew(path);
     QPainter painter(&surface_);
     // The second cell gives the direction; the last two continue the line.
     const int dr = r2 - r1;

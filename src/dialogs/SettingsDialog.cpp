@@ -9,6 +9,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -22,6 +23,7 @@
 #include <span>
 #include <utility>
 
+#include "dialogs/AccessibleTexts.h"
 #include "dialogs/SettingsPathLabel.h"
 #include "game/Game.h"
 #include "learning/ExperienceFile.h"
@@ -271,6 +273,123 @@ const ControlRow kClosing[] = {
 };
 // clang-format on
 
+// What assistive technology says of each control, by object name; the
+// radio items keep their caption as their name.
+// clang-format off
+constexpr AccessibleText kAccessibleTexts[] = {
+    {"RadioGroup1", QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Player starts"),
+     QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Who plays the first token of a game")},
+    {"RadioGroup1_0", nullptr,
+     QT_TRANSLATE_NOOP("tholex::SettingsDialog", "You always start")},
+    {"RadioGroup1_1", nullptr,
+     QT_TRANSLATE_NOOP("tholex::SettingsDialog", "The machine always starts")},
+    {"RadioGroup1_2", nullptr,
+     QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Chance decides who starts")},
+    {"RadioGroup1_3", nullptr,
+     QT_TRANSLATE_NOOP("tholex::SettingsDialog", "The winner of the last game starts")},
+    {"RadioGroup1_4", nullptr,
+     QT_TRANSLATE_NOOP("tholex::SettingsDialog", "The loser of the last game starts")},
+    {"v_temp", QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Temporisation"),
+     QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Milliseconds between two moves in autoplay")},
+    {"temporisation", QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Temporisation"),
+     QT_TRANSLATE_NOOP("tholex::SettingsDialog", "From quick to slow moves in autoplay")},
+    {"ButtonSkins", QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Skins"),
+     QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Opens the choice of the pictures")},
+    {"ButtonchargeConf", QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Load preset"),
+     QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Reads the settings of both sides from a preset file")},
+    {"QuickSaveConf", QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Save preset"),
+     QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Writes the settings of both sides to the preset file in use")},
+    {"ButtonSaveconf", QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Save preset as"),
+     QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Writes the settings of both sides to a preset file of your choice")},
+    {"Labelconf", QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Preset file"),
+     QT_TRANSLATE_NOOP("tholex::SettingsDialog", "The preset file in use")},
+    {"cur_echec_mac", QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Machine drop plays that don't match"),
+     QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Machine: Share of won games below which a remembered play is dropped")},
+    {"cur_echec_cli", QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Trainer drop plays that don't match"),
+     QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Trainer: Share of won games below which a remembered play is dropped")},
+    {"v_echec_mac", QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Machine victorious percentage"),
+     QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Machine: Share of won games below which a remembered play is dropped")},
+    {"v_echec_cli", QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Trainer victorious percentage"),
+     QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Trainer: Share of won games below which a remembered play is dropped")},
+    {"cur_tent_mac", QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Machine retries"),
+     QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Machine: Games a remembered play is tried at least")},
+    {"cur_tent_cli", QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Trainer retries"),
+     QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Trainer: Games a remembered play is tried at least")},
+    {"v_tent_mac", QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Machine retries value"),
+     QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Machine: Games a remembered play is tried at least")},
+    {"v_tent_cli", QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Trainer retries value"),
+     QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Trainer: Games a remembered play is tried at least")},
+    {"cur_force_mac", QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Machine force"),
+     QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Machine: How far ahead the side looks")},
+    {"cur_force_cli", QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Trainer force"),
+     QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Trainer: How far ahead the side looks")},
+    {"v_force_mac", QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Machine force value"),
+     QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Machine: How far ahead the side looks")},
+    {"v_force_cli", QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Trainer force value"),
+     QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Trainer: How far ahead the side looks")},
+    {"cur_bridexp_mac", QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Machine inovation"),
+     QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Machine: How often the side tries a new play")},
+    {"cur_bridexp_cli", QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Trainer inovation"),
+     QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Trainer: How often the side tries a new play")},
+    {"v_bridexp_mac", QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Machine inovation value"),
+     QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Machine: How often the side tries a new play")},
+    {"v_bridexp_cli", QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Trainer inovation value"),
+     QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Trainer: How often the side tries a new play")},
+    {"c_m_cgagnant", QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Machine finish lines"),
+     QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Machine: Completes its own line of four when it can")},
+    {"c_c_cgagnant", QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Trainer finish lines"),
+     QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Trainer: Completes its own line of four when it can")},
+    {"m_antienmiline", QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Machine stop enemy lines"),
+     QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Machine: Blocks the other side's line of four")},
+    {"c_antienmiline", QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Trainer stop enemy lines"),
+     QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Trainer: Blocks the other side's line of four")},
+    {"m_couperdant", QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Machine deny losing plays"),
+     QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Machine: Avoids a play that lets the other side win")},
+    {"c_couperdant", QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Trainer deny losing plays"),
+     QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Trainer: Avoids a play that lets the other side win")},
+    {"m_ia", QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Machine auxiliary intelligence"),
+     QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Machine: Uses the auxiliary intelligence")},
+    {"c_ia", QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Trainer auxiliary intelligence"),
+     QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Trainer: Uses the auxiliary intelligence")},
+    {"m_apprendre", QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Machine learn"),
+     QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Machine: Learns from its games")},
+    {"c_apprendre", QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Trainer learn"),
+     QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Trainer: Learns from its games")},
+    {"fichier_exp_mac", QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Machine experience file"),
+     QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Machine: The experience file of the side")},
+    {"fichier_exp_cli", QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Trainer experience file"),
+     QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Trainer: The experience file of the side")},
+    {"Buttonnewexp_m", QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Machine new experience"),
+     QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Machine: Starts the side with an empty experience")},
+    {"Buttonnewexp_c", QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Trainer new experience"),
+     QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Trainer: Starts the side with an empty experience")},
+    {"ButtonSauvexp_m", QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Machine save experience"),
+     QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Machine: Writes the side's experience to its file")},
+    {"ButtonSauvexp_c", QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Trainer save experience"),
+     QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Trainer: Writes the side's experience to its file")},
+    {"ButtonSauvexp_as_m", QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Machine save experience as"),
+     QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Machine: Writes the side's experience to a file of your choice")},
+    {"ButtonSauvexp_as_c", QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Trainer save experience as"),
+     QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Trainer: Writes the side's experience to a file of your choice")},
+    {"Bchargexp_m", QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Machine load experience"),
+     QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Machine: Reads the side's experience from a file")},
+    {"Bchargexp_c", QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Trainer load experience"),
+     QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Trainer: Reads the side's experience from a file")},
+    {"cur_prof_mac", QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Machine look-ahead"),
+     QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Machine: how many moves ahead the side searches")},
+    {"v_prof_mac", QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Machine look-ahead value"),
+     QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Machine: how many moves ahead the side searches")},
+    {"cur_prof_cli", QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Trainer look-ahead"),
+     QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Trainer: how many moves ahead the side searches")},
+    {"v_prof_cli", QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Trainer look-ahead value"),
+     QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Trainer: how many moves ahead the side searches")},
+    {"ButtonCancel", QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Cancel"),
+     QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Closes the settings without keeping the changes")},
+    {"ButtonValidate", QT_TRANSLATE_NOOP("tholex::SettingsDialog", "OK"),
+     QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Keeps the settings and closes the window")},
+};
+// clang-format on
+
 const QColor kSideInks[2] = {kPurple, kTeal};
 
 // The experience file extension of each side.
@@ -450,11 +569,19 @@ SettingsDialog::SettingsDialog(Game& game, UserPrompts& prompts, std::function<v
     setFont(compact);
     BuildControls();
     ConnectRules();
+    for (QLineEdit* edit : findChildren<QLineEdit*>()) edit->installEventFilter(this);
     // The controls take the state the main window has set up.
     LoadControls();
 }
 
-SettingsDialog::~SettingsDialog() = default;
+SettingsDialog::~SettingsDialog() {
+    // The edits lose the focus while the dialog is taken down: taking their
+    // value then would reach a dialog that is no longer there.
+    for (const EditCommit& commit : commits_) {
+        disconnect(commit.edit, nullptr, this, nullptr);
+        commit.edit->removeEventFilter(this);
+    }
+}
 
 // --- Construction ---
 
@@ -513,6 +640,7 @@ void SettingsDialog::BuildControls() {
     root->setColumnStretch(1, 1);
     grids[static_cast<int>(Band::Closing)] = closing;
     FillCells(kClosing, Side::Machine, grids);
+    ApplyAccessibleTexts(*this, kAccessibleTexts, "tholex::SettingsDialog");
 
     // The controls the rules and operations read and write.
     whoStarts_ = Named<QGroupBox>(*this, QStringLiteral("RadioGroup1"))
@@ -609,7 +737,15 @@ void SettingsDialog::ConnectRules() {
             if (auto* bar = qobject_cast<QSlider*>(control)) {
                 connect(bar, &QSlider::valueChanged, this, operation);
             } else if (auto* edit = qobject_cast<QLineEdit*>(control)) {
-                connect(edit, &QLineEdit::textChanged, this, operation);
+                // Keystrokes only show what is typed; the value is taken
+                // when the edit is left or Enter is pressed in it (the key
+                // filter below), so that "400" can be typed digit by digit.
+                const auto commit = [edit, operation] {
+                    edit->setModified(false);
+                    operation();
+                };
+                connect(edit, &QLineEdit::editingFinished, this, commit);
+                commits_.push_back({edit, commit});
             } else if (auto* box = qobject_cast<QCheckBox*>(control)) {
                 connect(box, &QCheckBox::toggled, this, operation);
             } else {
@@ -622,12 +758,28 @@ void SettingsDialog::ConnectRules() {
 
 // --- Change rules ---
 
+bool SettingsDialog::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+            auto* edit = qobject_cast<QLineEdit*>(watched);
+            if (edit != nullptr && edit->isEnabled() && !edit->isReadOnly()) {
+                // Enter in an edit takes its value and goes no further: it
+                // must not press "&OK" as well.
+                for (const EditCommit& commit : commits_) {
+                    if (commit.edit == edit) commit.operation();
+                }
+                return true;
+            }
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
 void SettingsDialog::TemporisationMoved() {
-    // Any move of the bar ends autoplay at once, whoever moved it.
-    game_.StopTimer(TimerId::TrainerMove);
-    game_.StopTimer(TimerId::MachineMove);
-    game_.StopTimer(TimerId::AutoReset);
-    game_.SetChecked(CheckBox::Autoformation, false);
+    // Any move of the bar ends autoplay at once, whoever moved it; the table
+    // then runs the timers as its boxes say.
+    game_.TemporisationBarMoved();
     vTemp_->setText(QString::number(temporisation_->value()));
 }
 
@@ -702,7 +854,10 @@ const PlayerParameters& SettingsDialog::ParameterSnapshot(Side side) const {
 
 void SettingsDialog::LoadControls() {
     const ConfigState& config = game_.Config();
+    // A value the program writes is taken at once, as the person's would be
+    // on leaving the edit.
     vTemp_->setText(QString::number(config.Temporisation));
+    TemporisationTyped();
     temporisation_->setValue(config.Temporisation);
 
     const int item = std::clamp(config.WhoStarts, -1, 4);
@@ -749,7 +904,17 @@ void SettingsDialog::ShowSide(Side side) {
     c.file->SetPath(FromPath(ExperienceFileName(PlayerOf(side))));
 }
 
+void SettingsDialog::CommitTypedValues() {
+    // A value typed and not yet taken (the edit still has the focus, as
+    // when "&OK" is pressed with its key) is taken before anything reads
+    // the bars.
+    for (const EditCommit& commit : commits_) {
+        if (commit.edit->isModified()) commit.operation();
+    }
+}
+
 void SettingsDialog::ApplySide(Side side) {
+    CommitTypedValues();
     const SideControls& c = ControlsOf(side);
     PlayerParameters& p = snapshots_[static_cast<int>(side)];
     p.maxratio = c.echec->value();
@@ -774,6 +939,7 @@ void SettingsDialog::ApplySide(Side side) {
 }
 
 void SettingsDialog::ApplySettings() {
+    CommitTypedValues();
     game_.SetWhoStarts(whoStarts_->checkedId());  // -1 when no item is selected
     game_.SetTemporisation(temporisation_->value());
     game_.UseConfigFile(ToPath(labelConf_->text()));

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "learning/LearningPlayer.h"
 
@@ -88,6 +89,8 @@ class SettingsDialog : public QDialog {
 
   protected:
     bool event(QEvent* event) override;
+    // Enter in an editable edit commits its value only.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     // The six file dialogs; each remembers the name it returned last.
@@ -174,6 +177,15 @@ class SettingsDialog : public QDialog {
     int openPrompts_ = 0;
     bool lostFocusToPrompt_ = false;
     friend class PromptScope;
+
+    // The edits whose value is taken when they are left or Enter is
+    // pressed in them, with what taking it does.
+    struct EditCommit {
+        QLineEdit* edit;
+        std::function<void()> operation;
+    };
+    std::vector<EditCommit> commits_;
+    void CommitTypedValues();
 
     QSlider* temporisation_ = nullptr;
     QLineEdit* vTemp_ = nullptr;

@@ -1,12 +1,13 @@
 #include "dialogs/SkinsDialog.h"
 
+#include <QCheckBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
 #include <QPainter>
 #include <QPushButton>
-#include <QShowEvent>
-#include <QTimer>
 
+#include <algorithm>
 #include <filesystem>
 #include <system_error>
 #include <utility>
@@ -38,21 +39,41 @@ bool StorablePath(const std::string& path) {
 // The buttons of the dialog: object name, caption and place. The pickers
 // are narrower than their captions in the dialog's face, so they take its
 // condensed face at the same size.
+// A check box rather than a button: the high-contrast look, chosen for good.
 struct ButtonRow {
     const char* name;
     const char* caption;  // UTF-8, the source text of the catalogues
     QRect place;
     bool condensed;
+    bool check;
+    const char* accessibleName;
+    const char* description;
 };
 
 // In the order they are made, which is the tab order.
+// clang-format off
 constexpr ButtonRow kButtons[] = {
-    {"ButtonJJ", QT_TRANSLATE_NOOP("tholex::SkinsDialog", "machine"), {16, 80, 49, 17}, true},
-    {"ButtonJR", QT_TRANSLATE_NOOP("tholex::SkinsDialog", "player"), {88, 80, 49, 17}, true},
-    {"ButtonFlash", QT_TRANSLATE_NOOP("tholex::SkinsDialog", "Flash"), {168, 80, 49, 17}, true},
-    {"ButtonGrid", QT_TRANSLATE_NOOP("tholex::SkinsDialog", "Grid"), {8, 408, 49, 17}, true},
-    {"Button1", QT_TRANSLATE_NOOP("tholex::SkinsDialog", "OK"), {232, 408, 75, 22}, false},
+    {"ButtonJJ", QT_TRANSLATE_NOOP("tholex::SkinsDialog", "machine"), {16, 80, 49, 17}, true, false,
+     QT_TRANSLATE_NOOP("tholex::SkinsDialog", "Machine token picture"),
+     QT_TRANSLATE_NOOP("tholex::SkinsDialog", "Chooses the picture of the machine's token")},
+    {"ButtonJR", QT_TRANSLATE_NOOP("tholex::SkinsDialog", "player"), {88, 80, 49, 17}, true, false,
+     QT_TRANSLATE_NOOP("tholex::SkinsDialog", "Player token picture"),
+     QT_TRANSLATE_NOOP("tholex::SkinsDialog", "Chooses the picture of your token")},
+    {"ButtonFlash", QT_TRANSLATE_NOOP("tholex::SkinsDialog", "Flash"), {168, 80, 49, 17}, true, false,
+     QT_TRANSLATE_NOOP("tholex::SkinsDialog", "Flash picture"),
+     QT_TRANSLATE_NOOP("tholex::SkinsDialog", "Chooses the picture drawn over a winning line")},
+    {"ButtonGrid", QT_TRANSLATE_NOOP("tholex::SkinsDialog", "Grid"), {8, 408, 49, 17}, true, false,
+     QT_TRANSLATE_NOOP("tholex::SkinsDialog", "Grid picture"),
+     QT_TRANSLATE_NOOP("tholex::SkinsDialog", "Chooses the picture of the grid")},
+    {"CheckContrast", QT_TRANSLATE_NOOP("tholex::SkinsDialog", "high contrast"), {64, 408, 120, 17}, true, true,
+     QT_TRANSLATE_NOOP("tholex::SkinsDialog", "High contrast"),
+     QT_TRANSLATE_NOOP("tholex::SkinsDialog",
+                       "Tokens that differ by shape as well as colour, kept at every level")},
+    {"Button1", QT_TRANSLATE_NOOP("tholex::SkinsDialog", "OK"), {232, 408, 75, 22}, false, false,
+     QT_TRANSLATE_NOOP("tholex::SkinsDialog", "OK"),
+     QT_TRANSLATE_NOOP("tholex::SkinsDialog", "Starts a new game with these pictures and closes the window")},
 };
+// clang-format on
 
 }  // namespace
 
@@ -72,7 +93,11 @@ QRect SkinPreviewPlace(SkinPicture picture) {
 }
 
 SkinsDialog::SkinsDialog(Game& game, UserPrompts& prompts, QWidget* parent)
-    : QDialog(parent), game_(game), prompts_(prompts) {
+    : QDialog(parent),
+      game_(game),
+      prompts_(prompts),
+      ownReporter_(prompts),
+      reporter_(&ownReporter_) {
     setObjectName(QStringLiteral("Form3"));
     setWindowTitle(tr("Skins"));
     setModal(false);
@@ -87,8 +112,15 @@ SkinsDialog::SkinsDialog(Game& game, UserPrompts& prompts, QWidget* parent)
 
     for (const ButtonRow& row : kButtons) {
         // The one place a caption of the table is set: in the person's language.
-        auto* button = new QPushButton(tr(row.caption), this);
+        QAbstractButton* button = nullptr;
+        if (row.check) {
+            button = new QCheckBox(tr(row.caption), this);
+        } else {
+            button = new QPushButton(tr(row.caption), this);
+        }
         button->setObjectName(QString::fromLatin1(row.name));
+        button->setAccessibleName(tr(row.accessibleName));
+        button->setAccessibleDescription(tr(row.description));
         button->setGeometry(row.place);
         if (row.condensed) {
             QFont condensed = small;
@@ -114,6 +146,15 @@ SkinsDialog::SkinsDialog(Game& game, UserPrompts& prompts, QWidget* parent)
         Q_ASSERT(button != nullptr);
         connect(button, &QPushButton::clicked, this, wire.operation);
     }
+
+    // The person's choice of the high-contrast look; the program's own
+    // setting of the box (at each showing) does not count as one.
+    contrast_ = findChild<QCheckBox*>(QStringLiteral("CheckContrast"), Qt::FindDirectChildrenOnly);
+    Q_ASSERT(contrast_ != nullptr);
+    connect(contrast_, &QCheckBox::clicked, this, [this](bool on) {
+        game_.SetHighContrast(on);
+        update();
+    });
 
     RememberChooserFolders();
 }
@@ -186,10 +227,12 @@ void SkinsDialog::Pick(SkinPicture picture) {
     game_.SetPicture(picture, path);
     // The chooser gives a full path: it is tried as it stands, in whatever
     // directory is current.
-    const bool loadable = LoadTransparentBitmap(chosen).has_value();
-    if (!loadable) reported_[Index(picture)] = path;  // this pick reports it
+    if (LoadTransparentBitmap(chosen).has_value()) {
+        reporter_->Drew(chosen);
+    } else {
+        reporter_->Failed(chosen, this);
+    }
     update();
-    if (!loadable) prompts_.ShowMessage(this, tr(kFailureMessage));
 }
 
 void SkinsDialog::paintEvent(QPaintEvent* event) {
@@ -197,37 +240,21 @@ void SkinsDialog::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     const std::vector<SkinPicture> failed = DrawSkinPreview(painter);
     // A rendering of the hidden dialog (a grab) reports nothing.
-    if (isVisible()) ScheduleReports(failed);
-}
-
-void SkinsDialog::ScheduleReports(const std::vector<SkinPicture>& failed) {
-    const bool idle = pendingReports_.empty();
-    for (const SkinPicture picture : failed) {
-        std::optional<std::string>& reported = reported_[Index(picture)];
-        const std::string& path = PathOf(picture);
-        if (reported == path) continue;
-        reported = path;
-        pendingReports_.push_back(picture);
-    }
-    if (!idle || pendingReports_.empty()) return;
-    // A message box cannot be opened from inside a paint: show the messages
-    // once the paint is over. Each runs its own event loop, whose repaints
-    // find their pictures already reported.
-    QTimer::singleShot(0, this, [this] {
-        const std::vector<SkinPicture> reports = std::move(pendingReports_);
-        pendingReports_.clear();
-        for (std::size_t i = 0; i < reports.size(); ++i) {
-            prompts_.ShowMessage(this, tr(kFailureMessage));
+    if (!isVisible()) return;
+    for (const SkinPicture picture : kDrawOrder) {
+        const QString path = QString::fromStdString(PathOf(picture));
+        if (std::find(failed.begin(), failed.end(), picture) != failed.end()) {
+            reporter_->Failed(path, this);
+        } else {
+            reporter_->Drew(path);
         }
-    });
+    }
 }
 
 void SkinsDialog::showEvent(QShowEvent* event) {
-    // A new showing reports each failing picture once more; the window
-    // system's own show events (a restore from the task bar) do not.
-    if (!event->spontaneous()) {
-        for (std::optional<std::string>& reported : reported_) reported.reset();
-    }
+    // The box shows the setting as it is now: a start-up or another window
+    // may have changed it since the last showing.
+    contrast_->setChecked(game_.HighContrast());
     QDialog::showEvent(event);
 }
 

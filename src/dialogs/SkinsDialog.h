@@ -10,10 +10,12 @@
 #include <string>
 #include <vector>
 
+class QCheckBox;
 class QPainter;
 class QPushButton;
 
 #include "config/Config.h"
+#include "platform/PictureReports.h"
 
 namespace tholex {
 
@@ -29,15 +31,17 @@ inline constexpr int kSkinPictureCount = 4;
 // corner at a point, or (the grid) stretched into a rectangle.
 QRect SkinPreviewPlace(SkinPicture picture);
 
-// The skins dialog: four buttons each pick one picture of the skin, the
+// The skins dialog: four buttons each pick one picture of the skin, a check
+// box chooses the high-contrast look for every level, the
 // preview shows the four pictures in force, "OK" starts a new game and
 // hides the dialog. Modeless; created once and hidden when closed.
 //
 // A pick takes effect at once: the chosen path goes into the configuration
 // even when the file cannot be drawn. A picture that cannot be drawn is
-// reported with one message box when it is picked and once per showing of
-// the dialog; the repaints in between (which the message box itself causes)
-// draw the dialog's background in its place without a new message.
+// reported through the picture reporter, which the main window shares: one
+// box for one failing path, told again only for another path or after the
+// picture once drew; the repaints in between (which the message box itself
+// causes) draw the dialog's background in its place.
 class SkinsDialog final : public QDialog {
     Q_OBJECT
 
@@ -56,6 +60,10 @@ class SkinsDialog final : public QDialog {
     // keep what the painter held there.
     std::vector<SkinPicture> DrawSkinPreview(QPainter& painter);
 
+    // Reports through the given reporter (the main window's) in place of the
+    // dialog's own; it must outlive the dialog.
+    void UsePictureReporter(PictureReporter& reporter) { reporter_ = &reporter; }
+
     // The handlers of the five buttons.
     void PickMachineToken();
     void PickPlayerToken();
@@ -72,17 +80,13 @@ class SkinsDialog final : public QDialog {
     void RememberChooserFolders();
     void Pick(SkinPicture picture);
     const std::string& PathOf(SkinPicture picture) const;
-    // Queues the failure message of each picture that this showing has not
-    // yet reported with its current path.
-    void ScheduleReports(const std::vector<SkinPicture>& failed);
 
     Game& game_;
     UserPrompts& prompts_;
     std::array<QString, kSkinPictureCount> folders_;
-    // Per picture, the path whose failure this showing has reported; none
-    // at the start of each showing.
-    std::array<std::optional<std::string>, kSkinPictureCount> reported_;
-    std::vector<SkinPicture> pendingReports_;
+    PictureReporter ownReporter_;
+    PictureReporter* reporter_;
+    QCheckBox* contrast_ = nullptr;
 };
 
 }  // namespace tholex

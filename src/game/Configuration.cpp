@@ -21,7 +21,7 @@ void Game::ApplyStoredConfig(const StoredConfig& stored) {
     // experience files under the names in force before the sides' keys.
     SetChecked(CheckBox::Autoraz, options.autoreset);
     config_.WhoStarts = options.whoStarts;
-    config_.Temporisation = options.temporisation;
+    SetTemporisation(options.temporisation);
     config_.FlashPicture = options.flash;
     config_.GridPicture = options.grid;
     config_.MachineTokenPicture = options.machineToken;
@@ -73,7 +73,8 @@ void Game::ChangeLevel() {
     const std::array<std::string, 2> names = ExperienceNames();
     config_.LevelIndex = SelectedLevelItem();
     // The level always takes its folder's own pictures.
-    LevelFiles files = LevelFilesOf(config_.LevelIndex);
+    // ... or, once chosen, the high-contrast look's.
+    LevelFiles files = LevelFilesOf(config_.LevelIndex, HighContrast());
     config_.FlashPicture = std::move(files.flash);
     config_.GridPicture = std::move(files.grid);
     config_.MachineTokenPicture = std::move(files.machineToken);

@@ -27,8 +27,8 @@ const ExperienceOrigin& Game::Origin(SideId side) const {
 
 void Game::LoadSideExperience(SideId side) {
     LearningPlayer& player = MutableSide(side);
-    const ExperienceLoadResult result =
-        LoadExperienceKeepingOrigin(player, origins_[IndexOf(side)]);
+    const ExperienceLoadResult result = LoadExperienceKeepingOrigin(
+        player, origins_[IndexOf(side)], view_->ExperienceProgress(ExperienceWork::Loading));
     if (result.verdict != ExperienceLoadResult::Verdict::Refused) return;
     AddFileProblem({player.avatar, "not loaded (" + result.failure.Reason() +
                                        "); the experience in memory will not be saved over it"},
@@ -39,7 +39,8 @@ bool Game::SaveSideExperience(SideId side, SaveConsent consent) {
     const LearningPlayer& player = Side(side);
     const std::string path = ExperienceFileName(player);
     const ExperienceSaveResult result =
-        SaveExperienceKeepingOrigin(player, path, consent, origins_[IndexOf(side)]);
+        SaveExperienceKeepingOrigin(player, path, consent, origins_[IndexOf(side)],
+                                    view_->ExperienceProgress(ExperienceWork::Saving));
     if (result.backupFailure.Failed()) {
         AddFileProblem({path + ".bak", "the replaced file was not kept beside the new one (" +
                                            result.backupFailure.Reason() + ")"},

@@ -3,6 +3,7 @@
 #include <cassert>
 #include <utility>
 
+#include "config/Levels.h"
 #include "game/Board.h"
 #include "learning/BoardRules.h"
 #include "learning/Learning.h"
@@ -49,11 +50,26 @@ void Game::SetWhoStarts(std::int32_t whoStarts) {
 }
 
 void Game::SetTemporisation(std::int32_t milliseconds) {
+    if (config_.Temporisation == milliseconds) return;
     config_.Temporisation = milliseconds;
+    // The boxes stay true: whatever they say runs on, at the new pace.
+    RunTimersAsBoxesSay();
 }
 
 void Game::ForceLevel(std::optional<std::int32_t> levelIndex) {
     config_.ForcedLevel = levelIndex;
+}
+
+void Game::SetHighContrast(bool on) {
+    config_.HighContrast = on;
+    LevelFiles files = LevelFilesOf(config_.LevelIndex, on);
+    config_.FlashPicture = std::move(files.flash);
+    config_.GridPicture = std::move(files.grid);
+    config_.MachineTokenPicture = std::move(files.machineToken);
+    config_.PlayerTokenPicture = std::move(files.playerToken);
+    // The tokens of the other look would show through the new grid.
+    view_->EraseBoardArea();
+    RepaintBoard();
 }
 
 // --- Controls ---

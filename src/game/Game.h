@@ -9,6 +9,7 @@
 
 #include "config/Config.h"
 #include "config/GlobalConfig.h"
+#include "config/PersonStatistics.h"
 #include "game/TableView.h"
 #include "learning/ExperienceFile.h"
 #include "learning/LearningPlayer.h"
@@ -70,10 +71,17 @@ class Game {
     // saves of the configuration take the current level's own preset again.
     void UseConfigFile(std::string path);
     void SetWhoStarts(std::int32_t whoStarts);
+    // A new temporisation: the timers at once run as the boxes say, at the
+    // new intervals.
     void SetTemporisation(std::int32_t milliseconds);
     // The level LoadGlobalConfig takes in place of the stored one; none: the
     // stored one.
     void ForceLevel(std::optional<std::int32_t> levelIndex);
+    // Chooses the high-contrast look (or the level's own pictures again):
+    // the four pictures change at once and the board is drawn again with
+    // them; the choice is kept in the global file from the next save on.
+    void SetHighContrast(bool on);
+    bool HighContrast() const { return config_.HighContrast.value_or(false); }
 
     // --- Experience files ---
     //
@@ -164,6 +172,42 @@ class Game {
     void OnTrainerTick();         // Timer1: the trainer's move in autoplay
     void OnMachineTick();         // Timer2: the machine's move in autoplay
     void OnAutoResetTick();       // Timer3: a finished game is replaced
+    // The settings dialog's temporisation bar moved (by the person or by the
+    // program): autoplay stops and is unticked, and the timers then run as
+    // the boxes say, so a ticked autoreset goes on replacing finished games.
+    void TemporisationBarMoved();
+
+    // --- Take-back and hint ---
+
+    // Whether a take-back is possible: the game is under way outside
+    // autoplay and a '#' was dropped in it.
+    bool CanTakeBack() const;
+    // Takes back the last '#' and every 'O' dropped after it: the board,
+    // both histories, the status and the column marker return to what they
+    // were before that '#'. The random source is not rewound. False when
+    // there is nothing to take back.
+    bool TakeBack();
+    // The column the trainer would play now, shown as the hint; none when
+    // the game is not under way. It draws from a copy of the random source,
+    // so the next "su&ggestion" plays this very column.
+    std::optional<int> ShowHint();
+    // The hinted column, -1 for none; cleared by every token and new game.
+    int HintColumn() const { return hintColumn_; }
+    // The column whose marker shows the last token drawn, -1 for none.
+    int MarkerColumn() const { return markerColumn_; }
+
+    // --- The person's results per level ---
+
+    // Counted when a game the person played ends on a line or a full board
+    // outside autoplay; kept in the global file from the first one on. Only a
+    // table that a person plays keeps them (the window switches it on before
+    // Start): a tool that plays the person's tokens counts nothing and
+    // writes nothing.
+    void KeepPersonStatistics(bool keep) { keepStatistics_ = keep; }
+    const PersonStatistics& Statistics() const { return statistics_; }
+    // Clears the results; the file's section, when there is one, is cleared
+    // too.
+    void ResetStatistics();
 
     // --- Configuration and levels ---
 
@@ -206,7 +250,30 @@ class Game {
     void DrawBoardOnShow();
     void RepaintBoard();
 
+    // Where a move lands: a column and its landing row (-1 on a full board).
+    struct Landing {
+        int column;
+        int row;
+    };
+
   private:
+    // The column the side plays on a board with room, drawing from random:
+    // the one rule of the machine's and the trainer's moves and of the hint.
+    static Landing LandingFor(const LearningPlayer& side, const PositionRecord& board,
+                              RandomSource& random, LookAhead& lookAhead);
+    // The hint's landing when the trainer is to play from the very state the
+    // hint was made in (board, draws, settings); it is used up.
+    std::optional<Landing> TakeHintedLanding(const LearningPlayer& side);
+
+    // The choice a hint made: from what, and with which draws.
+    struct HintedChoice {
+        PositionRecord board;
+        PlayerParameters parameters;
+        std::uint32_t randomBefore = 0;
+        std::uint32_t randomAfter = 0;
+        Landing landing{-1, -1};
+    };
+
     enum class Mover : std::uint8_t { Machine, Trainer };
     // The move of the machine or of the trainer: the two are one sequence
     // with the roles exchanged.
@@ -227,6 +294,33 @@ class Game {
     void WarnNearBound(SideId side);
     void LeaveAutoplay();
     void SetTimerIntervalsFromTemporisation();
+    // The timers as the boxes say: the moves' timers run exactly while
+    // autoplay is ticked, the reset timer while autoplay or autoreset is,
+    // each at its interval from the temporisation.
+    void RunTimersAsBoxesSay();
+
+    // What a take-back returns to: the state before a '#' was dropped.
+    struct TakeBackPoint {
+        PositionRecord board;
+        std::int32_t machineOwn = 0;
+        std::int32_t machineOpponent = 0;
+        std::int32_t trainerOwn = 0;
+        std::int32_t trainerOpponent = 0;
+        Message info = Message::Empty;
+        bool columnsEnabled = true;
+        int markerColumn = -1;
+    };
+    // board: the live board as it was before the move touched it.
+    void RememberBeforePersonToken(const PositionRecord& board);
+    // Every token drawn by a move goes through here: the marker follows it
+    // and the hint is gone.
+    void DrawMoveToken(char token, int row, int column);
+    void ClearHint();
+    // After a token: a line or a full board ends the game, which counts for
+    // the person when they played it outside autoplay.
+    void CountIfFinished();
+    std::string GlobalFilePath() const;
+    void StoreStatistics();
 
     void ApplyStoredConfig(const StoredConfig& stored);
     void ReadSidePresets();
@@ -260,6 +354,20 @@ class Game {
     std::array<bool, 2> checked_{};
     int boxLevelIndex_ = 0;
     std::array<TimerState, 3> timers_{{{false, 250}, {false, 500}, {true, 750}}};
+
+    std::vector<TakeBackPoint> takeBack_;
+    int hintColumn_ = -1;
+    std::optional<HintedChoice> hinted_;
+    int markerColumn_ = -1;
+
+    PersonStatistics statistics_{};
+    // The game under way: the person dropped a token in it; autoplay ran
+    // during it; its result has been counted.
+    bool personPlayed_ = false;
+    bool autoplayDuringGame_ = false;
+    bool gameCounted_ = false;
+    bool statisticsProblemTold_ = false;
+    bool keepStatistics_ = false;
 };
 
 }  // namespace tholex

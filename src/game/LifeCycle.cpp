@@ -3,6 +3,7 @@
 #include <ctime>
 
 #include "config/Config.h"
+#include "config/GlobalConfig.h"
 #include "game/Board.h"
 #include "game/Game.h"
 
@@ -13,11 +14,15 @@ void Game::Start(std::optional<std::uint32_t> seed) {
     experienceLoaded_ = false;
     ended_ = false;
     startFolder_ = CurrentDirectory();
+    // Reading draws nothing and changes nothing: the results only show.
+    if (keepStatistics_) statistics_ = ReadPersonStatistics(GlobalFilePath());
     // The only seeding of the run: every random choice draws from here on.
     random_.Seed(seed ? *seed : static_cast<std::uint32_t>(std::time(nullptr)));
     SetInfo(Message::Empty);
     TakeStartDefaults();
     LoadGlobalConfig();
+    // The look chosen in an earlier run, for the level change below.
+    config_.HighContrast = ReadHighContrast();
     // Selecting the stored level runs the level change once when it differs
     // from the selection; it is then applied directly once more. The games
     // these start are replaced below, once the experience is loaded.

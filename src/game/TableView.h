@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/Messages.h"
+#include "learning/ExperienceBase.h"
 #include "learning/PositionRecord.h"
 
 namespace tholex {
@@ -26,6 +27,9 @@ enum class CheckBox : std::uint8_t { Autoraz, Autoformation };
 enum class TimerId : std::uint8_t { TrainerMove, MachineMove, AutoReset };
 
 enum class Dialog : std::uint8_t { Settings, Skins, About };
+
+// What the table does with an experience file while it reports progress.
+enum class ExperienceWork : std::uint8_t { Loading, Saving };
 
 // A timer as the table sets it. A running timer with an interval of zero or
 // less never ticks (a stored temporisation of 0 must not spin the loop).
@@ -76,16 +80,30 @@ class TableView {
                             const std::string& playerPicture) = 0;
     virtual void FlashLine(int r1, int c1, int r2, int c2, const std::string& flashPicture) = 0;
 
+    // Shows the marker of the column only, -1 for none (a take-back puts the
+    // marker back where it was).
+    virtual void ShowColumnMarker(int column) { (void)column; }
+    // Shows the hint over the column, -1 to take it away.
+    virtual void ShowHint(int column) { (void)column; }
+
     // Shows another window without blocking.
     virtual void ShowDialog(Dialog dialog) = 0;
 
     // The files an operation could not save or load, told once at its end
     // (the quit, the end of autoplay, a settings command).
     virtual void ReportFileProblems(const std::vector<FileProblem>& problems) { (void)problems; }
+
+    // Where the table reports how far loading or saving an experience file
+    // has come, on its own thread, for the operation it starts next; none:
+    // nowhere. The observer stays the view's.
+    virtual ProgressObserver* ExperienceProgress(ExperienceWork work) {
+        (void)work;
+        return nullptr;
+    }
 };
 
 // A view that shows nothing, for tools that run the table without a window.
-class NullTableView final : public TableView {
+class NullTableView : public TableView {
   public:
     void ShowText(TextBox, const std::string&) override {}
     void ColumnsEnabledChanged(bool) override {}

@@ -37,10 +37,7 @@ int LeftmostPlayableColumn(const PositionRecord& board) {
 // the winning column (massacre), else the blocking column (anti_enemi_lines),
 // else its choice asked again until it names a column with room. It only
 // probes the board: the move's own record stores the column played.
-struct Landing {
-    int column;
-    int row;
-};
+using Landing = Game::Landing;
 
 Landing ChooseLanding(const LearningPlayer& side, const PositionRecord& board, RandomSource& random,
                       LookAhead& lookAhead) {
@@ -69,11 +66,12 @@ Landing ChooseLanding(const LearningPlayer& side, const PositionRecord& board, R
     return {c, c >= 0 ? LandingRow(board, c) : -1};
 }
 
-const std::string& TokenPicture(const ConfigState& config, char token) {
-    return token == kPersonToken ? config.PlayerTokenPicture : config.MachineTokenPicture;
-}
-
 }  // namespace
+
+Game::Landing Game::LandingFor(const LearningPlayer& side, const PositionRecord& board,
+                               RandomSource& random, LookAhead& lookAhead) {
+    return ChooseLanding(side, board, random, lookAhead);
+}
 
 void Game::PersonMove(int column) {
     // Only the seven column buttons call this, and a disabled button cannot
@@ -81,6 +79,9 @@ void Game::PersonMove(int column) {
     if (!ColumnsEnabled() || column < 0 || column >= kColumns) return;
     PositionRecord& board = state_.Board;
     LearningPlayer& machine = state_.MachineSide;
+    // The landing row's probe already writes the board's column field: a
+    // take-back returns to the board as it was before it.
+    const PositionRecord untouched = board;
     const int row = DropRow(board, column);
     if (row < 0) {
         // A full column: after a game it repeats the result, during a game
@@ -98,12 +99,15 @@ void Game::PersonMove(int column) {
         }
         return;
     }
+    RememberBeforePersonToken(untouched);
+    personPlayed_ = true;
     // The trainer records nothing of the person's moves.
     RecordOpponentMove(machine, board, column);
     SetInfo(Message::Empty);
     board.cells[CellIndex(row, column)] = kPersonToken;
-    view_->DrawToken(kPersonToken, row, column, TokenPicture(config_, kPersonToken));
+    DrawMoveToken(kPersonToken, row, column);
     state_.LastWinner = FindWinner(board);
+    CountIfFinished();
     if (!BoardFull(board) && state_.LastWinner != kPersonToken &&
         state_.LastWinner != kMachineToken) {
         MachineMove();
@@ -131,10 +135,16 @@ void Game::SideMove(Mover mover) {
     LearningPlayer& side = machine ? state_.MachineSide : state_.TrainerSide;
     PositionRecord& board = state_.Board;
     if (state_.LastWinner == kEmpty && !BoardFull(board)) {
+        // The trainer's token is a '#' like the person's: it can be taken
+        // back.
+        if (!machine) RememberBeforePersonToken(board);
         DisableColumns();
-        const Landing landing = ChooseLanding(
-            side, board, random_,
-            lookAhead_[static_cast<std::size_t>(machine ? SideId::Machine : SideId::Trainer)]);
+        LookAhead& lookAhead =
+            lookAhead_[static_cast<std::size_t>(machine ? SideId::Machine : SideId::Trainer)];
+        // The trainer's move right after a hint plays the hinted column: the
+        // hint made this very choice already, with the same draws.
+        const std::optional<Landing> hinted = machine ? std::nullopt : TakeHintedLanding(side);
+        const Landing landing = hinted ? *hinted : LandingFor(side, board, random_, lookAhead);
         if (landing.row < 0) return;  // unreachable: the board has room
         RecordOwnMove(side, board, landing.column);
         // The other side learns this move only in autoplay, while the timer
@@ -145,8 +155,9 @@ void Game::SideMove(Mover mover) {
         }
         const char token = static_cast<char>(OwnToken(side));
         board.cells[CellIndex(landing.row, landing.column)] = token;
-        view_->DrawToken(token, landing.row, landing.column, TokenPicture(config_, token));
+        DrawMoveToken(token, landing.row, landing.column);
         state_.LastWinner = FindWinner(board);
+        CountIfFinished();
         if (state_.LastWinner == OwnToken(side)) {
             DisableColumns();
             int& score = machine ? state_.MachineScore : state_.TrainerScore;
@@ -175,6 +186,11 @@ void Game::SideMove(Mover mover) {
 }
 
 void Game::NewGame() {
+    ClearHint();
+    takeBack_.clear();
+    personPlayed_ = false;
+    autoplayDuringGame_ = Checked(CheckBox::Autoformation);
+    gameCounted_ = false;
     SetText(TextBox::Vecu, std::to_string(ExperienceCount(state_.MachineSide)));
     SetText(TextBox::Vecu2, std::to_string(ExperienceCount(state_.TrainerSide)));
     SetInfo(Message::Empty);
@@ -208,6 +224,31 @@ void Game::SetTimerIntervalsFromTemporisation() {
     SetTimerInterval(TimerId::AutoReset, ScaledInterval(config_.Temporisation, 3));
 }
 
+void Game::RunTimersAsBoxesSay() {
+    SetTimerIntervalsFromTemporisation();
+    const bool autoplay = Checked(CheckBox::Autoformation);
+    const auto run = [this](TimerId timer, bool running) {
+        if (running) {
+            StartTimer(timer);
+        } else {
+            StopTimer(timer);
+        }
+    };
+    run(TimerId::TrainerMove, autoplay);
+    run(TimerId::MachineMove, autoplay);
+    run(TimerId::AutoReset, autoplay || Checked(CheckBox::Autoraz));
+}
+
+void Game::TemporisationBarMoved() {
+    // Any move of the bar ends autoplay, whoever moved it; leaving it saves
+    // both experience files. Autoreset is not autoplay: it keeps running.
+    StopTimer(TimerId::TrainerMove);
+    StopTimer(TimerId::MachineMove);
+    StopTimer(TimerId::AutoReset);
+    SetChecked(CheckBox::Autoformation, false);
+    RunTimersAsBoxesSay();
+}
+
 void Game::SaveBothExperiences() {
     SaveSideExperience(SideId::Machine);
     SaveSideExperience(SideId::Trainer);
@@ -215,6 +256,8 @@ void Game::SaveBothExperiences() {
 
 void Game::AutoplayToggled() {
     if (Checked(CheckBox::Autoformation)) {
+        // A game that autoplay touched is not the person's.
+        autoplayDuringGame_ = true;
         StopTimer(TimerId::TrainerMove);
         StopTimer(TimerId::MachineMove);
         StopTimer(TimerId::AutoReset);

@@ -1,5 +1,7 @@
 #include "learning/LearningPlayer.h"
 
+#include <cassert>
+
 namespace tholex {
 
 namespace {
@@ -23,6 +25,18 @@ void Record(std::array<PositionRecord, kHistorySize>& history, std::int32_t& cou
     entry.plays = 1;
     entry.wins = 1;
     ++count;
+}
+
+// Clears the entries from count on and makes count the history's length.
+void Shorten(std::array<PositionRecord, kHistorySize>& history, std::int32_t& current,
+             std::int32_t count) {
+    assert(count >= 0 && count <= current);
+    for (std::int32_t i = count; i < current && i < kHistorySize; ++i) {
+        PositionRecord& entry = history[static_cast<std::size_t>(i)];
+        entry = PositionRecord{};
+        entry.cells.fill(kEmpty);
+    }
+    current = count;
 }
 
 }  // namespace
@@ -58,6 +72,11 @@ void RecordOwnMove(LearningPlayer& side, PositionRecord& position, std::int32_t 
 
 void RecordOpponentMove(LearningPlayer& side, PositionRecord& position, std::int32_t column) {
     Record(side.opponent_moves, side.opponent_move_count, position, column);
+}
+
+void ForgetMovesSince(LearningPlayer& side, std::int32_t ownCount, std::int32_t opponentCount) {
+    Shorten(side.own_moves, side.own_move_count, ownCount);
+    Shorten(side.opponent_moves, side.opponent_move_count, opponentCount);
 }
 
 void SetParameters(LearningPlayer& side, std::int32_t maxratio, std::int32_t mincoup,

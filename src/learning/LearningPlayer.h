@@ -63,6 +63,11 @@ void ClearHistory(LearningPlayer& side);
 void RecordOwnMove(LearningPlayer& side, PositionRecord& position, std::int32_t column);
 void RecordOpponentMove(LearningPlayer& side, PositionRecord& position, std::int32_t column);
 
+// Shortens both histories back to the counts they had earlier in the game
+// (each at most the current count): the entries recorded since are cleared
+// as ClearHistory clears them. A take-back of moves uses it.
+void ForgetMovesSince(LearningPlayer& side, std::int32_t ownCount, std::int32_t opponentCount);
+
 void SetParameters(LearningPlayer& side, std::int32_t maxratio, std::int32_t mincoup,
                    std::int32_t improvisation, std::int32_t filtrechoix, std::int32_t massacre,
                    std::int32_t apprentissage, std::int32_t anti_enemi_lines,

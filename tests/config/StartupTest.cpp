@@ -120,14 +120,18 @@ TEST_F(StartupTest, StartLoadsTheExperienceFilesNamedByTheLevelsPreset) {
 // file names still in force. A reload of the level's preset shows both.
 TEST_F(StartupTest, PresetReadTicksTheAutoresetBoxBeforeTakingTheTemporisation) {
     WriteText(Folder() / "skinz/debutant/tholex.ini", "[global]\nautoreset=0\ntemps=250\n");
-    Game game;
+    Game game(&view);
     game.Start(5);
     ASSERT_FALSE(game.Checked(CheckBox::Autoraz));
     WriteText(Folder() / "skinz/debutant/tholex.ini", "[global]\nautoreset=1\ntemps=400\n");
+    view.Clear();
     game.LoadGlobalConfig();
     EXPECT_TRUE(game.Checked(CheckBox::Autoraz));
-    EXPECT_EQ(game.Timer(TimerId::AutoReset), (TimerState{true, 750}))
+    EXPECT_EQ(view.FirstTimerState(TimerId::AutoReset), (TimerState{true, 750}))
         << "the handler ran while the temporisation was still 250";
+    // Once the temporisation is taken the timers follow it at once: the box
+    // is ticked, so the reset timer runs, at the new pace.
+    EXPECT_EQ(game.Timer(TimerId::AutoReset), (TimerState{true, 1200}));
 }
 
 TEST_F(StartupTest, PresetReadEndsAutoplayBeforeTakingTheSidesFileNames) {
@@ -355,7 +359,9 @@ struct OpenCase {
     const char* name;
     bool setup;
     const char* dialog;
-    std::int32_t timer1Interval;  // after the click, with a temporisation of 100
+    // After the click, with a temporisation of 100: the timers took it when
+    // it was set.
+    std::int32_t timer1Interval;
 };
 
 void PrintTo(const OpenCase& tc, std::ostream* os) {
@@ -404,7 +410,7 @@ TEST_P(OpeningDuringAutoplay, StopsItSavesBothFilesUnticksBothBoxesAndStartsANew
 
 INSTANTIATE_TEST_SUITE_P(Buttons, OpeningDuringAutoplay,
                          ::testing::Values(OpenCase{"Setup", true, "dialog Settings", 100},
-                                           OpenCase{"Skins", false, "dialog Skins", 250}),
+                                           OpenCase{"Skins", false, "dialog Skins", 100}),
                          [](const ::testing::TestParamInfo<OpenCase>& info) {
                              return std::string(info.param.name);
                          });

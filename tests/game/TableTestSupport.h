@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -61,7 +62,17 @@ class RecordingView final : public TableView {
     void LevelIndexChanged(int index) override {
         events.push_back("level " + std::to_string(index));
     }
-    void TimerChanged(TimerId, const TimerState&) override { ++timerChanges; }
+    void TimerChanged(TimerId timer, const TimerState& state) override {
+        ++timerChanges;
+        timerStates.emplace_back(timer, state);
+    }
+    void ShowColumnMarker(int column) override {
+        events.push_back("marker " + std::to_string(column));
+    }
+    void ShowHint(int column) override { events.push_back("hint " + std::to_string(column)); }
+    void ReportFileProblems(const std::vector<FileProblem>& problems) override {
+        for (const FileProblem& p : problems) events.push_back("problem " + p.path);
+    }
     void EraseBoardArea() override { events.push_back("erase"); }
     void DrawGrid(const std::string& picture) override { events.push_back("grid " + picture); }
     void DrawToken(char token, int row, int column, const std::string& picture) override {
@@ -93,7 +104,17 @@ class RecordingView final : public TableView {
         flashPictures.clear();
         textChanges = 0;
         timerChanges = 0;
+        timerStates.clear();
     }
+
+    // The first state told of the timer since the last Clear, if any.
+    std::optional<TimerState> FirstTimerState(TimerId timer) const {
+        for (const auto& [id, state] : timerStates) {
+            if (id == timer) return state;
+        }
+        return std::nullopt;
+    }
+    std::vector<std::pair<TimerId, TimerState>> timerStates;
 
     int textChanges = 0;
     int timerChanges = 0;

@@ -57,9 +57,13 @@ class FakePrompts final : public UserPrompts {
     }
     QString OpenFileName(QWidget*, const FileDialogSpec&) override { return {}; }
     QString SaveFileName(QWidget*, const FileDialogSpec&) override { return {}; }
-    QString OpenPictureName(QWidget*, const QString&) override { return {}; }
+    // The next picture chosen, one answer per chooser; none cancels.
+    QString OpenPictureName(QWidget*, const QString&) override {
+        return pictureAnswers.isEmpty() ? QString() : pictureAnswers.takeFirst();
+    }
 
     QStringList messages;
+    QStringList pictureAnswers;
 };
 
 // How many opaque pixels of the picture, laid with its top-left corner at

@@ -111,6 +111,10 @@ class SettingsDialogTest : public QObject {
     void inovationEditRule_data();
     void inovationEditRule();
     void inovationEditTyped();
+    void numberTypedIntoAnEditIsTakenWhenItIsLeft_data();
+    void numberTypedIntoAnEditIsTakenWhenItIsLeft();
+    void enterInAnEditDoesNotPressOk();
+    void autoresetKeepsRunningWhenTheBarMoves();
     void temporisationEditRule_data();
     void temporisationEditRule();
     void storedOptionsOutOfRange_data();
@@ -167,6 +171,13 @@ class SettingsDialogTest : public QObject {
     // Clicks a check box or radio button on its indicator, at its left end.
     static void Tick(QAbstractButton* box) {
         QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
+    }
+    // Types the text over the edit's text, then presses Enter in it: the
+    // value is taken.
+    static void TypeAndEnter(QLineEdit* edit, const QString& text) {
+        edit->selectAll();
+        QTest::keyClicks(edit, text);
+        QTest::keyClick(edit, Qt::Key_Return);
     }
     void Click(const QString& name) {
         QTest::mouseClick(Control<QPushButton>(name), Qt::LeftButton);
@@ -541,7 +552,7 @@ void SettingsDialogTest::lookAheadEditRule() {
 
     Bar(QStringLiteral("cur_prof_") + suffix)->setValue(barBefore);
     QCOMPARE(Edit(QStringLiteral("v_prof_") + suffix)->text(), QString::number(barBefore));
-    Edit(QStringLiteral("v_prof_") + suffix)->setText(text);
+    TypeAndEnter(Edit(QStringLiteral("v_prof_") + suffix), text);
     QCOMPARE(Edit(QStringLiteral("v_prof_") + suffix)->text(), shown);
     QCOMPARE(Bar(QStringLiteral("cur_prof_") + suffix)->value(), bar);
     // The side itself waits for an apply step.
@@ -610,14 +621,19 @@ void SettingsDialogTest::lookAheadByMouseAndTyping() {
     edit->setFocus();
     edit->selectAll();
     QTest::keyClicks(edit, QStringLiteral("3"));
+    QTest::keyClick(edit, Qt::Key_Return);
     QCOMPARE(bar->value(), 3);
     QCOMPARE(edit->text(), QStringLiteral("3"));
-    // Typed past the deepest, the edit shows what the side will get.
+    // Typed past the deepest, the edit shows what the side will get once
+    // the value is taken.
     QTest::keyClicks(edit, QStringLiteral("0"));
+    QCOMPARE(edit->text(), QStringLiteral("30"));
+    QTest::keyClick(edit, Qt::Key_Return);
     QCOMPARE(edit->text(), QString::number(tholex::kMaxLookAhead));
     QCOMPARE(bar->value(), tholex::kMaxLookAhead);
     edit->selectAll();
     QTest::keyClicks(edit, QStringLiteral("8"));
+    QTest::keyClick(edit, Qt::Key_Return);
     QCOMPARE(bar->value(), 8);
 
     // Cancel puts the stored depth back; the next showing has it again.
@@ -698,7 +714,7 @@ void SettingsDialogTest::inovationEditRule() {
     QFETCH(int, bar);
 
     Bar(QStringLiteral("cur_bridexp_") + suffix)->setValue(barBefore);
-    Edit(QStringLiteral("v_bridexp_") + suffix)->setText(text);
+    TypeAndEnter(Edit(QStringLiteral("v_bridexp_") + suffix), text);
     QCOMPARE(Edit(QStringLiteral("v_bridexp_") + suffix)->text(), shown);
     QCOMPARE(Bar(QStringLiteral("cur_bridexp_") + suffix)->value(), bar);
 }
@@ -709,9 +725,102 @@ void SettingsDialogTest::inovationEditTyped() {
     edit->setFocus();
     edit->selectAll();
     QTest::keyClicks(edit, QStringLiteral("15"));
+    // Keystrokes only show what is typed.
+    QCOMPARE(edit->text(), QStringLiteral("15"));
+    QCOMPARE(Bar(QStringLiteral("cur_bridexp_mac"))->value(), 2);
+    QTest::keyClick(edit, Qt::Key_Enter);
     QCOMPARE(edit->text(), QStringLiteral("10"));
     QCOMPARE(Bar(QStringLiteral("cur_bridexp_mac"))->value(), 10);
     QCOMPARE(Bar(QStringLiteral("cur_bridexp_cli"))->value(), 2);
+}
+
+void SettingsDialogTest::numberTypedIntoAnEditIsTakenWhenItIsLeft_data() {
+    QTest::addColumn<QString>("edit");
+    QTest::addColumn<QString>("bar");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("value");
+    QTest::addColumn<QString>("shown");
+
+    // Each keystroke of "400" would have been clamped on its own: "4" to 10.
+    QTest::newRow("temporisation 400") << "v_temp"
+                                       << "temporisation"
+                                       << "400" << 400 << "400";
+    QTest::newRow("temporisation 2000") << "v_temp"
+                                        << "temporisation"
+                                        << "2000" << 1000 << "1000";
+    QTest::newRow("inovation 7") << "v_bridexp_mac"
+                                 << "cur_bridexp_mac"
+                                 << "7" << 7 << "7";
+    QTest::newRow("coach inovation 12") << "v_bridexp_cli"
+                                        << "cur_bridexp_cli"
+                                        << "12" << 10 << "10";
+}
+
+void SettingsDialogTest::numberTypedIntoAnEditIsTakenWhenItIsLeft() {
+    QFETCH(QString, edit);
+    QFETCH(QString, bar);
+    QFETCH(QString, typed);
+    QFETCH(int, value);
+    QFETCH(QString, shown);
+
+    ShowAndActivate();
+    QLineEdit* field = Edit(edit);
+    const int before = Bar(bar)->value();
+    QTest::mouseClick(field, Qt::LeftButton);
+    QVERIFY(field->hasFocus());
+    field->selectAll();
+    for (const QChar c : typed) {
+        QTest::keyClick(field, c.toLatin1());
+        QCOMPARE(Bar(bar)->value(), before);  // only shown while typing
+    }
+    QCOMPARE(field->text(), typed);
+    // Leaving the edit with Tab takes the value, with the same clamps.
+    QTest::keyClick(field, Qt::Key_Tab);
+    QVERIFY(!field->hasFocus());
+    QCOMPARE(Bar(bar)->value(), value);
+    QCOMPARE(field->text(), shown);
+}
+
+void SettingsDialogTest::enterInAnEditDoesNotPressOk() {
+    ShowAndActivate();
+    QLineEdit* field = Edit(QStringLiteral("v_temp"));
+    QTest::mouseClick(field, Qt::LeftButton);
+    field->selectAll();
+    QTest::keyClicks(field, QStringLiteral("400"));
+    QTest::keyClick(field, Qt::Key_Return);
+    QCOMPARE(Bar(QStringLiteral("temporisation"))->value(), 400);
+    QVERIFY2(Dialog().isVisible(), "Enter in the edit did not press \"&OK\"");
+    QCOMPARE(game_->Config().Temporisation, 250);  // waits for an apply step
+    // Enter outside an edit still presses the default button.
+    Bar(QStringLiteral("temporisation"))->setFocus();
+    QTest::keyClick(Bar(QStringLiteral("temporisation")), Qt::Key_Return);
+    QVERIFY(!Dialog().isVisible());
+    QCOMPARE(game_->Config().Temporisation, 400);
+}
+
+void SettingsDialogTest::autoresetKeepsRunningWhenTheBarMoves() {
+    game_->SetChecked(CheckBox::Autoraz, true);
+    // A stored temporisation other than the bar's design value: creating
+    // the dialog moves its bar.
+    game_->SetTemporisation(400);
+    Dialog();
+    QCOMPARE(Bar(QStringLiteral("temporisation"))->value(), 400);
+    QVERIFY(game_->Checked(CheckBox::Autoraz));
+    QVERIFY2(game_->TimerRunning(TimerId::AutoReset), "a ticked autoreset still replaces games");
+    QCOMPARE(game_->Timer(TimerId::AutoReset).interval, 1200);
+
+    // Autoplay: moving the bar by hand ends it, and autoreset runs on.
+    StartAutoplay();
+    ShowAndActivate();
+    QSlider* bar = Bar(QStringLiteral("temporisation"));
+    bar->setFocus();
+    QTest::keyClick(bar, Qt::Key_Right);
+    QVERIFY(AutoplayStopped());
+    QVERIFY(game_->TimerRunning(TimerId::AutoReset));
+    // "&OK" takes the new temporisation: the reset timer at its new pace.
+    Click(QStringLiteral("ButtonValidate"));
+    QCOMPARE(game_->Config().Temporisation, 410);
+    QCOMPARE(game_->Timer(TimerId::AutoReset), (tholex::TimerState{true, 1230}));
 }
 
 void SettingsDialogTest::temporisationEditRule_data() {
@@ -724,8 +833,8 @@ void SettingsDialogTest::temporisationEditRule_data() {
     QTest::newRow("below, bar moves") << 250 << "5" << 10 << "10" << true;
     QTest::newRow("below, bar already at 10") << 10 << "5" << 10 << "" << false;
     QTest::newRow("above") << 250 << "2000" << 1000 << "1000" << true;
-    // Emptying the edit is itself a change that moves the bar to 10 and back.
-    QTest::newRow("above, bar already at 1000") << 1000 << "2000" << 1000 << "1000" << true;
+    // The bar does not move, so nothing writes the clamped value back.
+    QTest::newRow("above, bar already at 1000") << 1000 << "2000" << 1000 << "" << false;
     QTest::newRow("in range") << 250 << "400" << 400 << "400" << true;
     QTest::newRow("not a number") << 250 << "abc" << 10 << "10" << true;
     QTest::newRow("same value") << 300 << " 300" << 300 << " 300" << false;
@@ -741,7 +850,7 @@ void SettingsDialogTest::temporisationEditRule() {
     Bar(QStringLiteral("temporisation"))->setValue(barBefore);
     QCOMPARE(Edit(QStringLiteral("v_temp"))->text(), QString::number(barBefore));
     StartAutoplay();
-    Edit(QStringLiteral("v_temp"))->setText(text);
+    TypeAndEnter(Edit(QStringLiteral("v_temp")), text);
     QCOMPARE(Bar(QStringLiteral("temporisation"))->value(), bar);
     QCOMPARE(Edit(QStringLiteral("v_temp"))->text(), shown);
     QCOMPARE(AutoplayStopped(), stopsAutoplay);

@@ -206,9 +206,9 @@ class SkinsDialogTest : public QObject {
     }
 
     // A JPEG for "machine": the path is in force, the pick says it cannot be
-    // drawn, repaints stay quiet, each new showing and each new pick say it
-    // once more.
-    void failingPickIsReportedOncePerPickAndPerShowing() {
+    // drawn, and nothing says it again (repaints, a new showing, the same
+    // pick) until another path fails or the picture once drew.
+    void failingPickIsToldOnceUntilThePathChanges() {
         GoodPictures();
         const QString jpeg = folder_->filePath("photo.jpg");
         if (!Opaque({20, 20}, kGreen).save(jpeg, "JPEG")) {
@@ -238,15 +238,20 @@ class SkinsDialogTest : public QObject {
 
         dialog_->hide();
         ShowAndSettle();
-        QCOMPARE(prompts_.messages.size(), 2);
         dialog_->repaint();
         Settle();
-        QCOMPARE(prompts_.messages.size(), 2);
-
         prompts_.pictureAnswers = {jpeg};
         Click("ButtonJJ");
         Settle();
-        QCOMPARE(prompts_.messages.size(), 3);
+        QCOMPARE(prompts_.messages.size(), 1);
+
+        // Another failing path is news.
+        const QString other = folder_->filePath("other.jpg");
+        QVERIFY(QFile::copy(jpeg, other));
+        prompts_.pictureAnswers = {other};
+        Click("ButtonJJ");
+        Settle();
+        QCOMPARE(prompts_.messages.size(), 2);
         QCOMPARE(prompts_.messages.last(), kFailure);
     }
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "Report.h"
+#include "TerminalProgress.h"
 #include "Training.h"
 #include "game/TableView.h"
 #include "platform/AtomicFile.h"
@@ -122,7 +123,8 @@ void PrintTrainingSummary(std::ostream& out, const Options& options, std::uint32
 // load or save, and its warnings, said on stderr as they are told.
 class ConsoleView final : public TableView {
   public:
-    explicit ConsoleView(std::ostream& err) : err_(err) {}
+    // progress: where the experience files' progress is drawn; none: nowhere.
+    ConsoleView(std::ostream& err, TableView* progress) : err_(err), progress_(progress) {}
 
     void ShowText(TextBox, const std::string&) override {}
     void ColumnsEnabledChanged(bool) override {}
@@ -135,6 +137,9 @@ class ConsoleView final : public TableView {
     void DrawTokens(const PositionRecord&, const std::string&, const std::string&) override {}
     void FlashLine(int, int, int, int, const std::string&) override {}
     void ShowDialog(Dialog) override {}
+    ProgressObserver* ExperienceProgress(ExperienceWork work) override {
+        return progress_ != nullptr ? progress_->ExperienceProgress(work) : nullptr;
+    }
 
     void ReportFileProblems(const std::vector<FileProblem>& problems) override {
         for (const FileProblem& problem : problems) {
@@ -150,6 +155,7 @@ class ConsoleView final : public TableView {
 
   private:
     std::ostream& err_;
+    TableView* progress_;
     bool failed_ = false;
 };
 
@@ -181,7 +187,10 @@ int RunTrainCommand(const Options& options, Console& console) {
                     << lock.failure.Reason() << "); another program may write it meanwhile\n";
     }
 
-    ConsoleView view(console.err);
+    // On a terminal, the loading and saving of big experience files show
+    // their progress.
+    TerminalProgressView onTerminal(console.out, console.columns);
+    ConsoleView view(console.err, console.terminal ? &onTerminal : nullptr);
     auto game = std::make_unique<Game>(&view);
     game->ForceLevel(options.level);
     const auto startUp = std::chrono::steady_clock::now();
@@ -274,8 +283,10 @@ int RunEvaluateCommand(const Options& options, Console& console) {
                    "95% interval   games/s   ms/move    max ms  positions/move  max positions\n"
                 << std::flush;
 
+    TerminalProgressView onTerminal(console.out, console.columns);
     for (const auto& level : levels) {
         EvaluationSetup setup;
+        if (console.terminal) setup.view = &onTerminal;
         setup.level = level;
         setup.games = options.evaluateGames;
         setup.opponent = options.against;

@@ -239,9 +239,9 @@ std::string LevelFolderName(std::int32_t levelIndex) {
 EvaluationResult EvaluateLevel(const EvaluationSetup& setup,
                                const volatile std::sig_atomic_t* stop) {
     EvaluationResult result;
-    NullTableView view;
+    NullTableView quiet;
     // The table holds two sides with their bases: on the heap, not the stack.
-    auto game = std::make_unique<Game>(&view);
+    auto game = std::make_unique<Game>(setup.view != nullptr ? setup.view : &quiet);
     game->ForceLevel(setup.level);
     game->Start(setup.seed);
     // Learning off in memory only: the experience files stay as they are,

@@ -104,6 +104,7 @@ struct EvaluationSetup {
     OpponentSpec opponent;
     std::optional<std::uint32_t> seed;  // the game's random source; none: the clock
     std::uint32_t opponentSeed = 0;     // the opponent's own generator
+    TableView* view = nullptr;          // what the table shows; none: nothing
 };
 
 struct EvaluationResult {

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "config/Config.h"
+
+namespace tholex {
+
+// The person's results against one level: games played to a line or to a
+// full board, outside autoplay.
+struct LevelResults {
+    std::int32_t wins = 0;
+    std::int32_t draws = 0;
+    std::int32_t losses = 0;
+    bool operator==(const LevelResults&) const = default;
+};
+
+// The results per level: the five levels, then "normal" (any other index),
+// in the order of the level table.
+using PersonStatistics = std::array<LevelResults, kLevelCount + 1>;
+
+// The slot of a level index in PersonStatistics.
+constexpr std::size_t StatisticsSlot(std::int32_t levelIndex) {
+    return levelIndex >= 0 && levelIndex < kLevelCount ? static_cast<std::size_t>(levelIndex)
+                                                       : static_cast<std::size_t>(kLevelCount);
+}
+
+// Whether the global file holds the statistics section at all.
+bool HasPersonStatistics(const std::string& globalFile);
+
+// The statistics kept in the global file; zero for a missing file, section
+// or key, and for a value that is not a count (negative or not a number).
+PersonStatistics ReadPersonStatistics(const std::string& globalFile);
+
+// Writes every count of the section in one go, leaving the rest of the
+// file as it was. Throws IniWriteError naming the file.
+void WritePersonStatistics(const std::string& globalFile, const PersonStatistics& statistics);
+
+}  // namespace tholex

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QDialog>
+
+class QLabel;
+class QTextBrowser;
+
+namespace tholex {
+
+class Game;
+
+// The help: the rules, the keys, what the levels and the two experience
+// counts mean, how the machine learns, and the person's results against
+// each level with a button that clears them. Modeless, created once and
+// hidden when closed; it shows the results as they stand whenever it is
+// shown.
+class HelpWindow final : public QDialog {
+    Q_OBJECT
+
+  public:
+    // The game must outlive the window.
+    explicit HelpWindow(Game& game, QWidget* parent = nullptr);
+
+    // Writes the results as the table holds them.
+    void ShowResults();
+    // The reset button: clears the results, in the file too.
+    void ResetResults();
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+
+  private:
+    Game& game_;
+    QTextBrowser* text_ = nullptr;
+    QLabel* results_ = nullptr;
+};
+
+}  // namespace tholex

@@ -1,0 +1,158 @@
+// What the table offers a person beyond the moves: taking a move back, a
+// hint of the trainer's column, and the results kept per level.
+
+#include <cstring>
+#include <limits>
+#include <string>
+
+#include "config/Config.h"
+#include "config/GlobalConfig.h"
+#include "config/PersonStatistics.h"
+#include "game/Board.h"
+#include "game/Game.h"
+#include "learning/BoardRules.h"
+#include "platform/IniFile.h"
+
+namespace tholex {
+
+// --- Take-back ---
+
+void Game::RememberBeforePersonToken(const PositionRecord& board) {
+    TakeBackPoint point;
+    point.board = board;
+    point.machineOwn = state_.MachineSide.own_move_count;
+    point.machineOpponent = state_.MachineSide.opponent_move_count;
+    point.trainerOwn = state_.TrainerSide.own_move_count;
+    point.trainerOpponent = state_.TrainerSide.opponent_move_count;
+    point.info = InfoMessage();
+    point.columnsEnabled = ColumnsEnabled();
+    point.markerColumn = markerColumn_;
+    takeBack_.push_back(std::move(point));
+}
+
+bool Game::CanTakeBack() const {
+    // Never after a line was found: the sides have learnt that game. Nor in
+    // autoplay, whose timers play on.
+    return !takeBack_.empty() && state_.LastWinner == kEmpty && !BoardFull(state_.Board) &&
+           !Checked(CheckBox::Autoformation);
+}
+
+bool Game::TakeBack() {
+    if (!CanTakeBack()) return false;
+    const TakeBackPoint point = std::move(takeBack_.back());
+    takeBack_.pop_back();
+    state_.Board = point.board;
+    // Each side loses exactly what it recorded since: counts only ever grow
+    // within a game, so the remembered ones are at most the current ones.
+    ForgetMovesSince(state_.MachineSide, point.machineOwn, point.machineOpponent);
+    ForgetMovesSince(state_.TrainerSide, point.trainerOwn, point.trainerOpponent);
+    ClearHint();
+    view_->EraseBoardArea();
+    view_->DrawGrid(config_.GridPicture);
+    view_->DrawTokens(state_.Board, config_.MachineTokenPicture, config_.PlayerTokenPicture);
+    markerColumn_ = point.markerColumn;
+    view_->ShowColumnMarker(markerColumn_);
+    SetInfo(point.info);
+    if (point.columnsEnabled) {
+        EnableColumns();
+    } else {
+        DisableColumns();
+    }
+    return true;
+}
+
+// --- Hint ---
+
+void Game::ClearHint() {
+    hinted_.reset();
+    if (hintColumn_ < 0) return;
+    hintColumn_ = -1;
+    view_->ShowHint(-1);
+}
+
+std::optional<int> Game::ShowHint() {
+    if (state_.LastWinner != kEmpty || BoardFull(state_.Board)) {
+        ClearHint();
+        return std::nullopt;
+    }
+    // A copy: the draws the hint makes are the very draws the trainer's move
+    // will make, and the real source stays where it was. A trainer that
+    // looks ahead searches with its own engine, as its move would; that move
+    // then takes this choice rather than search a second time.
+    RandomSource copy = random_;
+    const Landing landing = LandingFor(state_.TrainerSide, state_.Board, copy,
+                                       lookAhead_[static_cast<std::size_t>(SideId::Trainer)]);
+    if (landing.row < 0) return std::nullopt;  // unreachable: the board has room
+    hinted_ = HintedChoice{state_.Board, state_.TrainerSide.parameters, random_.State(),
+                           copy.State(), landing};
+    if (hintColumn_ != landing.column) {
+        hintColumn_ = landing.column;
+        view_->ShowHint(hintColumn_);
+    }
+    return hintColumn_;
+}
+
+std::optional<Game::Landing> Game::TakeHintedLanding(const LearningPlayer& side) {
+    if (!hinted_) return std::nullopt;
+    const HintedChoice choice = *hinted_;
+    hinted_.reset();
+    const bool same = std::memcmp(&choice.board, &state_.Board, sizeof choice.board) == 0 &&
+                      choice.parameters == side.parameters &&
+                      choice.randomBefore == random_.State();
+    if (!same) return std::nullopt;
+    random_.SetState(choice.randomAfter);
+    return choice.landing;
+}
+
+void Game::DrawMoveToken(char token, int row, int column) {
+    ClearHint();
+    markerColumn_ = column;
+    view_->DrawToken(
+        token, row, column,
+        token == kPersonToken ? config_.PlayerTokenPicture : config_.MachineTokenPicture);
+}
+
+// --- The person's results ---
+
+std::string Game::GlobalFilePath() const {
+    // The folder of the start, where the global file was read.
+    return GlobalFileIn(startFolder_.empty() ? CurrentDirectory() : startFolder_);
+}
+
+void Game::CountIfFinished() {
+    if (gameCounted_) return;
+    const char winner = state_.LastWinner;
+    const bool line = winner == kPersonToken || winner == kMachineToken;
+    if (!line && !BoardFull(state_.Board)) return;
+    gameCounted_ = true;
+    if (!keepStatistics_ || !personPlayed_ || autoplayDuringGame_ ||
+        Checked(CheckBox::Autoformation))
+        return;
+    LevelResults& results = statistics_[StatisticsSlot(config_.LevelIndex)];
+    std::int32_t& count = winner == kPersonToken    ? results.wins
+                          : winner == kMachineToken ? results.losses
+                                                    : results.draws;
+    if (count < std::numeric_limits<std::int32_t>::max()) ++count;
+    StoreStatistics();
+}
+
+void Game::StoreStatistics() {
+    try {
+        WritePersonStatistics(GlobalFilePath(), statistics_);
+    } catch (const IniWriteError& error) {
+        // The counts stay in memory; a folder that cannot be written is
+        // told once, not at every game.
+        if (statisticsProblemTold_) return;
+        statisticsProblemTold_ = true;
+        view_->ReportFileProblems({{error.path(), error.reason()}});
+    }
+}
+
+void Game::ResetStatistics() {
+    statistics_ = {};
+    if (!keepStatistics_) return;
+    // Nothing is written where nothing was ever counted.
+    if (HasPersonStatistics(GlobalFilePath())) StoreStatistics();
+}
+
+}  // namespace tholex

@@ -1,0 +1,278 @@
+// Take-back, hint and the person's results, on the table alone.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "GameTestPeer.h"
+#include "TableTestSupport.h"
+#include "config/GlobalConfig.h"
+#include "game/Game.h"
+#include "learning/BoardRules.h"
+#include "platform/IniFile.h"
+
+namespace tholex {
+namespace {
+
+using testing::BoardOf;
+using testing::RecordingView;
+
+// Byte for byte, padding included.
+bool Same(const PositionRecord& a, const PositionRecord& b) {
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
+bool Same(const std::array<PositionRecord, kHistorySize>& a,
+          const std::array<PositionRecord, kHistorySize>& b) {
+    return std::equal(a.begin(), a.end(), b.begin(),
+                      [](const PositionRecord& x, const PositionRecord& y) { return Same(x, y); });
+}
+
+// What a take-back must restore: the board and both sides' histories, with
+// their counts.
+struct Snapshot {
+    PositionRecord board;
+    LearningPlayer machine;
+    LearningPlayer trainer;
+    std::string info;
+
+    static Snapshot Of(const Game& game) {
+        return {game.State().Board, game.State().MachineSide, game.State().TrainerSide,
+                game.Text(TextBox::Info)};
+    }
+};
+
+void ExpectSameHistories(const LearningPlayer& a, const LearningPlayer& b, const char* who) {
+    EXPECT_EQ(a.own_move_count, b.own_move_count) << who;
+    EXPECT_EQ(a.opponent_move_count, b.opponent_move_count) << who;
+    EXPECT_TRUE(Same(a.own_moves, b.own_moves)) << who << ": own moves";
+    EXPECT_TRUE(Same(a.opponent_moves, b.opponent_moves)) << who << ": opponent's moves";
+}
+
+void ExpectRestored(const Game& game, const Snapshot& before) {
+    EXPECT_TRUE(Same(game.State().Board, before.board));
+    ExpectSameHistories(game.State().MachineSide, before.machine, "machine");
+    ExpectSameHistories(game.State().TrainerSide, before.trainer, "trainer");
+    EXPECT_EQ(game.Text(TextBox::Info), before.info);
+}
+
+class PlayerAidsTest : public testing::TempFolderTest {
+  protected:
+    void SetUp() override {
+        TempFolderTest::SetUp();
+        game.KeepPersonStatistics(true);
+        game.Start(7);
+        // The person opens every game, so each take-back has a '#' to take.
+        game.SetWhoStarts(0);
+        game.NewGame();
+        view.Clear();
+    }
+
+    std::string GlobalFile() const { return GlobalFileIn(Folder().string()); }
+    std::string FileText() const {
+        std::ifstream in(GlobalFile());
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+    // A board where the person wins at once in column 3.
+    void PlantPersonWinInColumnThree() {
+        GameTestPeer::State(game).Board = BoardOf({
+            ".......",
+            ".......",
+            ".......",
+            ".......",
+            "....O..",
+            "###.OO.",
+        });
+    }
+
+    RecordingView view;
+    Game game{&view};
+};
+
+TEST_F(PlayerAidsTest, TakeBackRestoresTheBoardBothHistoriesAndTheStatus) {
+    game.PersonMove(3);
+    game.PersonMove(2);
+    const Snapshot beforeSecondPair = Snapshot::Of(game);
+    const int marker = game.MarkerColumn();
+    // A trainer's '#' (su&ggestion), then the person's with its answer.
+    game.TrainerMove();
+    game.PersonMove(4);
+    ASSERT_TRUE(game.CanTakeBack());
+
+    ASSERT_TRUE(game.TakeBack());  // the person's '#' and the machine's 'O'
+    ASSERT_TRUE(game.TakeBack());  // the trainer's '#'
+    ExpectRestored(game, beforeSecondPair);
+    EXPECT_EQ(game.MarkerColumn(), marker);
+    EXPECT_TRUE(game.ColumnsEnabled());
+
+    // The first pair too, back to the empty board of the new game.
+    ASSERT_TRUE(game.TakeBack());
+    ASSERT_TRUE(game.TakeBack());
+    EXPECT_EQ(game.State().MachineSide.own_move_count, 0);
+    EXPECT_EQ(game.State().MachineSide.opponent_move_count, 0);
+    EXPECT_FALSE(game.CanTakeBack());
+    EXPECT_FALSE(game.TakeBack());
+}
+
+TEST_F(PlayerAidsTest, TakeBackLeavesTheRandomSourceWhereItIs) {
+    game.PersonMove(3);
+    const std::uint32_t drawn = game.Random().State();
+    ASSERT_TRUE(game.TakeBack());
+    EXPECT_EQ(game.Random().State(), drawn);
+}
+
+TEST_F(PlayerAidsTest, NoTakeBackAfterALineNorInAutoplay) {
+    PlantPersonWinInColumnThree();
+    game.PersonMove(3);
+    ASSERT_EQ(game.State().LastWinner, kPersonToken);
+    const PositionRecord won = game.State().Board;
+    EXPECT_FALSE(game.TakeBack());
+    EXPECT_TRUE(Same(game.State().Board, won));
+
+    game.NewGame();
+    game.PersonMove(1);
+    game.SetChecked(CheckBox::Autoraz, true);
+    game.SetChecked(CheckBox::Autoformation, true);
+    EXPECT_FALSE(game.TakeBack());
+}
+
+TEST_F(PlayerAidsTest, HintChangesNothingAndTheSuggestionPlaysIt) {
+    game.PersonMove(3);
+    // Improvisation on: the trainer's choice draws from the random source.
+    game.MutableSide(SideId::Trainer).parameters.improvisation = 10;
+    const Snapshot before = Snapshot::Of(game);
+    const std::uint32_t state = game.Random().State();
+
+    const std::optional<int> hint = game.ShowHint();
+    ASSERT_TRUE(hint.has_value());
+    EXPECT_EQ(game.HintColumn(), *hint);
+    EXPECT_EQ(view.Count("hint " + std::to_string(*hint)), 1);
+    ExpectRestored(game, before);
+    EXPECT_EQ(game.Random().State(), state) << "the hint drew from a copy";
+
+    const int row = LandingRow(game.State().Board, *hint);
+    game.TrainerMove();
+    EXPECT_EQ(game.State().Board.cells[CellIndex(row, *hint)], kPersonToken);
+    EXPECT_EQ(game.HintColumn(), -1) << "a token takes the hint away";
+}
+
+TEST_F(PlayerAidsTest, NoHintOnceTheGameIsOver) {
+    PlantPersonWinInColumnThree();
+    game.PersonMove(3);
+    EXPECT_FALSE(game.ShowHint().has_value());
+}
+
+TEST_F(PlayerAidsTest, ResultsAreWrittenOnlyOnceAGameWasCounted) {
+    game.PersonMove(0);
+    game.NewGame();
+    EXPECT_EQ(FileText().find("[statistiques]"), std::string::npos);
+    // A reset with nothing counted writes nothing either.
+    game.ResetStatistics();
+    EXPECT_FALSE(Exists(GlobalFile()));
+
+    PlantPersonWinInColumnThree();
+    game.PersonMove(3);
+    EXPECT_EQ(game.Statistics()[0].wins, 1);
+    const IniFile file(GlobalFile());
+    EXPECT_EQ(file.ReadInteger("statistiques", "debutant_gagnees", -1), 1);
+    EXPECT_EQ(file.ReadInteger("statistiques", "debutant_perdues", -1), 0);
+
+    // A later request repeats the result; it is not counted again.
+    game.MachineMove();
+    EXPECT_EQ(game.Statistics()[0].wins, 1);
+
+    game.ResetStatistics();
+    EXPECT_EQ(game.Statistics()[0], LevelResults{});
+    EXPECT_EQ(IniFile(GlobalFile()).ReadInteger("statistiques", "debutant_gagnees", -1), 0);
+}
+
+TEST_F(PlayerAidsTest, ResultsLastFromOneRunToTheNext) {
+    PlantPersonWinInColumnThree();
+    game.PersonMove(3);
+    Game next;
+    next.KeepPersonStatistics(true);
+    next.Start(1);
+    EXPECT_EQ(next.Statistics()[0].wins, 1);
+}
+
+TEST_F(PlayerAidsTest, GamesThePersonDidNotPlayCountNothing) {
+    // The trainer's lines without a token of the person.
+    GameTestPeer::State(game).Board = BoardOf({
+        ".......",
+        ".......",
+        ".......",
+        ".......",
+        "....O..",
+        "###.OO.",
+    });
+    GameTestPeer::State(game).TrainerSide.parameters.massacre = 1;
+    game.TrainerMove();
+    ASSERT_EQ(game.State().LastWinner, kPersonToken);
+    EXPECT_EQ(game.Statistics()[0], LevelResults{});
+
+    // A game that autoplay touched.
+    game.NewGame();
+    game.SetChecked(CheckBox::Autoraz, true);
+    game.SetChecked(CheckBox::Autoformation, true);
+    game.SetChecked(CheckBox::Autoformation, false);
+    PlantPersonWinInColumnThree();
+    game.PersonMove(3);
+    EXPECT_EQ(game.Statistics()[0], LevelResults{});
+    EXPECT_EQ(FileText().find("[statistiques]"), std::string::npos);
+}
+
+TEST_F(PlayerAidsTest, ATableThatKeepsNoResultsWritesNone) {
+    Game tool;
+    tool.Start(3);
+    GameTestPeer::State(tool).Board = game.State().Board;
+    PlantPersonWinInColumnThree();
+    GameTestPeer::State(tool).Board = game.State().Board;
+    tool.PersonMove(3);
+    EXPECT_EQ(tool.Statistics()[0], LevelResults{});
+    EXPECT_FALSE(Exists(GlobalFile()));
+}
+
+// --- The timers follow the boxes ---
+
+struct BoxesCase {
+    const char* name;
+    bool autoraz;
+    bool autoplay;
+};
+
+class TimersFollowTheBoxes : public PlayerAidsTest,
+                             public ::testing::WithParamInterface<BoxesCase> {};
+
+TEST_P(TimersFollowTheBoxes, AfterEveryTemporisationChange) {
+    const BoxesCase& tc = GetParam();
+    game.SetChecked(CheckBox::Autoraz, tc.autoraz);
+    game.SetChecked(CheckBox::Autoformation, tc.autoplay);
+    for (const std::int32_t t : {400, 120}) {
+        game.SetTemporisation(t);
+        EXPECT_EQ(game.Timer(TimerId::TrainerMove), (TimerState{tc.autoplay, t}));
+        EXPECT_EQ(game.Timer(TimerId::MachineMove), (TimerState{tc.autoplay, 2 * t}));
+        EXPECT_EQ(game.Timer(TimerId::AutoReset), (TimerState{tc.autoplay || tc.autoraz, 3 * t}));
+    }
+    // The settings bar ends autoplay; autoreset runs on.
+    game.TemporisationBarMoved();
+    EXPECT_FALSE(game.Checked(CheckBox::Autoformation));
+    EXPECT_FALSE(game.TimerRunning(TimerId::TrainerMove));
+    EXPECT_FALSE(game.TimerRunning(TimerId::MachineMove));
+    EXPECT_EQ(game.TimerRunning(TimerId::AutoReset), tc.autoraz);
+}
+
+INSTANTIATE_TEST_SUITE_P(Boxes, TimersFollowTheBoxes,
+                         ::testing::Values(BoxesCase{"None", false, false},
+                                           BoxesCase{"Autoreset", true, false},
+                                           BoxesCase{"Autoplay", true, true}),
+                         [](const ::testing::TestParamInfo<BoxesCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+}  // namespace
+}  // namespace tholex

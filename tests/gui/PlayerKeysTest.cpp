@@ -1,0 +1,394 @@
+// The window as a player uses it from the keyboard: Enter, the cursor, the
+// hint, take-back, the help and its results, the timers that the boxes
+// promise, and one box for one broken picture. Real key and mouse events go
+// to the real widgets.
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSlider>
+#include <QtTest>
+
+#include <cstring>
+#include <fstream>
+#include <memory>
+#include <sstream>
+
+#include "GameTestPeer.h"
+#include "GuiFixture.h"
+#include "LayoutChecks.h"
+#include "app/MainWindow.h"
+#include "app/Windows.h"
+#include "game/Board.h"
+#include "game/Game.h"
+#include "learning/BoardRules.h"
+#include "platform/LinkOpener.h"
+
+using namespace tholex;
+using namespace tholex::testing;
+
+namespace {
+
+struct Table {
+    PlayFolder folder;
+    FakePrompts prompts;
+    DesktopLinkOpener links;
+    Game game;
+    int endRequests = 0;
+    std::unique_ptr<MainWindow> window;
+    OtherWindows others;
+
+    void Start() {
+        window = std::make_unique<MainWindow>(game, prompts, [this] { ++endRequests; });
+        others = CreateOtherWindows(game, prompts, links, *window);
+        window->show();
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        QCoreApplication::processEvents();
+    }
+    QPushButton* Button(const char* name) {
+        return window->findChild<QPushButton*>(QString::fromLatin1(name));
+    }
+    QLabel* Marker(int column) {
+        return window->findChild<QLabel*>(QStringLiteral("Image%1").arg(column + 1));
+    }
+    int Count(char token) const {
+        int n = 0;
+        for (int i = 0; i < kCells; ++i) n += game.State().Board.cells[i] == token;
+        return n;
+    }
+    // A key as the person presses it: to whatever has the focus.
+    void Press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QWidget* target =
+            QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : window.get();
+        QTest::keyClick(target, static_cast<Qt::Key>(key), modifiers);
+        QCoreApplication::processEvents();
+    }
+    std::string GlobalFile() {
+        std::ifstream in(folder.File("tholex.ini"));
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+    // The person wins with a token in column 3 of the bottom row.
+    void PlantPersonWinInColumnThree() {
+        PositionRecord& board = GameTestPeer::State(game).Board;
+        for (int c : {0, 1, 2}) board.cells[CellIndex(5, c)] = kPersonToken;
+        for (int c : {4, 5}) board.cells[CellIndex(5, c)] = kMachineToken;
+        board.cells[CellIndex(4, 4)] = kMachineToken;
+    }
+};
+
+bool SameRecord(const PositionRecord& a, const PositionRecord& b) {
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+}  // namespace
+
+class PlayerKeysTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void enterAfterAComputerMoveStartsANewGameAndTheWindowStaysOpen();
+    void enterOnAFreshStartStartsANewGame();
+    void arrowsMoveTheCursorAndSpaceDropsThere();
+    void tabWalksTheButtonsAndSpacePressesTheOneReached();
+    void digitsStillDropAtOnce();
+    void functionKeysOpenHelpSkinsAndAbout();
+    void takeBackRestoresTheBoardAndBothHistories();
+    void hintChangesNothingAndTheSuggestionPlaysIt();
+    void boardMenuListsTheCommandsWithTheirKeys();
+    void resultsAreKeptShownAndReset();
+    void autoresetWorksAfterARestartAndAfterTheTemporisationChanges();
+    void oneBoxForOneBrokenPicture();
+    void layoutStillHolds();
+};
+
+void PlayerKeysTest::enterAfterAComputerMoveStartsANewGameAndTheWindowStaysOpen() {
+    Table table;
+    table.folder.SetPresetValue("debutant", "cas_gagnant", "0");  // the person opens
+    table.Start();
+    QTest::mouseClick(table.Button("Bt2"), Qt::LeftButton);
+    QCOMPARE(table.Count(kMachineToken), 1);
+    // The machine's move disabled the column buttons for a moment: the focus
+    // is back on the board, not on "&Quit".
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(table.window.get()));
+    table.Press(Qt::Key_Return);
+    QCOMPARE(table.endRequests, 0);
+    QVERIFY(table.window->isVisible());
+    QCOMPARE(table.Count(kPersonToken) + table.Count(kMachineToken), 0);
+
+    // Enter with the focus on "&Quit" itself still starts a new game.
+    QTest::mouseClick(table.Button("Bt4"), Qt::LeftButton);
+    table.Button("Button1")->setFocus();
+    table.Press(Qt::Key_Enter);
+    QCOMPARE(table.endRequests, 0);
+    QCOMPARE(table.Count(kPersonToken), 0);
+}
+
+void PlayerKeysTest::enterOnAFreshStartStartsANewGame() {
+    Table table;
+    table.folder.SetPresetValue("debutant", "cas_gagnant", "0");
+    table.Start();
+    table.Press(Qt::Key_Return);
+    QCOMPARE(table.Count(kPersonToken), 0);  // no token dropped in column 1
+    QCOMPARE(table.endRequests, 0);
+}
+
+void PlayerKeysTest::arrowsMoveTheCursorAndSpaceDropsThere() {
+    Table table;
+    table.folder.SetPresetValue("debutant", "cas_gagnant", "0");
+    table.Start();
+    QCOMPARE(table.window->CursorColumn(), 3);
+    const QColor unlit = table.Button("Bt1")->palette().color(QPalette::Button);
+    QVERIFY(table.Button("Bt4")->palette().color(QPalette::Button) != unlit);
+    for (int i = 0; i < 5; ++i) table.Press(Qt::Key_Left);
+    QCOMPARE(table.window->CursorColumn(), 0);  // stops at the edge
+    QVERIFY(table.Button("Bt1")->palette().color(QPalette::Button) != unlit);
+    table.Press(Qt::Key_Right);
+    table.Press(Qt::Key_Space);
+    QCOMPARE(table.game.State().Board.cells[CellIndex(5, 1)], kPersonToken);
+    QCOMPARE(table.Count(kMachineToken), 1);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(table.window.get()));
+    // The arrows act on the board whatever has the focus.
+    table.Button("Button3")->setFocus();
+    table.Press(Qt::Key_Right);
+    QCOMPARE(table.window->CursorColumn(), 2);
+}
+
+void PlayerKeysTest::tabWalksTheButtonsAndSpacePressesTheOneReached() {
+    Table table;
+    table.folder.SetPresetValue("debutant", "cas_gagnant", "0");
+    table.Start();
+    QWidget* reached = nullptr;
+    for (int i = 0; i < 40 && reached != table.Button("Button2"); ++i) {
+        table.Press(Qt::Key_Tab);
+        reached = QApplication::focusWidget();
+    }
+    QCOMPARE(reached, static_cast<QWidget*>(table.Button("Button2")));
+    table.Press(Qt::Key_Space);
+    QCOMPARE(table.Count(kMachineToken), 1);  // "&machine plays" pressed
+    QCOMPARE(table.Count(kPersonToken), 0);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(table.window.get()));
+}
+
+void PlayerKeysTest::digitsStillDropAtOnce() {
+    Table table;
+    table.folder.SetPresetValue("debutant", "cas_gagnant", "0");
+    table.Start();
+    table.Press(Qt::Key_7);
+    QCOMPARE(table.game.State().Board.cells[CellIndex(5, 6)], kPersonToken);
+    QCOMPARE(table.window->CursorColumn(), 3);
+}
+
+void PlayerKeysTest::functionKeysOpenHelpSkinsAndAbout() {
+    Table table;
+    table.Start();
+    QWidget* help = table.window->findChild<QWidget*>(QStringLiteral("HelpWindow"));
+    QVERIFY(help != nullptr);
+    table.Press(Qt::Key_F1);
+    QVERIFY(help->isVisible());
+    help->close();
+    table.window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(table.window.get()));
+    table.Press(Qt::Key_F2);
+    QVERIFY(table.others.skins->isVisible());
+    table.others.skins->close();
+    table.window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(table.window.get()));
+    table.Press(Qt::Key_F3);
+    QVERIFY(table.others.about->isVisible());
+    QVERIFY(!table.others.settings->isVisible());
+}
+
+void PlayerKeysTest::takeBackRestoresTheBoardAndBothHistories() {
+    Table table;
+    table.folder.SetPresetValue("debutant", "cas_gagnant", "0");
+    table.Start();
+    QTest::mouseClick(table.Button("Bt4"), Qt::LeftButton);
+    const GameState before = table.game.State();
+    const QString info = table.window->findChild<QPlainTextEdit*>("info")->toPlainText();
+    QTest::mouseClick(table.Button("Bt3"), Qt::LeftButton);
+    QTest::mouseClick(table.Button("Button3"), Qt::LeftButton);  // the trainer's '#'
+    QCOMPARE(table.Count(kPersonToken), 3);
+
+    table.Press(Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(table.Count(kPersonToken), 2);
+    table.Press(Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(table.Count(kPersonToken), 1);
+    const GameState& after = table.game.State();
+    QVERIFY(SameRecord(after.Board, before.Board));
+    QCOMPARE(after.MachineSide.own_move_count, before.MachineSide.own_move_count);
+    QCOMPARE(after.MachineSide.opponent_move_count, before.MachineSide.opponent_move_count);
+    QCOMPARE(after.TrainerSide.own_move_count, before.TrainerSide.own_move_count);
+    QCOMPARE(after.TrainerSide.opponent_move_count, before.TrainerSide.opponent_move_count);
+    for (int i = 0; i < kHistorySize; ++i) {
+        QVERIFY(SameRecord(after.MachineSide.own_moves[i], before.MachineSide.own_moves[i]));
+        QVERIFY(
+            SameRecord(after.MachineSide.opponent_moves[i], before.MachineSide.opponent_moves[i]));
+        QVERIFY(SameRecord(after.TrainerSide.own_moves[i], before.TrainerSide.own_moves[i]));
+    }
+    QCOMPARE(table.window->findChild<QPlainTextEdit*>("info")->toPlainText(), info);
+    // The marker is back over the machine's answer to the first token.
+    const int answer = before.MachineSide.own_moves[0].column;
+    QVERIFY(table.Marker(answer)->isVisibleTo(table.window.get()));
+}
+
+void PlayerKeysTest::hintChangesNothingAndTheSuggestionPlaysIt() {
+    Table table;
+    table.folder.SetPresetValue("debutant", "cas_gagnant", "0");
+    table.Start();
+    table.game.MutableSide(SideId::Trainer).parameters.improvisation = 10;
+    QTest::mouseClick(table.Button("Bt4"), Qt::LeftButton);
+    const PositionRecord board = table.game.State().Board;
+    const std::uint32_t random = table.game.Random().State();
+    const std::int32_t own = table.game.State().TrainerSide.own_move_count;
+
+    table.Press(Qt::Key_H);
+    const int hint = table.game.HintColumn();
+    QVERIFY(hint >= 0);
+    QLabel* marker = table.Marker(hint);
+    QVERIFY(marker->isVisibleTo(table.window.get()));
+    // Another colour than the green marker of the last move.
+    const QImage picture = marker->pixmap().toImage();
+    const QRgb body = picture.pixel(8, 1);
+    QVERIFY2(qRed(body) > qGreen(body), "the hint's marker is not green");
+    QVERIFY(SameRecord(table.game.State().Board, board));
+    QCOMPARE(table.game.Random().State(), random);
+    QCOMPARE(table.game.State().TrainerSide.own_move_count, own);
+
+    const int row = LandingRow(table.game.State().Board, hint);
+    QTest::mouseClick(table.Button("Button3"), Qt::LeftButton);
+    QCOMPARE(table.game.State().Board.cells[CellIndex(row, hint)], kPersonToken);
+}
+
+void PlayerKeysTest::boardMenuListsTheCommandsWithTheirKeys() {
+    Table table;
+    table.Start();
+    QStringList entries;
+    QTimer::singleShot(0, [&entries] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            auto* menu = qobject_cast<QMenu*>(w);
+            if (menu == nullptr || !menu->isVisible()) continue;
+            for (QAction* a : menu->actions()) {
+                if (!a->isSeparator()) entries << a->text();
+            }
+            menu->close();
+        }
+    });
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(200, 200),
+                            table.window->mapToGlobal(QPoint(200, 200)));
+    QApplication::sendEvent(table.window.get(), &event);
+    const QString all = entries.join(QLatin1Char('|'));
+    for (const char* key : {"\tSpace", "\tH", "\tCtrl+Z", "\tEnter", "\tF1", "\tF2", "\tF3"}) {
+        QVERIFY2(all.contains(QString::fromLatin1(key)), key);
+    }
+}
+
+void PlayerKeysTest::resultsAreKeptShownAndReset() {
+    Table table;
+    table.folder.SetPresetValue("debutant", "cas_gagnant", "0");
+    table.Start();
+    QTest::mouseClick(table.Button("Bt1"), Qt::LeftButton);
+    table.Press(Qt::Key_Return);
+    QVERIFY(table.GlobalFile().find("statistiques") == std::string::npos);
+
+    table.PlantPersonWinInColumnThree();
+    QTest::mouseClick(table.Button("Bt4"), Qt::LeftButton);
+    QCOMPARE(table.game.State().LastWinner, kPersonToken);
+    QVERIFY(table.GlobalFile().find("debutant_gagnees=1") != std::string::npos);
+
+    table.Press(Qt::Key_F1);
+    QWidget* help = table.window->findChild<QWidget*>(QStringLiteral("HelpWindow"));
+    auto* results = help->findChild<QLabel*>(QStringLiteral("HelpResults"));
+    QVERIFY(results->text().contains(QStringLiteral("Beginer")));
+    QVERIFY(results->text().contains(QStringLiteral(">1<")));
+    QTest::mouseClick(help->findChild<QPushButton*>(QStringLiteral("HelpResetStatistics")),
+                      Qt::LeftButton);
+    QCOMPARE(table.game.Statistics()[0], LevelResults{});
+    QVERIFY(table.GlobalFile().find("debutant_gagnees=0") != std::string::npos);
+    QVERIFY(!results->text().contains(QStringLiteral(">1<")));
+}
+
+void PlayerKeysTest::autoresetWorksAfterARestartAndAfterTheTemporisationChanges() {
+    Table table;
+    table.folder.SetPresetValue("debutant", "cas_gagnant", "0");
+    table.folder.SetPresetValue("debutant", "autoreset", "1");
+    // Not the bar's design value: creating the settings dialog moves its bar.
+    table.folder.SetPresetValue("debutant", "temps", "40");
+    table.Start();
+    QVERIFY(table.game.Checked(CheckBox::Autoraz));
+    QVERIFY(table.window->findChild<QTimer*>(QStringLiteral("Timer3"))->isActive());
+    table.PlantPersonWinInColumnThree();
+    QTest::mouseClick(table.Button("Bt4"), Qt::LeftButton);
+    QCOMPARE(table.game.State().LastWinner, kPersonToken);
+    QTRY_COMPARE_WITH_TIMEOUT(table.Count(kPersonToken), 0, 3000);
+
+    // A new temporisation through the dialog: the timer runs at once, at it.
+    auto* settings = table.others.settings;
+    table.Button("ButtonReglage")->click();  // unticks autoreset, as it always did
+    settings->activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), settings);
+    table.game.SetChecked(CheckBox::Autoraz, true);
+    auto* edit = settings->findChild<QLineEdit*>(QStringLiteral("v_temp"));
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClicks(edit, QStringLiteral("60"));
+    QTest::keyClick(edit, Qt::Key_Return);
+    // Enter went to the edit: the main window's keys stay in the main
+    // window.
+    QCOMPARE(settings->findChild<QSlider*>(QStringLiteral("temporisation"))->value(), 60);
+    QTest::mouseClick(settings->findChild<QPushButton*>(QStringLiteral("ButtonValidate")),
+                      Qt::LeftButton);
+    QCOMPARE(table.game.Config().Temporisation, 60);
+    auto* timer3 = table.window->findChild<QTimer*>(QStringLiteral("Timer3"));
+    QVERIFY(timer3->isActive());
+    QCOMPARE(timer3->interval(), 180);
+    table.PlantPersonWinInColumnThree();
+    QTest::mouseClick(table.Button("Bt4"), Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(table.Count(kPersonToken), 0, 3000);
+}
+
+void PlayerKeysTest::oneBoxForOneBrokenPicture() {
+    Table table;
+    table.Start();
+    const QString broken = table.folder.QFile("broken.bmp");
+    {
+        QFile file(broken);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("BM not a picture");
+    }
+    table.Press(Qt::Key_F2);
+    auto* skins = table.others.skins;
+    QVERIFY(QTest::qWaitForWindowExposed(skins));
+    table.prompts.pictureAnswers = {broken};
+    QTest::mouseClick(skins->findChild<QPushButton*>(QStringLiteral("ButtonGrid")), Qt::LeftButton);
+    for (int i = 0; i < 5; ++i) {
+        QCoreApplication::processEvents();
+        skins->repaint();
+        table.window->repaint();
+    }
+    // The board draws the grid as well ("OK" starts a new game).
+    QTest::mouseClick(skins->findChild<QPushButton*>(QStringLiteral("Button1")), Qt::LeftButton);
+    for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+    QCOMPARE(table.prompts.messages, QStringList{QString::fromLatin1(kPictureFailureMessage)});
+}
+
+void PlayerKeysTest::layoutStillHolds() {
+    Table table;
+    table.Start();
+    // The given places that the main window's own test names.
+    GivenPlaces described;
+    described.sharing = {{QStringLiteral("autoraz"), QStringLiteral("autoformation")}};
+    described.narrowerThanCaption = {QStringLiteral("autoraz")};
+    // With the cursor's bold caption, the last move's marker and the hint's.
+    QTest::mouseClick(table.Button("Bt4"), Qt::LeftButton);
+    table.Press(Qt::Key_H);
+    const QStringList faults = LayoutFaults(*table.window, described);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+}
+
+QTEST_MAIN(PlayerKeysTest)
+#include "PlayerKeysTest.moc"
