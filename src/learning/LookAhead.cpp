@@ -53,6 +53,22 @@ struct Proofs {
         }
         return false;
     }
+
+    // A column whose value the search puts within `margin` heuristic points
+    // of the best column's; between proved values the proofs alone decide
+    // (ProvenWorse). A column the search cut off with a bound lies below the
+    // margin, since the search gives every column within it its exact value.
+    bool NearBest(int column, std::int32_t margin) const {
+        const search::ColumnVerdict& v = Of(column);
+        const search::Value& best = analysis.best;
+        const auto decided = [](const search::Value& value) {
+            return value.outcome == search::Outcome::Win || value.outcome == search::Outcome::Loss;
+        };
+        if (decided(v.value) || decided(best)) return true;
+        if (v.bound != search::Bound::Exact) return false;
+        // A proved draw is worth 0, the heuristic value of an even position.
+        return v.value.heuristic >= best.heuristic - margin;
+    }
 };
 
 // The experience's ratio for a column of this position; a column it holds no
@@ -138,7 +154,7 @@ std::int32_t LookAhead::ChooseColumn(const LearningPlayer& side, const PositionR
     }
 
     const search::Request request{std::min(depth, position.EmptyCells()), kLookAheadNodeBudget,
-                                  search::Detail::ForcedResults};
+                                  search::Detail::ForcedResults, kLookAheadMargin};
     const search::Analysis analysis = Engine().Analyse(position, request);
     lastNodes_ = analysis.nodes;
     lastDepth_ = analysis.depth;
@@ -164,7 +180,9 @@ std::int32_t LookAhead::ChooseColumn(const LearningPlayer& side, const PositionR
         assert(count > 0);  // a best column is never proven worse
         return open[static_cast<std::size_t>(random.DrawMod(count))];
     }
-    if (proofs.Playable(proposal) && !proofs.ProvenWorse(proposal)) return proposal;
+    if (proofs.Playable(proposal) && !proofs.ProvenWorse(proposal) &&
+        proofs.NearBest(proposal, request.margin))
+        return proposal;
     return BestColumn(analysis, candidates, board, random);
 }
 

@@ -27,6 +27,18 @@ inline constexpr std::uint64_t kLookAheadNodeBudget = 500'000;
 // Entries of a side's transposition table (16 bytes each).
 inline constexpr std::size_t kLookAheadTableEntries = std::size_t{1} << 19;
 
+// Heuristic points (LeafValue) by which the experience's proposal may fall
+// short of the search's best column and still be played: two open lines of
+// two. So the experience chooses among columns the search finds about equal,
+// and a column it finds clearly worse is not played on the strength of games
+// against a weaker trainer. Measured after a long training at the preset
+// without look-ahead: with no margin the deeper levels followed such moves
+// wherever the search could not prove them lost, and Hard and Expert scored
+// the same against negamax:4; with 4 points both recover their strength
+// without experience, and the experience still orders the near-equal columns
+// (and the empty board's, which the search finds within 4 points).
+inline constexpr std::int32_t kLookAheadMargin = 4;
+
 // The plies a side looks ahead: its profondeur within 0..kMaxLookAhead.
 int LookAheadDepth(const LearningPlayer& side);
 

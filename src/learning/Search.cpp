@@ -249,7 +249,7 @@ Analysis Engine::Analyse(const Position& position, const Request& request) {
         budget_ = depth == 1 ? kNoBudget : request.nodeBudget;
         stopped_ = false;
         Iteration it;
-        if (!SearchRoot(position, depth, request.detail, it)) {
+        if (!SearchRoot(position, depth, request, it)) {
             result.budgetSpent = true;
             break;
         }
@@ -286,7 +286,8 @@ Analysis Engine::Analyse(const Position& position, const Request& request) {
     return result;
 }
 
-bool Engine::SearchRoot(const Position& root, int depth, Detail detail, Iteration& out) {
+bool Engine::SearchRoot(const Position& root, int depth, const Request& request, Iteration& out) {
+    assert(request.margin >= 0 && request.margin < kDecided);
     ++nodes_;
     const BitBoard playable = root.PlayableCells();
     const BitBoard winning = root.OwnWinningCells() & playable;
@@ -309,10 +310,13 @@ bool Engine::SearchRoot(const Position& root, int depth, Detail detail, Iteratio
             score = kWin - 1;
             exact = true;
         } else {
-            // The window's lower end sits one below the best so far: a column
-            // as good as the best gets its exact score and joins the tie,
-            // while a worse one is cut off early with a bound.
-            const std::int32_t alpha = out.best == -kInfinity ? -kInfinity : out.best - 1;
+            // The window's lower end sits one below the best so far, less the
+            // margin: a column as good as the best gets its exact score and
+            // joins the tie, one within the margin its exact score, while a
+            // worse one is cut off early with a bound. The best only rises, so
+            // a column cut off earlier stays below the final edge.
+            const std::int32_t alpha =
+                out.best == -kInfinity ? -kInfinity : out.best - 1 - request.margin;
             score = -Negamax(root.After(c), depth - 1, -kInfinity, -alpha, 1);
             if (stopped_) return false;
             exact = score > alpha;
@@ -325,7 +329,7 @@ bool Engine::SearchRoot(const Position& root, int depth, Detail detail, Iteratio
         }
     }
 
-    if (detail == Detail::ForcedResults) {
+    if (request.detail == Detail::ForcedResults) {
         for (const int c : kCentreFirst) {
             const auto i = static_cast<std::size_t>(c);
             if (!out.playable[i] || out.exact[i]) continue;

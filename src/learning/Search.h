@@ -158,6 +158,10 @@ struct Request {
     int depth = 1;                         // plies, 1..kMaxDepth
     std::uint64_t nodeBudget = kNoBudget;  // positions; depth 1 is always completed
     Detail detail = Detail::BestOnly;
+    // Heuristic points: every column worth at least the best value less this
+    // much gets its exact value too, so a caller can tell a near-equal column
+    // from a clearly worse one. 0: only the columns that reach the best.
+    std::int32_t margin = 0;
 };
 
 struct ColumnVerdict {
@@ -227,7 +231,7 @@ class Engine {
 
   private:
     struct Iteration;
-    bool SearchRoot(const Position& root, int depth, Detail detail, Iteration& out);
+    bool SearchRoot(const Position& root, int depth, const Request& request, Iteration& out);
     std::int32_t Negamax(const Position& position, int depth, std::int32_t alpha, std::int32_t beta,
                          int ply);
 

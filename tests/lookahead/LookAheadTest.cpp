@@ -168,8 +168,9 @@ TEST(NoBlunderTest, HoldsInPositionsOfRandomGames) {
     EXPECT_GT(checked, 0);
 }
 
-// The proposal stands where the search proves nothing, even against the
-// search's own preference (the centre), so the experience decides there.
+// On the empty board the search finds every column within the margin of the
+// centre, so every proposal stands, even against the search's own preference
+// (the centre): the experience decides there.
 TEST(LookAheadTest, TheExperiencesProposalStandsWhereNothingIsProved) {
     const PositionRecord board = EmptyPosition();
     for (int proposed = 0; proposed < kColumns; ++proposed) {
@@ -223,6 +224,37 @@ TEST(LookAheadTest, AProposalProvedToLoseIsRefused) {
     side.parameters.antiperdant = 0;
     EXPECT_EQ(ChooseMove(side, board, random), 3);
 }
+
+struct MarginCase {
+    int proposed;
+    int played;
+};
+
+class MarginTest : public ::testing::TestWithParam<MarginCase> {};
+
+// Nothing is proved within 4 plies here, but the search values the columns
+// apart (from the side to move, 4 plies deep): column 2 is worth -4, columns
+// 0, 1 and 4 are worth -6, column 3 -14 and column 6 -16. A proposal within
+// the margin stands, so the experience still decides among those; one
+// clearly worse is refused for the search's best column. Without look-ahead
+// the experience plays every one of them.
+TEST_P(MarginTest, ANearEqualProposalStandsAndAClearlyWorseOneIsRefused) {
+    const MarginCase& c = GetParam();
+    const PositionRecord board = Bottom({".....#.", "OO#.#O."});
+    LearningPlayer side = Side(4, 1, 1, -1, board, c.proposed);
+    RandomSource random;
+    random.Seed(11);
+    LookAhead lookAhead;
+    EXPECT_EQ(lookAhead.ChooseColumn(side, board, random), c.played);
+
+    side.parameters.profondeur = 0;
+    side.parameters.antiperdant = 0;
+    EXPECT_EQ(ChooseMove(side, board, random), c.proposed);
+}
+
+INSTANTIATE_TEST_SUITE_P(Proposals, MarginTest,
+                         ::testing::Values(MarginCase{2, 2}, MarginCase{0, 0}, MarginCase{1, 1},
+                                           MarginCase{4, 4}, MarginCase{3, 2}, MarginCase{6, 2}));
 
 // A block that the search proves to lose sooner than another column is
 // refused; otherwise it is played.

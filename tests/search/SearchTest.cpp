@@ -135,6 +135,46 @@ INSTANTIATE_TEST_SUITE_P(RandomPositions, AgreementTest,
                                            AgreementCase{"ending", 30, 41, 8, 40}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// With a margin, every column the plain minimax puts within it of the best
+// (neither of them decided) comes back exact, so a caller can tell a
+// near-equal column from a clearly worse one; the rest agrees as without it.
+TEST(MarginTest, EveryColumnWithinTheMarginIsExact) {
+    std::mt19937 random(47);
+    Engine engine(1 << 14);
+    int near = 0;
+    for (int i = 0; i < 30; ++i) {
+        const std::string moves = RandomGame(random, static_cast<int>(random() % 20));
+        const Position root = AfterMoves(moves);
+        for (int depth = 1; depth <= 5; ++depth) {
+            for (const Detail detail : {Detail::BestOnly, Detail::ForcedResults}) {
+                for (const std::int32_t margin : {1, 4, 12}) {
+                    const Analysis a = engine.Analyse(root, {depth, kNoBudget, detail, margin});
+                    const std::string where = "\"" + moves + "\" depth " + std::to_string(depth) +
+                                              " margin " + std::to_string(margin);
+                    ExpectAgreesWithPlainMinimax(root, depth, a, detail, where);
+                    std::array<Value, kColumns> plain{};
+                    std::int64_t best = std::numeric_limits<std::int64_t>::min();
+                    for (int c = 0; c < kColumns; ++c) {
+                        if (!root.CanPlay(c)) continue;
+                        plain[static_cast<std::size_t>(c)] = PlainColumnValue(root, c, a.depth);
+                        best = std::max(best, Rank(plain[static_cast<std::size_t>(c)]));
+                    }
+                    if (best >= 1'000'000 || best <= -1'000'000) continue;  // decided
+                    for (int c = 0; c < kColumns; ++c) {
+                        const Value& v = plain[static_cast<std::size_t>(c)];
+                        if (!root.CanPlay(c) || Rank(v) <= -1'000'000 || Rank(v) < best - margin)
+                            continue;
+                        near += Rank(v) < best ? 1 : 0;
+                        EXPECT_EQ(a.columns[static_cast<std::size_t>(c)].bound, Bound::Exact)
+                            << where << " column " << c;
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_GT(near, 0) << "no column below the best fell within a margin";
+}
+
 // Positions whose outcome is forced, found by hand and checked by the plain
 // minimax: the engine sees it at the least depth that reaches it.
 struct ForcedCase {
