@@ -15,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include "SearchFixtures.h"
 #include "learning/LookAhead.h"
 #include "learning/PositionRecord.h"
 #include "learning/Search.h"
@@ -127,18 +128,6 @@ void MidgameDepths() {
     }
 }
 
-// The board of a position reached by the moves, for a side to choose on.
-PositionRecord BoardAfter(std::string_view moves) {
-    PositionRecord board = EmptyPosition();
-    char token = kMachineToken;
-    for (const char move : moves) {
-        const int column = move - '0';
-        board.cells[static_cast<std::size_t>(CellIndex(LandingRow(board, column), column))] = token;
-        token = token == kMachineToken ? kPersonToken : kMachineToken;
-    }
-    return board;
-}
-
 // A move of a side that looks ahead D plies, as the table asks for it: from
 // the opening and the midgame positions, with the side's own engine kept from
 // move to move as in a game (one engine per depth, the positions in turn).
@@ -165,7 +154,7 @@ void SideMoves() {
         int moves = 0;
         int cutOff = 0;
         for (const std::string_view line : positions) {
-            const PositionRecord board = BoardAfter(line);
+            const PositionRecord board = testing::BoardAfterMoves(line);
             const char toMove = line.size() % 2 == 0 ? kMachineToken : kPersonToken;
             side.own_token = toMove;
             side.enemy_token = toMove == kMachineToken ? kPersonToken : kMachineToken;

@@ -24,21 +24,10 @@ namespace {
 namespace fs = std::filesystem;
 
 // Records what the table tells of its files, one list per report.
-class ProblemView final : public TableView {
+class ProblemView final : public NullTableView {
   public:
     std::vector<std::vector<FileProblem>> reports;
 
-    void ShowText(TextBox, const std::string&) override {}
-    void ColumnsEnabledChanged(bool) override {}
-    void CheckBoxChanged(CheckBox, bool) override {}
-    void LevelIndexChanged(int) override {}
-    void TimerChanged(TimerId, const TimerState&) override {}
-    void EraseBoardArea() override {}
-    void DrawGrid(const std::string&) override {}
-    void DrawToken(char, int, int, const std::string&) override {}
-    void DrawTokens(const PositionRecord&, const std::string&, const std::string&) override {}
-    void FlashLine(int, int, int, int, const std::string&) override {}
-    void ShowDialog(Dialog) override {}
     void ReportFileProblems(const std::vector<FileProblem>& problems) override {
         reports.push_back(problems);
     }

@@ -52,21 +52,11 @@ INSTANTIATE_TEST_SUITE_P(EveryMessage, MessageTextTest, ::testing::ValuesIn(kDes
 // Records what the table tells of its text boxes. TranslatingView takes the
 // messages as identifiers; PlainView leaves them to the default, which
 // hands their text to ShowText.
-class PlainView : public TableView {
+class PlainView : public NullTableView {
   public:
     std::vector<std::pair<TextBox, std::string>> texts;
 
     void ShowText(TextBox box, const std::string& text) override { texts.emplace_back(box, text); }
-    void ColumnsEnabledChanged(bool) override {}
-    void CheckBoxChanged(CheckBox, bool) override {}
-    void LevelIndexChanged(int) override {}
-    void TimerChanged(TimerId, const TimerState&) override {}
-    void EraseBoardArea() override {}
-    void DrawGrid(const std::string&) override {}
-    void DrawToken(char, int, int, const std::string&) override {}
-    void DrawTokens(const PositionRecord&, const std::string&, const std::string&) override {}
-    void FlashLine(int, int, int, int, const std::string&) override {}
-    void ShowDialog(Dialog) override {}
 };
 
 class TranslatingView final : public PlainView {

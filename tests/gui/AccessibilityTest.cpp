@@ -15,6 +15,7 @@
 #include <memory>
 #include <sstream>
 
+#include "GameWindows.h"
 #include "GuiFixture.h"
 #include "app/MainWindow.h"
 #include "app/Windows.h"
@@ -27,18 +28,8 @@ using namespace tholex::testing;
 namespace {
 
 // The play folder, the game and its four windows.
-struct Table {
-    PlayFolder folder;
-    FakePrompts prompts;
-    DesktopLinkOpener links;
-    Game game;
-    std::unique_ptr<MainWindow> window;
-    OtherWindows others;
-
-    Table() {
-        window = std::make_unique<MainWindow>(game, prompts, [] {});
-        others = CreateOtherWindows(game, prompts, links, *window);
-    }
+struct Table : GameWindows {
+    Table() { Create(); }
     QWidget* Window(const QString& which) const {
         if (which == QLatin1String("Form2")) return others.settings;
         if (which == QLatin1String("Form3")) return others.skins;

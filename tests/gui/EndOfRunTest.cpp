@@ -17,6 +17,7 @@
 #include <memory>
 #include <sstream>
 
+#include "GameWindows.h"
 #include "GuiFixture.h"
 #include "app/MainWindow.h"
 #include "app/Program.h"
@@ -31,20 +32,7 @@ using namespace tholex::testing;
 
 namespace {
 
-struct Table {
-    PlayFolder folder;
-    FakePrompts prompts;
-    DesktopLinkOpener links;
-    Game game;
-    int endRequests = 0;
-    std::unique_ptr<MainWindow> window;
-
-    void Start() {
-        window = std::make_unique<MainWindow>(game, prompts, [this] { ++endRequests; });
-        CreateOtherWindows(game, prompts, links, *window);
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-    }
+struct Table : GameWindows {
     void Click(const char* name) {
         auto* control = window->findChild<QAbstractButton*>(QString::fromLatin1(name));
         QVERIFY(control != nullptr);

@@ -18,6 +18,7 @@
 #include <memory>
 
 #include "GameTestPeer.h"
+#include "GameWindows.h"
 #include "GuiFixture.h"
 #include "LayoutChecks.h"
 #include "app/MainWindow.h"
@@ -36,27 +37,7 @@ const QRect kGridStrip(8, 31, 504, 40);
 const QRect kAboveButtons(0, 0, 634, 432);
 
 // The play folder, the game and its window, with a fake for every prompt.
-struct Table {
-    PlayFolder folder;
-    FakePrompts prompts;
-    DesktopLinkOpener links;
-    Game game;
-    int endRequests = 0;
-    std::unique_ptr<MainWindow> window;
-
-    void Create() {
-        window = std::make_unique<MainWindow>(game, prompts, [this] { ++endRequests; });
-        CreateOtherWindows(game, prompts, links, *window);
-    }
-    void Show() {
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-        QCoreApplication::processEvents();
-    }
-    void Start() {
-        Create();
-        Show();
-    }
+struct Table : GameWindows {
     template <typename T>
     T* Child(const char* name) {
         T* child = window->findChild<T*>(QString::fromLatin1(name));

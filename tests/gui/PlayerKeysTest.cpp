@@ -17,6 +17,7 @@
 #include <sstream>
 
 #include "GameTestPeer.h"
+#include "GameWindows.h"
 #include "GuiFixture.h"
 #include "LayoutChecks.h"
 #include "app/MainWindow.h"
@@ -31,18 +32,10 @@ using namespace tholex::testing;
 
 namespace {
 
-struct Table {
-    PlayFolder folder;
-    FakePrompts prompts;
-    DesktopLinkOpener links;
-    Game game;
-    int endRequests = 0;
-    std::unique_ptr<MainWindow> window;
-    OtherWindows others;
-
+struct Table : GameWindows {
+    // Active, not only shown: the keys go to the window that has the focus.
     void Start() {
-        window = std::make_unique<MainWindow>(game, prompts, [this] { ++endRequests; });
-        others = CreateOtherWindows(game, prompts, links, *window);
+        Create();
         window->show();
         window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window.get()));

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "Boards.h"
+#include "ParameterFields.h"
 #include "learning/ExperienceFile.h"
 #include "learning/Learning.h"
 #include "learning/LearningPlayer.h"
@@ -17,29 +18,10 @@ using testing::Bottom;
 using testing::Machine;
 
 // The nine values in the order SetParameters and GetParameters take them.
-using Nine = std::array<std::int32_t, 9>;
+using testing::Nine;
 
-// The side's fields read by their names, in that order: the oracle for which
-// value went where.
-Nine FieldsOf(const LearningPlayer& side) {
-    return {side.parameters.maxratio,         side.parameters.mincoup,
-            side.parameters.improvisation,    side.parameters.filtrechoix,
-            side.parameters.massacre,         side.parameters.apprentissage,
-            side.parameters.anti_enemi_lines, side.parameters.antiperdant,
-            side.parameters.auxiliaire};
-}
-
-void SetFields(LearningPlayer& side, const Nine& v) {
-    side.parameters.maxratio = v[0];
-    side.parameters.mincoup = v[1];
-    side.parameters.improvisation = v[2];
-    side.parameters.filtrechoix = v[3];
-    side.parameters.massacre = v[4];
-    side.parameters.apprentissage = v[5];
-    side.parameters.anti_enemi_lines = v[6];
-    side.parameters.antiperdant = v[7];
-    side.parameters.auxiliaire = v[8];
-}
+using testing::FieldsOf;
+using testing::SetFields;
 
 Nine AsNine(const PlayerParameters& p) {
     return {p.maxratio,      p.mincoup,          p.improvisation, p.filtrechoix, p.massacre,

@@ -24,6 +24,7 @@
 #include "../gui/LayoutChecks.h"
 #include "FakePrompts.h"
 #include "GameTestPeer.h"
+#include "ParameterFields.h"
 #include "dialogs/SettingsDialog.h"
 #include "game/Game.h"
 #include "learning/ExperienceFile.h"
@@ -323,30 +324,13 @@ void SettingsDialogTest::sideBarsWriteTheirEdits() {
 
 // The nine values of a side in the order SetParameters takes them, and the
 // side's nine controls in the same order.
-using Nine = std::array<std::int32_t, 9>;
+using Nine = tholex::testing::Nine;
 Q_DECLARE_METATYPE(Nine)
 
 namespace {
 
-Nine FieldsOf(const LearningPlayer& side) {
-    return {side.parameters.maxratio,         side.parameters.mincoup,
-            side.parameters.improvisation,    side.parameters.filtrechoix,
-            side.parameters.massacre,         side.parameters.apprentissage,
-            side.parameters.anti_enemi_lines, side.parameters.antiperdant,
-            side.parameters.auxiliaire};
-}
-
-void SetFields(LearningPlayer& side, const Nine& v) {
-    side.parameters.maxratio = v[0];
-    side.parameters.mincoup = v[1];
-    side.parameters.improvisation = v[2];
-    side.parameters.filtrechoix = v[3];
-    side.parameters.massacre = v[4];
-    side.parameters.apprentissage = v[5];
-    side.parameters.anti_enemi_lines = v[6];
-    side.parameters.antiperdant = v[7];
-    side.parameters.auxiliaire = v[8];
-}
+using tholex::testing::FieldsOf;
+using tholex::testing::SetFields;
 
 struct SideNames {
     QString echec, tent, bridexp, force;                    // maxratio .. filtrechoix

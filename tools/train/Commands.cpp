@@ -121,22 +121,11 @@ void PrintTrainingSummary(std::ostream& out, const Options& options, std::uint32
 
 // The table's view in a run without a window: the files the table could not
 // load or save, and its warnings, said on stderr as they are told.
-class ConsoleView final : public TableView {
+class ConsoleView final : public NullTableView {
   public:
     // progress: where the experience files' progress is drawn; none: nowhere.
     ConsoleView(std::ostream& err, TableView* progress) : err_(err), progress_(progress) {}
 
-    void ShowText(TextBox, const std::string&) override {}
-    void ColumnsEnabledChanged(bool) override {}
-    void CheckBoxChanged(CheckBox, bool) override {}
-    void LevelIndexChanged(int) override {}
-    void TimerChanged(TimerId, const TimerState&) override {}
-    void EraseBoardArea() override {}
-    void DrawGrid(const std::string&) override {}
-    void DrawToken(char, int, int, const std::string&) override {}
-    void DrawTokens(const PositionRecord&, const std::string&, const std::string&) override {}
-    void FlashLine(int, int, int, int, const std::string&) override {}
-    void ShowDialog(Dialog) override {}
     ProgressObserver* ExperienceProgress(ExperienceWork work) override {
         return progress_ != nullptr ? progress_->ExperienceProgress(work) : nullptr;
     }
