@@ -66,7 +66,13 @@ FolderLockAttempt TryLockFolder(const std::string& folder) {
     // name is refused rather than opened.
     constexpr int kFlags = O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY;
     int fd = ::open(path.c_str(), O_RDWR | O_CREAT | kFlags, 0644);
-    if (fd < 0 && (errno == EACCES || errno == EROFS)) fd = ::open(path.c_str(), O_RDONLY | kFlags);
+    if (fd < 0 && (errno == EACCES || errno == EROFS)) {
+        // A lock file may still be read where it cannot be written; where it
+        // does not exist either, the folder is read-only, not missing.
+        const int refused = errno;
+        fd = ::open(path.c_str(), O_RDONLY | kFlags);
+        if (fd < 0 && errno == ENOENT) return fail(FileFault::ReadOnly, refused);
+    }
     if (fd < 0) {
         if (errno == ELOOP) return fail(FileFault::NotRegularFile, errno);
         if (errno == ENOENT) return fail(FileFault::MissingFolder, errno);

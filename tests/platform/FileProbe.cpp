@@ -2,12 +2,14 @@
 // that a test can run it as an unprivileged user.
 //   file_probe write PATH TEXT   prints "ok" or the reason of the refusal
 //   file_probe check PATH        prints "loadable", "missing" or the reason
+//   file_probe lock FOLDER       prints "locked", "busy" or the reason
 #include <cstdio>
 #include <cstring>
 #include <string>
 
 #include "platform/AtomicFile.h"
 #include "platform/FileChecks.h"
+#include "platform/FolderLock.h"
 
 int main(int argc, char** argv) {
     using namespace tholex;
@@ -34,6 +36,20 @@ int main(int argc, char** argv) {
                 return 1;
         }
     }
-    std::fputs("usage: file_probe write PATH TEXT | check PATH\n", stderr);
+    if (argc == 3 && std::strcmp(argv[1], "lock") == 0) {
+        const FolderLockAttempt attempt = TryLockFolder(argv[2]);
+        switch (attempt.outcome) {
+            case FolderLockAttempt::Outcome::Acquired:
+                std::puts("locked");
+                return 0;
+            case FolderLockAttempt::Outcome::Busy:
+                std::puts("busy");
+                return 1;
+            case FolderLockAttempt::Outcome::Failed:
+                std::puts(attempt.failure.Reason().c_str());
+                return 1;
+        }
+    }
+    std::fputs("usage: file_probe write PATH TEXT | check PATH | lock FOLDER\n", stderr);
     return 2;
 }

@@ -190,5 +190,13 @@ INSTANTIATE_TEST_SUITE_P(
         LoadCase{"MissingFile", Folder::Own, false, Owner::Nobody, 0600, "missing"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A folder nobody may not write holds no lock file of its own: the reason
+// says so, rather than calling the folder missing.
+TEST_F(UnprivilegedTest, AFolderThatCannotTakeTheLockFileIsReadOnly) {
+    EXPECT_EQ(testing::RunAsNobody(probe_, {"lock", FolderPath(Folder::RootOnly)}).output,
+              "read-only");
+    EXPECT_EQ(testing::RunAsNobody(probe_, {"lock", FolderPath(Folder::Own)}).output, "locked");
+}
+
 }  // namespace
 }  // namespace tholex
