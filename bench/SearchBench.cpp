@@ -17,8 +17,8 @@
 
 #include "SearchFixtures.h"
 #include "learning/LookAhead.h"
-#include "learning/PositionRecord.h"
-#include "learning/Search.h"
+#include "search/PositionRecord.h"
+#include "search/Search.h"
 
 namespace tholex::search {
 namespace {

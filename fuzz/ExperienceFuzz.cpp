@@ -11,9 +11,9 @@
 #include "learning/Learning.h"
 #include "learning/LearningPlayer.h"
 #include "learning/MoveChoice.h"
-#include "learning/PositionRecord.h"
 #include "learning/Presets.h"
 #include "learning/RandomSource.h"
+#include "search/PositionRecord.h"
 
 using namespace tholex;
 

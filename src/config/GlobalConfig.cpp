@@ -7,9 +7,9 @@
 #include <string_view>
 #include <utility>
 
-#include "learning/PositionRecord.h"
 #include "learning/Presets.h"
 #include "platform/IniFile.h"
+#include "search/PositionRecord.h"
 
 namespace tholex {
 

@@ -8,8 +8,8 @@
 
 #include <string>
 
-#include "learning/PositionRecord.h"
 #include "platform/PictureReports.h"
+#include "search/PositionRecord.h"
 
 namespace tholex {
 

@@ -1,6 +1,6 @@
 #include "game/Board.h"
 
-#include "learning/BoardRules.h"
+#include "search/BoardRules.h"
 
 namespace tholex {
 

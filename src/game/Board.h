@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "learning/PositionRecord.h"
+#include "search/PositionRecord.h"
 
 namespace tholex {
 

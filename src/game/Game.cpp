@@ -5,9 +5,9 @@
 
 #include "config/Levels.h"
 #include "game/Board.h"
-#include "learning/BoardRules.h"
 #include "learning/Learning.h"
 #include "learning/Tactics.h"
+#include "search/BoardRules.h"
 
 namespace tholex {
 

@@ -14,8 +14,8 @@
 #include "learning/ExperienceFile.h"
 #include "learning/LearningPlayer.h"
 #include "learning/LookAhead.h"
-#include "learning/PositionRecord.h"
 #include "learning/RandomSource.h"
+#include "search/PositionRecord.h"
 
 namespace tholex {
 

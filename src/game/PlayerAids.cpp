@@ -10,8 +10,8 @@
 #include "config/PersonStatistics.h"
 #include "game/Board.h"
 #include "game/Game.h"
-#include "learning/BoardRules.h"
 #include "platform/IniFile.h"
+#include "search/BoardRules.h"
 
 namespace tholex {
 

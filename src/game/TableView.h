@@ -6,7 +6,7 @@
 
 #include "game/Messages.h"
 #include "learning/ExperienceBase.h"
-#include "learning/PositionRecord.h"
+#include "search/PositionRecord.h"
 
 namespace tholex {
 

@@ -7,11 +7,11 @@
 #include "game/Board.h"
 #include "game/Game.h"
 #include "game/TimerIntervals.h"
-#include "learning/BoardRules.h"
 #include "learning/ExperienceFile.h"
 #include "learning/LookAhead.h"
 #include "learning/MoveChoice.h"
 #include "learning/Tactics.h"
+#include "search/BoardRules.h"
 
 namespace tholex {
 

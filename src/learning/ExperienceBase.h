@@ -14,7 +14,7 @@
 #include <utility>
 #include <vector>
 
-#include "learning/PositionRecord.h"
+#include "search/PositionRecord.h"
 
 namespace tholex {
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "learning/LearningPlayer.h"
-#include "learning/PositionRecord.h"
+#include "search/PositionRecord.h"
 
 namespace tholex {
 

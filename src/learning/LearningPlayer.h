@@ -5,7 +5,7 @@
 #include <string>
 
 #include "learning/ExperienceBase.h"
-#include "learning/PositionRecord.h"
+#include "search/PositionRecord.h"
 
 namespace tholex {
 

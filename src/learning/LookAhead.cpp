@@ -4,9 +4,9 @@
 #include <array>
 #include <cassert>
 
-#include "learning/BoardRules.h"
 #include "learning/MoveChoice.h"
 #include "learning/Tactics.h"
+#include "search/BoardRules.h"
 
 namespace tholex {
 

@@ -10,9 +10,9 @@
 #include <memory>
 
 #include "learning/LearningPlayer.h"
-#include "learning/PositionRecord.h"
 #include "learning/RandomSource.h"
-#include "learning/Search.h"
+#include "search/PositionRecord.h"
+#include "search/Search.h"
 
 namespace tholex {
 

@@ -4,8 +4,8 @@
 #include <cstdint>
 
 #include "learning/LearningPlayer.h"
-#include "learning/PositionRecord.h"
 #include "learning/RandomSource.h"
+#include "search/PositionRecord.h"
 
 namespace tholex {
 

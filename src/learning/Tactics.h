@@ -3,10 +3,10 @@
 #include <array>
 #include <cstdint>
 
-#include "learning/BoardRules.h"
 #include "learning/LearningPlayer.h"
-#include "learning/PositionRecord.h"
 #include "learning/RandomSource.h"
+#include "search/BoardRules.h"
+#include "search/PositionRecord.h"
 
 namespace tholex {
 

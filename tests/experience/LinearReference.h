@@ -19,11 +19,11 @@
 #include "learning/Learning.h"
 #include "learning/LearningPlayer.h"
 #include "learning/MoveChoice.h"
-#include "learning/PositionRecord.h"
 #include "learning/Presets.h"
 #include "learning/RandomSource.h"
 #include "learning/Tactics.h"
 #include "platform/AtomicFile.h"
+#include "search/PositionRecord.h"
 
 namespace tholex::reference {
 

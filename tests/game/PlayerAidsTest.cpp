@@ -12,8 +12,8 @@
 #include "TableTestSupport.h"
 #include "config/GlobalConfig.h"
 #include "game/Game.h"
-#include "learning/BoardRules.h"
 #include "platform/IniFile.h"
+#include "search/BoardRules.h"
 
 namespace tholex {
 namespace {

@@ -24,8 +24,8 @@
 #include "app/Windows.h"
 #include "game/Board.h"
 #include "game/Game.h"
-#include "learning/BoardRules.h"
 #include "platform/LinkOpener.h"
+#include "search/BoardRules.h"
 
 using namespace tholex;
 using namespace tholex::testing;

@@ -20,8 +20,8 @@
 #include "app/ProgressWindow.h"
 #include "app/Windows.h"
 #include "game/Game.h"
-#include "learning/PositionRecord.h"
 #include "platform/LinkOpener.h"
+#include "search/PositionRecord.h"
 
 using namespace tholex;
 using namespace tholex::testing;

@@ -11,8 +11,8 @@
 #include "learning/Learning.h"
 #include "learning/LearningPlayer.h"
 #include "learning/MoveChoice.h"
-#include "learning/PositionRecord.h"
 #include "learning/Presets.h"
+#include "search/PositionRecord.h"
 
 namespace tholex::testing {
 

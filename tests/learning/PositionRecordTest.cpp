@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "learning/PositionRecord.h"
+#include "search/PositionRecord.h"
 
 namespace tholex {
 namespace {

@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "Boards.h"
-#include "learning/BoardRules.h"
 #include "learning/Learning.h"
 #include "learning/LookAhead.h"
 #include "learning/MoveChoice.h"
 #include "learning/Tactics.h"
+#include "search/BoardRules.h"
 
 namespace tholex {
 namespace {

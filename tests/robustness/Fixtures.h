@@ -18,9 +18,9 @@
 #include "learning/Learning.h"
 #include "learning/LearningPlayer.h"
 #include "learning/MoveChoice.h"
-#include "learning/PositionRecord.h"
 #include "learning/Presets.h"
 #include "platform/AtomicFile.h"
+#include "search/PositionRecord.h"
 
 namespace tholex::robustness {
 

@@ -8,8 +8,8 @@
 #include <random>
 
 #include "SearchFixtures.h"
-#include "learning/BoardRules.h"
-#include "learning/Search.h"
+#include "search/BoardRules.h"
+#include "search/Search.h"
 
 namespace tholex::search {
 namespace {

@@ -11,8 +11,8 @@
 #include <string>
 #include <string_view>
 
-#include "learning/BoardRules.h"
-#include "learning/Search.h"
+#include "search/BoardRules.h"
+#include "search/Search.h"
 
 namespace tholex::search::testing {
 

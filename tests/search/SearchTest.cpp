@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "SearchFixtures.h"
-#include "learning/Search.h"
+#include "search/Search.h"
 
 namespace tholex::search {
 namespace {

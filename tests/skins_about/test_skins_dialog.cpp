@@ -14,7 +14,7 @@
 #include "GameTestPeer.h"
 #include "dialogs/SkinsDialog.h"
 #include "game/Game.h"
-#include "learning/PositionRecord.h"
+#include "search/PositionRecord.h"
 
 using namespace tholex;
 using namespace tholex::testing;

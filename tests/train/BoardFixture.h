@@ -4,7 +4,7 @@
 #include <cstring>
 #include <string_view>
 
-#include "learning/PositionRecord.h"
+#include "search/PositionRecord.h"
 
 namespace tholex::train::testing {
 

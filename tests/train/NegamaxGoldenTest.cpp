@@ -11,7 +11,7 @@
 #include <string_view>
 
 #include "Opponents.h"
-#include "learning/BoardRules.h"
+#include "search/BoardRules.h"
 
 namespace tholex::train {
 namespace {

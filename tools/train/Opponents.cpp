@@ -1,6 +1,6 @@
 #include "Opponents.h"
 
-#include "learning/BoardRules.h"
+#include "search/BoardRules.h"
 
 #include <algorithm>
 

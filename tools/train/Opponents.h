@@ -5,8 +5,8 @@
 #include <random>
 
 #include "Options.h"
-#include "learning/PositionRecord.h"
-#include "learning/Search.h"
+#include "search/PositionRecord.h"
+#include "search/Search.h"
 
 namespace tholex::train {
 

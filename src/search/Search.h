@@ -25,8 +25,8 @@
 #include <limits>
 #include <vector>
 
-#include "learning/BoardRules.h"
-#include "learning/PositionRecord.h"
+#include "search/BoardRules.h"
+#include "search/PositionRecord.h"
 
 namespace tholex::search {
 

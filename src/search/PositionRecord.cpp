@@ -1,4 +1,4 @@
-#include "learning/PositionRecord.h"
+#include "search/PositionRecord.h"
 
 #include <cstring>
 #include <limits>

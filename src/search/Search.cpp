@@ -1,4 +1,4 @@
-#include "learning/Search.h"
+#include "search/Search.h"
 
 #include <algorithm>
 #include <bit>

@@ -7,7 +7,7 @@
 #include <cassert>
 #include <cstdint>
 
-#include "learning/PositionRecord.h"
+#include "search/PositionRecord.h"
 
 namespace tholex {
 
