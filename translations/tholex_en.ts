@@ -264,7 +264,7 @@
     </message>
     <message>
         <source>machine level and trainer level</source>
-        <translation>machine level and trainer level</translation>
+        <translation>Machine pos. and Trainer pos.: positions learnt</translation>
     </message>
     <message>
         <source>These two numbers count the entries of each side&apos;s experience: the positions it has met, each with the column played from it. They are brought up to date at every new game.</source>
@@ -343,7 +343,7 @@
     </message>
     <message>
         <source>autoreset game</source>
-        <translation>Auto new game</translation>
+        <translation>Auto new</translation>
     </message>
     <message>
         <source>Level</source>
@@ -363,11 +363,11 @@
     </message>
     <message>
         <source>machine level</source>
-        <translation>Machine level</translation>
+        <translation>Machine pos.</translation>
     </message>
     <message>
         <source>trainer level</source>
-        <translation>Trainer level</translation>
+        <translation>Trainer pos.</translation>
     </message>
     <message>
         <source>Tholex x4</source>
@@ -503,7 +503,7 @@
     </message>
     <message>
         <source>Autoreset game</source>
-        <translation>Auto new game</translation>
+        <translation>Auto new</translation>
     </message>
     <message>
         <source>A finished game is replaced by a new one</source>
@@ -640,6 +640,54 @@
     <message>
         <source>Marks column 7 as the column of the last token</source>
         <translation>Marks column 7 as the column of the last token</translation>
+    </message>
+    <message>
+        <source>Drop a token in the lit column</source>
+        <translation>Drop a token in the lit column</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Space</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Hint</translation>
+    </message>
+    <message>
+        <source>H</source>
+        <translation>H</translation>
+    </message>
+    <message>
+        <source>Take back</source>
+        <translation>Take back</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z</source>
+        <translation>Ctrl+Z</translation>
+    </message>
+    <message>
+        <source>New game</source>
+        <translation>New game</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Enter</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>F1</source>
+        <translation>F1</translation>
+    </message>
+    <message>
+        <source>F2</source>
+        <translation>F2</translation>
+    </message>
+    <message>
+        <source>F3</source>
+        <translation>F3</translation>
     </message>
 </context>
 <context>

@@ -264,7 +264,7 @@
     </message>
     <message>
         <source>machine level and trainer level</source>
-        <translation>vécu machine et vécu coach</translation>
+        <translation>pos. machine et pos. coach : positions apprises</translation>
     </message>
     <message>
         <source>These two numbers count the entries of each side&apos;s experience: the positions it has met, each with the column played from it. They are brought up to date at every new game.</source>
@@ -323,7 +323,7 @@
     </message>
     <message>
         <source>&amp;Setup</source>
-        <translation>&amp;Réglages</translation>
+        <translation>Réglage&amp;s</translation>
     </message>
     <message>
         <source>Skins</source>
@@ -343,7 +343,7 @@
     </message>
     <message>
         <source>autoreset game</source>
-        <translation>autorelance</translation>
+        <translation>relancer</translation>
     </message>
     <message>
         <source>Level</source>
@@ -363,11 +363,11 @@
     </message>
     <message>
         <source>machine level</source>
-        <translation>vécu machine</translation>
+        <translation>pos. machine</translation>
     </message>
     <message>
         <source>trainer level</source>
-        <translation>vécu coach</translation>
+        <translation>pos. coach</translation>
     </message>
     <message>
         <source>Tholex x4</source>
@@ -640,6 +640,54 @@
     <message>
         <source>Marks column 7 as the column of the last token</source>
         <translation>Marque la colonne 7 comme celle du dernier pion</translation>
+    </message>
+    <message>
+        <source>Drop a token in the lit column</source>
+        <translation>Lâcher un pion dans la colonne allumée</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Espace</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Conseil</translation>
+    </message>
+    <message>
+        <source>H</source>
+        <translation>H</translation>
+    </message>
+    <message>
+        <source>Take back</source>
+        <translation>Reprendre le coup</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z</source>
+        <translation>Ctrl+Z</translation>
+    </message>
+    <message>
+        <source>New game</source>
+        <translation>Recommencer</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Entrée</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>F1</source>
+        <translation>F1</translation>
+    </message>
+    <message>
+        <source>F2</source>
+        <translation>F2</translation>
+    </message>
+    <message>
+        <source>F3</source>
+        <translation>F3</translation>
     </message>
 </context>
 <context>

@@ -851,8 +851,9 @@ void MainWindow::keyPressEvent(QKeyEvent* event) {
 
 void MainWindow::contextMenuEvent(QContextMenuEvent* event) {
     // The board's commands and their keys, so that a person can find them.
+    // They share the window's context: "A propos" reads as its button does.
     const auto tr = [](const char* text) {
-        return QCoreApplication::translate("MainWindow", text);
+        return QCoreApplication::translate("tholex::MainWindow", text);
     };
     QMenu menu(this);
     menu.setObjectName(QStringLiteral("BoardMenu"));
@@ -862,16 +863,26 @@ void MainWindow::contextMenuEvent(QContextMenuEvent* event) {
         connect(action, &QAction::triggered, this, handler);
     };
     add(
-        "Drop a token in the lit column", "Space", [this] { DropAtCursor(); },
+        QT_TRANSLATE_NOOP("tholex::MainWindow", "Drop a token in the lit column"),
+        QT_TRANSLATE_NOOP("tholex::MainWindow", "Space"), [this] { DropAtCursor(); },
         columns_[cursor_]->isEnabled());
-    add("Hint", "H", [this] { Hint(); });
+    add(QT_TRANSLATE_NOOP("tholex::MainWindow", "Hint"),
+        QT_TRANSLATE_NOOP("tholex::MainWindow", "H"), [this] { Hint(); });
     add(
-        "Take back", "Ctrl+Z", [this] { TakeBack(); }, game_.CanTakeBack());
-    add("New game", "Enter", [this] { NewGameByKey(); });
+        QT_TRANSLATE_NOOP("tholex::MainWindow", "Take back"),
+        QT_TRANSLATE_NOOP("tholex::MainWindow", "Ctrl+Z"), [this] { TakeBack(); },
+        game_.CanTakeBack());
+    add(QT_TRANSLATE_NOOP("tholex::MainWindow", "New game"),
+        QT_TRANSLATE_NOOP("tholex::MainWindow", "Enter"), [this] { NewGameByKey(); });
     menu.addSeparator();
-    add("Help", "F1", [this] { ShowHelp(); });
-    add("Skins", "F2", [this] { ButtonClick(QStringLiteral("ButtonSkin")); });
-    add("A propos", "F3", [this] { ButtonClick(QStringLiteral("Button4")); });
+    add(QT_TRANSLATE_NOOP("tholex::MainWindow", "Help"),
+        QT_TRANSLATE_NOOP("tholex::MainWindow", "F1"), [this] { ShowHelp(); });
+    add(QT_TRANSLATE_NOOP("tholex::MainWindow", "Skins"),
+        QT_TRANSLATE_NOOP("tholex::MainWindow", "F2"),
+        [this] { ButtonClick(QStringLiteral("ButtonSkin")); });
+    add(QT_TRANSLATE_NOOP("tholex::MainWindow", "A propos"),
+        QT_TRANSLATE_NOOP("tholex::MainWindow", "F3"),
+        [this] { ButtonClick(QStringLiteral("Button4")); });
     menu.exec(event->globalPos());
     event->accept();
 }
