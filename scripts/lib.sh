@@ -22,10 +22,13 @@ need_packages() {
 }
 
 # The packages every build needs; the translation tools compile the
-# catalogues, and Qt's own catalogues translate the standard buttons.
+# catalogues, and Qt's own catalogues translate the standard buttons;
+# gettext translates the desktop entry and the metadata, whose test runs
+# the desktop's and AppStream's validators.
 BUILD_PACKAGES=(cmake g++ ninja-build pkg-config libgtest-dev libgmock-dev libbenchmark-dev
                 qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev fonts-dejavu-core
-                qt6-tools-dev qt6-l10n-tools qt6-translations-l10n)
+                qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
+                gettext desktop-file-utils appstream)
 
 # What the fuzz targets and the sanitizer builds need beyond the build:
 # clang with libFuzzer and the sanitizer runtimes, and llvm-symbolizer for
