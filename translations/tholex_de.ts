@@ -32,39 +32,39 @@
     </message>
     <message>
         <source>à toi de jouer</source>
-        <translation>Du bist am Zug</translation>
+        <translation>Dein Zug</translation>
     </message>
     <message>
         <source>à moi de jouer</source>
-        <translation>Ich bin am Zug</translation>
+        <translation>Mein Zug</translation>
     </message>
     <message>
         <source>j&apos;ai gagné</source>
-        <translation>Ich habe gewonnen</translation>
+        <translation>Mein Sieg</translation>
     </message>
     <message>
         <source>tu as gagné!</source>
-        <translation>Du hast gewonnen!</translation>
+        <translation>Dein Sieg!</translation>
     </message>
     <message>
         <source>il a gagné</source>
-        <translation>Er hat gewonnen</translation>
+        <translation>Sein Sieg</translation>
     </message>
     <message>
         <source>Tu as gagné!</source>
-        <translation>Du hast gewonnen!</translation>
+        <translation>Dein Sieg!</translation>
     </message>
     <message>
         <source>J&apos;ai gagné!</source>
-        <translation>Ich habe gewonnen!</translation>
+        <translation>Mein Sieg!</translation>
     </message>
     <message>
         <source>nous sommes à égalité</source>
-        <translation>Unentschieden</translation>
+        <translation>Remis</translation>
     </message>
     <message>
         <source>mous sommes à égalitéeu!</source>
-        <translation>Unentschieden!</translation>
+        <translation>Remis!</translation>
     </message>
 </context>
 <context>

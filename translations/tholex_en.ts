@@ -52,7 +52,7 @@
     </message>
     <message>
         <source>Tu as gagné!</source>
-        <translation>You have won!</translation>
+        <translation>You&apos;ve won!</translation>
     </message>
     <message>
         <source>J&apos;ai gagné!</source>

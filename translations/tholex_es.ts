@@ -60,11 +60,11 @@
     </message>
     <message>
         <source>nous sommes à égalité</source>
-        <translation>estamos empatados</translation>
+        <translation>empatamos</translation>
     </message>
     <message>
         <source>mous sommes à égalitéeu!</source>
-        <translation>¡estamos empatados!</translation>
+        <translation>¡empatamos!</translation>
     </message>
 </context>
 <context>

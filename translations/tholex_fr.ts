@@ -36,7 +36,7 @@
     </message>
     <message>
         <source>à moi de jouer</source>
-        <translation>à moi de jouer</translation>
+        <translation>à mon tour</translation>
     </message>
     <message>
         <source>j&apos;ai gagné</source>
@@ -60,11 +60,11 @@
     </message>
     <message>
         <source>nous sommes à égalité</source>
-        <translation>nous sommes à égalité</translation>
+        <translation>match nul</translation>
     </message>
     <message>
         <source>mous sommes à égalitéeu!</source>
-        <translation>nous sommes à égalité !</translation>
+        <translation>match nul !</translation>
     </message>
 </context>
 <context>

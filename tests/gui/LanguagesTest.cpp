@@ -16,6 +16,7 @@
 #include <QRadioButton>
 #include <QtTest>
 
+#include <cmath>
 #include <memory>
 #include <set>
 #include <utility>
@@ -145,10 +146,8 @@ const std::set<std::pair<QString, QString>> kSameByChance = {
     {QStringLiteral("fr"), QStringLiteral("Temporisation")},
     {QStringLiteral("fr"), QStringLiteral("Force")},
     {QStringLiteral("fr"), QStringLiteral("à toi de jouer")},
-    {QStringLiteral("fr"), QStringLiteral("à moi de jouer")},
     {QStringLiteral("fr"), QStringLiteral("j'ai gagné")},
     {QStringLiteral("fr"), QStringLiteral("il a gagné")},
-    {QStringLiteral("fr"), QStringLiteral("nous sommes à égalité")},
     {QStringLiteral("fr"), QStringLiteral("tholex puissance 4 de l'inconnu")},
     {QStringLiteral("fr"), QStringLiteral("machine")},
     {QStringLiteral("fr"), QStringLiteral("su&ggestion")},
@@ -197,6 +196,8 @@ class LanguagesTest : public QObject {
     void helpResultsNameTheLevelsAsTheLevelControl();
     void acceleratorsAreUniqueInEachWindow_data();
     void acceleratorsAreUniqueInEachWindow();
+    void statusMessagesFitTheStatusLine_data();
+    void statusMessagesFitTheStatusLine();
 };
 
 namespace {
@@ -365,7 +366,7 @@ void LanguagesTest::statusAfterAMachineMove_data() {
     QTest::addRow("C") << QString() << QString::fromUtf8("à toi de jouer");
     QTest::addRow("en") << QStringLiteral("en") << QStringLiteral("Your move");
     QTest::addRow("fr") << QStringLiteral("fr") << QString::fromUtf8("à toi de jouer");
-    QTest::addRow("de") << QStringLiteral("de") << QStringLiteral("Du bist am Zug");
+    QTest::addRow("de") << QStringLiteral("de") << QStringLiteral("Dein Zug");
     QTest::addRow("es") << QStringLiteral("es") << QStringLiteral("te toca jugar");
     QTest::addRow("it") << QStringLiteral("it") << QStringLiteral("tocca a te");
     QTest::addRow("pt_BR") << QStringLiteral("pt_BR") << QStringLiteral("sua vez");
@@ -744,6 +745,32 @@ void LanguagesTest::acceleratorsAreUniqueInEachWindow() {
         }
     }
     QVERIFY2(clashes.isEmpty(), qPrintable(clashes.join(QLatin1Char('\n'))));
+}
+
+void LanguagesTest::statusMessagesFitTheStatusLine_data() {
+    AddLanguageRows(false);
+}
+
+// The status line is one line high: each message of a catalogue reads whole
+// on it. (Without a catalogue the described messages are as they are.)
+void LanguagesTest::statusMessagesFitTheStatusLine() {
+    QFETCH(QString, language);
+    const Windows windows(language);
+    const auto* info = windows.main->findChild<QPlainTextEdit*>(QStringLiteral("info"));
+    const int room = info->viewport()->width() -
+                     2 * static_cast<int>(std::ceil(info->document()->documentMargin()));
+    QStringList overflowing;
+    for (const CatalogueEntry& entry : ReadCatalogue(CataloguePath(language))) {
+        if (entry.context != QLatin1String("Status")) continue;
+        const int width = info->fontMetrics().horizontalAdvance(entry.translation);
+        if (width > room) {
+            overflowing << QStringLiteral("\"%1\" is %2 wide, the line %3")
+                               .arg(entry.translation)
+                               .arg(width)
+                               .arg(room);
+        }
+    }
+    QVERIFY2(overflowing.isEmpty(), qPrintable(overflowing.join(QLatin1Char('\n'))));
 }
 
 QTEST_MAIN(LanguagesTest)
