@@ -607,7 +607,7 @@
     </message>
     <message>
         <source>autoplay</source>
-        <translation>Selbst</translation>
+        <translation>Auto</translation>
     </message>
     <message>
         <source>autoreset game</source>
@@ -781,7 +781,7 @@
     </message>
     <message>
         <source>drop plays that don&apos;t match</source>
-        <translation>Züge verwerfen mit unter</translation>
+        <translation>Züge verwerfen bei unter</translation>
     </message>
     <message>
         <source>% victorious</source>
