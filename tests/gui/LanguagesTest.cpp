@@ -126,6 +126,29 @@ QList<CatalogueEntry> ReadCatalogue(const QString& path, QString* fileLanguage =
     return entries;
 }
 
+// The arguments a text takes ("%1", "%2"), sorted: a translation may move
+// them, never lose or add one.
+QStringList Placeholders(const QString& text) {
+    QStringList found;
+    static const QRegularExpression argument(QStringLiteral("%[1-9]"));
+    for (auto match = argument.globalMatch(text); match.hasNext();) {
+        found << match.next().captured();
+    }
+    found.sort();
+    return found;
+}
+
+// How many letters a caption underlines ("&Quit"; "&&" is an ampersand).
+int Accelerators(const QString& text) {
+    int count = 0;
+    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] != QLatin1Char('&')) continue;
+        if (text[i + 1] != QLatin1Char('&')) ++count;
+        ++i;
+    }
+    return count;
+}
+
 // Texts that may read the same in every language: the game's name, the
 // names of keys and marks. A catalogue may give them as they are.
 const std::set<QString> kSameInEveryLanguage = {
@@ -198,6 +221,8 @@ class LanguagesTest : public QObject {
     void acceleratorsAreUniqueInEachWindow();
     void statusMessagesFitTheStatusLine_data();
     void statusMessagesFitTheStatusLine();
+    void windowsMadeLaterFitInEachLanguage_data();
+    void windowsMadeLaterFitInEachLanguage();
 };
 
 namespace {
@@ -594,6 +619,14 @@ void LanguagesTest::everyTextOfTheCataloguesIsTranslated() {
             untranslated << QStringLiteral("unfinished %1: %2").arg(entry.context, entry.source);
             continue;
         }
+        if (Placeholders(entry.translation) != Placeholders(entry.source)) {
+            untranslated
+                << QStringLiteral("placeholders of %1: %2").arg(entry.context, entry.source);
+        }
+        if (Accelerators(entry.translation) != Accelerators(entry.source)) {
+            untranslated
+                << QStringLiteral("accelerator of %1: %2").arg(entry.context, entry.source);
+        }
         if (language == QLatin1String("en")) continue;
         if (kSameInEveryLanguage.count(entry.source) > 0) continue;
         if (kSameByChance.count({language, entry.source}) > 0) continue;
@@ -771,6 +804,33 @@ void LanguagesTest::statusMessagesFitTheStatusLine() {
         }
     }
     QVERIFY2(overflowing.isEmpty(), qPrintable(overflowing.join(QLatin1Char('\n'))));
+}
+
+void LanguagesTest::windowsMadeLaterFitInEachLanguage_data() {
+    AddLanguageRows(true);
+}
+
+// The help window and the progress window, with either work's words, hold
+// their captions in every language too.
+void LanguagesTest::windowsMadeLaterFitInEachLanguage() {
+    QFETCH(QString, language);
+    const Windows windows(language);
+    QStringList faults;
+    for (const ExperienceWork work : {ExperienceWork::Loading, ExperienceWork::Saving}) {
+        ProgressWindow progress(windows.main.get());
+        progress.For(work);
+        progress.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&progress));
+        QCoreApplication::processEvents();
+        faults << LayoutFaults(progress);
+    }
+    Game game;
+    HelpWindow help(game);
+    help.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&help));
+    QCoreApplication::processEvents();
+    faults << LayoutFaults(help);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
 }
 
 QTEST_MAIN(LanguagesTest)
