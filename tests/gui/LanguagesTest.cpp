@@ -118,7 +118,8 @@ QList<CatalogueEntry> ReadCatalogue(const QString& path, QString* fileLanguage =
         } else if (xml.name() == QLatin1String("translation")) {
             entry.unfinished =
                 xml.attributes().value(QLatin1String("type")) == QLatin1String("unfinished");
-            entry.translation = xml.readElementText();
+            // A text with a number holds one form per plural.
+            entry.translation = xml.readElementText(QXmlStreamReader::IncludeChildElements);
             entries << entry;
         }
     }
