@@ -1,3 +1,4 @@
+#!/usr/bin/env bash
 # The launcher's set-up of the play folder: a first start creates it with
 # the level folders, its pictures links to the shipped ones; later starts
 # follow a moved shipment, refresh presets still as we shipped them, and
