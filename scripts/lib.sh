@@ -40,6 +40,10 @@ FUZZ_PACKAGES=(clang clang-14 libclang-rt-14-dev llvm)
 # readelf for the hardening of the binaries.
 PACKAGE_PACKAGES=(dpkg-dev lintian appstream desktop-file-utils man-db groff-base binutils)
 
+# What the tests on a real X server need (tests/gui/WindowClassTest.sh): the
+# virtual X server, and xprop and xwininfo to read the windows' properties.
+DISPLAY_PACKAGES=(xvfb x11-utils)
+
 # The checker of the sources' layout (scripts/test), with .clang-format.
 FORMAT_PACKAGES=(clang-format)
 
