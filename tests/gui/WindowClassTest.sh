@@ -3,7 +3,7 @@
 # C locale and in the language of every catalogue, the main window and the
 # message box of a second start in the same play folder have the window
 # class "tholex" (which the desktop entry's StartupWMClass names) and carry
-# the game's icon in its sizes (_NET_WM_ICON); the box's title is the
+# the game's icon in every size (_NET_WM_ICON); the box's title is the
 # application's title, not the application's name.
 #   WindowClassTest.sh PROGRAM LAUNCHER BUILD_DIR SOURCE_DIR
 # Exits 77 (skipped) when Xvfb or xprop is missing; scripts/test installs
@@ -50,16 +50,14 @@ window_of() {
     return 1
 }
 
-# check_window ID WHAT: the window's class and icon. Qt hands the window
-# manager every size of the icon that fits one X request: all but 256 x 256,
-# whose 262,144 bytes alone are more than a request without the big-requests
-# extension may carry.
+# check_window ID WHAT: the window's class and icon in every size (read in
+# full: xprop cuts a property short by default).
 check_window() {
     local class icons size
     class=$(xprop -id "$1" WM_CLASS)
     [ "$class" = 'WM_CLASS(STRING) = "tholex", "tholex"' ] || fail "$2: $class"
-    icons=$(xprop -id "$1" _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)' | sort -u)
-    for size in 16 22 24 32 48 64 128; do
+    icons=$(xprop -len 4000000 -id "$1" _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)' | sort -u)
+    for size in 16 22 24 32 48 64 128 256; do
         grep -q "Icon ($size x $size)" <<<"$icons" || fail "$2 has no ${size}x$size icon: $icons"
     done
 }
