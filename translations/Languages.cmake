@@ -13,8 +13,8 @@
 #
 # A code is a language ("de") or a language and a territory ("pt_BR"); a
 # code with a territory is picked only by a locale of that territory.
-set(THOLEX_LANGUAGES en fr de es it pt_BR)
-set(THOLEX_MENU_ONLY_LANGUAGES nl pl cs sv)
+set(THOLEX_LANGUAGES en fr de es it pt_BR nl pl cs sv)
+set(THOLEX_MENU_ONLY_LANGUAGES)
 
 # The languages of the desktop entry and the metainfo: every po file.
 set(THOLEX_PO_LANGUAGES ${THOLEX_LANGUAGES} ${THOLEX_MENU_ONLY_LANGUAGES})
