@@ -181,6 +181,15 @@ const std::set<std::pair<QString, QString>> kSameByChance = {
     {QStringLiteral("de"), QStringLiteral("Bitmaps")},
     {QStringLiteral("pt_BR"), QStringLiteral("Bitmaps")},
     {QStringLiteral("pt_BR"), QStringLiteral("Enter")},
+    {QStringLiteral("nl"), QStringLiteral("Beginer")},
+    {QStringLiteral("nl"), QStringLiteral("Expert ")},
+    {QStringLiteral("nl"), QStringLiteral("trainer")},
+    {QStringLiteral("nl"), QStringLiteral("coach")},
+    {QStringLiteral("nl"), QStringLiteral("Enter")},
+    {QStringLiteral("pl"), QStringLiteral("Enter")},
+    {QStringLiteral("cs"), QStringLiteral("Expert ")},
+    {QStringLiteral("cs"), QStringLiteral("Enter")},
+    {QStringLiteral("sv"), QStringLiteral("Expert ")},
 };
 
 void AddCaptionRows(const char* language, const QList<QPair<const char*, const char*>>& rows) {
@@ -328,6 +337,46 @@ void LanguagesTest::captionsInEachLanguage_data() {
                              {"Form2", "Configurações"},
                              {"ButtonCancel", "&Cancelar"},
                              {"AboutBox", "Sobre este programa"}});
+    AddCaptionRows("nl", {{"Button1", "&Afsluiten"},
+                          {"BtRAZ", "&Nieuw spel"},
+                          {"Button2", "&Computer zet"},
+                          {"BoxLevelItem2", "Normaal"},
+                          {"Label1", "Comp."},
+                          {"Label5", "Pos. trainer"},
+                          {"Form2", "Instellingen"},
+                          {"ButtonCancel", "&Annuleren"},
+                          {"Form3", "Uiterlijk"},
+                          {"ButtonGrid", "Rooster"},
+                          {"AboutBox", "Over dit programma"}});
+    AddCaptionRows("pl", {{"Button1", "&Zakończ"},
+                          {"BtRAZ", "&Nowa gra"},
+                          {"BoxLevel", "Poziom"},
+                          {"BoxLevelItem0", "Uczeń"},
+                          {"Label3", "Trener"},
+                          {"Label4", "Poz. komp."},
+                          {"Form2", "Ustawienia"},
+                          {"ButtonCancel", "&Anuluj"},
+                          {"Form3", "Wygląd"},
+                          {"AboutBox", "O programie"}});
+    AddCaptionRows("cs", {{"Button1", "&Konec"},
+                          {"BtRAZ", "&Nová hra"},
+                          {"Button2", "&Tah počítače"},
+                          {"BoxLevel", "Úroveň"},
+                          {"BoxLevelItem3", "Těžká"},
+                          {"Label1", "Počítač"},
+                          {"Form2", "Nastavení"},
+                          {"ButtonCancel", "&Zrušit"},
+                          {"ButtonGrid", "Mřížka"},
+                          {"AboutBox", "O tomto programu"}});
+    AddCaptionRows("sv", {{"Button1", "&Avsluta"},
+                          {"BtRAZ", "&Nytt parti"},
+                          {"BoxLevelItem0", "Novis"},
+                          {"Label3", "Tränare"},
+                          {"Label2", "Spelare"},
+                          {"Form2", "Inställningar"},
+                          {"ButtonCancel", "&Avbryt"},
+                          {"Form3", "Utseende"},
+                          {"AboutBox", "Om det här programmet"}});
 }
 
 // The object names never change with the language.
@@ -369,6 +418,18 @@ void LanguagesTest::wordsOfTheWindowsMadeLater_data() {
                            << QString::fromUtf8("carregando a experiência")
                            << QStringLiteral("Ajuda do Tholex x4")
                            << QString::fromUtf8("Zerar estatísticas");
+    QTest::newRow("nl") << QStringLiteral("nl") << QStringLiteral("ervaring laden")
+                        << QStringLiteral("Hulp bij Tholex x4")
+                        << QStringLiteral("Statistieken wissen");
+    QTest::newRow("pl") << QStringLiteral("pl") << QString::fromUtf8("wczytywanie doświadczenia")
+                        << QStringLiteral("Pomoc Tholex x4")
+                        << QStringLiteral("Wyzeruj statystyki");
+    QTest::newRow("cs") << QStringLiteral("cs") << QString::fromUtf8("načítání zkušeností")
+                        << QString::fromUtf8("Nápověda Tholex x4")
+                        << QString::fromUtf8("Vynulovat statistiku");
+    QTest::newRow("sv") << QStringLiteral("sv") << QStringLiteral("läser in erfarenhet")
+                        << QString::fromUtf8("Hjälp för Tholex x4")
+                        << QString::fromUtf8("Nollställ statistik");
 }
 
 void LanguagesTest::wordsOfTheWindowsMadeLater() {
@@ -396,6 +457,10 @@ void LanguagesTest::statusAfterAMachineMove_data() {
     QTest::addRow("es") << QStringLiteral("es") << QStringLiteral("te toca jugar");
     QTest::addRow("it") << QStringLiteral("it") << QStringLiteral("tocca a te");
     QTest::addRow("pt_BR") << QStringLiteral("pt_BR") << QStringLiteral("sua vez");
+    QTest::addRow("nl") << QStringLiteral("nl") << QStringLiteral("Jouw zet");
+    QTest::addRow("pl") << QStringLiteral("pl") << QString::fromUtf8("Twój ruch");
+    QTest::addRow("cs") << QStringLiteral("cs") << QString::fromUtf8("Tvůj tah");
+    QTest::addRow("sv") << QStringLiteral("sv") << QStringLiteral("Din tur");
 }
 
 // The table keeps its own text whatever the window shows.
@@ -420,6 +485,8 @@ void LanguagesTest::messageOfAMissingPicture_data() {
                         << QStringLiteral("Das Bild kann nicht geladen oder angezeigt werden");
     QTest::addRow("pt_BR") << QStringLiteral("pt_BR")
                            << QString::fromUtf8("Não é possível carregar nem mostrar a imagem");
+    QTest::addRow("cs") << QStringLiteral("cs")
+                        << QString::fromUtf8("Obrázek nelze načíst ani zobrazit");
 }
 
 void LanguagesTest::messageOfAMissingPicture() {
@@ -484,6 +551,11 @@ void LanguagesTest::catalogueOfThePreferredLanguages_data() {
     QTest::addRow("Portuguese of Portugal, then Spanish")
         << QStringList{"pt-PT", "pt", "es"} << QStringLiteral("es");
     QTest::addRow("Italian of Switzerland") << QStringList{"it-CH"} << QStringLiteral("it");
+    QTest::addRow("Dutch of Belgium") << QStringList{"nl-BE", "nl"} << QStringLiteral("nl");
+    QTest::addRow("Polish") << QStringList{"pl-PL"} << QStringLiteral("pl");
+    QTest::addRow("Czech") << QStringList{"cs-CZ", "cs"} << QStringLiteral("cs");
+    QTest::addRow("Slovak, then Czech") << QStringList{"sk-SK", "sk", "cs"} << QStringLiteral("cs");
+    QTest::addRow("Swedish of Finland") << QStringList{"sv-FI"} << QStringLiteral("sv");
     QTest::addRow("C locale") << QStringList{"C"} << QString();
     QTest::addRow("C locale first") << QStringList{"C", "fr"} << QString();
     QTest::addRow("POSIX") << QStringList{"POSIX"} << QString();
@@ -529,6 +601,11 @@ void LanguagesTest::catalogueOfTheEnvironment_data() {
                                    << "ja_JP.UTF-8"
                                    << ""
                                    << "none";
+    QTest::addRow("LANG Polish") << ""
+                                 << ""
+                                 << "pl_PL.UTF-8"
+                                 << ""
+                                 << "pl";
     QTest::addRow("LANG Portuguese of Brazil") << ""
                                                << ""
                                                << "pt_BR.UTF-8"
@@ -644,7 +721,7 @@ void LanguagesTest::everyTextOfTheCataloguesIsTranslated() {
 void LanguagesTest::theCataloguesAreTheListedOnes() {
     QStringList listed;
     for (const std::string_view code : kCatalogueLanguages) listed << Code(code);
-    QCOMPARE(listed, (QStringList{"en", "fr", "de", "es", "it", "pt_BR"}));
+    QCOMPARE(listed, (QStringList{"en", "fr", "de", "es", "it", "pt_BR", "nl", "pl", "cs", "sv"}));
     QStringList files;
     for (const QString& file :
          QDir(QStringLiteral(THOLEX_SOURCE_DIR "/translations"))
@@ -697,6 +774,18 @@ void LanguagesTest::boardMenuInEachLanguage_data() {
     QTest::addRow("pt_BR") << QStringLiteral("pt_BR")
                            << QString::fromUtf8("Soltar uma peça na coluna acesa\tEspaço")
                            << QStringLiteral("Sobre\tF3");
+    QTest::addRow("nl") << QStringLiteral("nl")
+                        << QStringLiteral("Schijf in de verlichte kolom laten vallen\tSpatie")
+                        << QStringLiteral("Over\tF3");
+    QTest::addRow("pl") << QStringLiteral("pl")
+                        << QString::fromUtf8("Wrzuć żeton do podświetlonej kolumny\tSpacja")
+                        << QStringLiteral("O grze\tF3");
+    QTest::addRow("cs") << QStringLiteral("cs")
+                        << QString::fromUtf8("Vhodit žeton do rozsvíceného sloupce\tMezerník")
+                        << QString::fromUtf8("O hře\tF3");
+    QTest::addRow("sv") << QStringLiteral("sv")
+                        << QString::fromUtf8("Släpp en bricka i den tända kolumnen\tBlanksteg")
+                        << QStringLiteral("Om\tF3");
 }
 
 // The right-click menu speaks the window's language, and in a catalogue
