@@ -244,7 +244,7 @@
     </message>
     <message>
         <source>Right click</source>
-        <translation>Pravé tlačítko</translation>
+        <translation>Pravé tlačítko myši</translation>
     </message>
     <message>
         <source>a menu of these commands</source>

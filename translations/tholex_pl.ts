@@ -244,7 +244,7 @@
     </message>
     <message>
         <source>Right click</source>
-        <translation>Prawy klik</translation>
+        <translation>Prawy przycisk myszy</translation>
     </message>
     <message>
         <source>a menu of these commands</source>

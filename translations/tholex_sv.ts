@@ -829,7 +829,7 @@
     </message>
     <message>
         <source>learn</source>
-        <translation>lär dig</translation>
+        <translation>lära sig</translation>
     </message>
     <message>
         <source>look ahead</source>
