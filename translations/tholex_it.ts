@@ -777,7 +777,7 @@
     </message>
     <message>
         <source>coach</source>
-        <translation>tutor</translation>
+        <translation>Tutor</translation>
     </message>
     <message>
         <source>drop plays that don&apos;t match</source>

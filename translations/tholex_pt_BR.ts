@@ -777,7 +777,7 @@
     </message>
     <message>
         <source>coach</source>
-        <translation>técnico</translation>
+        <translation>Técnico</translation>
     </message>
     <message>
         <source>drop plays that don&apos;t match</source>
