@@ -137,11 +137,11 @@
     </message>
     <message>
         <source>Another Tholex x4 (process %1)</source>
-        <translation>Een andere Tholex x4 (proces %1)</translation>
+        <translation>Een ander Tholex x4 (proces %1)</translation>
     </message>
     <message>
         <source>Another Tholex x4</source>
-        <translation>Een andere Tholex x4</translation>
+        <translation>Een ander Tholex x4</translation>
     </message>
     <message>
         <source>%1 is already playing in the folder %2. Close it first: two programs on one folder would save over each other&apos;s learning.</source>
@@ -694,11 +694,11 @@
     <name>tholex::ProgressWindow</name>
     <message>
         <source>loading experience</source>
-        <translation>ervaring laden</translation>
+        <translation>ervaring wordt geladen</translation>
     </message>
     <message>
         <source>saving experience</source>
-        <translation>ervaring opslaan</translation>
+        <translation>ervaring wordt opgeslagen</translation>
     </message>
     <message>
         <source>What the game is doing</source>

@@ -418,7 +418,7 @@ void LanguagesTest::wordsOfTheWindowsMadeLater_data() {
                            << QString::fromUtf8("carregando a experiência")
                            << QStringLiteral("Ajuda do Tholex x4")
                            << QString::fromUtf8("Zerar estatísticas");
-    QTest::newRow("nl") << QStringLiteral("nl") << QStringLiteral("ervaring laden")
+    QTest::newRow("nl") << QStringLiteral("nl") << QStringLiteral("ervaring wordt geladen")
                         << QStringLiteral("Hulp bij Tholex x4")
                         << QStringLiteral("Statistieken wissen");
     QTest::newRow("pl") << QStringLiteral("pl") << QString::fromUtf8("wczytywanie doświadczenia")
