@@ -23,8 +23,12 @@ std::optional<FolderLock> ClaimPlayFolder(const std::string& folder, UserPrompts
         case FolderLockAttempt::Outcome::Acquired:
             return std::move(attempt.lock);
         case FolderLockAttempt::Outcome::Failed:
-            std::fprintf(stderr, "tholex: cannot lock the play folder (%s); playing without\n",
-                         attempt.failure.Describe().c_str());
+            // Without the lock nothing keeps a second program from saving
+            // over this one's files: said, and played all the same.
+            std::fprintf(stderr,
+                         "tholex: cannot lock the play folder (%s); playing without, so "
+                         "another program may write it meanwhile\n",
+                         attempt.Why().c_str());
             return FolderLock();
         case FolderLockAttempt::Outcome::Busy:
             break;

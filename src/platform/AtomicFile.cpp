@@ -234,6 +234,10 @@ bool AtomicFileWriter::CheckTarget() {
         return IsDenied(errno) || errno == ETXTBSY ? Fail(FileFault::ReadOnly, errno)
                                                    : FailSystem(errno);
     }
+    // Root passes that check: a file whose owner may not write it, or a file
+    // of another user, is still not this program's to replace.
+    const FileFault byMode = ReplaceableByMode(info.st_mode, info.st_uid);
+    if (byMode != FileFault::None) return Fail(byMode, 0);
     targetState_ = TargetState{true, info.st_uid, info.st_gid, info.st_mode & 07777u};
     return true;
 }

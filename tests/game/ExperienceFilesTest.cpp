@@ -50,7 +50,7 @@ std::vector<PositionRecord> Entries(int n, char token = 'O', int first = 0) {
         PositionRecord r{};
         r.cells.fill(' ');
         r.cells[static_cast<std::size_t>(i % kCells)] = token;
-        r.cells[static_cast<std::size_t>((i / kCells + 1) % kCells)] = 'X';
+        r.cells[static_cast<std::size_t>((i / kCells + 1) % kCells)] = '#';
         r.column = i % kColumns;
         r.plays = 1;
         r.wins = 1;
