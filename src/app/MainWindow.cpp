@@ -799,11 +799,11 @@ void MainWindow::ShowDialog(Dialog dialog) {
 
 void MainWindow::ReportFileProblems(const std::vector<FileProblem>& problems) {
     if (problems.empty()) return;
-    if (endingOnSignal_) {
-        std::fputs(FileProblemsLines(problems).c_str(), stderr);
-        std::fflush(stderr);
-        return;
-    }
+    // Both, as for a busy folder: a launch from a terminal sees stderr, one
+    // from the desktop the box.
+    std::fputs(FileProblemsLines(problems).c_str(), stderr);
+    std::fflush(stderr);
+    if (endingOnSignal_) return;
     prompts_.ShowMessage(this, FileProblemsMessage(problems));
 }
 
@@ -972,6 +972,10 @@ void MainWindow::QuitOnSignal(int signal) {
     if (ended_) return;
     endingOnSignal_ = true;
     EndRun(true);
+}
+
+bool MainWindow::InOperation() const {
+    return progress_ != nullptr && progress_->Pumping();
 }
 
 void MainWindow::EndRun(bool quit) {
