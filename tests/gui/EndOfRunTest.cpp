@@ -448,9 +448,8 @@ void EndOfRunTest::signalAnswersEachBoxAndWaitsForTheStartUp() {
     // dismissed, and nothing ends the run yet.
     QTimer::singleShot(200, [] { ::raise(SIGTERM); });
     QCOMPARE(prompts.Confirm(nullptr, QStringLiteral("ecraser ?")), Answer::Cancel);
-    QTimer::singleShot(200, [] { ::raise(SIGTERM); });
+    // Boxes opened while the signal waits are answered as well.
     prompts.ShowMessage(nullptr, QStringLiteral("a box with OK"));
-    // A box opened while the signal waits is answered as well.
     QCOMPARE(prompts.Confirm(nullptr, QStringLiteral("again ?")), Answer::Cancel);
     QVERIFY(delivered.isEmpty());
     endSignals.StartUpDone();
@@ -459,6 +458,7 @@ void EndOfRunTest::signalAnswersEachBoxAndWaitsForTheStartUp() {
     // the moment: the run that ends never waits for an answer.
     QTimer::singleShot(200, [] { ::raise(SIGHUP); });
     QCOMPARE(prompts.Confirm(nullptr, QStringLiteral("third ?")), Answer::Cancel);
+    QTest::qWait(100);
     QTimer::singleShot(200, [] { ::raise(SIGINT); });
     prompts.ShowMessage(nullptr, QStringLiteral("fourth"));
     QTest::qWait(100);

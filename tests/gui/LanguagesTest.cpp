@@ -247,7 +247,8 @@ void LanguagesTest::messageOfAMissingPicture() {
     MainWindow main(game, prompts, [] {});
     main.show();
     QVERIFY(QTest::qWaitForWindowExposed(&main));
-    QTRY_COMPARE(prompts.messages, QStringList{message});
+    QTRY_COMPARE(prompts.messages, QStringList{message + QLatin1Char('\n') +
+                                               folder.QFile("skinz/debutant/trame.bmp")});
 }
 
 void LanguagesTest::captionsFitInEachLanguage_data() {

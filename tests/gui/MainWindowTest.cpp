@@ -363,7 +363,9 @@ void MainWindowTest::missingGridIsReportedOnceAndTokensAreDrawn() {
     const std::string grid = table.folder.File("skinz/debutant/trame.bmp");
     std::filesystem::remove(grid);
     table.Start();
-    const QString message = QString::fromLatin1(kPictureFailureMessage);
+    // The box names the file after the message.
+    const QString message = QString::fromLatin1(kPictureFailureMessage) + QLatin1Char('\n') +
+                            QString::fromStdString(grid);
     QCOMPARE(table.prompts.messages, QStringList{message});
 
     // The game goes on and its tokens are drawn.

@@ -366,7 +366,8 @@ void PlayerKeysTest::oneBoxForOneBrokenPicture() {
     // The board draws the grid as well ("OK" starts a new game).
     QTest::mouseClick(skins->findChild<QPushButton*>(QStringLiteral("Button1")), Qt::LeftButton);
     for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
-    QCOMPARE(table.prompts.messages, QStringList{QString::fromLatin1(kPictureFailureMessage)});
+    QCOMPARE(table.prompts.messages,
+             QStringList{QString::fromLatin1(kPictureFailureMessage) + QLatin1Char('\n') + broken});
 }
 
 void PlayerKeysTest::layoutStillHolds() {
