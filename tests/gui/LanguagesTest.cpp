@@ -201,7 +201,8 @@ void LanguagesTest::wordsOfTheWindowsMadeLater() {
     const ProgressWindow progressWindow(windows.main.get());
     QCOMPARE(progressWindow.findChild<QLabel*>(QStringLiteral("ProgressText"))->text(), progress);
     Game game;
-    const HelpWindow help(game);
+    FakePrompts prompts;
+    const HelpWindow help(game, prompts);
     QCOMPARE(help.windowTitle(), helpTitle);
     QCOMPARE(help.findChild<QPushButton*>(QStringLiteral("HelpResetStatistics"))->text(),
              helpReset);
