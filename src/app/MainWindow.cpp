@@ -602,13 +602,19 @@ void MainWindow::ConnectControls() {
         const bool move = moves.contains(QString::fromLatin1(wire.name));
         const auto guarded = [this, move, operation = wire.operation] {
             // Nor while the table is in the middle of a step that shows its
-            // progress.
-            if (ended_ || progress_->Pumping()) return;
+            // progress. A check box has already turned itself: it shows the
+            // table's state again.
+            if (ended_ || progress_->Pumping()) {
+                SyncCheckBoxes();
+                return;
+            }
             QWidget* before = focusWidget();
             const bool onBoard =
                 before == nullptr || before == this ||
                 std::find(columns_.begin(), columns_.end(), before) != columns_.end();
             operation();
+            // Whatever the operation started or ended, the boxes tell it.
+            SyncCheckBoxes();
             if (!ended_ && (move || onBoard)) FocusBoard();
         };
         QObject* control =
