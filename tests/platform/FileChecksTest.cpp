@@ -77,7 +77,9 @@ TEST_F(FileChecksTest, RootLoadsNoReadOnlyFileAndNoFileOfAnotherUser) {
         SCOPED_TRACE(c.name);
         const std::string path = PathOf(c.name);
         WriteRaw(path, std::string(56, '\0'));
-        if (c.nobodys) ASSERT_EQ(::chown(path.c_str(), nobody->pw_uid, nobody->pw_gid), 0);
+        if (c.nobodys) {
+            ASSERT_EQ(::chown(path.c_str(), nobody->pw_uid, nobody->pw_gid), 0);
+        }
         ASSERT_EQ(::chmod(path.c_str(), c.mode), 0);
         const LoadCheck check = CheckLoadable(path, 56);
         EXPECT_EQ(check.failure.fault, c.fault);
