@@ -271,7 +271,14 @@ bool AtomicFileWriter::Open() {
     }
     if (target_.empty()) return Fail(FileFault::System, ENOENT);
     if (!FollowLinks(target_)) return FailSystem(errno);
-    if (target_.back() == '/') return Fail(FileFault::NotRegularFile, EISDIR);
+    if (target_.back() == '/') {
+        // A folder's name: one that is missing is told as such.
+        struct stat info {};
+        if (::stat(target_.c_str(), &info) != 0) {
+            return errno == ENOENT ? Fail(FileFault::MissingFolder, ENOENT) : FailSystem(errno);
+        }
+        return Fail(FileFault::NotRegularFile, EISDIR);
+    }
     if (!CheckTarget()) return false;
 
     const std::string folder = FolderOf(target_);

@@ -416,6 +416,10 @@ TEST_F(AtomicFileTest, FailuresCarryTheirReason) {
              Case{PathOf("folder"), {}, FileFault::NotRegularFile, "not a regular file"},
              Case{PathOf("pipe"), {}, FileFault::NotRegularFile, "not a regular file"},
              Case{PathOf("missing/x"), {}, FileFault::MissingFolder, "the folder does not exist"},
+             // A name that ends in a slash names a folder: it is missing, or
+             // there and not a file.
+             Case{PathOf("missing/"), {}, FileFault::MissingFolder, "the folder does not exist"},
+             Case{PathOf("folder/"), {}, FileFault::NotRegularFile, "not a regular file"},
              Case{PathOf("file/x"), {}, FileFault::System, "Not a directory"},
              Case{PathOf("full"), 3, FileFault::DiskFull, "disk full"},
              Case{PathOf(std::string(256, 'n')), {}, FileFault::System, "File name too long"},
