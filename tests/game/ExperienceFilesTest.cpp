@@ -141,6 +141,13 @@ const RefusedCase kRefusedCases[] = {
          SetAllocationHook([](std::size_t bytes) { return bytes < 2000; });
      },
      "Cannot allocate memory", true},
+    // Read-only to everyone, to root too: the mode says so.
+    {"ReadOnlyEvenToRoot",
+     [] {
+         std::ofstream("new.npm", std::ios::binary) << FileOf(Entries(3));
+         ASSERT_EQ(::chmod("new.npm", 0444), 0);
+     },
+     "read-only", true},
     {"Folder", [] { fs::create_directory("new.npm"); }, "not a regular file", false},
     {"Fifo", [] { ASSERT_EQ(::mkfifo("new.npm", 0644), 0); }, "not a regular file", false},
 };
