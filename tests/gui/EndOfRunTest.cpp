@@ -8,6 +8,7 @@
 #include <QtTest>
 
 #include <fcntl.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -204,6 +205,7 @@ class EndOfRunTest : public QObject {
     void failedExperienceSaveIsShownAtTheEndOfTheOperation_data();
     void failedExperienceSaveIsShownAtTheEndOfTheOperation();
     void claimOfAFolderThatAnotherProgramHoldsIsRefused();
+    void lockFileOfAnotherUserIsToldWithItsOwner();
     void signalEndsTheRunAsQuitDoes_data();
     void signalEndsTheRunAsQuitDoes();
     void failedSaveOnASignalIsToldOnStderr();
@@ -325,6 +327,31 @@ void EndOfRunTest::claimOfAFolderThatAnotherProgramHoldsIsRefused() {
     QVERIFY(none.has_value() && !none->Held());
     QVERIFY(prompts.messages.isEmpty());
     QVERIFY(captured.Text().contains(QStringLiteral("missing")));
+}
+
+void EndOfRunTest::lockFileOfAnotherUserIsToldWithItsOwner() {
+    if (::geteuid() != 0) QSKIP("only root can give the lock file to another user");
+    const passwd* nobody = ::getpwnam("nobody");
+    QVERIFY(nobody != nullptr);
+    PlayFolder folder;
+    FakePrompts prompts;
+    const std::string lock = folder.File("tholex.lock");
+    std::ofstream(lock) << "777\n";
+    QCOMPARE(::chown(lock.c_str(), nobody->pw_uid, nobody->pw_gid), 0);
+    CapturedStderr captured;
+    std::optional<FolderLock> none = ClaimPlayFolder(folder.path().string(), prompts);
+    // Played without a lock, said on one line with the reason and the owner.
+    QVERIFY(none.has_value() && !none->Held());
+    QVERIFY(prompts.messages.isEmpty());
+    const QString err = captured.Text();
+    QCOMPARE(err.count(QLatin1Char('\n')), 1);
+    QVERIFY2(err.contains(QStringLiteral("owned by another user")), qPrintable(err));
+    QVERIFY2(err.contains(QStringLiteral("nobody")), qPrintable(err));
+    QVERIFY2(err.contains(QStringLiteral("another program may write it")), qPrintable(err));
+    std::ifstream in(lock);
+    std::string kept;
+    std::getline(in, kept);
+    QCOMPARE(kept, std::string("777"));
 }
 
 void EndOfRunTest::signalEndsTheRunAsQuitDoes_data() {
