@@ -39,13 +39,22 @@ std::uint64_t PhysicalMemory() {
 // Reads the complete records of an open file of the given size into a
 // store: all of them, the trailing one included, hashing each block while it
 // is in the cache. Anything but Loaded means the store holds nothing of use.
-// Whether every cell byte of the record is one the board holds, or 0.
-bool HasBoardCells(const PositionRecord& record) {
-    for (const char cell : record.cells) {
-        if (cell != kEmpty && cell != kMachineToken && cell != kPersonToken && cell != '\0')
-            return false;
+// The cell bytes a save can write: the board's three values, and 0.
+constexpr std::array<std::uint8_t, 256> kForeignCell = [] {
+    std::array<std::uint8_t, 256> foreign{};
+    foreign.fill(1);
+    for (const char cell : {kEmpty, kMachineToken, kPersonToken, '\0'}) {
+        foreign[static_cast<unsigned char>(cell)] = 0;
     }
-    return true;
+    return foreign;
+}();
+
+// Whether every cell byte of the record is one the board holds, or 0. No
+// branch per byte: the load runs this on every record it reads.
+bool HasBoardCells(const PositionRecord& record) {
+    std::uint8_t foreign = 0;
+    for (const char cell : record.cells) foreign |= kForeignCell[static_cast<unsigned char>(cell)];
+    return foreign == 0;
 }
 
 LoadOutcome ReadRecords(std::FILE* file, std::uint64_t size, ExperienceBase::RecordStore& store,
