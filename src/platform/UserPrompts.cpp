@@ -71,7 +71,7 @@ Answer DesktopPrompts::Confirm(QWidget* parent, const QString& text) {
 }
 
 Answer DesktopPrompts::Ask(QWidget* parent, const QString& text) {
-    QMessageBox box(QMessageBox::Question, Title(), text, QMessageBox::Yes | QMessageBox::No,
+    QMessageBox box(QMessageBox::Question, BoxTitle(), text, QMessageBox::Yes | QMessageBox::No,
                     parent);
     box.setDefaultButton(QMessageBox::No);
     box.setEscapeButton(QMessageBox::No);
