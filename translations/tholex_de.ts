@@ -302,6 +302,10 @@
         <source>lost</source>
         <translation>verloren</translation>
     </message>
+    <message>
+        <source>Clear your results against every level? This cannot be undone.</source>
+        <translation>Ihre Ergebnisse gegen alle Stufen löschen? Das kann nicht rückgängig gemacht werden.</translation>
+    </message>
 </context>
 <context>
     <name>tholex::MainWindow</name>

@@ -302,6 +302,10 @@
         <source>lost</source>
         <translation>perdidas</translation>
     </message>
+    <message>
+        <source>Clear your results against every level? This cannot be undone.</source>
+        <translation>¿Borrar tus resultados contra todos los niveles? No se puede deshacer.</translation>
+    </message>
 </context>
 <context>
     <name>tholex::MainWindow</name>

@@ -302,6 +302,10 @@
         <source>lost</source>
         <translation>perse</translation>
     </message>
+    <message>
+        <source>Clear your results against every level? This cannot be undone.</source>
+        <translation>Cancellare i tuoi risultati contro tutti i livelli? Non si può annullare.</translation>
+    </message>
 </context>
 <context>
     <name>tholex::MainWindow</name>

@@ -302,6 +302,10 @@
         <source>lost</source>
         <translation>derrotas</translation>
     </message>
+    <message>
+        <source>Clear your results against every level? This cannot be undone.</source>
+        <translation>Apagar seus resultados contra todos os níveis? Isso não pode ser desfeito.</translation>
+    </message>
 </context>
 <context>
     <name>tholex::MainWindow</name>

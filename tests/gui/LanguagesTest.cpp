@@ -441,7 +441,8 @@ void LanguagesTest::wordsOfTheWindowsMadeLater() {
     const ProgressWindow progressWindow(windows.main.get());
     QCOMPARE(progressWindow.findChild<QLabel*>(QStringLiteral("ProgressText"))->text(), progress);
     Game game;
-    const HelpWindow help(game);
+    FakePrompts prompts;
+    const HelpWindow help(game, prompts);
     QCOMPARE(help.windowTitle(), helpTitle);
     QCOMPARE(help.findChild<QPushButton*>(QStringLiteral("HelpResetStatistics"))->text(),
              helpReset);
@@ -501,7 +502,8 @@ void LanguagesTest::messageOfAMissingPicture() {
     MainWindow main(game, prompts, [] {});
     main.show();
     QVERIFY(QTest::qWaitForWindowExposed(&main));
-    QTRY_COMPARE(prompts.messages, QStringList{message});
+    QTRY_COMPARE(prompts.messages, QStringList{message + QLatin1Char('\n') +
+                                               folder.QFile("skinz/debutant/trame.bmp")});
 }
 
 void LanguagesTest::captionsFitInEachLanguage_data() {
@@ -830,7 +832,8 @@ void LanguagesTest::helpResultsNameTheLevelsAsTheLevelControl() {
     QFETCH(QString, language);
     const Windows windows(language);
     Game game;
-    const HelpWindow help(game);
+    FakePrompts prompts;
+    const HelpWindow help(game, prompts);
     const QString results = help.findChild<QLabel*>(QStringLiteral("HelpResults"))->text();
     for (int level = 0; level < 5; ++level) {
         const QString caption =
@@ -915,7 +918,8 @@ void LanguagesTest::windowsMadeLaterFitInEachLanguage() {
         faults << LayoutFaults(progress);
     }
     Game game;
-    HelpWindow help(game);
+    FakePrompts prompts;
+    HelpWindow help(game, prompts);
     help.show();
     QVERIFY(QTest::qWaitForWindowExposed(&help));
     QCoreApplication::processEvents();
