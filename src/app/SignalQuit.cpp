@@ -12,6 +12,8 @@
 #include <atomic>
 #include <cerrno>
 
+#include "platform/Assert.h"
+
 namespace tholex {
 
 namespace {
@@ -38,7 +40,7 @@ constexpr int kNestedLoopRetryMs = 20;
 }  // namespace
 
 SignalQuit::SignalQuit(QObject* parent) : QObject(parent) {
-    Q_ASSERT(gWriteEnd.load() < 0);
+    THOLEX_ASSERT(gWriteEnd.load() < 0);
     if (::pipe2(pipe_.data(), O_CLOEXEC | O_NONBLOCK) != 0) {
         pipe_ = {-1, -1};
         return;

@@ -1,6 +1,6 @@
 #include "learning/LearningPlayer.h"
 
-#include <cassert>
+#include "platform/Assert.h"
 
 namespace tholex {
 
@@ -30,7 +30,7 @@ void Record(std::array<PositionRecord, kHistorySize>& history, std::int32_t& cou
 // Clears the entries from count on and makes count the history's length.
 void Shorten(std::array<PositionRecord, kHistorySize>& history, std::int32_t& current,
              std::int32_t count) {
-    assert(count >= 0 && count <= current);
+    THOLEX_ASSERT(count >= 0 && count <= current);
     for (std::int32_t i = count; i < current && i < kHistorySize; ++i) {
         PositionRecord& entry = history[static_cast<std::size_t>(i)];
         entry = PositionRecord{};

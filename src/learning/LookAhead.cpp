@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <array>
-#include <cassert>
 
 #include "learning/MoveChoice.h"
 #include "learning/Tactics.h"
+#include "platform/Assert.h"
 #include "search/BoardRules.h"
 
 namespace tholex {
@@ -86,7 +86,7 @@ std::int64_t RatioOf(const Candidates& candidates, int column) {
 // the weight of the landing cell, then a draw (only when a tie is left).
 std::int32_t BestColumn(const search::Analysis& analysis, const Candidates& candidates,
                         const PositionRecord& board, RandomSource& random) {
-    assert(analysis.tieCount > 0);
+    THOLEX_ASSERT(analysis.tieCount > 0);
     std::array<int, kColumns> best{};
     int count = 0;
     std::int64_t bestRatio = 0;
@@ -128,7 +128,7 @@ std::int32_t LookAhead::ChooseColumn(const LearningPlayer& side, const PositionR
     lastNodes_ = 0;
     lastDepth_ = 0;
     const int depth = LookAheadDepth(side);
-    assert(depth > 0);
+    THOLEX_ASSERT(depth > 0);
     const char own = side.own_token;
     const char enemy = side.enemy_token;
     if ((own != kMachineToken && own != kPersonToken) ||
@@ -177,7 +177,7 @@ std::int32_t LookAhead::ChooseColumn(const LearningPlayer& side, const PositionR
             if (proofs.Playable(c) && !proofs.ProvenWorse(c))
                 open[static_cast<std::size_t>(count++)] = c;
         }
-        assert(count > 0);  // a best column is never proven worse
+        THOLEX_ASSERT(count > 0);  // a best column is never proven worse
         return open[static_cast<std::size_t>(random.DrawMod(count))];
     }
     if (proofs.Playable(proposal) && !proofs.ProvenWorse(proposal) &&

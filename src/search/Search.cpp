@@ -2,7 +2,8 @@
 
 #include <algorithm>
 #include <bit>
-#include <cassert>
+
+#include "platform/Assert.h"
 
 namespace tholex::search {
 
@@ -85,7 +86,7 @@ std::int32_t OpenLineScore(BitBoard mine, BitBoard theirs) {
 // --- Position ---
 
 Position Position::FromBoard(const PositionRecord& board, char toMove) {
-    assert(toMove == kMachineToken || toMove == kPersonToken);
+    THOLEX_ASSERT(toMove == kMachineToken || toMove == kPersonToken);
     const char other = OtherToken(toMove);
     Position position;
     for (int c = 0; c < kColumns; ++c) {
@@ -103,15 +104,7 @@ Position Position::FromBoard(const PositionRecord& board, char toMove) {
 }
 
 Position Position::FromTokens(BitBoard own, BitBoard enemy, BitBoard occupied) {
-    assert((own & enemy) == 0);
-    assert(((own | enemy) & ~occupied) == 0);
-    assert((occupied & ~kBoardMask) == 0);
-#ifndef NDEBUG
-    for (int c = 0; c < kColumns; ++c) {
-        const BitBoard column = (occupied & ColumnCells(c)) >> (c * kColumnBits);
-        assert((column & (column + 1)) == 0);  // filled from the bottom up
-    }
-#endif
+    THOLEX_ASSERT(IsSoundBoard(own, enemy, occupied));
     Position position;
     position.own_ = own;
     position.enemy_ = enemy;
@@ -124,7 +117,7 @@ int Position::Tokens() const {
 }
 
 bool Position::CanPlay(int column) const {
-    assert(column >= 0 && column < kColumns);
+    THOLEX_ASSERT(column >= 0 && column < kColumns);
     return (occupied_ & HeightBit(column, kRows - 1)) == 0;
 }
 
@@ -133,7 +126,7 @@ BitBoard Position::PlayableCells() const {
 }
 
 void Position::Play(int column) {
-    assert(CanPlay(column));
+    THOLEX_ASSERT(CanPlay(column));
     const BitBoard cell = (occupied_ + BottomCell(column)) & ColumnCells(column);
     occupied_ |= cell;
     const BitBoard mover = own_ | cell;
@@ -183,7 +176,7 @@ std::int32_t LeafValue(const Position& position) {
 // --- Transposition table ---
 
 TranspositionTable::TranspositionTable(std::size_t entries) : entries_(entries) {
-    assert(entries > 0);
+    THOLEX_ASSERT(entries > 0);
 }
 
 const TranspositionTable::Entry* TranspositionTable::Find(std::uint64_t key) const {
@@ -226,12 +219,11 @@ Value ToValue(std::int32_t score, int childEmpty, int childDepth) {
 }  // namespace
 
 Analysis Engine::Analyse(const Position& position, const Request& request) {
-    assert(request.depth >= 1 && request.depth <= kMaxDepth);
-    assert(request.nodeBudget > 0);
-    assert(position.PlayableCells() != 0);
-    assert(!HasLine(position.Own()) && !HasLine(position.Enemy()));
-    assert((position.Own() & position.Enemy()) == 0);
-    assert(((position.Own() | position.Enemy()) & ~position.Occupied()) == 0);
+    THOLEX_ASSERT(request.depth >= 1 && request.depth <= kMaxDepth);
+    THOLEX_ASSERT(request.nodeBudget > 0);
+    THOLEX_ASSERT(position.PlayableCells() != 0);
+    THOLEX_ASSERT(!HasLine(position.Own()) && !HasLine(position.Enemy()));
+    THOLEX_ASSERT(IsSoundBoard(position.Own(), position.Enemy(), position.Occupied()));
 
     // Keys tell positions apart only among boards with the same cells of
     // nobody; a damaged board with other ones starts from an empty table.
@@ -269,7 +261,7 @@ Analysis Engine::Analyse(const Position& position, const Request& request) {
                 result.ties[static_cast<std::size_t>(result.tieCount++)] =
                     static_cast<std::int8_t>(c);
         }
-        assert(result.tieCount > 0);
+        THOLEX_ASSERT(result.tieCount > 0);
         result.best = ToValue(it.best, childEmpty, depth - 1);
 
         // A proved best value stays the same deeper, and so do the columns
@@ -287,7 +279,7 @@ Analysis Engine::Analyse(const Position& position, const Request& request) {
 }
 
 bool Engine::SearchRoot(const Position& root, int depth, const Request& request, Iteration& out) {
-    assert(request.margin >= 0 && request.margin < kDecided);
+    THOLEX_ASSERT(request.margin >= 0 && request.margin < kDecided);
     ++nodes_;
     const BitBoard playable = root.PlayableCells();
     const BitBoard winning = root.OwnWinningCells() & playable;
@@ -366,6 +358,11 @@ bool Engine::SearchRoot(const Position& root, int depth, const Request& request,
 
 std::int32_t Engine::Negamax(const Position& position, int depth, std::int32_t alpha,
                              std::int32_t beta, int ply) {
+    // The window is never empty, and the game is not over yet: a move that
+    // wins is never searched on, it is scored where it is found.
+    THOLEX_ASSERT(alpha < beta);
+    THOLEX_ASSERT(!HasLine(position.Own()) && !HasLine(position.Enemy()));
+    THOLEX_ASSERT(depth >= 0 && ply >= 1);
     if (++nodes_ > budget_) {
         stopped_ = true;
         return 0;

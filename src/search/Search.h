@@ -227,8 +227,6 @@ class Engine {
     // no move to choose).
     Analysis Analyse(const Position& position, const Request& request);
 
-    void ClearTable() { table_.Clear(); }
-
   private:
     struct Iteration;
     bool SearchRoot(const Position& root, int depth, const Request& request, Iteration& out);

@@ -8,6 +8,7 @@
 #include "GameTestPeer.h"
 #include "TableTestSupport.h"
 #include "game/Game.h"
+#include "search/BoardRules.h"
 
 namespace tholex {
 namespace {

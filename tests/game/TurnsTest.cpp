@@ -8,8 +8,8 @@
 
 #include "GameTestPeer.h"
 #include "TableTestSupport.h"
-#include "game/Board.h"
 #include "game/Game.h"
+#include "search/BoardRules.h"
 
 namespace tholex {
 namespace {
