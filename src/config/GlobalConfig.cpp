@@ -9,6 +9,7 @@
 
 #include "learning/Presets.h"
 #include "platform/IniFile.h"
+#include "platform/IniKeys.h"
 #include "search/PositionRecord.h"
 
 namespace tholex {
@@ -26,27 +27,18 @@ constexpr const char* kPresetPathKey = "fichier_config";  // written, never read
 constexpr const char* kHighContrastKey = "contraste";
 
 // The keys of a preset's [global] section, in the order they are read and
-// written: the options, then the pictures.
-struct OptionKey {
-    const char* key;
-    std::int32_t PresetOptions::*field;
-};
-constexpr OptionKey kOptionKeys[] = {
-    {"cas_gagnant", &PresetOptions::whoStarts},
-    {"temps", &PresetOptions::temporisation},
-};
-constexpr const char* kAutoresetKey = "autoreset";  // before the option keys
-
-struct PictureKey {
-    const char* key;
-    std::string PresetOptions::*field;
-    Picture picture;
-};
-constexpr PictureKey kPictureKeys[] = {
-    {"flash", &PresetOptions::flash, Picture::Flash},
-    {"grille", &PresetOptions::grid, Picture::Grid},
-    {"jeton_ordinateur", &PresetOptions::machineToken, Picture::MachineToken},
-    {"jeton_joueur", &PresetOptions::playerToken, Picture::PlayerToken},
+// written: the autoreset box, then the options and the pictures of the
+// configuration. A missing key keeps the value in force, and so does an
+// empty picture.
+constexpr IniKey<PresetOptions> kAutoresetKey{
+    .key = "autoreset", .integer = &PresetOptions::autoreset, .missing = KeyMissing::TakesDefault};
+constexpr IniKey<ConfigState> kOptionKeys[] = {
+    {.key = "cas_gagnant", .integer = &ConfigState::WhoStarts},
+    {.key = "temps", .integer = &ConfigState::Temporisation},
+    {.key = "flash", .text = &ConfigState::FlashPicture},
+    {.key = "grille", .text = &ConfigState::GridPicture},
+    {.key = "jeton_ordinateur", .text = &ConfigState::MachineTokenPicture},
+    {.key = "jeton_joueur", .text = &ConfigState::PlayerTokenPicture},
 };
 
 std::string GlobalFile(const std::string& dir) {
@@ -62,17 +54,10 @@ std::string GlobalFileIn(const std::string& dir) {
 PresetOptions ReadPresetOptions(const std::string& path, const ConfigState& config) {
     const IniFile preset(path);
     PresetOptions options;
-    options.autoreset = preset.ReadInteger(kGlobalSection, kAutoresetKey, 0) != 0;
-    options.whoStarts = config.WhoStarts;
-    options.temporisation = config.Temporisation;
-    for (const OptionKey& k : kOptionKeys) {
-        options.*k.field = preset.ReadInteger(kGlobalSection, k.key, options.*k.field);
-    }
-    for (const PictureKey& k : kPictureKeys) {
-        const std::string& inUse = PicturePath(config, k.picture);
-        std::string value = preset.ReadString(kGlobalSection, k.key, inUse);
-        // An empty value keeps the picture in use.
-        options.*k.field = value.empty() ? inUse : std::move(value);
+    options.values = config;
+    ReadKey(preset, kGlobalSection, kAutoresetKey, options);
+    for (const IniKey<ConfigState>& k : kOptionKeys) {
+        ReadKey(preset, kGlobalSection, k, options.values);
     }
     return options;
 }
@@ -93,15 +78,11 @@ void WritePresetFile(const std::string& path, const ConfigState& config, bool au
     // One read and one write of the file, with the keys in the order a key
     // by key save takes them.
     IniBatch preset(path);
-    preset.WriteInteger(kGlobalSection, kAutoresetKey, autoreset ? 1 : 0);
-    PresetOptions options;
-    options.whoStarts = config.WhoStarts;
-    options.temporisation = config.Temporisation;
-    for (const OptionKey& k : kOptionKeys) {
-        preset.WriteInteger(kGlobalSection, k.key, options.*k.field);
-    }
-    for (const PictureKey& k : kPictureKeys) {
-        preset.WriteString(kGlobalSection, k.key, PicturePath(config, k.picture));
+    PresetOptions box;
+    box.autoreset = autoreset ? 1 : 0;
+    WriteKey(preset, kGlobalSection, kAutoresetKey, box);
+    for (const IniKey<ConfigState>& k : kOptionKeys) {
+        WriteKey(preset, kGlobalSection, k, config);
     }
     WritePreset(machine, preset);
     WritePreset(trainer, preset);
@@ -141,6 +122,10 @@ std::optional<bool> ReadHighContrast() {
     const std::int32_t value = global.ReadInteger(kGlobalSection, kHighContrastKey, 0);
     if (value != global.ReadInteger(kGlobalSection, kHighContrastKey, 1)) return std::nullopt;
     return value != 0;
+}
+
+void TakePresetOptions(const PresetOptions& options, ConfigState& config) {
+    for (const IniKey<ConfigState>& k : kOptionKeys) CopyKey(k, options.values, config);
 }
 
 bool MachineOpensNextGame(std::int32_t whoStarts, char lastWinner, RandomSource& random) {

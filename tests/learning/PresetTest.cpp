@@ -76,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(PresetTest, AMissingFileChangesNothing) {
     LearningPlayer side = Machine();
-    SetParameters(side, 5, 4, 0, 3, 0, 1, 1, 1, 0);
+    SetParameters(side, PlayerParameters{5, 4, 0, 3, 0, 1, 1, 1, 0});
     ReadPreset(side, path);
     EXPECT_EQ(GetParameters(side), (PlayerParameters{5, 4, 0, 3, 0, 1, 1, 1, 0}));
     EXPECT_EQ(ExperienceFileName(side), "new.npm");
