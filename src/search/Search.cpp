@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <optional>
 
 #include "platform/Assert.h"
 
@@ -216,6 +217,28 @@ Value ToValue(std::int32_t score, int childEmpty, int childDepth) {
     return {Outcome::Heuristic, 0, score};
 }
 
+// The value an entry of the table settles for a search of this depth and
+// window, if it does. Only an entry of the same depth: a heuristic value of
+// another depth is another value, and the result must not depend on the table.
+std::optional<std::int32_t> Settled(const TranspositionTable::Entry& entry, int depth,
+                                    std::int32_t alpha, std::int32_t beta, int ply) {
+    if (entry.depth != depth) return std::nullopt;
+    const std::int32_t score = FromTable(entry.score, ply);
+    switch (entry.kind) {
+        case TranspositionTable::Kind::Exact:
+            return score;
+        case TranspositionTable::Kind::Lower:
+            if (score >= beta) return score;
+            break;
+        case TranspositionTable::Kind::Upper:
+            if (score <= alpha) return score;
+            break;
+        case TranspositionTable::Kind::Empty:
+            break;
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 Analysis Engine::Analyse(const Position& position, const Request& request) {
@@ -321,38 +344,45 @@ bool Engine::SearchRoot(const Position& root, int depth, const Request& request,
         }
     }
 
-    if (request.detail == Detail::ForcedResults) {
-        for (const int c : kCentreFirst) {
-            const auto i = static_cast<std::size_t>(c);
-            if (!out.playable[i] || out.exact[i]) continue;
-            const Position child = root.After(c);
-            // Lost by force? With the window's lower end open, a loss comes
-            // back exact, with its number of plies.
-            const std::int32_t lossEdge = -kDecided + 1;
-            const std::int32_t asLoss = -Negamax(child, depth - 1, -lossEdge, kInfinity, 1);
-            if (stopped_) return false;
-            if (asLoss < lossEdge) {
-                out.scores[i] = asLoss;
-                out.exact[i] = true;
-                continue;
-            }
-            // Won by force, more slowly than the best? Only worth asking when
-            // the bound leaves room for a win.
-            if (out.scores[i] < kDecided) continue;
-            const std::int32_t winEdge = kDecided - 1;
-            const std::int32_t asWin = -Negamax(child, depth - 1, -kInfinity, -winEdge, 1);
-            if (stopped_) return false;
-            if (asWin > winEdge) {
-                out.scores[i] = asWin;
-                out.exact[i] = true;
-            } else {
-                out.scores[i] = std::min(out.scores[i], asWin);
-            }
-        }
+    if (request.detail == Detail::ForcedResults && !SettleBoundedColumns(root, depth, out)) {
+        return false;
     }
 
     table_.Store({root.Key(), out.best, static_cast<std::int8_t>(depth),
                   TranspositionTable::Kind::Exact, static_cast<std::int8_t>(bestColumn)});
+    return true;
+}
+
+bool Engine::SettleBoundedColumns(const Position& root, int depth, Iteration& out) {
+    // A column cut off with a bound may still be lost or won by force; each
+    // is asked again with a window that tells exactly that.
+    for (const int c : kCentreFirst) {
+        const auto i = static_cast<std::size_t>(c);
+        if (!out.playable[i] || out.exact[i]) continue;
+        const Position child = root.After(c);
+        // Lost by force? With the window's lower end open, a loss comes
+        // back exact, with its number of plies.
+        const std::int32_t lossEdge = -kDecided + 1;
+        const std::int32_t asLoss = -Negamax(child, depth - 1, -lossEdge, kInfinity, 1);
+        if (stopped_) return false;
+        if (asLoss < lossEdge) {
+            out.scores[i] = asLoss;
+            out.exact[i] = true;
+            continue;
+        }
+        // Won by force, more slowly than the best? Only worth asking when
+        // the bound leaves room for a win.
+        if (out.scores[i] < kDecided) continue;
+        const std::int32_t winEdge = kDecided - 1;
+        const std::int32_t asWin = -Negamax(child, depth - 1, -kInfinity, -winEdge, 1);
+        if (stopped_) return false;
+        if (asWin > winEdge) {
+            out.scores[i] = asWin;
+            out.exact[i] = true;
+        } else {
+            out.scores[i] = std::min(out.scores[i], asWin);
+        }
+    }
     return true;
 }
 
@@ -382,23 +412,7 @@ std::int32_t Engine::Negamax(const Position& position, int depth, std::int32_t a
     int tableMove = -1;
     if (const auto* entry = table_.Find(key); entry != nullptr) {
         tableMove = entry->move;
-        // Only an entry of the same depth: a heuristic value of another depth
-        // is another value, and the result must not depend on the table.
-        if (entry->depth == depth) {
-            const std::int32_t score = FromTable(entry->score, ply);
-            switch (entry->kind) {
-                case TranspositionTable::Kind::Exact:
-                    return score;
-                case TranspositionTable::Kind::Lower:
-                    if (score >= beta) return score;
-                    break;
-                case TranspositionTable::Kind::Upper:
-                    if (score <= alpha) return score;
-                    break;
-                case TranspositionTable::Kind::Empty:
-                    break;
-            }
-        }
+        if (const auto score = Settled(*entry, depth, alpha, beta, ply)) return *score;
     }
 
     const std::int32_t originalAlpha = alpha;

@@ -230,6 +230,9 @@ class Engine {
   private:
     struct Iteration;
     bool SearchRoot(const Position& root, int depth, const Request& request, Iteration& out);
+    // With ForcedResults: the root columns left with a bound, proved lost or
+    // won by force where they are. False when the budget ran out.
+    bool SettleBoundedColumns(const Position& root, int depth, Iteration& out);
     std::int32_t Negamax(const Position& position, int depth, std::int32_t alpha, std::int32_t beta,
                          int ply);
 
