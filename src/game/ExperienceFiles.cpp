@@ -21,10 +21,6 @@ int IndexOf(SideId side) {
 
 }  // namespace
 
-const ExperienceOrigin& Game::Origin(SideId side) const {
-    return origins_[IndexOf(side)];
-}
-
 void Game::LoadSideExperience(SideId side) {
     LearningPlayer& player = MutableSide(side);
     const ExperienceLoadResult result = LoadExperienceKeepingOrigin(

@@ -1513,7 +1513,7 @@ void SettingsDialogTest::eachFileKeepsItsOwnBase() {
          {Path("mine.ini"), dir_ + QStringLiteral("/skinz/facile/tholex.ini")}) {
         tholex::IniFile(Std(preset)).WriteString("O", "avatar", Std(Path("other.npm")));
     }
-    game_->LoadSideExperience(tholex::SideId::Machine);
+    tholex::GameTestPeer::LoadSideExperience(*game_, tholex::SideId::Machine);
     const auto fromNew = game_->State().MachineSide.experience.Entries();
     QCOMPARE(fromNew.size(), size_t{4});
     GiveExperience(PlayerOf(Side::Machine), 2);  // learnt into the base of new.npm
