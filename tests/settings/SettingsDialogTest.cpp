@@ -543,7 +543,7 @@ void SettingsDialogTest::lookAheadShownAndApplied() {
     QCOMPARE(Edit(QStringLiteral("v_prof_") + suffix)->text(), QString::number(shown));
     QCOMPARE(Dialog().ParameterSnapshot(side).profondeur, stored);
 
-    // The nine stay as they were: the look-ahead travels beside them.
+    // The other options stay as they were: only the look-ahead moved.
     const PlayerParameters before = tholex::GetParameters(PlayerOf(side));
     Dialog().ApplySide(side);
     PlayerParameters expected = before;
