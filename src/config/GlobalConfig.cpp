@@ -19,11 +19,16 @@ namespace {
 constexpr const char* kGlobalSection = "global";
 constexpr std::string_view kGlobalFileSuffix = "\\tholex.ini";
 
-// The keys of the global file.
-constexpr const char* kLevelKey = "niveau";
-constexpr const char* kPresetPathKey = "fichier_config";  // written, never read
-// Written only once the look was chosen or read: without it the file stays
-// as it always was.
+// The keys of the global file over the configuration's fields, in the order
+// they are written. The preset's path is written, never read.
+constexpr IniKey<ConfigState> kPresetPathKey{.key = "fichier_config",
+                                             .text = &ConfigState::ConfigFile};
+constexpr IniKey<ConfigState> kLevelKey{
+    .key = "niveau", .integer = &ConfigState::LevelIndex, .missing = KeyMissing::TakesDefault};
+constexpr IniKey<ConfigState> kGlobalKeys[] = {kPresetPathKey, kLevelKey};
+// The high-contrast choice, an optional of its own: written only once the
+// look was chosen or read, so that without it the file stays as it always
+// was; read as none when it holds no number.
 constexpr const char* kHighContrastKey = "contraste";
 
 // The keys of a preset's [global] section, in the order they are read and
@@ -65,7 +70,9 @@ PresetOptions ReadPresetOptions(const std::string& path, const ConfigState& conf
 StoredConfig ReadStoredConfig(const ConfigState& config) {
     StoredConfig stored;
     const std::string dir = CurrentDirectory();
-    stored.levelIndex = IniFile(GlobalFile(dir)).ReadInteger(kGlobalSection, kLevelKey, 0);
+    ConfigState read;
+    ReadKey(IniFile(GlobalFile(dir)), kGlobalSection, kLevelKey, read);
+    stored.levelIndex = read.LevelIndex;
     if (config.ForcedLevel) stored.levelIndex = *config.ForcedLevel;
     // No range test: any index outside the five levels means "normal".
     stored.presetFile = dir + LocalSuffix(LevelPresetSuffix(stored.levelIndex));
@@ -98,8 +105,8 @@ void WriteStoredConfig(const ConfigState& config, bool autoreset, const Learning
     std::optional<IniValueError> refusedValue;
     try {
         IniBatch global(GlobalFile(CurrentDirectory()));
-        global.WriteString(kGlobalSection, kPresetPathKey, config.ConfigFile);
-        global.WriteInteger(kGlobalSection, kLevelKey, config.LevelIndex);
+        for (const IniKey<ConfigState>& k : kGlobalKeys)
+            WriteKey(global, kGlobalSection, k, config);
         if (config.HighContrast) {
             global.WriteInteger(kGlobalSection, kHighContrastKey, *config.HighContrast ? 1 : 0);
         }
