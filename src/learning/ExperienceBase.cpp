@@ -302,6 +302,9 @@ void ExperienceBase::Remove(PositionRecord* entry) {
     std::uint32_t bucket = foundBucket_;
     if (slot != foundSlot_) {
         bucket = FindBucket(entry->cells, PositionHash(entry->cells));
+        // The cells of a live entry still name its position: a caller never
+        // changes them through the pointer.
+        THOLEX_ASSERT(bucket != kNone);
         prev = table_[bucket].Tail();
         while (next_[prev] != slot) prev = next_[prev];
     }

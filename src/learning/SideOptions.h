@@ -26,22 +26,22 @@ enum class OptionControl : std::uint8_t {
 
 // What assistive technology says of a control.
 struct SpokenText {
-    std::string_view name;
-    std::string_view description;
+    std::string_view name{};
+    std::string_view description{};
 };
 
 // One control of an option, on each side.
 struct OptionWidget {
-    std::string_view machineName;  // object name on the machine's side
-    std::string_view trainerName;  // ... on the trainer's
-    SpokenText machine;
-    SpokenText trainer;
+    std::string_view machineName{};  // object name on the machine's side
+    std::string_view trainerName{};  // ... on the trainer's
+    SpokenText machine{};
+    SpokenText trainer{};
 };
 
 struct SideOption {
     // The key in the side's preset section, the field it holds, what a
     // missing key reads as, the default and when the key is written.
-    IniKey<PlayerParameters> key;
+    IniKey<PlayerParameters> key{};
     std::int32_t low = 0;  // the range the control offers
     std::int32_t high = 1;
     // InitPlayer gives the side the default; otherwise it keeps its value
@@ -50,10 +50,10 @@ struct SideOption {
     // Written after the experience file's key "avatar" rather than before.
     bool writtenAfterAvatar = false;
     OptionControl control = OptionControl::Check;
-    std::string_view caption;  // beside the control
-    std::string_view unit;     // after a bar's edit, or none
-    OptionWidget widget;       // the bar or the box
-    OptionWidget edit;         // a bar's edit; none for a box
+    std::string_view caption{};  // beside the control
+    std::string_view unit{};     // after a bar's edit, or none
+    OptionWidget widget{};       // the bar or the box
+    OptionWidget edit{};         // a bar's edit; none for a box
     // A bar's edit shows shownPlus + shownTimes * value, and, when typed,
     // takes a typed value back the same way.
     std::int32_t shownTimes = 1;

@@ -36,7 +36,7 @@ enum class KeyWrite : std::uint8_t {
 // text (exactly one of the two).
 template <class Record>
 struct IniKey {
-    std::string_view key;
+    std::string_view key{};
     std::int32_t Record::*integer = nullptr;
     std::string Record::*text = nullptr;
     KeyMissing missing = KeyMissing::KeepsValue;
