@@ -101,6 +101,7 @@ Position Position::FromBoard(const PositionRecord& board, char toMove) {
             if (cell == other) position.enemy_ |= bit;
         }
     }
+    THOLEX_ASSERT(IsSoundBoard(position.own_, position.enemy_, position.occupied_));
     return position;
 }
 
