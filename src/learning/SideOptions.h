@@ -44,6 +44,7 @@ struct SideOption {
     IniKey<PlayerParameters> key{};
     std::int32_t low = 0;  // the range the control offers
     std::int32_t high = 1;
+    std::int32_t pageStep = 1;  // a bar's step for Page Up and Page Down
     // InitPlayer gives the side the default; otherwise it keeps its value
     // (zero at load, set by the presets).
     bool setAtStart = true;
@@ -165,7 +166,7 @@ inline constexpr SideOption kSideOptions[] = {
     // look-ahead is set.
     {.key = {.key = "profondeur", .integer = &PlayerParameters::profondeur,
              .missing = KeyMissing::TakesDefault, .write = KeyWrite::OnceReadOrSet},
-     .low = 0, .high = kMaxLookAhead, .setAtStart = false, .writtenAfterAvatar = true,
+     .low = 0, .high = kMaxLookAhead, .pageStep = 2, .setAtStart = false, .writtenAfterAvatar = true,
      .control = OptionControl::HorizontalBar,
      .caption = CatalogueText("tholex::SettingsDialog", "look ahead"),
      .widget = {"cur_prof_mac", "cur_prof_cli",

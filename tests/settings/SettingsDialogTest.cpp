@@ -463,6 +463,7 @@ void SettingsDialogTest::optionTableDescribesTheControls() {
              row.control == tholex::OptionControl::VerticalBar ? Qt::Vertical : Qt::Horizontal);
     QCOMPARE(bar->minimum(), row.low);
     QCOMPARE(bar->maximum(), row.high);
+    QCOMPARE(bar->pageStep(), row.pageStep);
     bool captionShown = false;
     for (const QLabel* label : Dialog().findChildren<QLabel*>()) {
         captionShown = captionShown || label->text() == Translated(row.caption);
