@@ -302,6 +302,10 @@
         <source>lost</source>
         <translation>prohry</translation>
     </message>
+    <message>
+        <source>Clear your results against every level? This cannot be undone.</source>
+        <translation>Vymazat vaše výsledky na všech úrovních? Tuto akci nelze vrátit zpět.</translation>
+    </message>
 </context>
 <context>
     <name>tholex::MainWindow</name>

@@ -302,6 +302,10 @@
         <source>lost</source>
         <translation>verloren</translation>
     </message>
+    <message>
+        <source>Clear your results against every level? This cannot be undone.</source>
+        <translation>Je resultaten op alle niveaus wissen? Dit kan niet ongedaan worden gemaakt.</translation>
+    </message>
 </context>
 <context>
     <name>tholex::MainWindow</name>

@@ -302,6 +302,10 @@
         <source>lost</source>
         <translation>przegrane</translation>
     </message>
+    <message>
+        <source>Clear your results against every level? This cannot be undone.</source>
+        <translation>Wyzerować twoje wyniki na wszystkich poziomach? Tego nie można cofnąć.</translation>
+    </message>
 </context>
 <context>
     <name>tholex::MainWindow</name>

@@ -302,6 +302,10 @@
         <source>lost</source>
         <translation>förlorade</translation>
     </message>
+    <message>
+        <source>Clear your results against every level? This cannot be undone.</source>
+        <translation>Rensa dina resultat på alla nivåer? Det går inte att ångra.</translation>
+    </message>
 </context>
 <context>
     <name>tholex::MainWindow</name>
