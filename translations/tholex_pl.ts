@@ -765,11 +765,11 @@
     </message>
     <message>
         <source>load preset</source>
-        <translation>Wczytaj ustawienia</translation>
+        <translation>Wczytaj profil</translation>
     </message>
     <message>
         <source>save preset</source>
-        <translation>Zapisz ustawienia</translation>
+        <translation>Zapisz profil</translation>
     </message>
     <message>
         <source>save preset as</source>
@@ -913,35 +913,35 @@
     </message>
     <message>
         <source>Load preset</source>
-        <translation>Wczytaj ustawienia</translation>
+        <translation>Wczytaj profil</translation>
     </message>
     <message>
         <source>Reads the settings of both sides from a preset file</source>
-        <translation>Wczytuje ustawienia obu stron z pliku ustawień</translation>
+        <translation>Wczytuje ustawienia obu stron z pliku profilu</translation>
     </message>
     <message>
         <source>Save preset</source>
-        <translation>Zapisz ustawienia</translation>
+        <translation>Zapisz profil</translation>
     </message>
     <message>
         <source>Writes the settings of both sides to the preset file in use</source>
-        <translation>Zapisuje ustawienia obu stron do używanego pliku ustawień</translation>
+        <translation>Zapisuje ustawienia obu stron do używanego pliku profilu</translation>
     </message>
     <message>
         <source>Save preset as</source>
-        <translation>Zapisz ustawienia jako</translation>
+        <translation>Zapisz profil jako</translation>
     </message>
     <message>
         <source>Writes the settings of both sides to a preset file of your choice</source>
-        <translation>Zapisuje ustawienia obu stron do wybranego pliku ustawień</translation>
+        <translation>Zapisuje ustawienia obu stron do wybranego pliku profilu</translation>
     </message>
     <message>
         <source>Preset file</source>
-        <translation>Plik ustawień</translation>
+        <translation>Plik profilu</translation>
     </message>
     <message>
         <source>The preset file in use</source>
-        <translation>Używany plik ustawień</translation>
+        <translation>Używany plik profilu</translation>
     </message>
     <message>
         <source>Machine drop plays that don&apos;t match</source>
@@ -973,7 +973,7 @@
     </message>
     <message>
         <source>Machine: Games a remembered play is tried at least</source>
-        <translation>Komputer: Tyle partii zapamiętany ruch jest próbowany co najmniej</translation>
+        <translation>Komputer: Przez ile partii co najmniej próbuje się zapamiętanego ruchu</translation>
     </message>
     <message>
         <source>Trainer retries</source>
@@ -981,7 +981,7 @@
     </message>
     <message>
         <source>Trainer: Games a remembered play is tried at least</source>
-        <translation>Trener: Tyle partii zapamiętany ruch jest próbowany co najmniej</translation>
+        <translation>Trener: Przez ile partii co najmniej próbuje się zapamiętanego ruchu</translation>
     </message>
     <message>
         <source>Machine retries value</source>
