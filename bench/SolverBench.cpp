@@ -9,6 +9,7 @@
 //        (default 8 positions a group, depth 12, groups 8 12 16 20 24 28)
 // A group of 28 takes positions of 28 tokens and more.
 
+#include <bit>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -60,6 +61,7 @@ void Run(int perGroup, int depth, const std::vector<int>& groups) {
         double engineSeconds = 0;
         std::uint64_t engineNodes = 0;
         int engineProved = 0;
+        int bestColumns = 0;
         for (const std::string& moves : Group(tokens, orMore, perGroup)) {
             const Position root = testing::AfterMoves(moves);
             {
@@ -78,6 +80,7 @@ void Run(int perGroup, int depth, const std::vector<int>& groups) {
                 bestSeconds += seconds;
                 maxSeconds = std::max(maxSeconds, seconds);
                 bestNodes += best.nodes;
+                bestColumns += std::popcount(best.BestColumns());
             }
             {
                 Engine engine(std::size_t{1} << 20);
@@ -98,11 +101,11 @@ void Run(int perGroup, int depth, const std::vector<int>& groups) {
         std::printf(
             "RESULT solver tokens=%d positions=%.0f ms=%.3f rate=%.0f best_positions=%.0f "
             "best_ms=%.3f engine_depth=%d engine_positions=%.0f engine_ms=%.3f "
-            "engine_proved=%d of=%d\n",
+            "engine_proved=%d of=%d best_columns=%.2f\n",
             tokens, static_cast<double>(solveNodes) / n, 1e3 * solveSeconds / n,
             static_cast<double>(solveNodes) / solveSeconds, static_cast<double>(bestNodes) / n,
             1e3 * bestSeconds / n, depth, static_cast<double>(engineNodes) / n,
-            1e3 * engineSeconds / n, engineProved, perGroup);
+            1e3 * engineSeconds / n, engineProved, perGroup, bestColumns / n);
         std::fflush(stdout);
     }
 }
