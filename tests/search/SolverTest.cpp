@@ -274,6 +274,32 @@ TEST(SolverTest, FinishedBoardsHaveTheirValueWithoutASearch) {
     ADD_FAILURE() << "no full board among the seeded games";
 }
 
+TEST(SolverTest, BoardsWithCellsOfNobodyHaveTheirExhaustiveValue) {
+    // A damaged board: one token of each endgame belongs to nobody, on one
+    // side of the board only, so that its mirror image is another board. The
+    // same solver goes from sound boards to damaged ones and back.
+    ExhaustiveMinimax minimax;
+    Solver solver(std::size_t{1} << 14);
+    int checked = 0;
+    for (const std::string& moves : Endgames(31, 40, 28, 34)) {
+        const Position sound = AfterMoves(moves);
+        const BitBoard leftHalf = ColumnCells(0) | ColumnCells(1) | ColumnCells(2);
+        const BitBoard candidates = sound.Enemy() & leftHalf;
+        if (candidates == 0) continue;
+        const BitBoard nobody = candidates & (~candidates + 1);
+        const Position damaged =
+            Position::FromTokens(sound.Own(), sound.Enemy() & ~nobody, sound.Occupied());
+        SCOPED_TRACE(moves);
+        // Keys tell boards apart only with the same cells of nobody: a memo of its own.
+        ExhaustiveMinimax damagedMinimax;
+        EXPECT_EQ(Describe(solver.Solve(damaged, kNoBudget)),
+                  Describe(damagedMinimax.ValueOf(damaged)));
+        EXPECT_EQ(Describe(solver.Solve(sound, kNoBudget)), Describe(minimax.ValueOf(sound)));
+        ++checked;
+    }
+    EXPECT_GT(checked, 20);
+}
+
 TEST(SolverTest, IsAtLeastAgreesWithTheExactValue) {
     ExhaustiveMinimax minimax;
     Solver solver(std::size_t{1} << 14);
