@@ -290,9 +290,9 @@ TEST(ShippedBookTest, MatchesItsChecksumAndASampleProvesAgain) {
     const Book book = Book::Load(path);
     ASSERT_TRUE(book.IsLoaded()) << book.Problem();
     std::ostringstream log;
-    // Entries of the last two plies prove fast; a seeded sample of them.
-    EXPECT_TRUE(Verify(path, Position{}, 12, 20261225, std::max(0, book.LastPly() - 1), log))
-        << log.str();
+    // Entries of the last ply are the cheapest to prove again (about half a
+    // second each at ply 12, 20 s at ply 8): a seeded sample of four.
+    EXPECT_TRUE(Verify(path, Position{}, 4, 20261225, book.LastPly(), log)) << log.str();
 }
 
 }  // namespace
