@@ -26,6 +26,11 @@ struct PlayerParameters {
     // Plies the side looks ahead; 0 is the move choice without search. Not
     // one of the nine of SetParameters: a preset without the key keeps 0.
     std::int32_t profondeur = 0;
+    // 1: the side plays what it can prove (the opening book, then the exact
+    // solver within a budget) before it searches, and its search counts
+    // threats by their rows. 0: the move choice of profondeur alone. Like
+    // profondeur, not one of the nine, and a preset without the key keeps 0.
+    std::int32_t preuve = 0;
     bool operator==(const PlayerParameters&) const = default;
 };
 
@@ -47,6 +52,7 @@ struct LearningPlayer {
     // Whether the preset last read held the look-ahead key: a preset that
     // held it gets it back, so that a side's files without it stay as they are.
     bool profondeur_read = false;
+    bool preuve_read = false;  // the same for the proof key
     ExperienceBase experience;
 };
 

@@ -26,9 +26,19 @@ constexpr PresetKey kKeys[] = {
     {"auxiliaire", &PlayerParameters::auxiliaire},
 };
 
-// The look-ahead, beside the nine: a file without it reads as no look-ahead
-// and stays without it until a look-ahead is set.
-constexpr const char* kLookAheadKey = "profondeur";
+// The keys beside the nine, each with its own rule: a file without the key
+// reads as 0 (whatever the previous preset said) and stays without it until
+// the value is set.
+struct ExtensionKey {
+    const char* key;
+    std::int32_t PlayerParameters::*field;
+    bool LearningPlayer::*read;  // whether the preset last read held the key
+};
+
+constexpr ExtensionKey kExtensionKeys[] = {
+    {"profondeur", &PlayerParameters::profondeur, &LearningPlayer::profondeur_read},
+    {"preuve", &PlayerParameters::preuve, &LearningPlayer::preuve_read},
+};
 
 std::string SectionOf(const LearningPlayer& side) {
     return std::string(1, side.own_token);
@@ -46,12 +56,15 @@ void ReadPreset(LearningPlayer& side, const std::string& path) {
     if (!avatar.empty()) side.avatar = std::move(avatar);
     // A stored value never holds a line break, so this default tells a
     // missing key from any stored one. Unlike the nine, a missing key or one
-    // that holds no integer means no look-ahead: a preset without it is the
-    // side as it plays without search, whatever the previous preset said.
+    // that holds no integer means 0: a preset without the look-ahead is the
+    // side as it plays without search, and one without proof the side as it
+    // plays without the book and the solver, whatever the previous preset said.
     const std::string kMissing = "\n";
-    side.profondeur_read = ini.ReadString(section, kLookAheadKey, kMissing) != kMissing;
-    side.parameters.profondeur =
-        side.profondeur_read ? ini.ReadInteger(section, kLookAheadKey, 0) : 0;
+    for (const ExtensionKey& k : kExtensionKeys) {
+        const bool read = ini.ReadString(section, k.key, kMissing) != kMissing;
+        side.*k.read = read;
+        side.parameters.*k.field = read ? ini.ReadInteger(section, k.key, 0) : 0;
+    }
 }
 
 void WritePreset(const LearningPlayer& side, const std::string& path) {
@@ -69,11 +82,12 @@ void WritePreset(const LearningPlayer& side, IniBatch& ini) {
     }
     ini.WriteString(section, "avatar", side.avatar);
     ini.WriteString(section, "anti_enemi_lines", std::to_string(side.parameters.anti_enemi_lines));
-    // Written when it was read or is set, and also over a value the file
+    // Each written when it was read or is set, and also over a value the file
     // already holds, which would otherwise come back at the next read.
-    if (side.profondeur_read || side.parameters.profondeur != 0 ||
-        ini.HasKey(section, kLookAheadKey)) {
-        ini.WriteInteger(section, kLookAheadKey, side.parameters.profondeur);
+    for (const ExtensionKey& k : kExtensionKeys) {
+        if (side.*k.read || side.parameters.*k.field != 0 || ini.HasKey(section, k.key)) {
+            ini.WriteInteger(section, k.key, side.parameters.*k.field);
+        }
     }
 }
 
