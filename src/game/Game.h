@@ -57,6 +57,10 @@ class Game {
     // Positions the side's look-ahead visited for its last move; 0 when that
     // move was chosen without search.
     std::uint64_t LastMoveNodes(SideId side) const;
+    // The side's look-ahead: what its last move searched or proved.
+    const LookAhead& SideLookAhead(SideId side) const {
+        return lookAhead_[static_cast<std::size_t>(side)];
+    }
     // The current directory at start-up: where the file dialogs open.
     const std::string& StartFolder() const { return startFolder_; }
 
@@ -256,11 +260,13 @@ class Game {
         int row;
     };
 
-  private:
     // The column the side plays on a board with room, drawing from random:
-    // the one rule of the machine's and the trainer's moves and of the hint.
+    // the one rule of the machine's and the trainer's moves and of the hint,
+    // and of a side played outside the table (a level as a reference).
     static Landing LandingFor(const LearningPlayer& side, const PositionRecord& board,
                               RandomSource& random, LookAhead& lookAhead);
+
+  private:
     // The hint's landing when the trainer is to play from the very state the
     // hint was made in (board, draws, settings); it is used up.
     std::optional<Landing> TakeHintedLanding(const LearningPlayer& side);

@@ -35,6 +35,11 @@ std::optional<OpponentSpec> ParseOpponent(std::string_view text) {
         auto depth = ParseInteger<int>(text.substr(kNegamax.size()), 1, kMaxNegamaxDepth);
         if (depth) return OpponentSpec{OpponentKind::Negamax, *depth};
     }
+    constexpr std::string_view kLevel = "level:";
+    if (text.starts_with(kLevel)) {
+        auto level = ParseInteger<int>(text.substr(kLevel.size()), 0, kOpponentLevels - 1);
+        if (level) return OpponentSpec{OpponentKind::Level, 0, *level};
+    }
     return std::nullopt;
 }
 
@@ -46,6 +51,8 @@ std::string OpponentName(const OpponentSpec& spec) {
             return "greedy";
         case OpponentKind::Negamax:
             return "negamax:" + std::to_string(spec.depth);
+        case OpponentKind::Level:
+            return "level:" + std::to_string(spec.level);
     }
     return "?";
 }
@@ -110,8 +117,9 @@ ParseResult ParseOptions(std::span<const std::string_view> args) {
         } else if (name == "--against") {
             auto spec = ParseOpponent(*value);
             if (!spec)
-                return fail("bad opponent " + shown + " (random, greedy or negamax:1 to negamax:" +
-                            std::to_string(kMaxNegamaxDepth) + ")");
+                return fail("bad opponent " + shown + " (random, greedy, negamax:1 to negamax:" +
+                            std::to_string(kMaxNegamaxDepth) +
+                            " or level:0 to level:" + std::to_string(kOpponentLevels - 1) + ")");
             options.against = *spec;
         }
     }
@@ -159,9 +167,13 @@ std::string UsageText(std::string_view program) {
            "of positions searched per machine move.\n"
            "  --evaluate M     games to play\n"
            "  --against OPP    random (default), greedy (wins at once, else blocks, else\n"
-           "                   random) or negamax:D (alpha-beta search D plies deep, D 1 to " +
+           "                   random), negamax:D (alpha-beta search D plies deep, D 1 to " +
            std::to_string(kMaxNegamaxDepth) +
            ")\n"
+           "                   or level:K (the machine's settings of level K's preset in\n"
+           "                   skinz/, K 0 to " +
+           std::to_string(kOpponentLevels - 1) +
+           ", with an empty experience and learning off)\n"
            "  --level K|all    the level to test, or all: one row per level 0 to 4\n"
            "  --seed S         seed the random source and the opponent's ties\n"
            "\n"
