@@ -5,6 +5,7 @@
 #include "search/BoardRules.h"
 
 #include <algorithm>
+#include <iostream>
 
 namespace tholex::train {
 
@@ -58,6 +59,8 @@ ReferenceOpponent::ReferenceOpponent(OpponentSpec spec, std::uint32_t seed)
       engine_(spec.kind == OpponentKind::Negamax ? kTableEntries : std::size_t{1}) {
     if (spec.kind == OpponentKind::Level)
         level_ = std::make_unique<LevelOpponent>(spec.level, seed);
+    if (spec.kind == OpponentKind::Perfect)
+        perfect_ = std::make_unique<PerfectOpponent>(SharedBook(std::cerr));
 }
 
 ReferenceOpponent::~ReferenceOpponent() = default;
@@ -82,6 +85,14 @@ int ReferenceOpponent::ChooseColumn(const PositionRecord& board, char own) {
     if (spec_.kind == OpponentKind::Level) {
         const int column = level_->ChooseColumn(board, own);
         nodes_ = level_->LastNodes();
+        return column;
+    }
+    if (spec_.kind == OpponentKind::Perfect) {
+        const search::Position at = search::Position::FromBoard(board, own);
+        // A finished board, which only a test asks about, has no best move.
+        if (HasLine(at.Own()) || HasLine(at.Enemy())) return PickAtRandom(legal, legalCount);
+        const int column = perfect_->ChooseColumn(at, random_);
+        nodes_ = perfect_->LastNodes();
         return column;
     }
 

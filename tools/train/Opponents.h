@@ -6,6 +6,7 @@
 #include <random>
 
 #include "Options.h"
+#include "PerfectOpponent.h"
 #include "search/PositionRecord.h"
 #include "search/Search.h"
 
@@ -63,6 +64,7 @@ class ReferenceOpponent {
     //             preset in the play folder, an empty experience and learning
     //             off (LevelOpponent), drawing from a source seeded as the
     //             opponent's generator.
+    //  perfect:   a column of the best proved value (PerfectOpponent.h).
     int ChooseColumn(const PositionRecord& board, char own);
 
     const OpponentSpec& Spec() const { return spec_; }
@@ -78,6 +80,7 @@ class ReferenceOpponent {
     search::Engine engine_;
     std::unique_ptr<LevelOpponent> level_;  // for level:K only
     std::uint64_t nodes_ = 0;
+    std::unique_ptr<PerfectOpponent> perfect_;
 };
 
 }  // namespace tholex::train

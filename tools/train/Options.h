@@ -13,9 +13,10 @@ enum class Mode : std::uint8_t {
     Train,     // autoplay of N games, then the quit steps
     Evaluate,  // M games against a reference opponent, learning off, nothing written
     Help,      // usage on stdout
+    Analyse,   // the exact value of each move of a game
 };
 
-enum class OpponentKind : std::uint8_t { Random, Greedy, Negamax, Level };
+enum class OpponentKind : std::uint8_t { Random, Greedy, Negamax, Level, Perfect };
 
 // A reference opponent: its kind and, for the negamax, its depth in plies.
 struct OpponentSpec {
@@ -41,6 +42,7 @@ struct Options {
     std::string plotFile;               // --plot: SVG learning curve, empty for none
     OpponentSpec against;               // --against
     bool trainAgainst = false;          // training with --against: the opponent plays '#'
+    std::string analyseMoves;           // --analyse: a game as column digits 1 to 7
 };
 
 // Either options or the reason the command line was refused.
@@ -57,8 +59,8 @@ struct ParseResult {
 // place.
 ParseResult ParseOptions(std::span<const std::string_view> args);
 
-// "random", "greedy", "negamax:D" with D in 1..kMaxNegamaxDepth or "level:K"
-// with K in 0..kOpponentLevels - 1.
+// "random", "greedy", "negamax:D" with D in 1..kMaxNegamaxDepth, "level:K" with K in
+// 0..kOpponentLevels - 1, or "perfect".
 std::optional<OpponentSpec> ParseOpponent(std::string_view text);
 
 // The name ParseOpponent reads back: "random", "greedy", "negamax:4", "level:2".
