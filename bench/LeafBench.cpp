@@ -2,7 +2,8 @@
 // same depth and budget play each other from the same openings, each opening
 // once with either side first. Prints the score of the threat-aware side with
 // a 95% interval for each depth. A program that prints figures, not a test.
-//   tholex_leaf_bench [games per depth, default 400] [depths..., default 2 4 6 8]
+//   tholex_leaf_bench [games per depth, default 400] [positions a move, default 2000000]
+//                     [depths..., default 2 4 6 8]
 
 #include <cmath>
 #include <cstdio>
@@ -34,7 +35,7 @@ void Interval(double score, double n, double& low, double& high) {
 
 // 1 when `first` wins, 0 when it loses, 0.5 for a draw.
 double PlayGame(Player& first, Player& second, const std::vector<int>& opening, int depth,
-                std::mt19937& ties) {
+                std::uint64_t budget, std::mt19937& ties) {
     Position position;
     Player* players[2] = {&first, &second};
     int ply = 0;
@@ -47,7 +48,7 @@ double PlayGame(Player& first, Player& second, const std::vector<int>& opening, 
         Player& mover = *players[ply % 2];
         const Analysis a = mover.engine.Analyse(
             position,
-            {std::min(depth, position.EmptyCells()), 2'000'000, Detail::BestOnly, 0, mover.leaf});
+            {std::min(depth, position.EmptyCells()), budget, Detail::BestOnly, 0, mover.leaf});
         const int column =
             a.ties[static_cast<std::size_t>(ties() % static_cast<unsigned>(a.tieCount))];
         position.Play(column);
@@ -61,8 +62,9 @@ double PlayGame(Player& first, Player& second, const std::vector<int>& opening, 
 
 int main(int argc, char** argv) {
     const int games = argc > 1 ? std::atoi(argv[1]) : 400;
+    const std::uint64_t budget = argc > 2 ? std::strtoull(argv[2], nullptr, 10) : 2'000'000;
     std::vector<int> depths;
-    for (int i = 2; i < argc; ++i) depths.push_back(std::atoi(argv[i]));
+    for (int i = 3; i < argc; ++i) depths.push_back(std::atoi(argv[i]));
     if (depths.empty()) depths = {2, 4, 6, 8};
     std::printf(
         "threat-aware leaf against open lines, %d games a depth, openings of 2 random "
@@ -77,8 +79,8 @@ int main(int argc, char** argv) {
         for (int g = 0; g < games; g += 2) {
             const std::vector<int> opening = {static_cast<int>(random() % 7),
                                               static_cast<int>(random() % 7)};
-            const double a = PlayGame(threats, lines, opening, depth, random);
-            const double b = 1.0 - PlayGame(lines, threats, opening, depth, random);
+            const double a = PlayGame(threats, lines, opening, depth, budget, random);
+            const double b = 1.0 - PlayGame(lines, threats, opening, depth, budget, random);
             for (const double r : {a, b}) {
                 if (r == 1.0)
                     ++wins;

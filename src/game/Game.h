@@ -267,6 +267,10 @@ class Game {
                               RandomSource& random, LookAhead& lookAhead);
 
   private:
+    // The opening book of the sides that prove, loaded at the first move
+    // that needs it; a book that could not be loaded is told once, as a
+    // warning, and holds nothing.
+    const search::Book* ProofBook();
     // The hint's landing when the trainer is to play from the very state the
     // hint was made in (board, draws, settings); it is used up.
     std::optional<Landing> TakeHintedLanding(const LearningPlayer& side);

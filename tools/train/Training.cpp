@@ -169,8 +169,10 @@ TrainingResult RunTrainingAgainst(Game& game, ReferenceOpponent& opponent, std::
         [&] { return PlayAgainstReference(game, opponent); }, [&](Outcome) { game.NewGame(); });
 }
 
-void MoveStats::Add(double seconds, std::uint64_t nodes) {
+void MoveStats::Add(double seconds, std::uint64_t nodes, MoveSource source) {
     ++moves;
+    if (source == MoveSource::Book) ++bookMoves;
+    if (source == MoveSource::Proof) ++provedMoves;
     totalSeconds += seconds;
     maxSeconds = std::max(maxSeconds, seconds);
     totalNodes += nodes;
@@ -205,7 +207,9 @@ void CountMachineMove(Game& game, MoveStats* stats, Request&& request) {
     const auto start = std::chrono::steady_clock::now();
     request();
     const double seconds = SecondsSince(start);
-    if (MachineTokens(game) > before) stats->Add(seconds, game.LastMoveNodes(SideId::Machine));
+    if (MachineTokens(game) > before)
+        stats->Add(seconds, game.LastMoveNodes(SideId::Machine),
+                   game.SideLookAhead(SideId::Machine).LastSource());
 }
 
 }  // namespace
