@@ -47,8 +47,8 @@ inline constexpr std::int32_t kLookAheadMargin = 4;
 // search to its depth, within kProofSearchNodeBudget. Both are positions,
 // never time. The proof's table stays from move to move, so once a game is
 // decided the later moves prove from it in a few positions.
-inline constexpr std::uint64_t kProofNodeBudget = 50'000;
-inline constexpr std::uint64_t kProofSearchNodeBudget = 500'000;
+inline constexpr std::uint64_t kProofNodeBudget = 100'000;
+inline constexpr std::uint64_t kProofSearchNodeBudget = 100'000;
 
 // Entries of a side's solver table (8 bytes each).
 inline constexpr std::size_t kProofTableEntries = std::size_t{1} << 20;

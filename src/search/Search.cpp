@@ -195,10 +195,10 @@ inline constexpr BitBoard kOddRows = RowsOfParity(0);
 inline constexpr BitBoard kEvenRows = RowsOfParity(1);
 
 // Weights of the threats, in the points of LeafValue (a line of three is 10).
-constexpr std::int32_t kThreatOnOwnParity = 8;
-constexpr std::int32_t kThreatOnOtherParity = 3;
-constexpr std::int32_t kThreatAboveOwn = 1;  // a threat that waits for a lower one
-constexpr std::int32_t kStackedThreats = 15;
+constexpr std::int32_t kThreatOnOwnParity = 20;
+constexpr std::int32_t kThreatOnOtherParity = 6;
+constexpr std::int32_t kThreatAboveOwn = 2;  // a threat that waits for a lower one
+constexpr std::int32_t kStackedThreats = 30;
 
 // The lowest cell of each column among `cells`.
 BitBoard LowestOfEachColumn(BitBoard cells) {
