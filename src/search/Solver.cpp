@@ -135,6 +135,16 @@ void Solver::Store(std::uint64_t key, int lower, int upper) {
         (static_cast<std::uint64_t>(upper + kLimitOffset) << (kKeyBits + 6));
 }
 
+std::uint64_t Solver::TableKey(const Position& position) const {
+    const std::uint64_t key = position.Key();
+    if (!mirrorKeys_) return key;
+    // A position and its mirror image have the same value: one entry for both.
+    std::uint64_t mirrored = 0;
+    for (int c = 0; c < kColumns; ++c)
+        mirrored |= ((key >> (c * kColumnBits)) & 0x7F) << ((kColumns - 1 - c) * kColumnBits);
+    return std::min(key, mirrored);
+}
+
 void Solver::Start(const Position& position, std::uint64_t nodeBudget) {
     // Keys tell positions apart only among boards with the same cells of
     // nobody; a damaged board with other ones starts from an empty table.
@@ -143,6 +153,9 @@ void Solver::Start(const Position& position, std::uint64_t nodeBudget) {
         ClearTable();
         tableNobodyCells_ = nobody;
     }
+    // The key of a mirror image is another position's only when the cells of
+    // nobody are the same in the mirror: without any, always.
+    mirrorKeys_ = nobody == 0;
     nodes_ = 0;
     budget_ = nodeBudget;
     stopped_ = false;
@@ -168,7 +181,7 @@ int Solver::Negamax(const Position& position, int tokens, int alpha, int beta) {
     // to move before its second.
     int lower = -WinScore(tokens + 4);
     int upper = WinScore(tokens + 3);
-    const std::uint64_t key = position.Key();
+    const std::uint64_t key = TableKey(position);
     int known = kNoLower;
     int knownUpper = kNoUpper;
     Lookup(key, known, knownUpper);

@@ -11,7 +11,8 @@
 //   - the moves that leave the mover the most cells that would complete a
 //     line are tried first, centre first among equals;
 //   - a transposition table keeps a lower and an upper limit of each value
-//     met, limits of the exact value that hold whatever the window was;
+//     met, limits of the exact value that hold whatever the window was; a
+//     position and its mirror image share their entry;
 //   - the root is settled by null-window probes: first whether it wins, draws
 //     or loses, then the distance, from the quickest end outwards with steps
 //     that double (a probe for a win within d plies cuts off, at once, every
@@ -103,6 +104,7 @@ class Solver {
     // The exact score of a position whose game is not over, within the budget
     // left; false when it ran out.
     bool Narrow(const Position& position, int& score);
+    std::uint64_t TableKey(const Position& position) const;
     void Lookup(std::uint64_t key, int& lower, int& upper) const;
     void Store(std::uint64_t key, int lower, int upper);
 
@@ -110,6 +112,7 @@ class Solver {
     // of the score, 6 bits each; 0 is an empty slot (no key is 0).
     std::vector<std::uint64_t> table_;
     BitBoard tableNobodyCells_ = 0;
+    bool mirrorKeys_ = true;
     std::uint64_t nodes_ = 0;
     std::uint64_t budget_ = 0;
     bool stopped_ = false;

@@ -88,6 +88,9 @@ TEST_F(SmallBook, GoesOnFromItsCheckpointAfterAStop) {
     std::ostringstream second;
     ASSERT_TRUE(Build(options, second)) << second.str();
     EXPECT_EQ(ReadBytes(options.output), bytes_);
+    // The cut line was ended before the new ones: every line reads back.
+    const std::string resumed = ReadBytes(options.output + ".checkpoint");
+    EXPECT_NE(resumed.find("E 1\n"), std::string::npos);
     // Once complete, a third run has nothing left to prove.
     std::ostringstream third;
     ASSERT_TRUE(Build(options, third));

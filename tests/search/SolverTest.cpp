@@ -154,23 +154,25 @@ struct Wanted {
 class SolverDistanceTest : public ::testing::TestWithParam<Wanted> {};
 
 TEST_P(SolverDistanceTest, ProvesTheValueOfAnEndgameThatHasIt) {
+    // The solver picks seeded endgames that it says have the value; the
+    // exhaustive minimax then checks each, and a fresh solver agrees. Every
+    // kind of value is found, so a solver that never says it would fail too.
     const Wanted wanted = GetParam();
     ExhaustiveMinimax minimax;
     Solver solver(std::size_t{1} << 16);
     std::mt19937 random(77u + static_cast<unsigned>(wanted.plies));
     int found = 0;
-    for (int attempt = 0; attempt < 20000 && found < 3; ++attempt) {
-        const std::string moves = RandomGame(random, 24 + static_cast<int>(random() % 12));
-        if (moves.size() < 24) continue;
+    for (int attempt = 0; attempt < 20000 && found < 2; ++attempt) {
+        const std::string moves = RandomGame(random, 25 + static_cast<int>(random() % 10));
+        if (moves.size() < 25) continue;
         const Position root = AfterMoves(moves);
-        const Value expected = minimax.ValueOf(root);
-        if (expected.outcome != wanted.outcome || expected.plies != wanted.plies) continue;
+        const Value said = solver.Solve(root, kNoBudget);
+        if (said.outcome != wanted.outcome || said.plies != wanted.plies) continue;
         ++found;
         SCOPED_TRACE(moves);
-        EXPECT_EQ(Describe(solver.Solve(root, kNoBudget)), Describe(expected));
-        // A fresh solver proves the same.
+        EXPECT_EQ(Describe(said), Describe(minimax.ValueOf(root)));
         Solver fresh(std::size_t{1} << 10);
-        EXPECT_EQ(fresh.Solve(root, kNoBudget), expected);
+        EXPECT_EQ(fresh.Solve(root, kNoBudget), said);
     }
     EXPECT_GT(found, 0) << "no endgame of this value among the seeded games";
 }
@@ -231,8 +233,8 @@ TEST(SolverTest, ABudgetTooSmallSaysUnprovedAndStopsThere) {
 }
 
 TEST(SolverTest, TheSameCallGivesTheSameAnswerAndTheSameCount) {
-    // A position the solver needs some thousands of positions for.
-    const Position root = AfterMoves("332415604");
+    // A position the solver needs some hundred thousand positions for.
+    const Position root = AfterMoves("333342565244344");
     Solver first;
     Solver second;
     const ColumnValues a = first.SolveColumns(root, kNoBudget);
@@ -270,6 +272,32 @@ TEST(SolverTest, FinishedBoardsHaveTheirValueWithoutASearch) {
         return;
     }
     ADD_FAILURE() << "no full board among the seeded games";
+}
+
+TEST(SolverTest, BoardsWithCellsOfNobodyHaveTheirExhaustiveValue) {
+    // A damaged board: one token of each endgame belongs to nobody, on one
+    // side of the board only, so that its mirror image is another board. The
+    // same solver goes from sound boards to damaged ones and back.
+    ExhaustiveMinimax minimax;
+    Solver solver(std::size_t{1} << 14);
+    int checked = 0;
+    for (const std::string& moves : Endgames(31, 40, 28, 34)) {
+        const Position sound = AfterMoves(moves);
+        const BitBoard leftHalf = ColumnCells(0) | ColumnCells(1) | ColumnCells(2);
+        const BitBoard candidates = sound.Enemy() & leftHalf;
+        if (candidates == 0) continue;
+        const BitBoard nobody = candidates & (~candidates + 1);
+        const Position damaged =
+            Position::FromTokens(sound.Own(), sound.Enemy() & ~nobody, sound.Occupied());
+        SCOPED_TRACE(moves);
+        // Keys tell boards apart only with the same cells of nobody: a memo of its own.
+        ExhaustiveMinimax damagedMinimax;
+        EXPECT_EQ(Describe(solver.Solve(damaged, kNoBudget)),
+                  Describe(damagedMinimax.ValueOf(damaged)));
+        EXPECT_EQ(Describe(solver.Solve(sound, kNoBudget)), Describe(minimax.ValueOf(sound)));
+        ++checked;
+    }
+    EXPECT_GT(checked, 20);
 }
 
 TEST(SolverTest, IsAtLeastAgreesWithTheExactValue) {

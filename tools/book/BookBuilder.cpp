@@ -228,6 +228,14 @@ bool Build(const BuildOptions& options, std::ostream& log) {
         log << "cannot append to the checkpoint " << checkpointPath << "\n";
         return false;
     }
+    // A line cut short by a stop is ended, so that the next one stays whole.
+    {
+        std::ifstream last(checkpointPath, std::ios::binary | std::ios::ate);
+        if (last && last.tellg() > 0) {
+            last.seekg(-1, std::ios::end);
+            if (last.get() != '\n') std::fputc('\n', checkpoint);
+        }
+    }
     std::mutex mutex;
     const auto record = [&](const std::string& line) {
         const std::lock_guard lock(mutex);

@@ -41,7 +41,8 @@ std::string Pad(std::string text, std::size_t width) {
 
 }  // namespace
 
-int AnalyseGame(const std::string& moves, const search::Book& book, Console& console) {
+int AnalyseGame(const std::string& moves, const search::Book& book, std::uint64_t nodeBudget,
+                Console& console) {
     // The whole game is checked before anything is proved.
     search::Position check;
     for (std::size_t i = 0; i < moves.size(); ++i) {
@@ -70,7 +71,7 @@ int AnalyseGame(const std::string& moves, const search::Book& book, Console& con
             best = entry->best;
             bestColumns = entry->columns;
         } else {
-            const search::ColumnValues proved = solver.SolveBest(position, kAnalyseNodeBudget);
+            const search::ColumnValues proved = solver.SolveBest(position, nodeBudget);
             if (proved.allProved) {
                 best = proved.Best();
                 bestColumns = proved.BestColumns();
@@ -86,7 +87,7 @@ int AnalyseGame(const std::string& moves, const search::Book& book, Console& con
         } else if (const auto entry = book.Find(after)) {
             played = search::FromAnswer(entry->best);
         } else {
-            played = search::FromAnswer(solver.Solve(after, kAnalyseNodeBudget));
+            played = search::FromAnswer(solver.Solve(after, nodeBudget));
         }
         const bool mistake = best.IsProved() && played.IsProved() &&
                              search::ValueRank(played) < search::ValueRank(best);
@@ -122,7 +123,7 @@ int AnalyseGame(const std::string& moves, const search::Book& book, Console& con
 }
 
 int RunAnalyseCommand(const Options& options, Console& console) {
-    return AnalyseGame(options.analyseMoves, SharedBook(console.err), console);
+    return AnalyseGame(options.analyseMoves, SharedBook(console.err), kAnalyseNodeBudget, console);
 }
 
 }  // namespace tholex::train

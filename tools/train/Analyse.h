@@ -20,7 +20,8 @@ inline constexpr std::uint64_t kAnalyseNodeBudget = std::uint64_t{1} << 25;
 // console.err; kExitUsage (with the reason) for a game that cannot be played.
 int RunAnalyseCommand(const Options& options, Console& console);
 
-// The same with the book given, for the tests.
-int AnalyseGame(const std::string& moves, const search::Book& book, Console& console);
+// The same with the book and the budget of each proof given.
+int AnalyseGame(const std::string& moves, const search::Book& book, std::uint64_t nodeBudget,
+                Console& console);
 
 }  // namespace tholex::train
