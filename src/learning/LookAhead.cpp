@@ -175,6 +175,7 @@ std::int32_t LookAhead::ChooseProvedColumn(const LearningPlayer& side, const Pos
             return ChooseAmongBest(side, board, entry->columns, random);
         }
     }
+    if (position.Tokens() < kProofFromTokens) return -1;
     const search::ColumnValues values = Solver().SolveBest(position, kProofNodeBudget);
     lastNodes_ += values.nodes;
     const unsigned best = values.BestColumns();

@@ -48,6 +48,10 @@ inline constexpr std::int32_t kLookAheadMargin = 4;
 // never time. The proof's table stays from move to move, so once a game is
 // decided the later moves prove from it in a few positions.
 inline constexpr std::uint64_t kProofNodeBudget = 100'000;
+// Below this many tokens the solver is not asked: within the budget it
+// almost never proves such a position (the book holds them), and the attempt
+// would only double the cost of the move.
+inline constexpr int kProofFromTokens = 12;
 inline constexpr std::uint64_t kProofSearchNodeBudget = 100'000;
 
 // Entries of a side's solver table (8 bytes each).
