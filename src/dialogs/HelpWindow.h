@@ -3,6 +3,7 @@
 #include <QDialog>
 
 class QLabel;
+class QPushButton;
 class QTextBrowser;
 
 namespace tholex {
@@ -33,6 +34,7 @@ class HelpWindow final : public QDialog {
     Game& game_;
     QTextBrowser* text_ = nullptr;
     QLabel* results_ = nullptr;
+    QPushButton* review_ = nullptr;  // enabled after a game the person played
 };
 
 }  // namespace tholex

@@ -12,6 +12,7 @@
 #include "config/PersonStatistics.h"
 #include "game/TableView.h"
 #include "learning/ExperienceFile.h"
+#include "learning/GameReview.h"
 #include "learning/LearningPlayer.h"
 #include "learning/LookAhead.h"
 #include "learning/RandomSource.h"
@@ -57,6 +58,9 @@ class Game {
     // Positions the side's look-ahead visited for its last move; 0 when that
     // move was chosen without search.
     std::uint64_t LastMoveNodes(SideId side) const;
+    // The moves of the game on the board, from the empty board (a take-back
+    // takes them back too); empty after a new game until a token drops.
+    const std::vector<PlayedMove>& PlayedMoves() const { return played_; }
     // The side's look-ahead: what its last move searched or proved.
     const LookAhead& SideLookAhead(SideId side) const {
         return lookAhead_[static_cast<std::size_t>(side)];
@@ -319,6 +323,7 @@ class Game {
         Message info = Message::Empty;
         bool columnsEnabled = true;
         int markerColumn = -1;
+        std::size_t playedMoves = 0;
     };
     // board: the live board as it was before the move touched it.
     void RememberBeforePersonToken(const PositionRecord& board);
@@ -345,6 +350,7 @@ class Game {
     // The look-ahead of the machine and of the trainer, in SideId order; each
     // keeps its engine and table from move to move.
     std::array<LookAhead, 2> lookAhead_;
+    std::vector<PlayedMove> played_;
 
     TableView* view_;
     NullTableView nullView_;

@@ -203,6 +203,7 @@ void Game::NewGame() {
     // The game that was on the board is dropped without learning.
     ClearHistory(state_.MachineSide);
     ClearHistory(state_.TrainerSide);
+    played_.clear();
     state_.MachineToMove = MachineStarts() ? 1 : 0;
     if (state_.MachineToMove != 0) {
         MachineMove();

@@ -52,7 +52,7 @@ inline constexpr std::uint64_t kProofNodeBudget = 100'000;
 // almost never proves such a position (the book holds them), and the attempt
 // would only double the cost of the move.
 inline constexpr int kProofFromTokens = 12;
-inline constexpr std::uint64_t kProofSearchNodeBudget = 100'000;
+inline constexpr std::uint64_t kProofSearchNodeBudget = 300'000;
 
 // Entries of a side's solver table (8 bytes each).
 inline constexpr std::size_t kProofTableEntries = std::size_t{1} << 20;
