@@ -647,7 +647,7 @@
     </message>
     <message>
         <source>Review the game</source>
-        <translation type="unfinished">Review the game</translation>
+        <translation>Review the game</translation>
     </message>
 </context>
 <context>

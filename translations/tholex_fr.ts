@@ -647,7 +647,7 @@
     </message>
     <message>
         <source>Review the game</source>
-        <translation type="unfinished">Revoir la partie</translation>
+        <translation>Revoir la partie</translation>
     </message>
 </context>
 <context>
