@@ -283,6 +283,10 @@
         <translation>Tholex x4 help</translation>
     </message>
     <message>
+        <source>Clear your results against every level? This cannot be undone.</source>
+        <translation>Clear your results against every level? This cannot be undone.</translation>
+    </message>
+    <message>
         <source>Reset statistics</source>
         <translation>Reset statistics</translation>
     </message>
@@ -1273,6 +1277,26 @@
     <message>
         <source>Keeps the settings and closes the window</source>
         <translation>Keeps the settings and closes the window</translation>
+    </message>
+    <message>
+        <source>prove what can be proved</source>
+        <translation>prove what can be proved</translation>
+    </message>
+    <message>
+        <source>Machine prove</source>
+        <translation>Machine prove</translation>
+    </message>
+    <message>
+        <source>Machine: Plays the proved best move from the opening book or the solver before it searches</source>
+        <translation>Machine: Plays the proved best move from the opening book or the solver before it searches</translation>
+    </message>
+    <message>
+        <source>Trainer prove</source>
+        <translation>Trainer prove</translation>
+    </message>
+    <message>
+        <source>Trainer: Plays the proved best move from the opening book or the solver before it searches</source>
+        <translation>Trainer: Plays the proved best move from the opening book or the solver before it searches</translation>
     </message>
 </context>
 <context>

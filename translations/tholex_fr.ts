@@ -283,6 +283,10 @@
         <translation>Aide de Tholex x4</translation>
     </message>
     <message>
+        <source>Clear your results against every level? This cannot be undone.</source>
+        <translation>Effacer vos résultats contre tous les niveaux ? Cela ne peut pas être annulé.</translation>
+    </message>
+    <message>
         <source>Reset statistics</source>
         <translation>Effacer les statistiques</translation>
     </message>
@@ -1273,6 +1277,26 @@
     <message>
         <source>Keeps the settings and closes the window</source>
         <translation>Garde les réglages et ferme la fenêtre</translation>
+    </message>
+    <message>
+        <source>prove what can be proved</source>
+        <translation>jouer ce qui est prouvé</translation>
+    </message>
+    <message>
+        <source>Machine prove</source>
+        <translation>Machine, preuve</translation>
+    </message>
+    <message>
+        <source>Machine: Plays the proved best move from the opening book or the solver before it searches</source>
+        <translation>Machine : Joue le meilleur coup prouvé par le livre d’ouvertures ou le solveur avant de chercher</translation>
+    </message>
+    <message>
+        <source>Trainer prove</source>
+        <translation>Coach, preuve</translation>
+    </message>
+    <message>
+        <source>Trainer: Plays the proved best move from the opening book or the solver before it searches</source>
+        <translation>Coach : Joue le meilleur coup prouvé par le livre d’ouvertures ou le solveur avant de chercher</translation>
     </message>
 </context>
 <context>

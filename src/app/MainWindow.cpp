@@ -30,6 +30,7 @@
 #include "config/Config.h"
 #include "dialogs/AccessibleTexts.h"
 #include "dialogs/ReviewWindow.h"
+#include "platform/Assert.h"
 #include "platform/Bitmap.h"
 #include "platform/IniFile.h"
 #include "platform/UserPrompts.h"
@@ -393,7 +394,7 @@ QObject* MakeControl(const ControlRow& row, QWidget* window, QStyle* compact, QG
             widget = group;
             break;
         case Kind::RadioItem: {
-            Q_ASSERT(group != nullptr);
+            THOLEX_ASSERT(group != nullptr);
             auto* items = group->findChild<QButtonGroup*>(QString(), Qt::FindDirectChildrenOnly);
             const int index = static_cast<int>(items->buttons().size());
             // The level items take their captions from the one level table.
@@ -462,7 +463,7 @@ QObject* MakeControl(const ControlRow& row, QWidget* window, QStyle* compact, QG
 template <class T>
 T* Named(const QWidget& window, const QString& name) {
     T* control = window.findChild<T*>(name, Qt::FindDirectChildrenOnly);
-    Q_ASSERT(control != nullptr);
+    THOLEX_ASSERT(control != nullptr);
     return control;
 }
 
@@ -603,18 +604,24 @@ void MainWindow::ConnectControls() {
         const bool move = moves.contains(QString::fromLatin1(wire.name));
         const auto guarded = [this, move, operation = wire.operation] {
             // Nor while the table is in the middle of a step that shows its
-            // progress.
-            if (ended_ || progress_->Pumping()) return;
+            // progress. A check box has already turned itself: it shows the
+            // table's state again.
+            if (ended_ || progress_->Pumping()) {
+                SyncCheckBoxes();
+                return;
+            }
             QWidget* before = focusWidget();
             const bool onBoard =
                 before == nullptr || before == this ||
                 std::find(columns_.begin(), columns_.end(), before) != columns_.end();
             operation();
+            // Whatever the operation started or ended, the boxes tell it.
+            SyncCheckBoxes();
             if (!ended_ && (move || onBoard)) FocusBoard();
         };
         QObject* control =
             findChild<QObject*>(QString::fromLatin1(wire.name), Qt::FindDirectChildrenOnly);
-        Q_ASSERT(control != nullptr);
+        THOLEX_ASSERT(control != nullptr);
         if (auto* timer = qobject_cast<QTimer*>(control)) {
             connect(timer, &QTimer::timeout, this, guarded);
         } else if (auto* group = qobject_cast<QGroupBox*>(control)) {
@@ -800,11 +807,11 @@ void MainWindow::ShowDialog(Dialog dialog) {
 
 void MainWindow::ReportFileProblems(const std::vector<FileProblem>& problems) {
     if (problems.empty()) return;
-    if (endingOnSignal_) {
-        std::fputs(FileProblemsLines(problems).c_str(), stderr);
-        std::fflush(stderr);
-        return;
-    }
+    // Both, as for a busy folder: a launch from a terminal sees stderr, one
+    // from the desktop the box.
+    std::fputs(FileProblemsLines(problems).c_str(), stderr);
+    std::fflush(stderr);
+    if (endingOnSignal_) return;
     prompts_.ShowMessage(this, FileProblemsMessage(problems));
 }
 
@@ -983,6 +990,10 @@ void MainWindow::QuitOnSignal(int signal) {
     if (ended_) return;
     endingOnSignal_ = true;
     EndRun(true);
+}
+
+bool MainWindow::InOperation() const {
+    return progress_ != nullptr && progress_->Pumping();
 }
 
 void MainWindow::EndRun(bool quit) {
