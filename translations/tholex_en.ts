@@ -1278,26 +1278,6 @@
         <source>Keeps the settings and closes the window</source>
         <translation>Keeps the settings and closes the window</translation>
     </message>
-    <message>
-        <source>prove what can be proved</source>
-        <translation>prove what can be proved</translation>
-    </message>
-    <message>
-        <source>Machine prove</source>
-        <translation>Machine prove</translation>
-    </message>
-    <message>
-        <source>Machine: Plays the proved best move from the opening book or the solver before it searches</source>
-        <translation>Machine: Plays the proved best move from the opening book or the solver before it searches</translation>
-    </message>
-    <message>
-        <source>Trainer prove</source>
-        <translation>Trainer prove</translation>
-    </message>
-    <message>
-        <source>Trainer: Plays the proved best move from the opening book or the solver before it searches</source>
-        <translation>Trainer: Plays the proved best move from the opening book or the solver before it searches</translation>
-    </message>
 </context>
 <context>
     <name>tholex::SkinsDialog</name>

@@ -1278,26 +1278,6 @@
         <source>Keeps the settings and closes the window</source>
         <translation>Garde les réglages et ferme la fenêtre</translation>
     </message>
-    <message>
-        <source>prove what can be proved</source>
-        <translation>jouer ce qui est prouvé</translation>
-    </message>
-    <message>
-        <source>Machine prove</source>
-        <translation>Machine, preuve</translation>
-    </message>
-    <message>
-        <source>Machine: Plays the proved best move from the opening book or the solver before it searches</source>
-        <translation>Machine : Joue le meilleur coup prouvé par le livre d’ouvertures ou le solveur avant de chercher</translation>
-    </message>
-    <message>
-        <source>Trainer prove</source>
-        <translation>Coach, preuve</translation>
-    </message>
-    <message>
-        <source>Trainer: Plays the proved best move from the opening book or the solver before it searches</source>
-        <translation>Coach : Joue le meilleur coup prouvé par le livre d’ouvertures ou le solveur avant de chercher</translation>
-    </message>
 </context>
 <context>
     <name>tholex::SkinsDialog</name>

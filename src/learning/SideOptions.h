@@ -22,6 +22,7 @@ enum class OptionControl : std::uint8_t {
     HorizontalBar,  // with an edit showing its value
     VerticalBar,    // minimum at the top, with an edit showing its value
     Check,          // 0 or 1
+    None,           // set by the presets only: the dialog shows no control
 };
 
 // What assistive technology says of a control.
@@ -187,13 +188,7 @@ inline constexpr SideOption kSideOptions[] = {
     {.key = {.key = "preuve", .integer = &PlayerParameters::preuve,
              .missing = KeyMissing::TakesDefault, .write = KeyWrite::OnceReadOrSet,
              .writtenLowest = 0, .writtenHighest = 1},
-     .setAtStart = false, .writtenAfterAvatar = true,
-     .caption = CatalogueText("tholex::SettingsDialog", "prove what can be proved"),
-     .widget = {"m_preuve", "c_preuve",
-                {CatalogueText("tholex::SettingsDialog", "Machine prove"),
-                 CatalogueText("tholex::SettingsDialog", "Machine: Plays the proved best move from the opening book or the solver before it searches")},
-                {CatalogueText("tholex::SettingsDialog", "Trainer prove"),
-                 CatalogueText("tholex::SettingsDialog", "Trainer: Plays the proved best move from the opening book or the solver before it searches")}}},
+     .setAtStart = false, .writtenAfterAvatar = true, .control = OptionControl::None},
 };
 // clang-format on
 
