@@ -148,9 +148,26 @@ Book Book::Load(const std::string& path) {
         const unsigned columns = static_cast<unsigned>(word >> kColumnsShift) & 0x7F;
         const unsigned outcome = static_cast<unsigned>(word >> kOutcomeShift) & 0x3;
         const unsigned plies = static_cast<unsigned>(word >> kPliesShift);
-        const bool sound = SoundKey(key) && columns != 0 && outcome != 3 &&
-                           (outcome == 0 ? plies == 0 : plies >= 1) &&
-                           (i == 0 || key > (words[i - 1] & kKeyMask));
+        bool sound = SoundKey(key) && columns != 0 && outcome != 3 &&
+                     (outcome == 0 ? plies == 0 : plies >= 1) &&
+                     (i == 0 || key > (words[i - 1] & kKeyMask));
+        if (sound) {
+            // A position of a game under way, no deeper than the book, under
+            // the smaller of its key and its mirror image's, whose best
+            // columns have room (and are symmetric when it is).
+            const Position position = BookPosition(key);
+            const unsigned playable = [&position] {
+                unsigned bits = 0;
+                for (int c = 0; c < kColumns; ++c)
+                    if (position.CanPlay(c)) bits |= 1u << c;
+                return bits;
+            }();
+            const std::uint64_t mirrorKey = MirrorBits(key);
+            sound = position.Tokens() <= static_cast<int>(lastPly) && key <= mirrorKey &&
+                    !HasLine(position.Own()) && !HasLine(position.Enemy()) &&
+                    (columns & ~playable) == 0 &&
+                    (key != mirrorKey || columns == MirrorColumns(columns));
+        }
         if (!sound) return fail("holds a damaged entry");
     }
     book.loaded_ = true;

@@ -2,7 +2,8 @@
 
 #include <algorithm>
 #include <bit>
-#include <cassert>
+
+#include "platform/Assert.h"
 
 namespace tholex::search {
 
@@ -146,6 +147,7 @@ std::uint64_t Solver::TableKey(const Position& position) const {
 }
 
 void Solver::Start(const Position& position, std::uint64_t nodeBudget) {
+    THOLEX_ASSERT(IsSoundBoard(position.Own(), position.Enemy(), position.Occupied()));
     // Keys tell positions apart only among boards with the same cells of
     // nobody; a damaged board with other ones starts from an empty table.
     const BitBoard nobody = position.Occupied() & ~position.Own() & ~position.Enemy();
@@ -296,7 +298,7 @@ Value Solver::Solve(const Position& position, std::uint64_t nodeBudget) {
 
 std::optional<bool> Solver::IsAtLeast(const Position& position, const Value& value,
                                       std::uint64_t nodeBudget) {
-    assert(value.IsProved());
+    THOLEX_ASSERT(value.IsProved());
     Start(position, nodeBudget);
     const int tokens = position.Tokens();
     if (HasLine(position.Enemy()) || HasLine(position.Own()) || position.PlayableCells() == 0) {

@@ -220,6 +220,48 @@ INSTANTIATE_TEST_SUITE_P(Files, DamagedBookTest, ::testing::ValuesIn(kDamages),
                              return std::string(info.param.name);
                          });
 
+TEST(BookTest, EntriesThatCouldNeverBeFoundAreDamageEvenUnderAGoodChecksum) {
+    // Books written with a sound header and checksum whose one entry breaks
+    // a rule of the format.
+    const Position root = *PositionOfMoves(kRoot);
+    const Position mirror = search::Mirrored(root);
+    const std::uint64_t smaller = std::min(root.Key(), mirror.Key());
+    const std::uint64_t larger = std::max(root.Key(), mirror.Key());
+    // Column 1 full, as the book holds it (maybe mirrored).
+    const Position full = *PositionOfMoves("1111112");
+    const unsigned fullColumn = full.Key() == search::BookKey(full) ? 1u : 1u << 6;
+    const unsigned someColumn = 1u << 3;
+    struct Case {
+        const char* name;
+        std::uint64_t key;
+        BookEntry entry;
+        int lastPly;
+    };
+    const search::Value win{search::Outcome::Win, 27, 0};
+    const Case cases[] = {
+        {"deeper than the book", smaller, {win, someColumn}, kRootPly - 1},
+        {"under the larger key", larger, {win, someColumn}, kLastPly},
+        {"a best column without room", search::BookKey(full), {win, fullColumn}, kLastPly},
+        {"no best column", smaller, {win, 0}, kLastPly},
+        {"a draw in some plies", smaller, {{search::Outcome::Draw, 3, 0}, someColumn}, kLastPly},
+        {"a win in no ply", smaller, {{search::Outcome::Win, 0, 0}, someColumn}, kLastPly},
+        {"the empty board, asymmetric", Position{}.Key(), {win, 1u << 2}, kLastPly},
+    };
+    testing::TempFolder folder("book-entries");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<unsigned char> bytes = BookBytes(c.lastPly, {{c.key, c.entry}});
+        WriteBytes(folder.File("one.book"), std::string(bytes.begin(), bytes.end()));
+        const Book book = Book::Load(folder.File("one.book"));
+        EXPECT_FALSE(book.IsLoaded());
+        EXPECT_NE(book.Problem().find("damaged entry"), std::string::npos) << book.Problem();
+    }
+    // And the sound one of them loads.
+    const std::vector<unsigned char> bytes = BookBytes(kLastPly, {{smaller, {win, someColumn}}});
+    WriteBytes(folder.File("one.book"), std::string(bytes.begin(), bytes.end()));
+    EXPECT_TRUE(Book::Load(folder.File("one.book")).IsLoaded());
+}
+
 TEST(BookTest, AMissingFileIsNoBook) {
     testing::TempFolder folder("book-missing");
     const Book book = Book::Load(folder.File("none.book"));
@@ -248,9 +290,9 @@ TEST(ShippedBookTest, MatchesItsChecksumAndASampleProvesAgain) {
     const Book book = Book::Load(path);
     ASSERT_TRUE(book.IsLoaded()) << book.Problem();
     std::ostringstream log;
-    // Entries of the last two plies prove fast; a seeded sample of them.
-    EXPECT_TRUE(Verify(path, Position{}, 12, 20261225, std::max(0, book.LastPly() - 1), log))
-        << log.str();
+    // Entries of the last ply are the cheapest to prove again (about half a
+    // second each at ply 12, 20 s at ply 8): a seeded sample of four.
+    EXPECT_TRUE(Verify(path, Position{}, 4, 20261225, book.LastPly(), log)) << log.str();
 }
 
 }  // namespace

@@ -94,30 +94,37 @@ TEST(PerfectOpponentTest, DrawsOnlyAmongTheBestColumns) {
 }
 
 TEST(PerfectOpponentTest, TakesTheBooksColumnsWhereTheBookHoldsThePosition) {
-    // A book of one entry that names column 7 alone for the empty board:
-    // the opponent plays it, without a proof, from the book.
-    testing::TempFolder folder("perfect-book");
+    // A book of one entry, after a first move in column 1 (or its mirror
+    // image, column 7, whichever the book keeps), that names the column next
+    // to it alone: the opponent plays it, from the book, without a proof, in
+    // both orientations.
+    const Position left = AfterColumns("1");
+    const Position right = AfterColumns("7");
+    const bool leftKept = left.Key() == search::BookKey(left);
+    const Position kept = leftKept ? left : right;
+    const int named = leftKept ? 1 : 5;
     std::vector<std::uint64_t> words = {
-        search::PackBookEntry(Position{}.Key(), {{Outcome::Win, 41, 0}, 1u << 6})};
+        search::PackBookEntry(kept.Key(), {{Outcome::Loss, 40, 0}, 1u << named})};
     std::string bytes(search::kBookHeaderBytes, '\0');
     std::copy(std::begin(search::kBookMagic), std::end(search::kBookMagic), bytes.begin());
     bytes[8] = 1;   // version
-    bytes[12] = 0;  // last ply
+    bytes[12] = 1;  // last ply
     bytes[16] = 1;  // one entry
     bytes[20] = 1;  // mirror images share an entry
     const std::uint64_t sum = search::BookChecksum(
         reinterpret_cast<const unsigned char*>(bytes.data()), words.data(), words.size());
     for (int b = 0; b < 8; ++b) bytes[24 + b] = static_cast<char>(sum >> (8 * b));
     for (int b = 0; b < 8; ++b) bytes.push_back(static_cast<char>(words[0] >> (8 * b)));
+    testing::TempFolder folder("perfect-book");
     std::ofstream(folder.File("one.book"), std::ios::binary) << bytes;
     const search::Book book = search::Book::Load(folder.File("one.book"));
     ASSERT_TRUE(book.IsLoaded()) << book.Problem();
     PerfectOpponent perfect(book);
     std::mt19937 random(1);
-    EXPECT_EQ(perfect.ChooseColumn(Position{}, random), 6);
-    EXPECT_EQ(perfect.BookMoves(), 1u);
-    // The mirror image of a position is found too: the mirrored column.
-    EXPECT_EQ(book.Find(Position{})->columns, 1u << 6);
+    EXPECT_EQ(perfect.ChooseColumn(left, random), 1);
+    EXPECT_EQ(perfect.ChooseColumn(right, random), 5);
+    EXPECT_EQ(perfect.BookMoves(), 2u);
+    EXPECT_EQ(perfect.ProvedMoves() + perfect.SearchedMoves(), 0u);
 }
 
 TEST(PerfectOptionsTest, NamesPerfectAndReadsAnalyse) {
