@@ -306,6 +306,10 @@
         <source>Clear your results against every level? This cannot be undone.</source>
         <translation>Vymazat vaše výsledky na všech úrovních? Tuto akci nelze vrátit zpět.</translation>
     </message>
+    <message>
+        <source>Review the game</source>
+        <translation>Rozbor partie</translation>
+    </message>
 </context>
 <context>
     <name>tholex::MainWindow</name>
@@ -693,6 +697,10 @@
         <source>Ne peut charger ni afficher le bitmap</source>
         <translation>Obrázek nelze načíst ani zobrazit</translation>
     </message>
+    <message>
+        <source>Review the game</source>
+        <translation>Rozbor partie</translation>
+    </message>
 </context>
 <context>
     <name>tholex::ProgressWindow</name>
@@ -715,6 +723,77 @@
     <message>
         <source>How much of the experience file is loaded or saved</source>
         <translation>Kolik ze souboru zkušeností je načteno nebo uloženo</translation>
+    </message>
+</context>
+<context>
+    <name>tholex::ReviewWindow</name>
+    <message>
+        <source>won in %1</source>
+        <translation>výhra za %1</translation>
+    </message>
+    <message>
+        <source>lost in %1</source>
+        <translation>prohra za %1</translation>
+    </message>
+    <message>
+        <source>drawn</source>
+        <translation>remíza</translation>
+    </message>
+    <message>
+        <source>not proved</source>
+        <translation>nedokázáno</translation>
+    </message>
+    <message>
+        <source>the win was let go; kept by %1</source>
+        <translation>výhra promarněna; udržely by ji: %1</translation>
+    </message>
+    <message>
+        <source>the draw was let go; kept by %1</source>
+        <translation>remíza promarněna; udržely by ji: %1</translation>
+    </message>
+    <message>
+        <source>Review the game</source>
+        <translation>Rozbor partie</translation>
+    </message>
+    <message>
+        <source>Proving move %v of %m</source>
+        <translation>Dokazuje se tah %v z %m</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Tah</translation>
+    </message>
+    <message>
+        <source>Column</source>
+        <translation>Sloupec</translation>
+    </message>
+    <message>
+        <source>Before</source>
+        <translation>Před</translation>
+    </message>
+    <message>
+        <source>After</source>
+        <translation>Po</translation>
+    </message>
+    <message>
+        <source>Values are yours, counted in moves of both sides up to the winning one; columns are numbered 1 to 7 from the left.</source>
+        <translation>Hodnoty jsou vaše, počítané v tazích obou stran až po vítězný; sloupce jsou číslovány 1 až 7 zleva.</translation>
+    </message>
+    <message>
+        <source>Proving your moves...</source>
+        <translation>Dokazují se vaše tahy...</translation>
+    </message>
+    <message>
+        <source>Move %1 let the win go: column %2 kept it.</source>
+        <translation>Tah %1 promarnil výhru: sloupec %2 by ji udržel.</translation>
+    </message>
+    <message>
+        <source>Move %1 let the draw go: column %2 kept it.</source>
+        <translation>Tah %1 promarnil remízu: sloupec %2 by ji udržel.</translation>
+    </message>
+    <message>
+        <source>No move let a proved win or draw go.</source>
+        <translation>Žádný tah nepromarnil dokázanou výhru ani remízu.</translation>
     </message>
 </context>
 <context>

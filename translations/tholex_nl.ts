@@ -306,6 +306,10 @@
         <source>Clear your results against every level? This cannot be undone.</source>
         <translation>Je resultaten op alle niveaus wissen? Dit kan niet ongedaan worden gemaakt.</translation>
     </message>
+    <message>
+        <source>Review the game</source>
+        <translation>Partij nabespreken</translation>
+    </message>
 </context>
 <context>
     <name>tholex::MainWindow</name>
@@ -693,6 +697,10 @@
         <source>Ne peut charger ni afficher le bitmap</source>
         <translation>Kan de afbeelding niet laden of tonen</translation>
     </message>
+    <message>
+        <source>Review the game</source>
+        <translation>Partij nabespreken</translation>
+    </message>
 </context>
 <context>
     <name>tholex::ProgressWindow</name>
@@ -715,6 +723,77 @@
     <message>
         <source>How much of the experience file is loaded or saved</source>
         <translation>Hoeveel van het ervaringsbestand geladen of opgeslagen is</translation>
+    </message>
+</context>
+<context>
+    <name>tholex::ReviewWindow</name>
+    <message>
+        <source>won in %1</source>
+        <translation>gewonnen in %1</translation>
+    </message>
+    <message>
+        <source>lost in %1</source>
+        <translation>verloren in %1</translation>
+    </message>
+    <message>
+        <source>drawn</source>
+        <translation>remise</translation>
+    </message>
+    <message>
+        <source>not proved</source>
+        <translation>niet bewezen</translation>
+    </message>
+    <message>
+        <source>the win was let go; kept by %1</source>
+        <translation>de winst is weggegeven; behouden door %1</translation>
+    </message>
+    <message>
+        <source>the draw was let go; kept by %1</source>
+        <translation>de remise is weggegeven; behouden door %1</translation>
+    </message>
+    <message>
+        <source>Review the game</source>
+        <translation>Partij nabespreken</translation>
+    </message>
+    <message>
+        <source>Proving move %v of %m</source>
+        <translation>Zet %v van %m wordt bewezen</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Zet</translation>
+    </message>
+    <message>
+        <source>Column</source>
+        <translation>Kolom</translation>
+    </message>
+    <message>
+        <source>Before</source>
+        <translation>Voor</translation>
+    </message>
+    <message>
+        <source>After</source>
+        <translation>Na</translation>
+    </message>
+    <message>
+        <source>Values are yours, counted in moves of both sides up to the winning one; columns are numbered 1 to 7 from the left.</source>
+        <translation>De waarden zijn de jouwe, geteld in zetten van beide kanten tot en met de winnende; de kolommen zijn genummerd van 1 tot 7 vanaf links.</translation>
+    </message>
+    <message>
+        <source>Proving your moves...</source>
+        <translation>Je zetten worden bewezen...</translation>
+    </message>
+    <message>
+        <source>Move %1 let the win go: column %2 kept it.</source>
+        <translation>Zet %1 gaf de winst weg: kolom %2 had die behouden.</translation>
+    </message>
+    <message>
+        <source>Move %1 let the draw go: column %2 kept it.</source>
+        <translation>Zet %1 gaf de remise weg: kolom %2 had die behouden.</translation>
+    </message>
+    <message>
+        <source>No move let a proved win or draw go.</source>
+        <translation>Geen enkele zet gaf een bewezen winst of remise weg.</translation>
     </message>
 </context>
 <context>

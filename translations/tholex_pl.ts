@@ -306,6 +306,10 @@
         <source>Clear your results against every level? This cannot be undone.</source>
         <translation>Wyzerować twoje wyniki na wszystkich poziomach? Tego nie można cofnąć.</translation>
     </message>
+    <message>
+        <source>Review the game</source>
+        <translation>Analiza partii</translation>
+    </message>
 </context>
 <context>
     <name>tholex::MainWindow</name>
@@ -693,6 +697,10 @@
         <source>Ne peut charger ni afficher le bitmap</source>
         <translation>Nie można wczytać ani pokazać obrazka</translation>
     </message>
+    <message>
+        <source>Review the game</source>
+        <translation>Analiza partii</translation>
+    </message>
 </context>
 <context>
     <name>tholex::ProgressWindow</name>
@@ -715,6 +723,77 @@
     <message>
         <source>How much of the experience file is loaded or saved</source>
         <translation>Jaka część pliku doświadczenia jest wczytana lub zapisana</translation>
+    </message>
+</context>
+<context>
+    <name>tholex::ReviewWindow</name>
+    <message>
+        <source>won in %1</source>
+        <translation>wygrana w %1</translation>
+    </message>
+    <message>
+        <source>lost in %1</source>
+        <translation>przegrana w %1</translation>
+    </message>
+    <message>
+        <source>drawn</source>
+        <translation>remis</translation>
+    </message>
+    <message>
+        <source>not proved</source>
+        <translation>nieudowodnione</translation>
+    </message>
+    <message>
+        <source>the win was let go; kept by %1</source>
+        <translation>wygrana stracona; utrzymywały ją: %1</translation>
+    </message>
+    <message>
+        <source>the draw was let go; kept by %1</source>
+        <translation>remis stracony; utrzymywały go: %1</translation>
+    </message>
+    <message>
+        <source>Review the game</source>
+        <translation>Analiza partii</translation>
+    </message>
+    <message>
+        <source>Proving move %v of %m</source>
+        <translation>Dowodzenie ruchu %v z %m</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Ruch</translation>
+    </message>
+    <message>
+        <source>Column</source>
+        <translation>Kolumna</translation>
+    </message>
+    <message>
+        <source>Before</source>
+        <translation>Przed</translation>
+    </message>
+    <message>
+        <source>After</source>
+        <translation>Po</translation>
+    </message>
+    <message>
+        <source>Values are yours, counted in moves of both sides up to the winning one; columns are numbered 1 to 7 from the left.</source>
+        <translation>Wartości są twoje, liczone w ruchach obu stron aż do zwycięskiego; kolumny są numerowane od 1 do 7 od lewej.</translation>
+    </message>
+    <message>
+        <source>Proving your moves...</source>
+        <translation>Dowodzenie twoich ruchów...</translation>
+    </message>
+    <message>
+        <source>Move %1 let the win go: column %2 kept it.</source>
+        <translation>Ruch %1 stracił wygraną: kolumna %2 by ją utrzymała.</translation>
+    </message>
+    <message>
+        <source>Move %1 let the draw go: column %2 kept it.</source>
+        <translation>Ruch %1 stracił remis: kolumna %2 by go utrzymała.</translation>
+    </message>
+    <message>
+        <source>No move let a proved win or draw go.</source>
+        <translation>Żaden ruch nie stracił udowodnionej wygranej ani remisu.</translation>
     </message>
 </context>
 <context>

@@ -306,6 +306,10 @@
         <source>Clear your results against every level? This cannot be undone.</source>
         <translation>Rensa dina resultat på alla nivåer? Det går inte att ångra.</translation>
     </message>
+    <message>
+        <source>Review the game</source>
+        <translation>Gå igenom partiet</translation>
+    </message>
 </context>
 <context>
     <name>tholex::MainWindow</name>
@@ -693,6 +697,10 @@
         <source>Ne peut charger ni afficher le bitmap</source>
         <translation>Kan inte läsa in eller visa bilden</translation>
     </message>
+    <message>
+        <source>Review the game</source>
+        <translation>Gå igenom partiet</translation>
+    </message>
 </context>
 <context>
     <name>tholex::ProgressWindow</name>
@@ -715,6 +723,77 @@
     <message>
         <source>How much of the experience file is loaded or saved</source>
         <translation>Hur mycket av erfarenhetsfilen som är inläst eller sparat</translation>
+    </message>
+</context>
+<context>
+    <name>tholex::ReviewWindow</name>
+    <message>
+        <source>won in %1</source>
+        <translation>vunnet på %1</translation>
+    </message>
+    <message>
+        <source>lost in %1</source>
+        <translation>förlorat på %1</translation>
+    </message>
+    <message>
+        <source>drawn</source>
+        <translation>oavgjort</translation>
+    </message>
+    <message>
+        <source>not proved</source>
+        <translation>inte bevisat</translation>
+    </message>
+    <message>
+        <source>the win was let go; kept by %1</source>
+        <translation>vinsten släpptes; behölls av %1</translation>
+    </message>
+    <message>
+        <source>the draw was let go; kept by %1</source>
+        <translation>det oavgjorda släpptes; behölls av %1</translation>
+    </message>
+    <message>
+        <source>Review the game</source>
+        <translation>Gå igenom partiet</translation>
+    </message>
+    <message>
+        <source>Proving move %v of %m</source>
+        <translation>Bevisar drag %v av %m</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Drag</translation>
+    </message>
+    <message>
+        <source>Column</source>
+        <translation>Kolumn</translation>
+    </message>
+    <message>
+        <source>Before</source>
+        <translation>Före</translation>
+    </message>
+    <message>
+        <source>After</source>
+        <translation>Efter</translation>
+    </message>
+    <message>
+        <source>Values are yours, counted in moves of both sides up to the winning one; columns are numbered 1 to 7 from the left.</source>
+        <translation>Värdena är dina, räknade i drag av båda sidor fram till det vinnande; kolumnerna är numrerade 1 till 7 från vänster.</translation>
+    </message>
+    <message>
+        <source>Proving your moves...</source>
+        <translation>Bevisar dina drag...</translation>
+    </message>
+    <message>
+        <source>Move %1 let the win go: column %2 kept it.</source>
+        <translation>Drag %1 släppte vinsten: kolumn %2 behöll den.</translation>
+    </message>
+    <message>
+        <source>Move %1 let the draw go: column %2 kept it.</source>
+        <translation>Drag %1 släppte det oavgjorda: kolumn %2 behöll det.</translation>
+    </message>
+    <message>
+        <source>No move let a proved win or draw go.</source>
+        <translation>Inget drag släppte en bevisad vinst eller ett bevisat oavgjort.</translation>
     </message>
 </context>
 <context>

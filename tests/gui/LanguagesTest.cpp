@@ -811,15 +811,19 @@ void LanguagesTest::boardMenuInEachLanguage() {
     QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(200, 200),
                             windows.main->mapToGlobal(QPoint(200, 200)));
     QApplication::sendEvent(windows.main.get(), &event);
-    QCOMPARE(entries.size(), 7);
+    QCOMPARE(entries.size(), 8);
     QCOMPARE(entries.first(), drop);
     QCOMPARE(entries.last(), about);
     const auto plain = [](QString caption) { return caption.remove(QLatin1Char('&')).trimmed(); };
     QCOMPARE(entries.last().section(QLatin1Char('\t'), 0, 0), plain(windows.Caption("Button4")));
     if (!language.isEmpty()) {
         QCOMPARE(entries[3].section(QLatin1Char('\t'), 0, 0), plain(windows.Caption("BtRAZ")));
-        QCOMPARE(entries[5].section(QLatin1Char('\t'), 0, 0), plain(windows.Caption("ButtonSkin")));
+        QCOMPARE(entries[6].section(QLatin1Char('\t'), 0, 0), plain(windows.Caption("ButtonSkin")));
     }
+    // The review reads as the help window's button that opens it.
+    Game game;
+    const HelpWindow help(game, windows.prompts);
+    QCOMPARE(entries[4], help.findChild<QPushButton*>(QStringLiteral("HelpReview"))->text());
 }
 
 void LanguagesTest::helpResultsNameTheLevelsAsTheLevelControl_data() {
