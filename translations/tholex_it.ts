@@ -749,7 +749,7 @@
     </message>
     <message>
         <source>the draw was let go; kept by %1</source>
-        <translation>patta lasciata sfuggire; la manteneva %1</translation>
+        <translation>pareggio lasciato sfuggire; lo manteneva %1</translation>
     </message>
     <message>
         <source>Review the game</source>
@@ -789,11 +789,11 @@
     </message>
     <message>
         <source>Move %1 let the draw go: column %2 kept it.</source>
-        <translation>La mossa %1 ha lasciato sfuggire la patta: la colonna %2 la manteneva.</translation>
+        <translation>La mossa %1 ha lasciato sfuggire il pareggio: la colonna %2 lo manteneva.</translation>
     </message>
     <message>
         <source>No move let a proved win or draw go.</source>
-        <translation>Nessuna mossa ha lasciato sfuggire una vittoria o una patta dimostrate.</translation>
+        <translation>Nessuna mossa ha lasciato sfuggire una vittoria o un pareggio dimostrati.</translation>
     </message>
 </context>
 <context>
