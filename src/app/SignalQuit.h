@@ -34,9 +34,6 @@ class SignalQuit final : public QObject {
     SignalQuit(const SignalQuit&) = delete;
     SignalQuit& operator=(const SignalQuit&) = delete;
 
-    // False when no pipe could be made: the signals then keep their default
-    // action.
-    bool Installed() const { return notifier_ != nullptr; }
     // Called once, for the first signal; later ones are ignored, as the run
     // is already ending.
     void SetHandler(Handler handler) { handler_ = std::move(handler); }

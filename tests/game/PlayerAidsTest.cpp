@@ -18,7 +18,7 @@
 namespace tholex {
 namespace {
 
-using testing::BoardOf;
+using testing::BoardFromRows;
 using testing::RecordingView;
 
 // Byte for byte, padding included.
@@ -80,7 +80,7 @@ class PlayerAidsTest : public testing::TempFolderTest {
     }
     // A board where the person wins at once in column 3.
     void PlantPersonWinInColumnThree() {
-        GameTestPeer::State(game).Board = BoardOf({
+        GameTestPeer::State(game).Board = BoardFromRows({
             ".......",
             ".......",
             ".......",
@@ -202,7 +202,7 @@ TEST_F(PlayerAidsTest, ResultsLastFromOneRunToTheNext) {
 
 TEST_F(PlayerAidsTest, GamesThePersonDidNotPlayCountNothing) {
     // The trainer's lines without a token of the person.
-    GameTestPeer::State(game).Board = BoardOf({
+    GameTestPeer::State(game).Board = BoardFromRows({
         ".......",
         ".......",
         ".......",

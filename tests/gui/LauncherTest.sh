@@ -22,9 +22,13 @@ play="$scratch/home/data/tholex"
 run() { THOLEX_SETUP_ONLY=1 THOLEX_SHIPPED_DIR="$scratch/shipped" XDG_DATA_HOME="$scratch/home/data" \
         HOME="$scratch/home" sh "$launcher"; }
 
+# The level folders of the level table, as skingen wrote them.
+mapfile -t levels < "$build/level-folders"
+[ ${#levels[@]} -gt 0 ] || fail "no level folders in $build/level-folders"
+
 # First start: every level folder and picture folder is there.
 run
-for level in debutant facile moyen difficile expert normal; do
+for level in "${levels[@]}"; do
     for file in flash.bmp trame.bmp jetonj.bmp jetonr.bmp tholex.ini; do
         cmp -s "$scratch/shipped/skinz/$level/$file" "$play/skinz/$level/$file" ||
             fail "$level/$file not set up"

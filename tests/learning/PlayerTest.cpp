@@ -14,7 +14,7 @@
 namespace tholex {
 namespace {
 
-using testing::Bottom;
+using testing::BoardFromBottomRows;
 using testing::Machine;
 
 // The nine values in the order SetParameters and GetParameters take them.
@@ -52,7 +52,7 @@ TEST(PlayerTest, InitPlayerKeepsAntiEnemiLinesAndTheExperience) {
 
 TEST(PlayerTest, RecordOwnMoveStoresTheColumnAndAppendsACopy) {
     LearningPlayer side = Machine();
-    PositionRecord board = Bottom({"..O#..."});
+    PositionRecord board = BoardFromBottomRows({"..O#..."});
     RecordOwnMove(side, board, 3);
     EXPECT_EQ(board.column, 3);
     ASSERT_EQ(side.own_move_count, 1);

@@ -9,7 +9,7 @@
 
 #include <memory>
 
-#include "../gui/LayoutChecks.h"
+#include "LayoutChecks.h"
 #include "Fakes.h"
 #include "GameTestPeer.h"
 #include "dialogs/SkinsDialog.h"

@@ -9,11 +9,12 @@
 
 #include "platform/UserPrompts.h"
 
-namespace tholex::test {
+namespace tholex::testing {
 
-// Prompts answered from queues the test fills. A prompt with no answer queued
-// counts as unexpected and answers as a cancel. whileOpen runs inside every
-// prompt, as the person's actions would while it is on screen.
+// Prompts answered from queues the test fills, recording what was asked and
+// shown. A prompt with no answer queued counts as unexpected and answers as
+// a cancel. whileOpen runs inside every prompt, as the person's actions would
+// while it is on screen.
 class FakePrompts final : public UserPrompts {
   public:
     struct FileCall {
@@ -23,9 +24,11 @@ class FakePrompts final : public UserPrompts {
 
     std::deque<QString> fileAnswers;  // "" is a cancelled dialog
     std::deque<Answer> confirmAnswers;
+    std::deque<QString> pictureAnswers;  // "" is a cancelled chooser
     std::vector<FileCall> fileCalls;
     QStringList confirmTexts;
     QStringList messages;
+    QStringList pictureFolders;  // the folder each picture chooser opened in
     std::function<void(QWidget*)> whileOpen;
     int unexpected = 0;
 
@@ -50,9 +53,16 @@ class FakePrompts final : public UserPrompts {
     QString SaveFileName(QWidget* parent, const FileDialogSpec& spec) override {
         return File(parent, spec, true);
     }
-    QString OpenPictureName(QWidget*, const QString&) override {
-        ++unexpected;
-        return {};
+    QString OpenPictureName(QWidget* parent, const QString& folder) override {
+        Opened(parent);
+        pictureFolders << folder;
+        if (pictureAnswers.empty()) {
+            ++unexpected;
+            return {};
+        }
+        const QString answer = pictureAnswers.front();
+        pictureAnswers.pop_front();
+        return answer;
     }
 
   private:
@@ -72,4 +82,4 @@ class FakePrompts final : public UserPrompts {
     }
 };
 
-}  // namespace tholex::test
+}  // namespace tholex::testing

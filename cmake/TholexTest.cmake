@@ -1,0 +1,65 @@
+# tholex_add_test(<name>
+#                 [SOURCES <file>...]        the test program, <name>_test
+#                 [GTEST]                    GoogleTest cases, each a test of its own
+#                 [COMMAND <command>...]     a test run by a command, with no program of ours
+#                 [LINKS <target>...] [INCLUDES <folder>...] [DEFINITIONS <definition>...]
+#                 [DEPENDS <target>...]      built before the test program
+#                 [ENVIRONMENT <VAR=value>...]
+#                 [TIMEOUT <seconds>])       default 120
+#
+# One way to add a test, so that every test gets the same conditions: the C
+# locale, whatever the machine's language (the windows show their texts as the
+# game has always shown them; a test of another language installs that
+# catalogue itself), the offscreen platform for anything with a window, a
+# timeout (a hang is a failure), and one name scheme: the program is
+# <name>_test and its tests are <name> (one test) or <name>.<Suite>.<Case>
+# (GTEST), so `ctest -R '^<name>'` runs them all.
+set(THOLEX_TEST_ENVIRONMENT LC_ALL=C QT_QPA_PLATFORM=offscreen)
+
+function(tholex_add_test name)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "GTEST" "TIMEOUT"
+                        "SOURCES;COMMAND;LINKS;INCLUDES;DEFINITIONS;DEPENDS;ENVIRONMENT")
+  if(arg_UNPARSED_ARGUMENTS)
+    message(FATAL_ERROR "tholex_add_test(${name}): unknown arguments ${arg_UNPARSED_ARGUMENTS}")
+  endif()
+  if(NOT arg_TIMEOUT)
+    set(arg_TIMEOUT 120)
+  endif()
+  set(environment ${THOLEX_TEST_ENVIRONMENT} ${arg_ENVIRONMENT})
+
+  if(arg_COMMAND)
+    add_test(NAME ${name} COMMAND ${arg_COMMAND})
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "${environment}" TIMEOUT ${arg_TIMEOUT})
+    return()
+  endif()
+
+  set(program ${name}_test)
+  add_executable(${program} ${arg_SOURCES})
+  target_link_libraries(${program} PRIVATE ${arg_LINKS})
+  if(arg_GTEST)
+    target_link_libraries(${program} PRIVATE GTest::gtest_main)
+  endif()
+  if(arg_INCLUDES)
+    target_include_directories(${program} PRIVATE ${arg_INCLUDES})
+  endif()
+  if(arg_DEFINITIONS)
+    target_compile_definitions(${program} PRIVATE ${arg_DEFINITIONS})
+  endif()
+  if(arg_DEPENDS)
+    add_dependencies(${program} ${arg_DEPENDS})
+  endif()
+
+  if(arg_GTEST)
+    # The discovered tests' properties pass through a generated script that
+    # splits every list into separate values, so they get one variable only:
+    # the locale (no GoogleTest program here opens a window).
+    if(arg_ENVIRONMENT)
+      message(FATAL_ERROR "tholex_add_test(${name}): a GTEST test takes no ENVIRONMENT")
+    endif()
+    gtest_discover_tests(${program} TEST_PREFIX ${name}. DISCOVERY_TIMEOUT 60
+                         PROPERTIES TIMEOUT ${arg_TIMEOUT} ENVIRONMENT LC_ALL=C)
+  else()
+    add_test(NAME ${name} COMMAND ${program})
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "${environment}" TIMEOUT ${arg_TIMEOUT})
+  endif()
+endfunction()
