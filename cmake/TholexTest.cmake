@@ -4,6 +4,7 @@
 #                 [COMMAND <command>...]     a test run by a command, with no program of ours
 #                 [LINKS <target>...] [INCLUDES <folder>...] [DEFINITIONS <definition>...]
 #                 [DEPENDS <target>...]      built before the test program
+#                 [ARGS <argument>...]       given to the test program
 #                 [ENVIRONMENT <VAR=value>...]
 #                 [TIMEOUT <seconds>])       default 120
 #
@@ -18,7 +19,7 @@ set(THOLEX_TEST_ENVIRONMENT LC_ALL=C QT_QPA_PLATFORM=offscreen)
 
 function(tholex_add_test name)
   cmake_parse_arguments(PARSE_ARGV 1 arg "GTEST" "TIMEOUT"
-                        "SOURCES;COMMAND;LINKS;INCLUDES;DEFINITIONS;DEPENDS;ENVIRONMENT")
+                        "SOURCES;COMMAND;LINKS;INCLUDES;DEFINITIONS;DEPENDS;ENVIRONMENT;ARGS")
   if(arg_UNPARSED_ARGUMENTS)
     message(FATAL_ERROR "tholex_add_test(${name}): unknown arguments ${arg_UNPARSED_ARGUMENTS}")
   endif()
@@ -59,7 +60,7 @@ function(tholex_add_test name)
     gtest_discover_tests(${program} TEST_PREFIX ${name}. DISCOVERY_TIMEOUT 60
                          PROPERTIES TIMEOUT ${arg_TIMEOUT} ENVIRONMENT LC_ALL=C)
   else()
-    add_test(NAME ${name} COMMAND ${program})
+    add_test(NAME ${name} COMMAND ${program} ${arg_ARGS})
     set_tests_properties(${name} PROPERTIES ENVIRONMENT "${environment}" TIMEOUT ${arg_TIMEOUT})
   endif()
 endfunction()

@@ -74,7 +74,7 @@ const std::string kLevelFolder = "skinz/" + std::string(LevelOf(0).folder);
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    fuzz::EnterWorkFolder();
+    testing::EnterWorkFolder();
     std::filesystem::create_directories(kLevelFolder);
     return 0;
 }
@@ -86,10 +86,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string trainerFile = input.ConsumeRandomLengthString(1000);
     const auto seed = input.ConsumeIntegral<std::uint32_t>();
     // The level folder's preset names the two experience files.
-    fuzz::WriteBytes("tholex.ini", "", 0);
-    fuzz::WriteBytes(kLevelFolder + "/tholex.ini", preset.data(), preset.size());
-    fuzz::WriteBytes("new.npm", machineFile.data(), machineFile.size());
-    fuzz::WriteBytes("new.npc", trainerFile.data(), trainerFile.size());
+    testing::WriteBytes("tholex.ini", "", 0);
+    testing::WriteBytes(kLevelFolder + "/tholex.ini", preset.data(), preset.size());
+    testing::WriteBytes("new.npm", machineFile.data(), machineFile.size());
+    testing::WriteBytes("new.npc", trainerFile.data(), trainerFile.size());
 
     Game game;
     game.Start(seed);

@@ -7,12 +7,12 @@
 #include <string_view>
 #include <vector>
 
+#include "BoardRows.h"
 #include "learning/ExperienceFile.h"
 #include "learning/Learning.h"
 #include "learning/LearningPlayer.h"
 #include "learning/MoveChoice.h"
 #include "learning/Presets.h"
-#include "BoardRows.h"
 #include "search/PositionRecord.h"
 
 namespace tholex::testing {

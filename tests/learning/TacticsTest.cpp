@@ -6,8 +6,8 @@
 namespace tholex {
 namespace {
 
-using testing::BoardFromRows;
 using testing::BoardFromBottomRows;
+using testing::BoardFromRows;
 using testing::Machine;
 
 TEST(TacticsTest, EmptyBoardHasNoWinAndRanksTheCentreFirst) {
@@ -71,8 +71,8 @@ TEST(TacticsTest, StackedPairRanksFirst) {
     // passes the vertical check, 9 * (1 + 3) = 36.
     const LearningPlayer side = Machine();
     for (char token : {'#', 'O'}) {
-        const PositionRecord board =
-            BoardFromBottomRows({std::string("...") + token + "...", std::string("...") + token + "..."});
+        const PositionRecord board = BoardFromBottomRows(
+            {std::string("...") + token + "...", std::string("...") + token + "..."});
         EXPECT_EQ(RankedColumn(side, board, 0), 3) << token;
     }
 }
@@ -82,8 +82,8 @@ TEST(TacticsTest, StackedPairUnderTheTopRowCountsOnlyForTheOpponent) {
     // is in row 0, with no row above it.
     const LearningPlayer side = Machine();
     auto boardWith = [](char pair) {
-        return BoardFromRows({".......", std::string(1, pair) + "......", std::string(1, pair) + "......",
-                      "#......", "O......", "O......"});
+        return BoardFromRows({".......", std::string(1, pair) + "......",
+                              std::string(1, pair) + "......", "#......", "O......", "O......"});
     };
     // Own pair: check 7 fails, column 0 scores its weight 3 as on the empty
     // board, and the ranks are those of the empty board.

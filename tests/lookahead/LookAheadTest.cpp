@@ -116,7 +116,8 @@ INSTANTIATE_TEST_SUITE_P(
         // side without look-ahead refuse (the opponent's row above it).
         BlunderCase{"win under the opponent's row", BoardFromBottomRows({"###....", "OOO.#OO"}), 0},
         // Column 3 lets '#' complete row 4 on top of it.
-        BlunderCase{"the cell under the opponent's row", BoardFromBottomRows({"###....", "O#O.#O#"}), 3},
+        BlunderCase{"the cell under the opponent's row",
+                    BoardFromBottomRows({"###....", "O#O.#O#"}), 3},
         // '#' completes the bottom row unless column 3 is taken.
         BlunderCase{"a block", BoardFromBottomRows({"O......", "###.O.."}), 6},
         // A vertical three of '#': only column 1 holds.

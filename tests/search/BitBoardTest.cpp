@@ -217,7 +217,8 @@ TEST(PositionTest, ReadsLinesInEveryDirectionAndNoneAcrossAnEdge) {
         {"row edge", {".......", ".......", ".......", ".......", "OO.....", ".....OO"}, false},
     };
     for (const Case& c : cases) {
-        const Position p = Position::FromBoard(tholex::testing::BoardFromRows(c.rows), kMachineToken);
+        const Position p =
+            Position::FromBoard(tholex::testing::BoardFromRows(c.rows), kMachineToken);
         EXPECT_EQ(HasLine(p.Own()), c.four) << c.name;
     }
 }

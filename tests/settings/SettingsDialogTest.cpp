@@ -21,9 +21,9 @@
 #include <cstdint>
 #include <memory>
 
-#include "LayoutChecks.h"
 #include "FakePrompts.h"
 #include "GameTestPeer.h"
+#include "LayoutChecks.h"
 #include "ParameterFields.h"
 #include "dialogs/SettingsDialog.h"
 #include "game/Game.h"

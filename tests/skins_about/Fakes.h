@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "game/TableView.h"
 #include "FakeLinkOpener.h"
 #include "FakePrompts.h"
+#include "game/TableView.h"
 
 namespace tholex::testing {
 

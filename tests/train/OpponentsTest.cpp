@@ -122,7 +122,8 @@ TEST(ReferenceOpponentTest, GreedyWinsElseBlocks) {
         for (const TacticCase& c : *cases) {
             for (std::uint32_t seed : {1u, 2u, 3u, 4u}) {
                 ReferenceOpponent opponent({OpponentKind::Greedy, 0}, seed);
-                EXPECT_EQ(opponent.ChooseColumn(BoardFromRows(c.rows), kPersonToken), c.column) << c.name;
+                EXPECT_EQ(opponent.ChooseColumn(BoardFromRows(c.rows), kPersonToken), c.column)
+                    << c.name;
             }
         }
     }

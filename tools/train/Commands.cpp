@@ -152,6 +152,73 @@ double SecondsSince(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
+// One program per play folder: a second one would save over the first's
+// files. A folder that takes no lock file is trained in all the same; its
+// saves say whether they could be made. False when another program holds
+// the folder, which is said on err.
+bool TakePlayFolder(FolderLockAttempt& lock, std::ostream& err) {
+    lock = TryLockFolder(CurrentDirectory());
+    if (lock.outcome == FolderLockAttempt::Outcome::Busy) {
+        err << "tholex-train: the play folder is in use by another program";
+        if (lock.holder) err << " (pid " << *lock.holder << ")";
+        err << "; not started\n";
+        return false;
+    }
+    if (lock.outcome == FolderLockAttempt::Outcome::Failed) {
+        err << "tholex-train: warning: the play folder cannot be locked (" << lock.failure.Reason()
+            << "); another program may write it meanwhile\n";
+    }
+    return true;
+}
+
+// The progress line of a run on a terminal, drawn at most every 100 ms and
+// once more for the last game.
+GameObserver TerminalProgressLine(Console& console, int games) {
+    const auto playStart = std::chrono::steady_clock::now();
+    auto lastDraw = playStart - std::chrono::seconds(1);
+    return [&console, games, playStart, lastDraw](const Tally& tally, const Game& g) mutable {
+        const auto now = std::chrono::steady_clock::now();
+        if (now - lastDraw < std::chrono::milliseconds(100) && tally.Played() != games) return;
+        lastDraw = now;
+        console.out << ProgressLine(tally, games,
+                                    std::chrono::duration<double>(now - playStart).count(), g,
+                                    console.columns)
+                    << std::flush;
+    };
+}
+
+// The quit steps, as the quit button takes them: both experience files, then
+// the configuration. The exit code of what they could save.
+int QuitAndSave(Game& game, const ConsoleView& view, std::ostream& err) {
+    int exitCode = kExitOk;
+    try {
+        game.Quit();
+    } catch (const IniWriteError& error) {
+        err << "tholex-train: the configuration was not saved: " << error.what() << "\n";
+        exitCode = kExitWriteFailed;
+    }
+    if (view.Failed()) exitCode = kExitWriteFailed;
+    return exitCode;
+}
+
+// The learning curve, when the command line asks for it; false when it
+// could not be written.
+bool WritePlot(const Options& options, const TrainingResult& result, const Game& game,
+               std::uint32_t seed, Console& console) {
+    if (options.plotFile.empty()) return true;
+    const std::string title = "tholex-train: " + GroupedCount(result.tally.Played()) +
+                              " games, level " + std::to_string(game.Config().LevelIndex) +
+                              ", seed " + std::to_string(seed);
+    FileFailure failure;
+    if (WriteFileAtomically(options.plotFile, LearningCurveSvg(result.curve, title), failure)) {
+        console.out << "  learning curve written to " << options.plotFile << "\n";
+        return true;
+    }
+    console.err << "tholex-train: cannot write the learning curve to " << options.plotFile << ": "
+                << failure.Reason() << "\n";
+    return false;
+}
+
 }  // namespace
 
 int RunTrainCommand(const Options& options, Console& console) {
@@ -160,21 +227,8 @@ int RunTrainCommand(const Options& options, Console& console) {
     // the summary can name it and the run can be repeated.
     const std::uint32_t seed =
         options.seed ? *options.seed : static_cast<std::uint32_t>(std::time(nullptr));
-
-    // One program per play folder: a second one would save over the first's
-    // files. A folder that takes no lock file is trained in all the same; its
-    // saves say whether they could be made.
-    FolderLockAttempt lock = TryLockFolder(CurrentDirectory());
-    if (lock.outcome == FolderLockAttempt::Outcome::Busy) {
-        console.err << "tholex-train: the play folder is in use by another program";
-        if (lock.holder) console.err << " (pid " << *lock.holder << ")";
-        console.err << "; not started\n";
-        return kExitWriteFailed;
-    }
-    if (lock.outcome == FolderLockAttempt::Outcome::Failed) {
-        console.err << "tholex-train: warning: the play folder cannot be locked ("
-                    << lock.failure.Reason() << "); another program may write it meanwhile\n";
-    }
+    FolderLockAttempt lock;
+    if (!TakePlayFolder(lock, console.err)) return kExitWriteFailed;
 
     // On a terminal, the loading and saving of big experience files show
     // their progress.
@@ -197,21 +251,8 @@ int RunTrainCommand(const Options& options, Console& console) {
     const double startSeconds = SecondsSince(startUp);
     ReferenceOpponent opponent(options.against, seed);
 
-    const auto playStart = std::chrono::steady_clock::now();
-    auto lastDraw = playStart - std::chrono::seconds(1);
-    GameObserver observer;
-    if (console.terminal) {
-        observer = [&](const Tally& tally, const Game& g) {
-            const auto now = std::chrono::steady_clock::now();
-            if (now - lastDraw < std::chrono::milliseconds(100) && tally.Played() != options.games)
-                return;
-            lastDraw = now;
-            console.out << ProgressLine(tally, options.games,
-                                        std::chrono::duration<double>(now - playStart).count(), g,
-                                        console.columns)
-                        << std::flush;
-        };
-    }
+    const GameObserver observer =
+        console.terminal ? TerminalProgressLine(console, options.games) : GameObserver{};
     const TrainingResult result =
         options.trainAgainst
             ? RunTrainingAgainst(*game, opponent, options.games, CurveBlockSize(options.games),
@@ -220,33 +261,12 @@ int RunTrainCommand(const Options& options, Console& console) {
                           observer);
     if (console.terminal && result.tally.Played() > 0) console.out << "\n";
 
-    int exitCode = kExitOk;
     const auto quit = std::chrono::steady_clock::now();
-    try {
-        game->Quit();
-    } catch (const IniWriteError& error) {
-        console.err << "tholex-train: the configuration was not saved: " << error.what() << "\n";
-        exitCode = kExitWriteFailed;
-    }
+    int exitCode = QuitAndSave(*game, view, console.err);
     const double quitSeconds = SecondsSince(quit);
-    if (view.Failed()) exitCode = kExitWriteFailed;
-
     PrintTrainingSummary(console.out, options, seed, seedFromClock, *game, result, startSeconds,
                          quitSeconds, exitCode == kExitOk);
-
-    if (!options.plotFile.empty()) {
-        const std::string title = "tholex-train: " + GroupedCount(result.tally.Played()) +
-                                  " games, level " + std::to_string(game->Config().LevelIndex) +
-                                  ", seed " + std::to_string(seed);
-        FileFailure failure;
-        if (WriteFileAtomically(options.plotFile, LearningCurveSvg(result.curve, title), failure)) {
-            console.out << "  learning curve written to " << options.plotFile << "\n";
-        } else {
-            console.err << "tholex-train: cannot write the learning curve to " << options.plotFile
-                        << ": " << failure.Reason() << "\n";
-            exitCode = kExitWriteFailed;
-        }
-    }
+    if (!WritePlot(options, result, *game, seed, console)) exitCode = kExitWriteFailed;
     console.out << std::flush;
     return exitCode;
 }
