@@ -19,6 +19,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "BoardRows.h"
 #include "LinearReference.h"
 #include "learning/ExperienceBase.h"
 #include "learning/ExperienceFile.h"
@@ -61,17 +62,6 @@ struct Game {
     std::array<PositionRecord, kHistorySize> opponent{};
 };
 
-PositionRecord RandomBoard(std::mt19937_64& rng) {
-    PositionRecord b = EmptyPosition();
-    for (int c = 0; c < kColumns; ++c) {
-        const int height = static_cast<int>(rng() % (kRows + 1));
-        for (int h = 0; h < height; ++h) {
-            b.cells[CellIndex(kRows - 1 - h, c)] = rng() % 2 ? kMachineToken : kPersonToken;
-        }
-    }
-    return b;
-}
-
 struct Key {
     std::array<char, kCells> cells;
     bool operator==(const Key&) const = default;
@@ -93,7 +83,7 @@ struct Workload {
         std::unordered_set<Key, KeyHash> used;
         auto fresh = [&]() {
             for (;;) {
-                PositionRecord b = RandomBoard(rng);
+                PositionRecord b = testing::RandomBoard(rng);
                 if (used.insert(Key{b.cells}).second) return b;
             }
         };
@@ -170,7 +160,7 @@ std::vector<Figure> Measure(std::size_t n, const std::filesystem::path& folder) 
 
     LearningPlayer fast{};
     InitPlayer(fast, kMachineToken, kPersonToken, "new.npm");
-    reference::LinearSide linear;
+    testing::LinearSide linear;
     InitPlayer(linear.side, kMachineToken, kPersonToken, "new.npm");
     fast.experience.Assign(work.entries);
     linear.experience = work.entries;
@@ -190,9 +180,7 @@ std::vector<Figure> Measure(std::size_t n, const std::filesystem::path& folder) 
             3);
         i = 0;
         const double b = NanosPerCall(
-            [&] {
-                sink = sink + reference::ChooseMove(linear, boards[i++ % boards.size()], random);
-            },
+            [&] { sink = sink + testing::ChooseMove(linear, boards[i++ % boards.size()], random); },
             seconds, 3);
         figures.push_back({name, n, a, b});
         Print(figures.back());
@@ -221,7 +209,7 @@ std::vector<Figure> Measure(std::size_t n, const std::filesystem::path& folder) 
         const double b = NanosPerCall(
             [&] {
                 setUp(linear.side);
-                reference::LearnGame(linear, kMachineToken);
+                testing::LearnGame(linear, kMachineToken);
             },
             seconds, 3);
         figures.push_back({"learn_game", n, a, b});
@@ -232,7 +220,7 @@ std::vector<Figure> Measure(std::size_t n, const std::filesystem::path& folder) 
     const std::string linearFile = (folder / "bench-linear.npm").string();
     {
         const double a = NanosPerCall([&] { SaveExperience(fast, fastFile); }, seconds, 3);
-        const double b = NanosPerCall([&] { reference::Save(linear, linearFile); }, seconds, 3);
+        const double b = NanosPerCall([&] { testing::Save(linear, linearFile); }, seconds, 3);
         figures.push_back({"save", n, a, b});
         Print(figures.back());
     }
@@ -242,7 +230,7 @@ std::vector<Figure> Measure(std::size_t n, const std::filesystem::path& folder) 
         SetExperienceFileName(linear.side, fastFile);
         read = ReadBytesNanos(fastFile);
         const double a = NanosPerCall([&] { LoadExperience(fast); }, seconds, 3);
-        const double b = NanosPerCall([&] { reference::Load(linear); }, seconds, 3);
+        const double b = NanosPerCall([&] { testing::Load(linear); }, seconds, 3);
         figures.push_back({"load", n, a, b});
         Print(figures.back());
         std::printf("  read_bytes      %14.0f ns for %zu bytes; load / read = %.2f\n", read,

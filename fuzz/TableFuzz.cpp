@@ -13,6 +13,7 @@
 #include <string>
 
 #include "FuzzSupport.h"
+#include "TableActions.h"
 #include "config/Config.h"
 #include "game/Game.h"
 #include "learning/ExperienceFile.h"
@@ -95,39 +96,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     game.Start(seed);
     CheckBoard(game.State().Board);
     for (int step = 0; step < 600 && input.remaining_bytes() > 0; ++step) {
-        const auto action = input.ConsumeIntegral<std::uint8_t>();
-        switch (action % 12) {
-            case 0:
-            case 1:
-            case 2:
-            case 3:
-                game.PersonMove(action / 12 % kColumns);
-                break;
-            case 4:
-                game.MachineMove();
-                break;
-            case 5:
-                game.TrainerMove();
-                break;
-            case 6:
-                game.NewGame();
-                break;
-            case 7:
-                game.SetChecked(CheckBox::Autoformation, !game.Checked(CheckBox::Autoformation));
-                break;
-            case 8:
-                game.SetChecked(CheckBox::Autoraz, !game.Checked(CheckBox::Autoraz));
-                break;
-            case 9:
-                // Stays at the level whose folder exists, or no level at all.
-                game.SelectLevelItem(action & 0x10 ? -1 : 0);
-                break;
-            default:
-                game.OnTrainerTick();
-                game.OnMachineTick();
-                game.OnAutoResetTick();
-                break;
-        }
+        // Stays at the level whose folder exists, or no level at all.
+        testing::PlayTableAction(game, input.ConsumeIntegral<std::uint8_t>(),
+                                 testing::LevelChanges::On);
         CheckBoard(game.State().Board);
     }
     try {
