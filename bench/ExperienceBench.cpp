@@ -5,8 +5,8 @@
 // and ends with one RESULT line per operation and size.
 //
 // Usage: tholex_experience_bench [--dir FOLDER] [ENTRIES...]
-//   ENTRIES defaults to 10000 100000 1000000; FOLDER (for the files) to the
-//   system's temporary folder.
+//   ENTRIES defaults to 10000 100000 1000000; FOLDER (for the files) to a
+//   fresh folder under the system's temporary folder, removed at the end.
 
 #include <algorithm>
 #include <chrono>
@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "BoardRows.h"
+#include "TempFolder.h"
 #include "LinearReference.h"
 #include "learning/ExperienceBase.h"
 #include "learning/ExperienceFile.h"
@@ -263,7 +264,9 @@ std::vector<Figure> Measure(std::size_t n, const std::filesystem::path& folder) 
 }  // namespace tholex
 
 int main(int argc, char** argv) {
-    std::filesystem::path folder = std::filesystem::temp_directory_path();
+    // A fresh folder of its own unless one is given, removed at the end.
+    const tholex::testing::TempFolder scratch("experience-bench");
+    std::filesystem::path folder = scratch.Path();
     std::vector<std::size_t> sizes;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
