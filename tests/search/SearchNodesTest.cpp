@@ -49,6 +49,8 @@ TEST(SearchNodesTest, TheBenchmarkTableVisitsThePinnedPositions) {
         << "bench-nodes.txt does not list the benchmark's table: run scripts/pin-search-nodes";
     std::uint64_t total = 0;
     for (const std::string_view moves : testing::kBenchTable) {
+        // The search is asked only about games still being played.
+        ASSERT_FALSE(testing::Finished(testing::AfterMoves(moves))) << "\"" << moves << "\"";
         const std::uint64_t nodes = testing::SearchBenchPosition(moves).nodes;
         total += nodes;
         const auto found = pinned.byPosition.find(std::string(moves));
