@@ -20,8 +20,8 @@
 #include <vector>
 
 #include "BoardRows.h"
-#include "TempFolder.h"
 #include "LinearReference.h"
+#include "TempFolder.h"
 #include "learning/ExperienceBase.h"
 #include "learning/ExperienceFile.h"
 #include "learning/Learning.h"
