@@ -13,9 +13,10 @@
 set(THOLEX_CONTRAST_FOLDER contraste)
 
 # tholex_skin_rules(<skingen target>): build/skinz, a complete set of level
-# folders plus the look's folder, and build/pictures, the choosers' folders,
-# drawn at build time; both installed under share/tholex, which the launcher
-# copies into the play folder.
+# folders plus the look's folder, and build/pictures, the choosers' folders
+# (links to the pictures under skinz), drawn at build time; both installed
+# under share/tholex (the data package), from which the launcher fills the
+# play folder.
 function(tholex_skin_rules skingen)
   # A preset added, removed or changed draws again; the glob only tells the
   # build when, the table says which folders there are.
@@ -29,5 +30,5 @@ function(tholex_skin_rules skingen)
     COMMENT "Drawing the level pictures and the high-contrast look")
   add_custom_target(skins ALL DEPENDS ${stamp})
   install(DIRECTORY ${CMAKE_BINARY_DIR}/skinz ${CMAKE_BINARY_DIR}/pictures
-          DESTINATION ${CMAKE_INSTALL_DATADIR}/tholex)
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/tholex COMPONENT data)
 endfunction()

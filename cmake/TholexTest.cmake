@@ -6,7 +6,8 @@
 #                 [DEPENDS <target>...]      built before the test program
 #                 [ARGS <argument>...]       given to the test program
 #                 [ENVIRONMENT <VAR=value>...]
-#                 [TIMEOUT <seconds>])       default 120
+#                 [TIMEOUT <seconds>]        default 120
+#                 [SKIP_RETURN_CODE <code>]) the status that tells a skipped test
 #
 # One way to add a test, so that every test gets the same conditions: the C
 # locale, whatever the machine's language (the windows show their texts as the
@@ -18,7 +19,7 @@
 set(THOLEX_TEST_ENVIRONMENT LC_ALL=C QT_QPA_PLATFORM=offscreen)
 
 function(tholex_add_test name)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "GTEST" "TIMEOUT"
+  cmake_parse_arguments(PARSE_ARGV 1 arg "GTEST" "TIMEOUT;SKIP_RETURN_CODE"
                         "SOURCES;COMMAND;LINKS;INCLUDES;DEFINITIONS;DEPENDS;ENVIRONMENT;ARGS")
   if(arg_UNPARSED_ARGUMENTS)
     message(FATAL_ERROR "tholex_add_test(${name}): unknown arguments ${arg_UNPARSED_ARGUMENTS}")
@@ -27,11 +28,16 @@ function(tholex_add_test name)
     set(arg_TIMEOUT 120)
   endif()
   set(environment ${THOLEX_TEST_ENVIRONMENT} ${arg_ENVIRONMENT})
+  set(skip)
+  if(arg_SKIP_RETURN_CODE)
+    set(skip SKIP_RETURN_CODE ${arg_SKIP_RETURN_CODE})
+  endif()
 
   set_property(GLOBAL APPEND PROPERTY THOLEX_ADDED_TESTS ${name})
   if(arg_COMMAND)
     add_test(NAME ${name} COMMAND ${arg_COMMAND})
-    set_tests_properties(${name} PROPERTIES ENVIRONMENT "${environment}" TIMEOUT ${arg_TIMEOUT})
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "${environment}" TIMEOUT ${arg_TIMEOUT}
+                                            ${skip})
     return()
   endif()
 
@@ -63,7 +69,8 @@ function(tholex_add_test name)
                          PROPERTIES TIMEOUT ${arg_TIMEOUT} ENVIRONMENT LC_ALL=C)
   else()
     add_test(NAME ${name} COMMAND ${program} ${arg_ARGS})
-    set_tests_properties(${name} PROPERTIES ENVIRONMENT "${environment}" TIMEOUT ${arg_TIMEOUT})
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "${environment}" TIMEOUT ${arg_TIMEOUT}
+                                            ${skip})
   endif()
 endfunction()
 
