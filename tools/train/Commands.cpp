@@ -271,6 +271,49 @@ int RunTrainCommand(const Options& options, Console& console) {
     return exitCode;
 }
 
+namespace {
+
+// What an evaluation measures and how, then the head of its table.
+void PrintEvaluationHeader(std::ostream& out, const Options& options) {
+    out << "tholex-train: the machine, learning off, against " << OpponentName(options.against)
+        << ", " << GroupedCount(options.evaluateGames)
+        << " games a level, the machine starting every other game (seed "
+        << (options.seed ? std::to_string(*options.seed) : std::string("from the clock")) << ")\n"
+        << "score = (wins + draws / 2) / games; 95% interval: Wilson score interval on the "
+           "score\n"
+        << "per machine move: the mean and the largest time (ms) and positions searched\n\n";
+    out << "level  folder      experience    games     wins    draws   losses   score  "
+           "95% interval   games/s   ms/move    max ms  positions/move  max positions\n"
+        << std::flush;
+}
+
+// The row of one level's evaluation, and what ended it early.
+void PrintEvaluationRow(std::ostream& out, const EvaluationResult& r) {
+    const Tally& t = r.tally;
+    const std::int64_t played = t.Played();
+    const double score = static_cast<double>(t.machineWins) + 0.5 * static_cast<double>(t.draws);
+    const Interval interval = WilsonInterval(score, played);
+    out << PadLeft(std::to_string(r.levelIndex), 5) << "  "
+        << PadRight(LevelFolderName(r.levelIndex), 10)
+        << PadLeft(GroupedCount(r.machineExperience), 12) << PadLeft(GroupedCount(played), 9)
+        << PadLeft(GroupedCount(t.machineWins), 9) << PadLeft(GroupedCount(t.draws), 9)
+        << PadLeft(GroupedCount(t.personSideWins), 9)
+        << PadLeft(Percent(played > 0 ? score / static_cast<double>(played) : 0.0), 8) << "  "
+        << PadLeft(Percent(interval.low), 6) << "-" << PadRight(Percent(interval.high), 6)
+        << PadLeft(GroupedCount(std::llround(GamesPerSecond(played, r.seconds))), 10)
+        << PadLeft(Fixed(1e3 * r.moves.MeanSeconds(), 3), 10)
+        << PadLeft(Fixed(1e3 * r.moves.maxSeconds, 3), 10)
+        << PadLeft(GroupedCount(std::llround(r.moves.MeanNodes())), 16)
+        << PadLeft(GroupedCount(static_cast<std::int64_t>(r.moves.maxNodes)), 15) << "\n"
+        << std::flush;
+    if (t.stuck > 0)
+        out << "       " << GroupedCount(t.stuck)
+            << " stuck games were ended and counted as draws\n";
+    if (r.interrupted) out << "stopped by a signal after " << GroupedCount(played) << " games\n";
+}
+
+}  // namespace
+
 int RunEvaluateCommand(const Options& options, Console& console) {
     std::vector<std::optional<std::int32_t>> levels;
     if (options.allLevels) {
@@ -279,18 +322,7 @@ int RunEvaluateCommand(const Options& options, Console& console) {
         levels.push_back(options.level);
     }
     const std::uint32_t opponentSeed = options.seed ? *options.seed : kDefaultOpponentSeed;
-
-    console.out
-        << "tholex-train: the machine, learning off, against " << OpponentName(options.against)
-        << ", " << GroupedCount(options.evaluateGames)
-        << " games a level, the machine starting every other game (seed "
-        << (options.seed ? std::to_string(*options.seed) : std::string("from the clock")) << ")\n"
-        << "score = (wins + draws / 2) / games; 95% interval: Wilson score interval on the "
-           "score\n"
-        << "per machine move: the mean and the largest time (ms) and positions searched\n\n";
-    console.out << "level  folder      experience    games     wins    draws   losses   score  "
-                   "95% interval   games/s   ms/move    max ms  positions/move  max positions\n"
-                << std::flush;
+    PrintEvaluationHeader(console.out, options);
 
     TerminalProgressView onTerminal(console.out, console.columns);
     for (const auto& level : levels) {
@@ -302,34 +334,8 @@ int RunEvaluateCommand(const Options& options, Console& console) {
         setup.seed = options.seed;
         setup.opponentSeed = opponentSeed;
         const EvaluationResult r = EvaluateLevel(setup, console.stop);
-        const Tally& t = r.tally;
-        const std::int64_t played = t.Played();
-        const double score =
-            static_cast<double>(t.machineWins) + 0.5 * static_cast<double>(t.draws);
-        const Interval interval = WilsonInterval(score, played);
-        console.out << PadLeft(std::to_string(r.levelIndex), 5) << "  "
-                    << PadRight(LevelFolderName(r.levelIndex), 10)
-                    << PadLeft(GroupedCount(r.machineExperience), 12)
-                    << PadLeft(GroupedCount(played), 9) << PadLeft(GroupedCount(t.machineWins), 9)
-                    << PadLeft(GroupedCount(t.draws), 9)
-                    << PadLeft(GroupedCount(t.personSideWins), 9)
-                    << PadLeft(Percent(played > 0 ? score / static_cast<double>(played) : 0.0), 8)
-                    << "  " << PadLeft(Percent(interval.low), 6) << "-"
-                    << PadRight(Percent(interval.high), 6)
-                    << PadLeft(GroupedCount(std::llround(GamesPerSecond(played, r.seconds))), 10)
-                    << PadLeft(Fixed(1e3 * r.moves.MeanSeconds(), 3), 10)
-                    << PadLeft(Fixed(1e3 * r.moves.maxSeconds, 3), 10)
-                    << PadLeft(GroupedCount(std::llround(r.moves.MeanNodes())), 16)
-                    << PadLeft(GroupedCount(static_cast<std::int64_t>(r.moves.maxNodes)), 15)
-                    << "\n"
-                    << std::flush;
-        if (t.stuck > 0)
-            console.out << "       " << GroupedCount(t.stuck)
-                        << " stuck games were ended and counted as draws\n";
-        if (r.interrupted) {
-            console.out << "stopped by a signal after " << GroupedCount(played) << " games\n";
-            break;
-        }
+        PrintEvaluationRow(console.out, r);
+        if (r.interrupted) break;
     }
     return kExitOk;
 }
