@@ -24,9 +24,11 @@ class FakePrompts final : public UserPrompts {
 
     std::deque<QString> fileAnswers;  // "" is a cancelled dialog
     std::deque<Answer> confirmAnswers;
+    std::deque<Answer> askAnswers;
     std::deque<QString> pictureAnswers;  // "" is a cancelled chooser
     std::vector<FileCall> fileCalls;
     QStringList confirmTexts;
+    QStringList questions;  // the Yes/No questions asked
     QStringList messages;
     QStringList pictureFolders;  // the folder each picture chooser opened in
     std::function<void(QWidget*)> whileOpen;
@@ -45,6 +47,19 @@ class FakePrompts final : public UserPrompts {
         }
         const Answer answer = confirmAnswers.front();
         confirmAnswers.pop_front();
+        return answer;
+    }
+    // A Yes/No question: answered from askAnswers in turn; with none queued
+    // it counts as unexpected and answers No, as closing the box does.
+    Answer Ask(QWidget* parent, const QString& text) override {
+        Opened(parent);
+        questions << text;
+        if (askAnswers.empty()) {
+            ++unexpected;
+            return Answer::No;
+        }
+        const Answer answer = askAnswers.front();
+        askAnswers.pop_front();
         return answer;
     }
     QString OpenFileName(QWidget* parent, const FileDialogSpec& spec) override {

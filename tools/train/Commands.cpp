@@ -165,7 +165,7 @@ bool TakePlayFolder(FolderLockAttempt& lock, std::ostream& err) {
         return false;
     }
     if (lock.outcome == FolderLockAttempt::Outcome::Failed) {
-        err << "tholex-train: warning: the play folder cannot be locked (" << lock.failure.Reason()
+        err << "tholex-train: warning: the play folder cannot be locked (" << lock.Why()
             << "); another program may write it meanwhile\n";
     }
     return true;
