@@ -9,7 +9,6 @@ namespace tholex::train {
 
 namespace {
 
-
 int PickAmong(unsigned columns, std::mt19937& random) {
     std::array<int, 7> listed{};
     int count = 0;
