@@ -1,12 +1,13 @@
 #!/bin/bash
-# DesktopTranslationsTest.sh DESKTOP METAINFO SOURCE_DIR "LANGUAGES"
+# DesktopTranslationsTest.sh DESKTOP METAINFO SOURCE_DIR LANGUAGE...
 # The translated desktop entry and metadata: each language of po/ gives
 # every key a menu or a software centre shows, every po file translates
 # every text the two files hold today (none left out, none fuzzy), and both
 # files pass the validators of the desktop and of AppStream.
 set -u
 desktop=$1 metainfo=$2 source=$3
-IFS=";" read -r -a languages <<<"$4"
+shift 3
+languages=("$@")
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
