@@ -306,6 +306,10 @@
         <source>Clear your results against every level? This cannot be undone.</source>
         <translation>Ihre Ergebnisse gegen alle Stufen löschen? Das kann nicht rückgängig gemacht werden.</translation>
     </message>
+    <message>
+        <source>Review the game</source>
+        <translation>Partie prüfen</translation>
+    </message>
 </context>
 <context>
     <name>tholex::MainWindow</name>
@@ -693,6 +697,10 @@
         <source>Ne peut charger ni afficher le bitmap</source>
         <translation>Das Bild kann nicht geladen oder angezeigt werden</translation>
     </message>
+    <message>
+        <source>Review the game</source>
+        <translation>Partie prüfen</translation>
+    </message>
 </context>
 <context>
     <name>tholex::ProgressWindow</name>
@@ -715,6 +723,77 @@
     <message>
         <source>How much of the experience file is loaded or saved</source>
         <translation>Wie viel der Erfahrungsdatei geladen oder gespeichert ist</translation>
+    </message>
+</context>
+<context>
+    <name>tholex::ReviewWindow</name>
+    <message>
+        <source>won in %1</source>
+        <translation>gewonnen in %1</translation>
+    </message>
+    <message>
+        <source>lost in %1</source>
+        <translation>verloren in %1</translation>
+    </message>
+    <message>
+        <source>drawn</source>
+        <translation>remis</translation>
+    </message>
+    <message>
+        <source>not proved</source>
+        <translation>nicht bewiesen</translation>
+    </message>
+    <message>
+        <source>the win was let go; kept by %1</source>
+        <translation>Sieg verschenkt; gehalten durch %1</translation>
+    </message>
+    <message>
+        <source>the draw was let go; kept by %1</source>
+        <translation>Remis verschenkt; gehalten durch %1</translation>
+    </message>
+    <message>
+        <source>Review the game</source>
+        <translation>Partie prüfen</translation>
+    </message>
+    <message>
+        <source>Proving move %v of %m</source>
+        <translation>Beweis von Zug %v von %m</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Zug</translation>
+    </message>
+    <message>
+        <source>Column</source>
+        <translation>Spalte</translation>
+    </message>
+    <message>
+        <source>Before</source>
+        <translation>Vorher</translation>
+    </message>
+    <message>
+        <source>After</source>
+        <translation>Nachher</translation>
+    </message>
+    <message>
+        <source>Values are yours, counted in moves of both sides up to the winning one; columns are numbered 1 to 7 from the left.</source>
+        <translation>Die Werte gelten für Sie, gezählt in Zügen beider Seiten bis zum gewinnenden; die Spalten sind von links 1 bis 7 nummeriert.</translation>
+    </message>
+    <message>
+        <source>Proving your moves...</source>
+        <translation>Ihre Züge werden bewiesen…</translation>
+    </message>
+    <message>
+        <source>Move %1 let the win go: column %2 kept it.</source>
+        <translation>Zug %1 hat den Sieg verschenkt: Spalte %2 hätte ihn gehalten.</translation>
+    </message>
+    <message>
+        <source>Move %1 let the draw go: column %2 kept it.</source>
+        <translation>Zug %1 hat das Remis verschenkt: Spalte %2 hätte es gehalten.</translation>
+    </message>
+    <message>
+        <source>No move let a proved win or draw go.</source>
+        <translation>Kein Zug hat einen bewiesenen Sieg oder ein bewiesenes Remis verschenkt.</translation>
     </message>
 </context>
 <context>

@@ -306,6 +306,10 @@
         <source>Clear your results against every level? This cannot be undone.</source>
         <translation>¿Borrar tus resultados contra todos los niveles? No se puede deshacer.</translation>
     </message>
+    <message>
+        <source>Review the game</source>
+        <translation>Revisar la partida</translation>
+    </message>
 </context>
 <context>
     <name>tholex::MainWindow</name>
@@ -693,6 +697,10 @@
         <source>Ne peut charger ni afficher le bitmap</source>
         <translation>No se puede cargar ni mostrar la imagen</translation>
     </message>
+    <message>
+        <source>Review the game</source>
+        <translation>Revisar la partida</translation>
+    </message>
 </context>
 <context>
     <name>tholex::ProgressWindow</name>
@@ -715,6 +723,77 @@
     <message>
         <source>How much of the experience file is loaded or saved</source>
         <translation>Cuánto del archivo de experiencia está cargado o guardado</translation>
+    </message>
+</context>
+<context>
+    <name>tholex::ReviewWindow</name>
+    <message>
+        <source>won in %1</source>
+        <translation>ganada en %1</translation>
+    </message>
+    <message>
+        <source>lost in %1</source>
+        <translation>perdida en %1</translation>
+    </message>
+    <message>
+        <source>drawn</source>
+        <translation>empate</translation>
+    </message>
+    <message>
+        <source>not proved</source>
+        <translation>sin probar</translation>
+    </message>
+    <message>
+        <source>the win was let go; kept by %1</source>
+        <translation>victoria desperdiciada; la mantenía %1</translation>
+    </message>
+    <message>
+        <source>the draw was let go; kept by %1</source>
+        <translation>empate desperdiciado; lo mantenía %1</translation>
+    </message>
+    <message>
+        <source>Review the game</source>
+        <translation>Revisar la partida</translation>
+    </message>
+    <message>
+        <source>Proving move %v of %m</source>
+        <translation>Probando la jugada %v de %m</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Jugada</translation>
+    </message>
+    <message>
+        <source>Column</source>
+        <translation>Columna</translation>
+    </message>
+    <message>
+        <source>Before</source>
+        <translation>Antes</translation>
+    </message>
+    <message>
+        <source>After</source>
+        <translation>Después</translation>
+    </message>
+    <message>
+        <source>Values are yours, counted in moves of both sides up to the winning one; columns are numbered 1 to 7 from the left.</source>
+        <translation>Los valores son tuyos, contados en jugadas de ambos bandos hasta la ganadora; las columnas se numeran del 1 al 7 desde la izquierda.</translation>
+    </message>
+    <message>
+        <source>Proving your moves...</source>
+        <translation>Probando tus jugadas…</translation>
+    </message>
+    <message>
+        <source>Move %1 let the win go: column %2 kept it.</source>
+        <translation>La jugada %1 dejó escapar la victoria: la columna %2 la mantenía.</translation>
+    </message>
+    <message>
+        <source>Move %1 let the draw go: column %2 kept it.</source>
+        <translation>La jugada %1 dejó escapar el empate: la columna %2 lo mantenía.</translation>
+    </message>
+    <message>
+        <source>No move let a proved win or draw go.</source>
+        <translation>Ninguna jugada dejó escapar una victoria o un empate probados.</translation>
     </message>
 </context>
 <context>

@@ -306,6 +306,10 @@
         <source>Clear your results against every level? This cannot be undone.</source>
         <translation>Cancellare i tuoi risultati contro tutti i livelli? Non si può annullare.</translation>
     </message>
+    <message>
+        <source>Review the game</source>
+        <translation>Rivedi la partita</translation>
+    </message>
 </context>
 <context>
     <name>tholex::MainWindow</name>
@@ -693,6 +697,10 @@
         <source>Ne peut charger ni afficher le bitmap</source>
         <translation>Impossibile caricare o mostrare l&apos;immagine</translation>
     </message>
+    <message>
+        <source>Review the game</source>
+        <translation>Rivedi la partita</translation>
+    </message>
 </context>
 <context>
     <name>tholex::ProgressWindow</name>
@@ -715,6 +723,77 @@
     <message>
         <source>How much of the experience file is loaded or saved</source>
         <translation>Quanta parte del file di esperienza è caricata o salvata</translation>
+    </message>
+</context>
+<context>
+    <name>tholex::ReviewWindow</name>
+    <message>
+        <source>won in %1</source>
+        <translation>vinta in %1</translation>
+    </message>
+    <message>
+        <source>lost in %1</source>
+        <translation>persa in %1</translation>
+    </message>
+    <message>
+        <source>drawn</source>
+        <translation>pari</translation>
+    </message>
+    <message>
+        <source>not proved</source>
+        <translation>non provato</translation>
+    </message>
+    <message>
+        <source>the win was let go; kept by %1</source>
+        <translation>vittoria sfumata; la teneva %1</translation>
+    </message>
+    <message>
+        <source>the draw was let go; kept by %1</source>
+        <translation>pareggio sfumato; lo teneva %1</translation>
+    </message>
+    <message>
+        <source>Review the game</source>
+        <translation>Rivedi la partita</translation>
+    </message>
+    <message>
+        <source>Proving move %v of %m</source>
+        <translation>Prova della mossa %v di %m</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Mossa</translation>
+    </message>
+    <message>
+        <source>Column</source>
+        <translation>Colonna</translation>
+    </message>
+    <message>
+        <source>Before</source>
+        <translation>Prima</translation>
+    </message>
+    <message>
+        <source>After</source>
+        <translation>Dopo</translation>
+    </message>
+    <message>
+        <source>Values are yours, counted in moves of both sides up to the winning one; columns are numbered 1 to 7 from the left.</source>
+        <translation>I valori sono i tuoi, contati in mosse di entrambe le parti fino a quella vincente; le colonne sono numerate da 1 a 7 da sinistra.</translation>
+    </message>
+    <message>
+        <source>Proving your moves...</source>
+        <translation>Prova delle tue mosse…</translation>
+    </message>
+    <message>
+        <source>Move %1 let the win go: column %2 kept it.</source>
+        <translation>La mossa %1 ha lasciato sfumare la vittoria: la colonna %2 la teneva.</translation>
+    </message>
+    <message>
+        <source>Move %1 let the draw go: column %2 kept it.</source>
+        <translation>La mossa %1 ha lasciato sfumare il pareggio: la colonna %2 lo teneva.</translation>
+    </message>
+    <message>
+        <source>No move let a proved win or draw go.</source>
+        <translation>Nessuna mossa ha lasciato sfumare una vittoria o un pareggio provati.</translation>
     </message>
 </context>
 <context>

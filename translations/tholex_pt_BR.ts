@@ -306,6 +306,10 @@
         <source>Clear your results against every level? This cannot be undone.</source>
         <translation>Apagar seus resultados contra todos os níveis? Isso não pode ser desfeito.</translation>
     </message>
+    <message>
+        <source>Review the game</source>
+        <translation>Revisar a partida</translation>
+    </message>
 </context>
 <context>
     <name>tholex::MainWindow</name>
@@ -693,6 +697,10 @@
         <source>Ne peut charger ni afficher le bitmap</source>
         <translation>Não é possível carregar nem mostrar a imagem</translation>
     </message>
+    <message>
+        <source>Review the game</source>
+        <translation>Revisar a partida</translation>
+    </message>
 </context>
 <context>
     <name>tholex::ProgressWindow</name>
@@ -715,6 +723,77 @@
     <message>
         <source>How much of the experience file is loaded or saved</source>
         <translation>Quanto do arquivo de experiência já foi carregado ou salvo</translation>
+    </message>
+</context>
+<context>
+    <name>tholex::ReviewWindow</name>
+    <message>
+        <source>won in %1</source>
+        <translation>vitória em %1</translation>
+    </message>
+    <message>
+        <source>lost in %1</source>
+        <translation>derrota em %1</translation>
+    </message>
+    <message>
+        <source>drawn</source>
+        <translation>empate</translation>
+    </message>
+    <message>
+        <source>not proved</source>
+        <translation>não provado</translation>
+    </message>
+    <message>
+        <source>the win was let go; kept by %1</source>
+        <translation>vitória desperdiçada; mantida por %1</translation>
+    </message>
+    <message>
+        <source>the draw was let go; kept by %1</source>
+        <translation>empate desperdiçado; mantido por %1</translation>
+    </message>
+    <message>
+        <source>Review the game</source>
+        <translation>Revisar a partida</translation>
+    </message>
+    <message>
+        <source>Proving move %v of %m</source>
+        <translation>Provando a jogada %v de %m</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Jogada</translation>
+    </message>
+    <message>
+        <source>Column</source>
+        <translation>Coluna</translation>
+    </message>
+    <message>
+        <source>Before</source>
+        <translation>Antes</translation>
+    </message>
+    <message>
+        <source>After</source>
+        <translation>Depois</translation>
+    </message>
+    <message>
+        <source>Values are yours, counted in moves of both sides up to the winning one; columns are numbered 1 to 7 from the left.</source>
+        <translation>Os valores são seus, contados em jogadas dos dois lados até a vencedora; as colunas são numeradas de 1 a 7 a partir da esquerda.</translation>
+    </message>
+    <message>
+        <source>Proving your moves...</source>
+        <translation>Provando suas jogadas…</translation>
+    </message>
+    <message>
+        <source>Move %1 let the win go: column %2 kept it.</source>
+        <translation>A jogada %1 deixou escapar a vitória: a coluna %2 a mantinha.</translation>
+    </message>
+    <message>
+        <source>Move %1 let the draw go: column %2 kept it.</source>
+        <translation>A jogada %1 deixou escapar o empate: a coluna %2 o mantinha.</translation>
+    </message>
+    <message>
+        <source>No move let a proved win or draw go.</source>
+        <translation>Nenhuma jogada deixou escapar uma vitória ou um empate provados.</translation>
     </message>
 </context>
 <context>

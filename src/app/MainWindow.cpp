@@ -29,6 +29,7 @@
 #include "app/ProgressWindow.h"
 #include "config/Config.h"
 #include "dialogs/AccessibleTexts.h"
+#include "dialogs/ReviewWindow.h"
 #include "platform/Assert.h"
 #include "platform/Bitmap.h"
 #include "platform/IniFile.h"
@@ -856,6 +857,11 @@ void MainWindow::keyPressEvent(QKeyEvent* event) {
     QWidget::keyPressEvent(event);
 }
 
+namespace {
+// The command of the menu that opens the review of the game just played.
+constexpr const char* kReviewCommand = QT_TRANSLATE_NOOP("tholex::MainWindow", "Review the game");
+}  // namespace
+
 void MainWindow::contextMenuEvent(QContextMenuEvent* event) {
     // The board's commands and their keys, so that a person can find them.
     // They share the window's context: "A propos" reads as its button does.
@@ -881,6 +887,11 @@ void MainWindow::contextMenuEvent(QContextMenuEvent* event) {
         game_.CanTakeBack());
     add(QT_TRANSLATE_NOOP("tholex::MainWindow", "New game"),
         QT_TRANSLATE_NOOP("tholex::MainWindow", "Enter"), [this] { NewGameByKey(); });
+    QAction* review =
+        menu.addAction(QCoreApplication::translate("tholex::MainWindow", kReviewCommand));
+    review->setObjectName(QStringLiteral("ReviewAction"));
+    review->setEnabled(CanReviewGame(game_));
+    connect(review, &QAction::triggered, this, [this] { OpenReviewWindow(game_, this); });
     menu.addSeparator();
     add(QT_TRANSLATE_NOOP("tholex::MainWindow", "Help"),
         QT_TRANSLATE_NOOP("tholex::MainWindow", "F1"), [this] { ShowHelp(); });
