@@ -308,7 +308,7 @@
     </message>
     <message>
         <source>Review the game</source>
-        <translation>Partie nachspielen</translation>
+        <translation>Partie prüfen</translation>
     </message>
 </context>
 <context>
@@ -699,7 +699,7 @@
     </message>
     <message>
         <source>Review the game</source>
-        <translation>Partie nachspielen</translation>
+        <translation>Partie prüfen</translation>
     </message>
 </context>
 <context>
@@ -737,7 +737,7 @@
     </message>
     <message>
         <source>drawn</source>
-        <translation>unentschieden</translation>
+        <translation>remis</translation>
     </message>
     <message>
         <source>not proved</source>
@@ -745,19 +745,19 @@
     </message>
     <message>
         <source>the win was let go; kept by %1</source>
-        <translation>Sieg verschenkt; gehalten von %1</translation>
+        <translation>Sieg verschenkt; gehalten durch %1</translation>
     </message>
     <message>
         <source>the draw was let go; kept by %1</source>
-        <translation>Remis verschenkt; gehalten von %1</translation>
+        <translation>Remis verschenkt; gehalten durch %1</translation>
     </message>
     <message>
         <source>Review the game</source>
-        <translation>Partie nachspielen</translation>
+        <translation>Partie prüfen</translation>
     </message>
     <message>
         <source>Proving move %v of %m</source>
-        <translation>Zug %v von %m wird bewiesen</translation>
+        <translation>Beweis von Zug %v von %m</translation>
     </message>
     <message>
         <source>Move</source>
@@ -777,23 +777,23 @@
     </message>
     <message>
         <source>Values are yours, counted in moves of both sides up to the winning one; columns are numbered 1 to 7 from the left.</source>
-        <translation>Die Werte sind Ihre, gezählt in Zügen beider Seiten bis zum gewinnenden; die Spalten sind von links mit 1 bis 7 nummeriert.</translation>
+        <translation>Die Werte gelten für Sie, gezählt in Zügen beider Seiten bis zum gewinnenden; die Spalten sind von links 1 bis 7 nummeriert.</translation>
     </message>
     <message>
         <source>Proving your moves...</source>
-        <translation>Ihre Züge werden bewiesen...</translation>
+        <translation>Ihre Züge werden bewiesen…</translation>
     </message>
     <message>
         <source>Move %1 let the win go: column %2 kept it.</source>
-        <translation>Zug %1 verschenkte den Sieg: Spalte %2 hätte ihn gehalten.</translation>
+        <translation>Zug %1 hat den Sieg verschenkt: Spalte %2 hätte ihn gehalten.</translation>
     </message>
     <message>
         <source>Move %1 let the draw go: column %2 kept it.</source>
-        <translation>Zug %1 verschenkte das Remis: Spalte %2 hätte es gehalten.</translation>
+        <translation>Zug %1 hat das Remis verschenkt: Spalte %2 hätte es gehalten.</translation>
     </message>
     <message>
         <source>No move let a proved win or draw go.</source>
-        <translation>Kein Zug verschenkte einen bewiesenen Sieg oder ein Remis.</translation>
+        <translation>Kein Zug hat einen bewiesenen Sieg oder ein bewiesenes Remis verschenkt.</translation>
     </message>
 </context>
 <context>

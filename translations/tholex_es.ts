@@ -308,7 +308,7 @@
     </message>
     <message>
         <source>Review the game</source>
-        <translation>Analizar la partida</translation>
+        <translation>Revisar la partida</translation>
     </message>
 </context>
 <context>
@@ -699,7 +699,7 @@
     </message>
     <message>
         <source>Review the game</source>
-        <translation>Analizar la partida</translation>
+        <translation>Revisar la partida</translation>
     </message>
 </context>
 <context>
@@ -741,23 +741,23 @@
     </message>
     <message>
         <source>not proved</source>
-        <translation>sin demostrar</translation>
+        <translation>sin probar</translation>
     </message>
     <message>
         <source>the win was let go; kept by %1</source>
-        <translation>se dejó escapar la victoria; la mantenía %1</translation>
+        <translation>victoria desperdiciada; la mantenía %1</translation>
     </message>
     <message>
         <source>the draw was let go; kept by %1</source>
-        <translation>se dejó escapar el empate; lo mantenía %1</translation>
+        <translation>empate desperdiciado; lo mantenía %1</translation>
     </message>
     <message>
         <source>Review the game</source>
-        <translation>Analizar la partida</translation>
+        <translation>Revisar la partida</translation>
     </message>
     <message>
         <source>Proving move %v of %m</source>
-        <translation>Demostrando la jugada %v de %m</translation>
+        <translation>Probando la jugada %v de %m</translation>
     </message>
     <message>
         <source>Move</source>
@@ -777,11 +777,11 @@
     </message>
     <message>
         <source>Values are yours, counted in moves of both sides up to the winning one; columns are numbered 1 to 7 from the left.</source>
-        <translation>Los valores son los tuyos, contados en jugadas de ambos lados hasta la ganadora; las columnas se numeran del 1 al 7 desde la izquierda.</translation>
+        <translation>Los valores son tuyos, contados en jugadas de ambos bandos hasta la ganadora; las columnas se numeran del 1 al 7 desde la izquierda.</translation>
     </message>
     <message>
         <source>Proving your moves...</source>
-        <translation>Demostrando tus jugadas...</translation>
+        <translation>Probando tus jugadas…</translation>
     </message>
     <message>
         <source>Move %1 let the win go: column %2 kept it.</source>
@@ -793,7 +793,7 @@
     </message>
     <message>
         <source>No move let a proved win or draw go.</source>
-        <translation>Ninguna jugada dejó escapar una victoria o un empate demostrados.</translation>
+        <translation>Ninguna jugada dejó escapar una victoria o un empate probados.</translation>
     </message>
 </context>
 <context>

@@ -308,7 +308,7 @@
     </message>
     <message>
         <source>Review the game</source>
-        <translation>Analizza la partita</translation>
+        <translation>Rivedi la partita</translation>
     </message>
 </context>
 <context>
@@ -699,7 +699,7 @@
     </message>
     <message>
         <source>Review the game</source>
-        <translation>Analizza la partita</translation>
+        <translation>Rivedi la partita</translation>
     </message>
 </context>
 <context>
@@ -741,23 +741,23 @@
     </message>
     <message>
         <source>not proved</source>
-        <translation>non dimostrato</translation>
+        <translation>non provato</translation>
     </message>
     <message>
         <source>the win was let go; kept by %1</source>
-        <translation>vittoria lasciata sfuggire; la manteneva %1</translation>
+        <translation>vittoria sfumata; la teneva %1</translation>
     </message>
     <message>
         <source>the draw was let go; kept by %1</source>
-        <translation>pareggio lasciato sfuggire; lo manteneva %1</translation>
+        <translation>pareggio sfumato; lo teneva %1</translation>
     </message>
     <message>
         <source>Review the game</source>
-        <translation>Analizza la partita</translation>
+        <translation>Rivedi la partita</translation>
     </message>
     <message>
         <source>Proving move %v of %m</source>
-        <translation>Dimostrazione della mossa %v di %m</translation>
+        <translation>Prova della mossa %v di %m</translation>
     </message>
     <message>
         <source>Move</source>
@@ -781,19 +781,19 @@
     </message>
     <message>
         <source>Proving your moves...</source>
-        <translation>Dimostrazione delle tue mosse...</translation>
+        <translation>Prova delle tue mosse…</translation>
     </message>
     <message>
         <source>Move %1 let the win go: column %2 kept it.</source>
-        <translation>La mossa %1 ha lasciato sfuggire la vittoria: la colonna %2 la manteneva.</translation>
+        <translation>La mossa %1 ha lasciato sfumare la vittoria: la colonna %2 la teneva.</translation>
     </message>
     <message>
         <source>Move %1 let the draw go: column %2 kept it.</source>
-        <translation>La mossa %1 ha lasciato sfuggire il pareggio: la colonna %2 lo manteneva.</translation>
+        <translation>La mossa %1 ha lasciato sfumare il pareggio: la colonna %2 lo teneva.</translation>
     </message>
     <message>
         <source>No move let a proved win or draw go.</source>
-        <translation>Nessuna mossa ha lasciato sfuggire una vittoria o un pareggio dimostrati.</translation>
+        <translation>Nessuna mossa ha lasciato sfumare una vittoria o un pareggio provati.</translation>
     </message>
 </context>
 <context>

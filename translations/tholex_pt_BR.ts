@@ -308,7 +308,7 @@
     </message>
     <message>
         <source>Review the game</source>
-        <translation>Analisar a partida</translation>
+        <translation>Revisar a partida</translation>
     </message>
 </context>
 <context>
@@ -699,7 +699,7 @@
     </message>
     <message>
         <source>Review the game</source>
-        <translation>Analisar a partida</translation>
+        <translation>Revisar a partida</translation>
     </message>
 </context>
 <context>
@@ -745,15 +745,15 @@
     </message>
     <message>
         <source>the win was let go; kept by %1</source>
-        <translation>a vitória foi perdida; mantida por %1</translation>
+        <translation>vitória desperdiçada; mantida por %1</translation>
     </message>
     <message>
         <source>the draw was let go; kept by %1</source>
-        <translation>o empate foi perdido; mantido por %1</translation>
+        <translation>empate desperdiçado; mantido por %1</translation>
     </message>
     <message>
         <source>Review the game</source>
-        <translation>Analisar a partida</translation>
+        <translation>Revisar a partida</translation>
     </message>
     <message>
         <source>Proving move %v of %m</source>
@@ -777,23 +777,23 @@
     </message>
     <message>
         <source>Values are yours, counted in moves of both sides up to the winning one; columns are numbered 1 to 7 from the left.</source>
-        <translation>Os valores são os seus, contados em jogadas dos dois lados até a vencedora; as colunas são numeradas de 1 a 7 a partir da esquerda.</translation>
+        <translation>Os valores são seus, contados em jogadas dos dois lados até a vencedora; as colunas são numeradas de 1 a 7 a partir da esquerda.</translation>
     </message>
     <message>
         <source>Proving your moves...</source>
-        <translation>Provando as suas jogadas...</translation>
+        <translation>Provando suas jogadas…</translation>
     </message>
     <message>
         <source>Move %1 let the win go: column %2 kept it.</source>
-        <translation>A jogada %1 perdeu a vitória: a coluna %2 a mantinha.</translation>
+        <translation>A jogada %1 deixou escapar a vitória: a coluna %2 a mantinha.</translation>
     </message>
     <message>
         <source>Move %1 let the draw go: column %2 kept it.</source>
-        <translation>A jogada %1 perdeu o empate: a coluna %2 o mantinha.</translation>
+        <translation>A jogada %1 deixou escapar o empate: a coluna %2 o mantinha.</translation>
     </message>
     <message>
         <source>No move let a proved win or draw go.</source>
-        <translation>Nenhuma jogada perdeu uma vitória ou um empate provados.</translation>
+        <translation>Nenhuma jogada deixou escapar uma vitória ou um empate provados.</translation>
     </message>
 </context>
 <context>

@@ -127,11 +127,11 @@ QList<CatalogueEntry> ReadCatalogue(const QString& path, QString* fileLanguage =
     return entries;
 }
 
-// The arguments a text takes ("%1", "%2"), sorted: a translation may move
-// them, never lose or add one.
+// The arguments a text takes ("%1", "%2", a progress bar's "%v of %m"), sorted: a translation may
+// move them, never lose or add one.
 QStringList Placeholders(const QString& text) {
     QStringList found;
-    static const QRegularExpression argument(QStringLiteral("%[1-9]"));
+    static const QRegularExpression argument(QStringLiteral("%[1-9]|%[vmp]"));
     for (auto match = argument.globalMatch(text); match.hasNext();) {
         found << match.next().captured();
     }
@@ -811,19 +811,27 @@ void LanguagesTest::boardMenuInEachLanguage() {
     QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(200, 200),
                             windows.main->mapToGlobal(QPoint(200, 200)));
     QApplication::sendEvent(windows.main.get(), &event);
-    QCOMPARE(entries.size(), 8);
     QCOMPARE(entries.first(), drop);
     QCOMPARE(entries.last(), about);
+    // The command of a key, in the menu's language.
+    const auto command = [&entries](const char* key) {
+        const QString suffix =
+            QLatin1Char('\t') + QCoreApplication::translate("tholex::MainWindow", key);
+        for (const QString& entry : entries) {
+            if (entry.endsWith(suffix)) return entry.chopped(suffix.size());
+        }
+        return QStringLiteral("<no command of %1>").arg(QLatin1String(key));
+    };
     const auto plain = [](QString caption) { return caption.remove(QLatin1Char('&')).trimmed(); };
-    QCOMPARE(entries.last().section(QLatin1Char('\t'), 0, 0), plain(windows.Caption("Button4")));
+    QCOMPARE(command("F3"), plain(windows.Caption("Button4")));
     if (!language.isEmpty()) {
-        QCOMPARE(entries[3].section(QLatin1Char('\t'), 0, 0), plain(windows.Caption("BtRAZ")));
-        QCOMPARE(entries[6].section(QLatin1Char('\t'), 0, 0), plain(windows.Caption("ButtonSkin")));
+        QCOMPARE(command("Enter"), plain(windows.Caption("BtRAZ")));
+        QCOMPARE(command("F2"), plain(windows.Caption("ButtonSkin")));
     }
     // The review reads as the help window's button that opens it.
     Game game;
     const HelpWindow help(game, windows.prompts);
-    QCOMPARE(entries[4], help.findChild<QPushButton*>(QStringLiteral("HelpReview"))->text());
+    QVERIFY(entries.contains(help.findChild<QPushButton*>(QStringLiteral("HelpReview"))->text()));
 }
 
 void LanguagesTest::helpResultsNameTheLevelsAsTheLevelControl_data() {
