@@ -6,7 +6,7 @@
 # files pass the validators of the desktop and of AppStream.
 set -u
 desktop=$1 metainfo=$2 source=$3
-IFS=";" read -r -a languages <<<"$4"
+read -r -a languages <<<"$4"
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
