@@ -1,13 +1,12 @@
 #!/bin/bash
-# DesktopTranslationsTest.sh DESKTOP METAINFO SOURCE_DIR LANGUAGE...
+# DesktopTranslationsTest.sh DESKTOP METAINFO SOURCE_DIR "LANGUAGES"
 # The translated desktop entry and metadata: each language of po/ gives
 # every key a menu or a software centre shows, every po file translates
 # every text the two files hold today (none left out, none fuzzy), and both
 # files pass the validators of the desktop and of AppStream.
 set -u
 desktop=$1 metainfo=$2 source=$3
-shift 3
-languages=("$@")
+read -r -a languages <<<"$4"
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
@@ -34,7 +33,7 @@ for code in "${languages[@]}"; do
     fuzzy=$(msgattrib --only-fuzzy --no-obsolete "$po" | grep -c '^msgid ' || true)
     [ "$fuzzy" -eq 0 ] || fail "$code: $fuzzy fuzzy texts in po/$code.po"
     for key in Name GenericName Comment Keywords; do
-        grep -q "^$key\[$code\]=." "$desktop" || fail "$code: the desktop entry has no $key[$code]"
+        grep -q "^$key\[$code\]=." "$desktop" || fail "$code: the desktop entry has no ${key}[${code}]"
     done
     for element in name summary p li keyword caption; do
         grep -q "<$element xml:lang=\"$code\">" "$metainfo" ||
