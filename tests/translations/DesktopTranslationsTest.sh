@@ -33,7 +33,7 @@ for code in "${languages[@]}"; do
     fuzzy=$(msgattrib --only-fuzzy --no-obsolete "$po" | grep -c '^msgid ' || true)
     [ "$fuzzy" -eq 0 ] || fail "$code: $fuzzy fuzzy texts in po/$code.po"
     for key in Name GenericName Comment Keywords; do
-        grep -q "^$key\[$code\]=." "$desktop" || fail "$code: the desktop entry has no ${key}[${code}]"
+        grep -q "^${key}\\[${code}\\]=." "$desktop" || fail "$code: the desktop entry has no ${key}[${code}]"
     done
     for element in name summary p li keyword caption; do
         grep -q "<$element xml:lang=\"$code\">" "$metainfo" ||
