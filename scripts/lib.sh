@@ -37,6 +37,11 @@ FUZZ_PACKAGES=(clang clang-14 libclang-rt-14-dev llvm)
 # AppStream metadata, and the manual page renderer.
 PACKAGE_PACKAGES=(dpkg-dev appstream desktop-file-utils man-db groff-base)
 
+# What the screen reader test needs (tests/accessibility): a session bus, a
+# display of its own, the AT-SPI bus launcher and registry, and Debian's
+# Python client of the bus.
+ACCESSIBILITY_PACKAGES=(dbus xvfb xauth at-spi2-core python3-pyatspi)
+
 # The checker of the sources' layout (scripts/test), with .clang-format.
 FORMAT_PACKAGES=(clang-format)
 
