@@ -122,8 +122,9 @@ class TableFace final : public QAccessibleInterface, public QAccessibleTableInte
             case QAccessible::Name:
                 return BoardAccessibility::tr("Board");
             case QAccessible::Description:
-                return BoardAccessibility::tr("6 rows of 7 columns. Row 1 is the bottom row, where a token lands "
-                          "first; column 1 is on the left.");
+                return BoardAccessibility::tr(
+                    "6 rows of 7 columns. Row 1 is the bottom row, where a token lands "
+                    "first; column 1 is on the left.");
             default:
                 return {};
         }
@@ -142,7 +143,8 @@ class TableFace final : public QAccessibleInterface, public QAccessibleTableInte
         return state;
     }
     void* interface_cast(QAccessible::InterfaceType type) override {
-        if (type == QAccessible::TableInterface) return static_cast<QAccessibleTableInterface*>(this);
+        if (type == QAccessible::TableInterface)
+            return static_cast<QAccessibleTableInterface*>(this);
         return nullptr;
     }
 
@@ -158,7 +160,9 @@ class TableFace final : public QAccessibleInterface, public QAccessibleTableInte
     QString columnDescription(int column) const override {
         return BoardAccessibility::tr("column %1").arg(column + 1);
     }
-    QString rowDescription(int row) const override { return BoardAccessibility::tr("row %1").arg(ListenerRow(row)); }
+    QString rowDescription(int row) const override {
+        return BoardAccessibility::tr("row %1").arg(ListenerRow(row));
+    }
     int selectedColumnCount() const override { return 0; }
     int selectedRowCount() const override { return 0; }
     int columnCount() const override { return kColumns; }
@@ -240,7 +244,8 @@ class CellFace final : public QAccessibleInterface,
     // --- QAccessibleActionInterface ---
     QStringList actionNames() const override { return {pressAction()}; }
     QString localizedActionDescription(const QString& name) const override {
-        if (name == pressAction()) return BoardAccessibility::tr("Drops your token in column %1").arg(column_ + 1);
+        if (name == pressAction())
+            return BoardAccessibility::tr("Drops your token in column %1").arg(column_ + 1);
         return QAccessibleActionInterface::localizedActionDescription(name);
     }
     void doAction(const QString& name) override {
@@ -293,7 +298,8 @@ class WindowFace final : public QAccessibleWidget {
 
   private:
     QAccessibleInterface* Table() const {
-        auto* board = widget()->findChild<BoardAccessibility*>(QString(), Qt::FindDirectChildrenOnly);
+        auto* board =
+            widget()->findChild<BoardAccessibility*>(QString(), Qt::FindDirectChildrenOnly);
         return board != nullptr ? board->Table() : nullptr;
     }
 };
@@ -364,7 +370,8 @@ class BarFace final : public QAccessibleWidget, public QAccessibleValueInterface
         return QAccessibleWidget::text(t);
     }
     void* interface_cast(QAccessible::InterfaceType type) override {
-        if (type == QAccessible::ValueInterface) return static_cast<QAccessibleValueInterface*>(this);
+        if (type == QAccessible::ValueInterface)
+            return static_cast<QAccessibleValueInterface*>(this);
         return QAccessibleWidget::interface_cast(type);
     }
 
@@ -482,7 +489,8 @@ BoardAccessibility::BoardAccessibility(QWidget& window, const Game& game, QRect 
 
 BoardAccessibility::~BoardAccessibility() {
     for (QAccessible::Id id : cellIds_) {
-        if (QAccessible::accessibleInterface(id) != nullptr) QAccessible::deleteAccessibleInterface(id);
+        if (QAccessible::accessibleInterface(id) != nullptr)
+            QAccessible::deleteAccessibleInterface(id);
     }
     if (QAccessible::accessibleInterface(tableId_) != nullptr) {
         QAccessible::deleteAccessibleInterface(tableId_);
@@ -511,11 +519,17 @@ char BoardAccessibility::CellAt(int row, int column) const {
 QString BoardAccessibility::CellName(int row, int column) const {
     switch (CellAt(row, column)) {
         case kMachineToken:
-            return BoardAccessibility::tr("column %1, row %2: machine").arg(column + 1).arg(ListenerRow(row));
+            return BoardAccessibility::tr("column %1, row %2: machine")
+                .arg(column + 1)
+                .arg(ListenerRow(row));
         case kPersonToken:
-            return BoardAccessibility::tr("column %1, row %2: player").arg(column + 1).arg(ListenerRow(row));
+            return BoardAccessibility::tr("column %1, row %2: player")
+                .arg(column + 1)
+                .arg(ListenerRow(row));
         default:
-            return BoardAccessibility::tr("column %1, row %2: empty").arg(column + 1).arg(ListenerRow(row));
+            return BoardAccessibility::tr("column %1, row %2: empty")
+                .arg(column + 1)
+                .arg(ListenerRow(row));
     }
 }
 
@@ -532,11 +546,13 @@ void BoardAccessibility::RenameColumns() {
         if (button == nullptr) continue;
         int free = 0;
         for (int r = 0; r < kRows; ++r) free += CellAt(r, c) == kEmpty ? 1 : 0;
-        const QString name = free == 0 ? BoardAccessibility::tr("Column %1, full").arg(c + 1)
-                                       : BoardAccessibility::tr("Column %1, %n free", nullptr, free).arg(c + 1);
-        const QString description = free == 0
-                                        ? BoardAccessibility::tr("Column %1 is full: no token can go there").arg(c + 1)
-                                        : BoardAccessibility::tr("Drops your token in column %1").arg(c + 1);
+        const QString name =
+            free == 0 ? BoardAccessibility::tr("Column %1, full").arg(c + 1)
+                      : BoardAccessibility::tr("Column %1, %n free", nullptr, free).arg(c + 1);
+        const QString description =
+            free == 0
+                ? BoardAccessibility::tr("Column %1 is full: no token can go there").arg(c + 1)
+                : BoardAccessibility::tr("Drops your token in column %1").arg(c + 1);
         if (button->accessibleName() != name) button->setAccessibleName(name);
         if (button->accessibleDescription() != description) {
             button->setAccessibleDescription(description);
@@ -649,7 +665,9 @@ QString BoardAccessibility::PendingSentence() const {
         if (before && (!now || board.cells[i] != spokenBoard_.cells[i])) gone = true;
         if (before && now && board.cells[i] == spokenBoard_.cells[i]) left = true;
     }
-    if (gone) parts << (left ? BoardAccessibility::tr("Moves taken back.") : BoardAccessibility::tr("New game."));
+    if (gone)
+        parts << (left ? BoardAccessibility::tr("Moves taken back.")
+                       : BoardAccessibility::tr("New game."));
     for (const Move& move : moves_) {
         switch (move.who) {
             case Player::Person:
@@ -679,16 +697,16 @@ QString BoardAccessibility::PendingSentence() const {
             case Message::MachineWon:
             case Message::MachineHasWon:
                 parts << win(QT_TRANSLATE_NOOP("tholex::BoardAccessibility", "Machine wins: %1."),
-                         QT_TRANSLATE_NOOP("tholex::BoardAccessibility", "Machine wins."));
+                             QT_TRANSLATE_NOOP("tholex::BoardAccessibility", "Machine wins."));
                 break;
             case Message::PersonWon:
             case Message::PersonHasWon:
                 parts << win(QT_TRANSLATE_NOOP("tholex::BoardAccessibility", "You win: %1."),
-                         QT_TRANSLATE_NOOP("tholex::BoardAccessibility", "You win."));
+                             QT_TRANSLATE_NOOP("tholex::BoardAccessibility", "You win."));
                 break;
             case Message::TrainerWon:
                 parts << win(QT_TRANSLATE_NOOP("tholex::BoardAccessibility", "Trainer wins: %1."),
-                         QT_TRANSLATE_NOOP("tholex::BoardAccessibility", "Trainer wins."));
+                             QT_TRANSLATE_NOOP("tholex::BoardAccessibility", "Trainer wins."));
                 break;
             case Message::DrawOnClick:
             case Message::DrawOnRequest:
@@ -697,7 +715,8 @@ QString BoardAccessibility::PendingSentence() const {
             case Message::Empty:
             case Message::LayoutText: {
                 bool full = true;
-                for (int c = 0; c < kColumns; ++c) full = full && Token(board.cells[CellIndex(0, c)]);
+                for (int c = 0; c < kColumns; ++c)
+                    full = full && Token(board.cells[CellIndex(0, c)]);
                 if (full) {
                     parts << BoardAccessibility::tr("The board is full.");
                 } else if (game_.ColumnsEnabled() && (gone || moves_.empty())) {
