@@ -165,8 +165,10 @@ def play(frame, table, status, listener, column):
     check(len(listener.status) == 1,
           "one move made %d insertions on the status bar: %s" % (len(listener.status),
                                                                  listener.status))
-    check(not listener.others,
-          "other objects told the move as well: %s" % listener.others)
+    # The score and experience fields may change with a move; nothing else
+    # tells it a second time.
+    told_again = [heard for heard in listener.others if not heard[2].strip().isdigit()]
+    check(not told_again, "other objects told the move as well: %s" % told_again)
     text = status.queryText()
     check(text.getText(0, -1) == sentence,
           "the status bar reads %r, it told %r" % (text.getText(0, -1), sentence))
