@@ -4,8 +4,9 @@
 Finds the game's frame and its board table, reads the cells, presses a
 column button through its action, hears the machine's answer on the status
 bar, reads the new cells, and fills a column to check that it says it is
-full while its button stays enabled. Every wait is bounded; the first fault
-ends the run with status 1.
+full while its button stays enabled; then opens the settings and reads the
+force bar's value. Every wait is bounded; the first fault ends the run with
+status 1.
 """
 
 import re
@@ -80,6 +81,19 @@ def child_with_role(parent, role):
     for child in children(parent):
         if child is not None and child.getRole() == role:
             return child
+    return None
+
+
+def find_named(node, role, name, depth=6):
+    """The first object of the role and name under node, depth first."""
+    if node is None or depth < 0:
+        return None
+    if node.getRole() == role and node.name == name:
+        return node
+    for child in children(node):
+        found = find_named(child, role, name, depth - 1)
+        if found is not None:
+            return found
     return None
 
 
@@ -265,6 +279,22 @@ def main():
         pump(1.0)
         check(not listener.status, "pressing a full column told %s" % listener.status)
         check(read_board(table) == board, "pressing a full column changed the board")
+    # The settings dialog's force bar reports the number its box shows.
+    setup = child_named(frame, pyatspi.ROLE_PUSH_BUTTON, "Setup")
+    check(setup is not None, "no Setup button")
+    press(setup)
+    app = frame.getApplication()
+    bar = wait_for("the settings dialog's force bar",
+                   lambda: find_named(app, pyatspi.ROLE_SLIDER, "Machine force"))
+    box = wait_for("the force bar's box",
+                   lambda: find_named(app, pyatspi.ROLE_TEXT, "Machine force value"))
+    shown = box.queryText().getText(0, -1)
+    value = bar.queryValue()
+    check(shown.strip().isdigit() and value.currentValue == int(shown),
+          "the force bar reports %s while its box shows %r" % (value.currentValue, shown))
+    check((value.minimumValue, value.maximumValue) == (1, 7),
+          "the force bar reports the range %s to %s" % (value.minimumValue, value.maximumValue))
+    print("force bar reports %s, its box shows %s" % (value.currentValue, shown))
     print("screen reader client: all checks passed")
     return 0
 
