@@ -46,7 +46,7 @@ constexpr const char* kSentence = "tholexSentence";
 // The rule of a bar's box, kept as a child of the bar.
 class BarReading final : public QObject {
   public:
-    BarReading(QSlider& bar, int (*shown)(int)) : QObject(&bar), shown(shown) {}
+    BarReading(QSlider& bar, int (*rule)(int)) : QObject(&bar), shown(rule) {}
     int (*shown)(int);
 };
 
@@ -455,8 +455,11 @@ void ShowStatusQuietly(QPlainTextEdit& line, const QString& text) {
     document->setDefaultFont(line.font());
     document->setDocumentMargin(before->documentMargin());
     document->setPlainText(text);
+    // The line's first document belongs to the line's own text control,
+    // which deletes it when it is replaced; the later ones are ours.
+    const bool ours = before->parent() == &line;
     line.setDocument(document);
-    if (before->parent() == &line) delete before;
+    if (ours) delete before;
 }
 
 // --- BoardAccessibility ---
