@@ -22,10 +22,11 @@ need_packages() {
 }
 
 # The packages every build needs; the translation tools compile the
-# catalogues, and Qt's own catalogues translate the standard buttons.
+# catalogues, Qt's own catalogues translate the standard buttons, and
+# rsvg-convert draws the icon's sizes from its SVG.
 BUILD_PACKAGES=(cmake g++ ninja-build pkg-config libgtest-dev libgmock-dev libbenchmark-dev
                 qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev fonts-dejavu-core
-                qt6-tools-dev qt6-l10n-tools qt6-translations-l10n)
+                qt6-tools-dev qt6-l10n-tools qt6-translations-l10n librsvg2-bin)
 
 # What the fuzz targets and the sanitizer builds need beyond the build:
 # clang with libFuzzer and the sanitizer runtimes, and llvm-symbolizer for
@@ -33,14 +34,20 @@ BUILD_PACKAGES=(cmake g++ ninja-build pkg-config libgtest-dev libgmock-dev libbe
 FUZZ_PACKAGES=(clang clang-14 libclang-rt-14-dev llvm)
 
 # What scripts/check-package needs beyond the build: cpack's dependency
-# finder (dpkg-shlibdeps), the validators of the desktop entry and of the
-# AppStream metadata, and the manual page renderer.
-PACKAGE_PACKAGES=(dpkg-dev appstream desktop-file-utils man-db groff-base)
+# finder (dpkg-shlibdeps) and the distribution's build flags
+# (dpkg-buildflags), Debian's package checker, the validators of the
+# desktop entry and of the AppStream metadata, the manual page renderer, and
+# readelf for the hardening of the binaries.
+PACKAGE_PACKAGES=(dpkg-dev lintian appstream desktop-file-utils man-db groff-base binutils)
 
-# What the screen reader test needs (tests/accessibility): a session bus, a
-# display of its own, the AT-SPI bus launcher and registry, and Debian's
-# Python client of the bus.
-ACCESSIBILITY_PACKAGES=(dbus xvfb xauth at-spi2-core python3-pyatspi)
+# What the tests on a real X server need (tests/gui/WindowClassTest.sh): the
+# virtual X server, and xprop and xwininfo to read the windows' properties.
+DISPLAY_PACKAGES=(xvfb x11-utils)
+
+# What the screen reader test needs (tests/accessibility) beside a display of
+# its own (DISPLAY_PACKAGES): a session bus, the AT-SPI bus launcher and
+# registry, and Debian's Python client of the bus.
+ACCESSIBILITY_PACKAGES=(dbus at-spi2-core python3-pyatspi)
 
 # The checker of the sources' layout (scripts/test), with .clang-format.
 FORMAT_PACKAGES=(clang-format)

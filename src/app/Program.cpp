@@ -8,6 +8,7 @@
 #include "app/Application.h"
 #include "app/Catalogues.h"
 #include "app/FileReports.h"
+#include "app/GameIcon.h"
 #include "app/MainWindow.h"
 #include "app/SignalQuit.h"
 #include "app/Windows.h"
@@ -44,11 +45,14 @@ int RunProgram(int& argc, char** argv, UserPrompts& prompts, LinkOpener& links,
     // The person's language, picked once at start: the windows take their
     // captions when they are made.
     const Catalogues catalogues(SystemCatalogueLanguage());
-    // The application's title names it in message boxes. It is not set as
-    // the display name, which the desktop would append to every caption.
-    QApplication::setApplicationName(
-        QCoreApplication::translate("tholex::Application", kApplicationTitle));
+    // The name is the program's and the desktop entry's, the same in every
+    // language: the window class that docks match the windows to the entry
+    // by. The application's title, in the person's language, names it in
+    // the message boxes.
+    QApplication::setApplicationName(QStringLiteral("tholex"));
     QApplication::setDesktopFileName(QStringLiteral("tholex"));
+    SetMessageBoxTitle(QCoreApplication::translate("tholex::Application", kApplicationTitle));
+    UseGameIcon();
     // One look on every desktop, the one the window's layout is made for.
     if (QStyle* style = QStyleFactory::create(QStringLiteral("Fusion"))) {
         QApplication::setStyle(style);

@@ -27,8 +27,9 @@ QString QtFilter(const QString& filter) {
     return filters.join(QStringLiteral(";;"));
 }
 
-QString Title() {
-    return QApplication::applicationName();
+QString& BoxTitle() {
+    static QString title;
+    return title;
 }
 
 void Prepare(QFileDialog& dialog, const FileDialogSpec& spec) {
@@ -46,13 +47,17 @@ QString Chosen(QFileDialog& dialog) {
 
 }  // namespace
 
+void SetMessageBoxTitle(const QString& title) {
+    BoxTitle() = title;
+}
+
 void DesktopPrompts::ShowMessage(QWidget* parent, const QString& text) {
-    QMessageBox box(QMessageBox::NoIcon, Title(), text, QMessageBox::Ok, parent);
+    QMessageBox box(QMessageBox::NoIcon, BoxTitle(), text, QMessageBox::Ok, parent);
     box.exec();
 }
 
 Answer DesktopPrompts::Confirm(QWidget* parent, const QString& text) {
-    QMessageBox box(QMessageBox::Question, Title(), text,
+    QMessageBox box(QMessageBox::Question, BoxTitle(), text,
                     QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, parent);
     box.setEscapeButton(QMessageBox::Cancel);
     switch (box.exec()) {
@@ -85,6 +90,10 @@ QString DesktopPrompts::OpenPictureName(QWidget* parent, const QString& folder) 
     // Qt's own dialog, so that a preview can sit beside the file list.
     QFileDialog dialog(parent);
     dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+    // The play folder's pictures are links to the shipped ones: the path
+    // chosen is the play folder's, as the person sees it, never the
+    // shipment's behind the link.
+    dialog.setOption(QFileDialog::DontResolveSymlinks, true);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setNameFilters(

@@ -39,6 +39,10 @@ class UserPrompts {
     virtual QString OpenPictureName(QWidget* parent, const QString& folder) = 0;
 };
 
+// The title of the desktop's message boxes (the application's title, set
+// explicitly: the application's name is not translated).
+void SetMessageBoxTitle(const QString& title);
+
 // The desktop's message boxes and file dialogs.
 class DesktopPrompts final : public UserPrompts {
   public:

@@ -4,8 +4,9 @@
 # (Xvfb), the AT-SPI bus launcher and registry, the game from BUILD_DIR with
 # Qt's accessibility bridge on, and the pyatspi client beside this script.
 #   tests/accessibility/screen-reader-test.sh BUILD_DIR
-# Needs the packages of ACCESSIBILITY_PACKAGES (scripts/lib.sh). Works as
-# root and without a display; every wait is bounded.
+# Needs the packages of DISPLAY_PACKAGES and ACCESSIBILITY_PACKAGES
+# (scripts/lib.sh). Works as root and without a display; every wait is
+# bounded.
 set -euo pipefail
 
 if [ $# -ne 1 ]; then

@@ -120,6 +120,9 @@ class PicturesTest : public QObject {
     void bitmapKeysTheLowerLeftColour();
     void onlyBmpFilesLoad_data();
     void onlyBmpFilesLoad();
+    void picturesLoadThroughLinks_data();
+    void picturesLoadThroughLinks();
+    void choosersPicturesAreLinksToTheLooks();
     void drawingPlacesOrStretchesThePicture();
     void columnMarkerPicture();
     void failurePolicyReportsNewsOnly();
@@ -182,6 +185,68 @@ void PicturesTest::onlyBmpFilesLoad() {
     QCOMPARE(LoadTransparentBitmap(path).has_value(), loads);
     QCOMPARE(LoadTransparentBitmap(dir.filePath("missing.bmp")).has_value(), false);
     QCOMPARE(LoadTransparentBitmap(dir.path()).has_value(), false);
+}
+
+// The play folder's pictures are links into the shipped folders, which this
+// user may not write: reading follows them as it would a file.
+void PicturesTest::picturesLoadThroughLinks_data() {
+    QTest::addColumn<QString>("linkTo");  // "@" stands for the shipped picture's full path
+    QTest::addColumn<bool>("loads");
+    QTest::newRow("absolute") << QStringLiteral("@") << true;
+    QTest::newRow("relative") << QStringLiteral("../shipped/grid.bmp") << true;
+    QTest::newRow("to a link") << QStringLiteral("../shipped/link.bmp") << true;
+    QTest::newRow("dangling") << QStringLiteral("../shipped/gone.bmp") << false;
+    QTest::newRow("to a folder") << QStringLiteral("../shipped") << false;
+    QTest::newRow("to itself") << QStringLiteral("picture.bmp") << false;
+}
+
+void PicturesTest::picturesLoadThroughLinks() {
+    QFETCH(QString, linkTo);
+    QFETCH(bool, loads);
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkpath("shipped") && QDir(dir.path()).mkpath("play"));
+    const QString shipped = dir.filePath("shipped/grid.bmp");
+    QVERIFY(TwoColourPicture(Qt::white, Qt::red).save(shipped, "BMP"));
+    QVERIFY(QFile::link("grid.bmp", dir.filePath("shipped/link.bmp")));
+    const QFileDevice::Permissions readOnly =
+        QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+    QVERIFY(QFile::setPermissions(shipped, readOnly));
+    QVERIFY(QFile::setPermissions(dir.filePath("shipped"), readOnly | QFileDevice::ExeOwner |
+                                                               QFileDevice::ExeGroup |
+                                                               QFileDevice::ExeOther));
+    const QString link = dir.filePath("play/picture.bmp");
+    std::filesystem::create_symlink(linkTo == "@" ? shipped.toStdString() : linkTo.toStdString(),
+                                    link.toStdString());
+    const std::optional<QImage> picture = LoadTransparentBitmap(link);
+    QCOMPARE(picture.has_value(), loads);
+    if (loads) {
+        QCOMPARE(picture->pixel(3, 2), qRgb(255, 0, 0));
+        QCOMPARE(qAlpha(picture->pixel(0, 0)), 0);
+    }
+    QFile::setPermissions(dir.filePath("shipped"),
+                          readOnly | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+}
+
+// Each picture is built and shipped once: the choosers' folders hold
+// relative links to the looks' pictures, which hold in any copy of the tree.
+void PicturesTest::choosersPicturesAreLinksToTheLooks() {
+    const std::filesystem::path root = std::filesystem::path(THOLEX_SKINS_DIR).parent_path();
+    const std::pair<const char*, const char*> choosers[] = {{"grille", "trame.bmp"},
+                                                            {"machine", "jetonj.bmp"},
+                                                            {"joueur", "jetonr.bmp"},
+                                                            {"flash", "flash.bmp"}};
+    std::vector<std::string> looks;
+    for (const Level& level : kLevels) looks.emplace_back(level.folder);
+    looks.emplace_back(THOLEX_CONTRAST_FOLDER);
+    for (const std::string& look : looks) {
+        for (const auto& [chooser, name] : choosers) {
+            const std::filesystem::path offered = root / "pictures" / chooser / (look + ".bmp");
+            QVERIFY2(std::filesystem::is_symlink(offered), offered.c_str());
+            QCOMPARE(std::filesystem::read_symlink(offered).string(),
+                     "../../skinz/" + look + "/" + name);
+            QVERIFY(LoadTransparentBitmap(QString::fromStdString(offered.string())).has_value());
+        }
+    }
 }
 
 void PicturesTest::drawingPlacesOrStretchesThePicture() {

@@ -7,9 +7,9 @@
 // writes OUTPUT_ROOT/skinz/<folder>/{trame,jetonj,jetonr,flash}.bmp for the
 // folders of the game's level table (config/Config.h) and for the
 // high-contrast look (folder THOLEX_CONTRAST_FOLDER, named by the build), and
-// the same pictures under
 // OUTPUT_ROOT/pictures/{grille,machine,joueur,flash}/<folder>.bmp for the
-// skins dialog's choosers.
+// skins dialog's choosers: relative symbolic links to the same pictures under
+// skinz, so that every picture is stored, installed and packaged once.
 //
 // Every picture is a 24-bit BMP whose lower-left pixel holds the key colour,
 // which the game draws transparent. Shapes are drawn anti-aliased on a
@@ -28,9 +28,11 @@
 
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <iterator>
 #include <numbers>
 #include <string_view>
+#include <system_error>
 
 #include "config/Config.h"
 
@@ -566,6 +568,22 @@ QImage Flash() {
 
 }  // namespace contrast
 
+// A relative link at path to the picture at target (relative to the link's
+// folder), replacing whatever an earlier build left there.
+bool Link(const QString& target, const QString& path) {
+    std::error_code error;
+    const std::filesystem::path link(path.toStdString());
+    std::filesystem::create_directories(link.parent_path(), error);
+    std::filesystem::remove(link, error);
+    std::filesystem::create_symlink(target.toStdString(), link, error);
+    if (error) {
+        std::fprintf(stderr, "skingen: cannot link %s: %s\n", qPrintable(path),
+                     error.message().c_str());
+        return false;
+    }
+    return true;
+}
+
 bool Save(const QImage& picture, const QString& path) {
     if (!QDir().mkpath(QFileInfo(path).absolutePath()) || !picture.save(path, "BMP")) {
         std::fprintf(stderr, "skingen: cannot write %s\n", qPrintable(path));
@@ -581,8 +599,8 @@ struct Look {
     QImage flash;
 };
 
-// A look goes into its folder under skinz, and each picture also into its
-// chooser's folder, named after the look.
+// A look goes into its folder under skinz, and each chooser's folder gets a
+// link to its picture there, named after the look.
 bool SaveLook(const QString& root, const QString& name, const Look& look) {
     bool ok = true;
     const QString folder = root + "/skinz/" + name + "/";
@@ -591,10 +609,11 @@ bool SaveLook(const QString& root, const QString& name, const Look& look) {
     ok = Save(look.player, folder + "jetonr.bmp") && ok;
     ok = Save(look.flash, folder + "flash.bmp") && ok;
     const QString pictures = root + "/pictures/";
-    ok = Save(look.grid, pictures + "grille/" + name + ".bmp") && ok;
-    ok = Save(look.machine, pictures + "machine/" + name + ".bmp") && ok;
-    ok = Save(look.player, pictures + "joueur/" + name + ".bmp") && ok;
-    ok = Save(look.flash, pictures + "flash/" + name + ".bmp") && ok;
+    const QString shared = "../../skinz/" + name + "/";
+    ok = Link(shared + "trame.bmp", pictures + "grille/" + name + ".bmp") && ok;
+    ok = Link(shared + "jetonj.bmp", pictures + "machine/" + name + ".bmp") && ok;
+    ok = Link(shared + "jetonr.bmp", pictures + "joueur/" + name + ".bmp") && ok;
+    ok = Link(shared + "flash.bmp", pictures + "flash/" + name + ".bmp") && ok;
     return ok;
 }
 

@@ -1,0 +1,46 @@
+# Run by cpack once it has made the packages. CPack counts a symbolic link
+# in the Installed-Size of a package at the size of the file it names, so
+# tholex-data, whose choosers' pictures are links, would claim twice the
+# room it takes. Each package is counted again as dpkg-gencontrol counts:
+# a file by its size in kibibytes rounded up, a folder or link as one; a
+# package whose count differs is built again with the right one.
+find_program(dpkg_deb dpkg-deb REQUIRED)
+foreach(deb IN LISTS CPACK_PACKAGE_FILES)
+  if(NOT deb MATCHES "\\.deb$")
+    continue()
+  endif()
+  set(tree "${deb}.tree")
+  file(REMOVE_RECURSE "${tree}")
+  execute_process(COMMAND "${dpkg_deb}" --raw-extract "${deb}" "${tree}" RESULT_VARIABLE status)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "cannot unpack ${deb}")
+  endif()
+  file(GLOB_RECURSE entries LIST_DIRECTORIES true "${tree}/*")
+  set(kibibytes 0)
+  string(LENGTH "${tree}/DEBIAN" control_length)
+  foreach(entry IN LISTS entries)
+    string(SUBSTRING "${entry}" 0 ${control_length} start)
+    if(start STREQUAL "${tree}/DEBIAN")
+      continue()
+    endif()
+    if(IS_SYMLINK "${entry}" OR IS_DIRECTORY "${entry}")
+      math(EXPR kibibytes "${kibibytes} + 1")
+    else()
+      file(SIZE "${entry}" bytes)
+      math(EXPR kibibytes "${kibibytes} + (${bytes} + 1023) / 1024")
+    endif()
+  endforeach()
+  file(READ "${tree}/DEBIAN/control" control)
+  string(REGEX MATCH "\nInstalled-Size: ([0-9]+)\n" claimed "${control}")
+  if(NOT CMAKE_MATCH_1 STREQUAL "${kibibytes}")
+    string(REGEX REPLACE "\nInstalled-Size: [0-9]+\n" "\nInstalled-Size: ${kibibytes}\n" control
+           "${control}")
+    file(WRITE "${tree}/DEBIAN/control" "${control}")
+    execute_process(COMMAND "${dpkg_deb}" --root-owner-group -Zgzip --build "${tree}" "${deb}"
+                    OUTPUT_QUIET RESULT_VARIABLE status)
+    if(NOT status EQUAL 0)
+      message(FATAL_ERROR "cannot build ${deb} again")
+    endif()
+  endif()
+  file(REMOVE_RECURSE "${tree}")
+endforeach()
