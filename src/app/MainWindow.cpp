@@ -943,7 +943,7 @@ void MainWindow::NewGameByKey() {
 }
 
 void MainWindow::TakeBack() {
-    game_.TakeBack();
+    if (game_.TakeBack()) accessible_->MovesTakenBack();
     FocusBoard();
 }
 

@@ -609,6 +609,11 @@ void BoardAccessibility::HintShown(int column) {
     if (column >= 0) ScheduleSpeech();
 }
 
+void BoardAccessibility::MovesTakenBack() {
+    takenBack_ = true;
+    ScheduleSpeech();
+}
+
 void BoardAccessibility::ScheduleSpeech() {
     if (speechPending_) return;
     speechPending_ = true;
@@ -659,18 +664,16 @@ QString BoardAccessibility::PendingSentence() const {
     const Message message = game_.InfoMessage();
     QStringList parts;
 
-    // Tokens gone since the last sentence: a new game, or a take-back.
-    bool gone = false;
-    bool left = false;  // a token that stays from before
+    // Tokens gone since the last sentence: a take-back, or else a new game.
+    bool gone = takenBack_;
     for (int i = 0; i < kCells; ++i) {
-        const bool before = Token(spokenBoard_.cells[i]);
-        const bool now = Token(board.cells[i]);
-        if (before && (!now || board.cells[i] != spokenBoard_.cells[i])) gone = true;
-        if (before && now && board.cells[i] == spokenBoard_.cells[i]) left = true;
+        if (Token(spokenBoard_.cells[i]) && board.cells[i] != spokenBoard_.cells[i]) gone = true;
     }
-    if (gone)
-        parts << (left ? BoardAccessibility::tr("Moves taken back.")
-                       : BoardAccessibility::tr("New game."));
+    if (takenBack_) {
+        parts << BoardAccessibility::tr("Moves taken back.");
+    } else if (gone) {
+        parts << BoardAccessibility::tr("New game.");
+    }
     for (const Move& move : moves_) {
         switch (move.who) {
             case Player::Person:
@@ -741,6 +744,7 @@ void BoardAccessibility::Speak() {
     moves_.clear();
     line_.reset();
     hint_ = -1;
+    takenBack_ = false;
     if (sentence.isEmpty() || status_ == nullptr) return;
     const QString before = Sentence();
     sentence_ = sentence;

@@ -55,6 +55,8 @@ class BoardAccessibility final : public QObject {
     void LineFlashed(int r1, int c1, int r2, int c2);
     void MessageShown();
     void HintShown(int column);
+    // The person took back their last token and the answers to it.
+    void MovesTakenBack();
 
     // The sentence a listener heard last; before the first one, the status
     // line's own text.
@@ -109,6 +111,7 @@ class BoardAccessibility final : public QObject {
     std::vector<Move> moves_;
     std::optional<std::array<int, 4>> line_;  // r1, c1, r2, c2
     int hint_ = -1;
+    bool takenBack_ = false;
     bool speechPending_ = false;
     // What the last sentence told.
     PositionRecord spokenBoard_{};

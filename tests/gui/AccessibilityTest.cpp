@@ -129,6 +129,8 @@ class AccessibilityTest : public QObject {
     void controlsAreNamedForWhatTheyDo_data();
     void controlsAreNamedForWhatTheyDo();
     void statusChangesAreTold();
+    void eachWindowHasTheRoleOfItsKind_data();
+    void eachWindowHasTheRoleOfItsKind();
     void theMainWindowIsAFrameWhoseFirstChildIsTheBoard();
     void everyCellSaysWhatLiesInIt();
     void aCellsActionDropsInItsColumn();
@@ -136,7 +138,7 @@ class AccessibilityTest : public QObject {
     void aFullColumnSaysSoAndKeepsItsLookAndState();
     void aWinNamesItsLine_data();
     void aWinNamesItsLine();
-    void aNewGameAndAHintAreTold();
+    void aNewGameAHintAndATakeBackAreTold();
     void readOnlyFieldsAreReadOnly_data();
     void readOnlyFieldsAreReadOnly();
     void barsReportTheValueTheirBoxShows_data();
@@ -266,6 +268,24 @@ void AccessibilityTest::statusChangesAreTold() {
     QCOMPARE(face->text(QAccessible::Name), QStringLiteral("Status"));
     QCOMPARE(face->textInterface()->text(0, face->textInterface()->characterCount()), sentence);
     QCOMPARE(face->childCount(), 0);
+}
+
+void AccessibilityTest::eachWindowHasTheRoleOfItsKind_data() {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<int>("role");
+    QTest::newRow("main window") << QStringLiteral("Form1") << int(QAccessible::Window);
+    QTest::newRow("settings dialog") << QStringLiteral("Form2") << int(QAccessible::Dialog);
+    QTest::newRow("skins dialog") << QStringLiteral("Form3") << int(QAccessible::Dialog);
+    QTest::newRow("about box") << QStringLiteral("AboutBox") << int(QAccessible::Dialog);
+}
+
+void AccessibilityTest::eachWindowHasTheRoleOfItsKind() {
+    QFETCH(QString, window);
+    QFETCH(int, role);
+    Table table(true);
+    QAccessibleInterface* face = table.Face(table.Window(window));
+    QVERIFY(face != nullptr);
+    QCOMPARE(int(face->role()), role);
 }
 
 void AccessibilityTest::theMainWindowIsAFrameWhoseFirstChildIsTheBoard() {
@@ -441,7 +461,7 @@ void AccessibilityTest::aWinNamesItsLine() {
     QCOMPARE(SeenTexts(), QStringList{sentence});
 }
 
-void AccessibilityTest::aNewGameAndAHintAreTold() {
+void AccessibilityTest::aNewGameAHintAndATakeBackAreTold() {
     Table table(true);
     table.Show();
     QTest::mouseClick(table.Child<QPushButton>(QStringLiteral("Bt2")), Qt::LeftButton);
@@ -449,14 +469,24 @@ void AccessibilityTest::aNewGameAndAHintAreTold() {
     SeenTexts().clear();
     const auto send = BoardAccessibility::send;
     BoardAccessibility::send = &Record;
+    // The first move taken back leaves an empty board: still a take-back.
+    QTest::keyClick(table.window.get(), Qt::Key_Z, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+    QTest::mouseClick(table.Child<QPushButton>(QStringLiteral("Bt6")), Qt::LeftButton);
+    QCoreApplication::processEvents();
     QTest::mouseClick(table.Child<QPushButton>(QStringLiteral("BtRAZ")), Qt::LeftButton);
     QCoreApplication::processEvents();
     const std::optional<int> hint = table.game.ShowHint();
     QCoreApplication::processEvents();
     BoardAccessibility::send = send;
     QVERIFY(hint.has_value());
-    QCOMPARE(SeenTexts(), (QStringList{QStringLiteral("New game. Your move."),
-                                       QStringLiteral("Hint: column %1.").arg(*hint + 1)}));
+    QCOMPARE(SeenTexts().size(), 4);
+    QCOMPARE(SeenTexts()[0], QStringLiteral("Moves taken back. Your move."));
+    QVERIFY2(
+        SeenTexts()[1].startsWith(QStringLiteral("You played column 6. Machine played column ")),
+        qPrintable(SeenTexts()[1]));
+    QCOMPARE(SeenTexts()[2], QStringLiteral("New game. Your move."));
+    QCOMPARE(SeenTexts()[3], QStringLiteral("Hint: column %1.").arg(*hint + 1));
     for (int c = 0; c < kColumns; ++c) {
         QCOMPARE(table.Face(table.Child<QPushButton>(QStringLiteral("Bt%1").arg(c + 1)))
                      ->text(QAccessible::Name),
