@@ -522,17 +522,11 @@ char BoardAccessibility::CellAt(int row, int column) const {
 QString BoardAccessibility::CellName(int row, int column) const {
     switch (CellAt(row, column)) {
         case kMachineToken:
-            return BoardAccessibility::tr("column %1, row %2: machine")
-                .arg(column + 1)
-                .arg(ListenerRow(row));
+            return tr("column %1, row %2: machine").arg(column + 1).arg(ListenerRow(row));
         case kPersonToken:
-            return BoardAccessibility::tr("column %1, row %2: player")
-                .arg(column + 1)
-                .arg(ListenerRow(row));
+            return tr("column %1, row %2: player").arg(column + 1).arg(ListenerRow(row));
         default:
-            return BoardAccessibility::tr("column %1, row %2: empty")
-                .arg(column + 1)
-                .arg(ListenerRow(row));
+            return tr("column %1, row %2: empty").arg(column + 1).arg(ListenerRow(row));
     }
 }
 
@@ -549,13 +543,11 @@ void BoardAccessibility::RenameColumns() {
         if (button == nullptr) continue;
         int free = 0;
         for (int r = 0; r < kRows; ++r) free += CellAt(r, c) == kEmpty ? 1 : 0;
-        const QString name =
-            free == 0 ? BoardAccessibility::tr("Column %1, full").arg(c + 1)
-                      : BoardAccessibility::tr("Column %1, %n free", nullptr, free).arg(c + 1);
-        const QString description =
-            free == 0
-                ? BoardAccessibility::tr("Column %1 is full: no token can go there").arg(c + 1)
-                : BoardAccessibility::tr("Drops your token in column %1").arg(c + 1);
+        const QString name = free == 0 ? tr("Column %1, full").arg(c + 1)
+                                       : tr("Column %1, %n free", nullptr, free).arg(c + 1);
+        const QString description = free == 0
+                                        ? tr("Column %1 is full: no token can go there").arg(c + 1)
+                                        : tr("Drops your token in column %1").arg(c + 1);
         if (button->accessibleName() != name) button->setAccessibleName(name);
         if (button->accessibleDescription() != description) {
             button->setAccessibleDescription(description);
@@ -641,18 +633,18 @@ QString BoardAccessibility::LineWords() const {
         std::swap(startColumn, endColumn);
     }
     if (dr == 0) {
-        return BoardAccessibility::tr("row %1, columns %2 to %3")
+        return tr("row %1, columns %2 to %3")
             .arg(ListenerRow(startRow))
             .arg(startColumn + 1)
             .arg(endColumn + 1);
     }
     if (dc == 0) {
-        return BoardAccessibility::tr("column %1, rows %2 to %3")
+        return tr("column %1, rows %2 to %3")
             .arg(startColumn + 1)
             .arg(std::min(ListenerRow(startRow), ListenerRow(endRow)))
             .arg(std::max(ListenerRow(startRow), ListenerRow(endRow)));
     }
-    return BoardAccessibility::tr("diagonal from column %1, row %2 to column %3, row %4")
+    return tr("diagonal from column %1, row %2 to column %3, row %4")
         .arg(startColumn + 1)
         .arg(ListenerRow(startRow))
         .arg(endColumn + 1)
@@ -670,20 +662,20 @@ QString BoardAccessibility::PendingSentence() const {
         if (Token(spokenBoard_.cells[i]) && board.cells[i] != spokenBoard_.cells[i]) gone = true;
     }
     if (takenBack_) {
-        parts << BoardAccessibility::tr("Moves taken back.");
+        parts << tr("Moves taken back.");
     } else if (gone) {
-        parts << BoardAccessibility::tr("New game.");
+        parts << tr("New game.");
     }
     for (const Move& move : moves_) {
         switch (move.who) {
             case Player::Person:
-                parts << BoardAccessibility::tr("You played column %1.").arg(move.column + 1);
+                parts << tr("You played column %1.").arg(move.column + 1);
                 break;
             case Player::Machine:
-                parts << BoardAccessibility::tr("Machine played column %1.").arg(move.column + 1);
+                parts << tr("Machine played column %1.").arg(move.column + 1);
                 break;
             case Player::Trainer:
-                parts << BoardAccessibility::tr("Trainer played column %1.").arg(move.column + 1);
+                parts << tr("Trainer played column %1.").arg(move.column + 1);
                 break;
         }
     }
@@ -695,10 +687,10 @@ QString BoardAccessibility::PendingSentence() const {
         };
         switch (message) {
             case Message::YourMove:
-                parts << BoardAccessibility::tr("Your move.");
+                parts << tr("Your move.");
                 break;
             case Message::MyMove:
-                parts << BoardAccessibility::tr("Machine's move.");
+                parts << tr("Machine's move.");
                 break;
             case Message::MachineWon:
             case Message::MachineHasWon:
@@ -716,7 +708,7 @@ QString BoardAccessibility::PendingSentence() const {
                 break;
             case Message::DrawOnClick:
             case Message::DrawOnRequest:
-                parts << BoardAccessibility::tr("Draw: the board is full.");
+                parts << tr("Draw: the board is full.");
                 break;
             case Message::Empty:
             case Message::LayoutText: {
@@ -724,15 +716,15 @@ QString BoardAccessibility::PendingSentence() const {
                 for (int c = 0; c < kColumns; ++c)
                     full = full && Token(board.cells[CellIndex(0, c)]);
                 if (full) {
-                    parts << BoardAccessibility::tr("The board is full.");
+                    parts << tr("The board is full.");
                 } else if (game_.ColumnsEnabled() && (gone || moves_.empty())) {
-                    parts << BoardAccessibility::tr("Your move.");
+                    parts << tr("Your move.");
                 }
                 break;
             }
         }
     }
-    if (hint_ >= 0) parts << BoardAccessibility::tr("Hint: column %1.").arg(hint_ + 1);
+    if (hint_ >= 0) parts << tr("Hint: column %1.").arg(hint_ + 1);
     return parts.join(QLatin1Char(' '));
 }
 
