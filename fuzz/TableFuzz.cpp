@@ -20,6 +20,7 @@
 #include "learning/LearningPlayer.h"
 #include "learning/MoveChoice.h"
 #include "learning/Presets.h"
+#include "platform/FolderLock.h"
 #include "platform/IniFile.h"
 
 using namespace tholex;
@@ -85,14 +86,33 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string machineFile = input.ConsumeRandomLengthString(3000);
     const std::string trainerFile = input.ConsumeRandomLengthString(1000);
     const auto seed = input.ConsumeIntegral<std::uint32_t>();
+    // What stands where the lock file goes: nothing, a plain file, a hard
+    // link to a file of the person's, or a symbolic link to it.
+    const auto lockKind = input.ConsumeIntegral<std::uint8_t>() % 4;
     // The level folder's preset names the two experience files.
     fuzz::WriteBytes("tholex.ini", "", 0);
     fuzz::WriteBytes(kLevelFolder + "/tholex.ini", preset.data(), preset.size());
     fuzz::WriteBytes("new.npm", machineFile.data(), machineFile.size());
     fuzz::WriteBytes("new.npc", trainerFile.data(), trainerFile.size());
 
+    const std::string precious = "precious notes\n";
+    std::filesystem::remove("tholex.lock");
+    fuzz::WriteBytes("precious.txt", precious.data(), precious.size());
+    if (lockKind == 1) fuzz::WriteBytes("tholex.lock", "4242\n", 5);
+    if (lockKind == 2) std::filesystem::create_hard_link("precious.txt", "tholex.lock");
+    if (lockKind == 3) std::filesystem::create_symlink("precious.txt", "tholex.lock");
+    FolderLockAttempt lock = TryLockFolder(".");
+    THOLEX_FUZZ_CHECK(lockKind < 2 ? lock.outcome == FolderLockAttempt::Outcome::Acquired
+                                   : lock.outcome == FolderLockAttempt::Outcome::Failed);
+
     Game game;
     game.Start(seed);
+    // A file that is not an experience file stays as it is.
+    std::string foreign[2];
+    const SideId ids[2] = {SideId::Machine, SideId::Trainer};
+    for (int i = 0; i < 2; ++i) {
+        if (game.Origin(ids[i]).foreign) foreign[i] = fuzz::ReadBytes(game.Origin(ids[i]).path);
+    }
     CheckBoard(game.State().Board);
     for (int step = 0; step < 600 && input.remaining_bytes() > 0; ++step) {
         const auto action = input.ConsumeIntegral<std::uint8_t>();
@@ -135,9 +155,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const IniWriteError&) {
         // A level without a folder: the configuration cannot be written.
     }
-    for (const LearningPlayer* side : {&game.Side(SideId::Machine), &game.Side(SideId::Trainer)}) {
+    for (int i = 0; i < 2; ++i) {
+        const LearningPlayer& side = game.Side(ids[i]);
         std::error_code error;
-        if (std::filesystem::is_regular_file(side->avatar, error)) CheckSaved(*side);
+        if (!std::filesystem::is_regular_file(side.avatar, error)) continue;
+        if (game.Origin(ids[i]).foreign) {
+            THOLEX_FUZZ_CHECK(fuzz::ReadBytes(side.avatar) == foreign[i]);
+        } else {
+            CheckSaved(side);
+        }
     }
+    lock.lock.Release();
+    THOLEX_FUZZ_CHECK(fuzz::ReadBytes("precious.txt") == precious);
     return 0;
 }

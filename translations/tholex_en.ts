@@ -409,6 +409,10 @@
         <translation>Tholex x4 help</translation>
     </message>
     <message>
+        <source>Clear your results against every level? This cannot be undone.</source>
+        <translation>Clear your results against every level? This cannot be undone.</translation>
+    </message>
+    <message>
         <source>Reset statistics</source>
         <translation>Reset statistics</translation>
     </message>

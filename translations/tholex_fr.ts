@@ -409,6 +409,10 @@
         <translation>Aide de Tholex x4</translation>
     </message>
     <message>
+        <source>Clear your results against every level? This cannot be undone.</source>
+        <translation>Effacer vos résultats contre tous les niveaux ? Cela ne peut pas être annulé.</translation>
+    </message>
+    <message>
         <source>Reset statistics</source>
         <translation>Effacer les statistiques</translation>
     </message>

@@ -607,13 +607,19 @@ void MainWindow::ConnectControls() {
         const bool move = moves.contains(QString::fromLatin1(wire.name));
         const auto guarded = [this, move, operation = wire.operation] {
             // Nor while the table is in the middle of a step that shows its
-            // progress.
-            if (ended_ || progress_->Pumping()) return;
+            // progress. A check box has already turned itself: it shows the
+            // table's state again.
+            if (ended_ || progress_->Pumping()) {
+                SyncCheckBoxes();
+                return;
+            }
             QWidget* before = focusWidget();
             const bool onBoard =
                 before == nullptr || before == this ||
                 std::find(columns_.begin(), columns_.end(), before) != columns_.end();
             operation();
+            // Whatever the operation started or ended, the boxes tell it.
+            SyncCheckBoxes();
             if (!ended_ && (move || onBoard)) FocusBoard();
         };
         QObject* control =
@@ -809,11 +815,11 @@ void MainWindow::ShowDialog(Dialog dialog) {
 
 void MainWindow::ReportFileProblems(const std::vector<FileProblem>& problems) {
     if (problems.empty()) return;
-    if (endingOnSignal_) {
-        std::fputs(FileProblemsLines(problems).c_str(), stderr);
-        std::fflush(stderr);
-        return;
-    }
+    // Both, as for a busy folder: a launch from a terminal sees stderr, one
+    // from the desktop the box.
+    std::fputs(FileProblemsLines(problems).c_str(), stderr);
+    std::fflush(stderr);
+    if (endingOnSignal_) return;
     prompts_.ShowMessage(this, FileProblemsMessage(problems));
 }
 
@@ -982,6 +988,10 @@ void MainWindow::QuitOnSignal(int signal) {
     if (ended_) return;
     endingOnSignal_ = true;
     EndRun(true);
+}
+
+bool MainWindow::InOperation() const {
+    return progress_ != nullptr && progress_->Pumping();
 }
 
 void MainWindow::EndRun(bool quit) {

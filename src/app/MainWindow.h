@@ -80,13 +80,16 @@ class MainWindow final : public QWidget, public TableView {
     ProgressObserver* ExperienceProgress(ExperienceWork work) override;
     void ShowColumnMarker(int column) override;
     void ShowHint(int column) override;
-    // One box for all the files; nothing when the list is empty. While the
-    // run ends on a signal, stderr only: no one may be there to answer.
+    // One box for all the files, and the same lines on stderr; nothing when
+    // the list is empty. While the run ends on a signal, stderr only: no one
+    // may be there to answer.
     void ReportFileProblems(const std::vector<FileProblem>& problems) override;
 
     // A signal asks the program to end (SIGTERM at a log-out, SIGHUP, ...):
     // the run ends as by "&Quit", with what fails told on stderr.
     void QuitOnSignal(int signal);
+    // While the table is in the middle of a step that shows its progress.
+    bool InOperation() const;
 
   protected:
     void paintEvent(QPaintEvent* event) override;

@@ -1,5 +1,6 @@
 #include "app/Program.h"
 
+#include <QScopeGuard>
 #include <QStyleFactory>
 
 #include <cstdio>
@@ -24,8 +25,12 @@ std::optional<FolderLock> ClaimPlayFolder(const std::string& folder, UserPrompts
         case FolderLockAttempt::Outcome::Acquired:
             return std::move(attempt.lock);
         case FolderLockAttempt::Outcome::Failed:
-            std::fprintf(stderr, "tholex: cannot lock the play folder (%s); playing without\n",
-                         attempt.failure.Describe().c_str());
+            // Without the lock nothing keeps a second program from saving
+            // over this one's files: said, and played all the same.
+            std::fprintf(stderr,
+                         "tholex: cannot lock the play folder (%s); playing without, so "
+                         "another program may write it meanwhile\n",
+                         attempt.Why().c_str());
             return FolderLock();
         case FolderLockAttempt::Outcome::Busy:
             break;
@@ -41,7 +46,13 @@ std::optional<FolderLock> ClaimPlayFolder(const std::string& folder, UserPrompts
 
 int RunProgram(int& argc, char** argv, UserPrompts& prompts, LinkOpener& links,
                const ProgramStarted& started) {
+    // First of all, before anything can show a box or take time: a signal
+    // from here on is kept until it can end the run as "&Quit" does.
+    SignalQuit endSignals;
     Application app(argc, argv, prompts);
+    endSignals.Listen();
+    // The reader goes before the application does.
+    const auto stopListening = qScopeGuard([&endSignals] { endSignals.StopListening(); });
     // The person's language, picked once at start: the windows take their
     // captions when they are made.
     const Catalogues catalogues(SystemCatalogueLanguage());
@@ -61,16 +72,20 @@ int RunProgram(int& argc, char** argv, UserPrompts& prompts, LinkOpener& links,
     const std::optional<FolderLock> lock = ClaimPlayFolder(CurrentDirectory(), prompts);
     if (!lock) return kFolderBusyExitStatus;
     try {
-        // Listening before the start-up loads: a signal during them is
-        // acted on once the event loop runs. Made before the window and gone
-        // after it, so that no signal reaches a window that no longer is.
-        SignalQuit endSignals;
         Game game;
         MainWindow form1(game, prompts);
         CreateOtherWindows(game, prompts, links, form1);
         endSignals.SetHandler([&form1](int signal) { form1.QuitOnSignal(signal); });
+        endSignals.SetBusy([&form1] { return form1.InOperation(); });
+        // No signal reaches a window that no longer is.
+        const auto noHandler = qScopeGuard([&endSignals] {
+            endSignals.SetHandler({});
+            endSignals.SetBusy({});
+        });
         form1.show();
         if (started) started(game, form1);
+        // A signal that came during the start-up ends the run from here.
+        endSignals.StartUpDone();
         QApplication::exec();
     } catch (const std::exception& error) {
         prompts.ShowMessage(nullptr, QString::fromStdString(error.what()));

@@ -31,20 +31,27 @@ extern "C" void OnEndSignal(int signal) {
     errno = saved;
 }
 
-// How often a signal that arrived inside a nested event loop looks again
-// whether that loop has ended.
-constexpr int kNestedLoopRetryMs = 20;
+// How often a waiting signal looks again whether it can be acted on.
+constexpr int kRetryMs = 20;
+
+// Closes the modal box or dialog on top, if any: a message box with OK is
+// dismissed, a question answers its escape button (Cancel, or No where it
+// has none), a file dialog is cancelled.
+bool CloseModalWindow() {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal == nullptr) return false;
+    modal->close();
+    return true;
+}
 
 }  // namespace
 
-SignalQuit::SignalQuit(QObject* parent) : QObject(parent) {
-    Q_ASSERT(gWriteEnd.load() < 0);
+SignalQuit::SignalQuit() {
+    if (gWriteEnd.load() >= 0) return;  // another object listens already
     if (::pipe2(pipe_.data(), O_CLOEXEC | O_NONBLOCK) != 0) {
         pipe_ = {-1, -1};
         return;
     }
-    notifier_ = new QSocketNotifier(pipe_[0], QSocketNotifier::Read, this);
-    connect(notifier_, &QSocketNotifier::activated, this, &SignalQuit::ReadPipe);
     gWriteEnd.store(pipe_[1]);
     struct sigaction action {};
     action.sa_handler = OnEndSignal;
@@ -55,10 +62,12 @@ SignalQuit::SignalQuit(QObject* parent) : QObject(parent) {
     for (std::size_t i = 0; i < kSignals.size(); ++i) {
         ::sigaction(kSignals[i], &action, &previous_[i]);
     }
+    installed_ = true;
 }
 
 SignalQuit::~SignalQuit() {
-    if (notifier_ == nullptr) return;
+    StopListening();
+    if (!installed_) return;
     for (std::size_t i = 0; i < kSignals.size(); ++i) {
         ::sigaction(kSignals[i], &previous_[i], nullptr);
     }
@@ -67,29 +76,69 @@ SignalQuit::~SignalQuit() {
     ::close(pipe_[1]);
 }
 
+void SignalQuit::Listen() {
+    if (!installed_ || notifier_ != nullptr) return;
+    notifier_ = new QSocketNotifier(pipe_[0], QSocketNotifier::Read, this);
+    connect(notifier_, &QSocketNotifier::activated, this, &SignalQuit::ReadPipe);
+    // A signal that came before anyone listened is in the pipe already.
+    QTimer::singleShot(0, this, &SignalQuit::ReadPipe);
+}
+
+void SignalQuit::StopListening() {
+    delete notifier_;
+    notifier_ = nullptr;
+}
+
+void SignalQuit::StartUpDone() {
+    startedUp_ = true;
+    if (notifier_ == nullptr) return;
+    // Anything already written is read, and acted on from the main loop.
+    QTimer::singleShot(0, this, &SignalQuit::ReadPipe);
+}
+
 void SignalQuit::ReadPipe() {
-    unsigned char bytes[16];
+    if (!installed_) return;
+    unsigned char bytes[64];
     ssize_t got = 0;
+    bool arrived = false;
     while ((got = ::read(pipe_[0], bytes, sizeof bytes)) > 0) {
+        arrived = true;
         if (pending_ == 0 && !delivered_) pending_ = bytes[0];
     }
-    if (pending_ != 0) Deliver();
+    // Every signal closes the box of the moment, the later ones too: a run
+    // that ends must never wait for an answer no one gives.
+    if (arrived) CloseModalWindow();
+    Deliver();
+}
+
+void SignalQuit::RetryLater() {
+    if (retrying_) return;
+    retrying_ = true;
+    QTimer::singleShot(kRetryMs, this, [this] {
+        retrying_ = false;
+        Deliver();
+    });
 }
 
 void SignalQuit::Deliver() {
     if (pending_ == 0 || delivered_) return;
-    // Inside a modal box or dialog (a loop above the main one), the table
-    // is waiting for its answer: close it, so that the operation ends with
-    // "cancel", and come back once the main loop runs again.
-    if (QThread::currentThread()->loopLevel() > 1) {
-        if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
-        QTimer::singleShot(kNestedLoopRetryMs, this, &SignalQuit::Deliver);
+    // A box opened while the signal waits is answered as well.
+    if (CloseModalWindow()) {
+        RetryLater();
+        return;
+    }
+    // During start-up, inside a box's or dialog's own loop, or while the
+    // table shows its progress, the table is in the middle of something:
+    // the signal waits until the main loop is back at the top.
+    const bool nested = QThread::currentThread()->loopLevel() > 1;
+    if (!startedUp_ || nested || (busy_ && busy_()) || !handler_) {
+        RetryLater();
         return;
     }
     const int signal = pending_;
     pending_ = 0;
     delivered_ = true;
-    if (handler_) handler_(signal);
+    handler_(signal);
 }
 
 }  // namespace tholex

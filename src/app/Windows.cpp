@@ -22,7 +22,7 @@ OtherWindows CreateOtherWindows(Game& game, UserPrompts& prompts, LinkOpener& li
     windows.about = new AboutBox(links, &form1);
     form1.SetDialogs(windows.settings, windows.skins, windows.about);
     // The help is no window of the table's: F1 shows it.
-    auto* help = new HelpWindow(game, &form1);
+    auto* help = new HelpWindow(game, prompts, &form1);
     help->hide();
     form1.SetHelpWindow(help);
     return windows;

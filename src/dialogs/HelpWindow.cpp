@@ -12,6 +12,7 @@
 #include "config/Config.h"
 #include "config/PersonStatistics.h"
 #include "game/Game.h"
+#include "platform/UserPrompts.h"
 
 namespace tholex {
 
@@ -106,7 +107,8 @@ QString HelpText() {
 
 }  // namespace
 
-HelpWindow::HelpWindow(Game& game, QWidget* parent) : QDialog(parent), game_(game) {
+HelpWindow::HelpWindow(Game& game, UserPrompts& prompts, QWidget* parent)
+    : QDialog(parent), game_(game), prompts_(prompts) {
     setObjectName(QStringLiteral("HelpWindow"));
     setWindowTitle(Tr(QT_TRANSLATE_NOOP("tholex::HelpWindow", "Tholex x4 help")));
     setModal(false);
@@ -171,6 +173,10 @@ void HelpWindow::ShowResults() {
 }
 
 void HelpWindow::ResetResults() {
+    // All the results go at once and cannot be had back.
+    const QString question = Tr(QT_TRANSLATE_NOOP(
+        "tholex::HelpWindow", "Clear your results against every level? This cannot be undone."));
+    if (prompts_.Ask(this, question) != Answer::Yes) return;
     game_.ResetStatistics();
     ShowResults();
 }

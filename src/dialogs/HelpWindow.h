@@ -8,6 +8,7 @@ class QTextBrowser;
 namespace tholex {
 
 class Game;
+class UserPrompts;
 
 // The help: the rules, the keys, what the levels and the two experience
 // counts mean, how the machine learns, and the person's results against
@@ -18,12 +19,13 @@ class HelpWindow final : public QDialog {
     Q_OBJECT
 
   public:
-    // The game must outlive the window.
-    explicit HelpWindow(Game& game, QWidget* parent = nullptr);
+    // The game and the prompts must outlive the window.
+    HelpWindow(Game& game, UserPrompts& prompts, QWidget* parent = nullptr);
 
     // Writes the results as the table holds them.
     void ShowResults();
-    // The reset button: clears the results, in the file too.
+    // The reset button: asks first (No is the default), then clears the
+    // results, in the file too.
     void ResetResults();
 
   protected:
@@ -31,6 +33,7 @@ class HelpWindow final : public QDialog {
 
   private:
     Game& game_;
+    UserPrompts& prompts_;
     QTextBrowser* text_ = nullptr;
     QLabel* results_ = nullptr;
 };

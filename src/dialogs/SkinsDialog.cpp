@@ -14,6 +14,7 @@
 
 #include "game/Game.h"
 #include "platform/Bitmap.h"
+#include "platform/PictureReports.h"
 #include "platform/UserPrompts.h"
 
 namespace tholex {
@@ -219,7 +220,7 @@ void SkinsDialog::Pick(SkinPicture picture) {
     if (chosen.isEmpty()) return;  // cancelled: nothing changes
     const std::string path = chosen.toStdString();
     if (!StorablePath(path)) {
-        prompts_.ShowMessage(this, tr(kFailureMessage));
+        prompts_.ShowMessage(this, PictureFailureText(tr(kFailureMessage), chosen));
         return;
     }
     // The choice is in force before the picture is tried, so it stays even

@@ -49,7 +49,8 @@ bool Game::SaveSideExperience(SideId side, SaveConsent consent) {
     if (!result.saved) {
         // A file this base did not come from is refused every time; saying
         // so once for its name is enough.
-        const bool refusal = result.failure.fault == FileFault::NotTheLoadedFile;
+        const bool refusal = result.failure.fault == FileFault::NotTheLoadedFile ||
+                             result.failure.fault == FileFault::NotExperienceFile;
         AddFileProblem({path, "experience not saved (" + result.failure.Reason() + ")"}, refusal);
     }
     return result.saved;

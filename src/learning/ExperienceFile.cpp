@@ -1,3 +1,4 @@
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -38,9 +39,28 @@ std::uint64_t PhysicalMemory() {
 // Reads the complete records of an open file of the given size into a
 // store: all of them, the trailing one included, hashing each block while it
 // is in the cache. Anything but Loaded means the store holds nothing of use.
+// The cell bytes a save can write: the board's three values, and 0.
+constexpr std::array<std::uint8_t, 256> kForeignCell = [] {
+    std::array<std::uint8_t, 256> foreign{};
+    foreign.fill(1);
+    for (const char cell : {kEmpty, kMachineToken, kPersonToken, '\0'}) {
+        foreign[static_cast<unsigned char>(cell)] = 0;
+    }
+    return foreign;
+}();
+
+// Whether every cell byte of the record is one the board holds, or 0. No
+// branch per byte: the load runs this on every record it reads.
+bool HasBoardCells(const PositionRecord& record) {
+    std::uint8_t foreign = 0;
+    for (const char cell : record.cells) foreign |= kForeignCell[static_cast<unsigned char>(cell)];
+    return foreign == 0;
+}
+
 LoadOutcome ReadRecords(std::FILE* file, std::uint64_t size, ExperienceBase::RecordStore& store,
                         std::size_t& complete, ExperienceBase::HashList& hashes,
-                        ProgressMeter& meter) {
+                        std::size_t& firstForeign, ProgressMeter& meter) {
+    firstForeign = std::numeric_limits<std::size_t>::max();
     const std::uint64_t limit = MaxLoadableRecords();
     // Room for every complete record and the partial tail, so that a file
     // that keeps its length is read without any growth, straight into the
@@ -74,6 +94,7 @@ LoadOutcome ReadRecords(std::FILE* file, std::uint64_t size, ExperienceBase::Rec
                     reinterpret_cast<const std::uint8_t*>(&record), kRecordSize));
             }
             hashes[complete] = ExperienceBase::PositionHash(record.cells);
+            if (firstForeign > complete && !HasBoardCells(record)) firstForeign = complete;
         }
         if (got < room) break;  // the end, or a failure told apart below
     }
@@ -82,7 +103,8 @@ LoadOutcome ReadRecords(std::FILE* file, std::uint64_t size, ExperienceBase::Rec
 
 // Replaces the base by the records of an open file, or tells why it stays.
 // Throws std::bad_alloc, the base then being unchanged.
-LoadOutcome Load(std::FILE* file, ExperienceBase& base, ProgressObserver* progress) {
+LoadOutcome Load(std::FILE* file, ExperienceBase& base, ProgressObserver* progress,
+                 bool& experienceFile) {
     // Only a regular file is read: a device or a pipe may never end.
     struct stat info {};
     if (::fstat(::fileno(file), &info) != 0) return LoadOutcome::ReadFailed;
@@ -95,8 +117,12 @@ LoadOutcome Load(std::FILE* file, ExperienceBase& base, ProgressObserver* progre
     ExperienceBase::RecordStore store;
     ExperienceBase::HashList hashes;
     std::size_t complete = 0;
-    const LoadOutcome outcome = ReadRecords(file, size, store, complete, hashes, meter);
+    std::size_t firstForeign = 0;
+    const LoadOutcome outcome =
+        ReadRecords(file, size, store, complete, hashes, firstForeign, meter);
     if (outcome != LoadOutcome::Loaded) return outcome;
+    // Only the trailing record may hold anything.
+    experienceFile = size % kRecordSize == 0 && (complete == 0 || firstForeign >= complete - 1);
     // Every complete record but the last is an entry: the last is the
     // trailing record, and a partial tail is dropped.
     const std::size_t count = complete == 0 ? 0 : complete - 1;
@@ -200,20 +226,81 @@ void LoadExperience(LearningPlayer& side) {
     LoadExperience(side, nullptr);
 }
 
-LoadOutcome LoadExperience(LearningPlayer& side, ProgressObserver* progress) {
+namespace {
+
+LoadOutcome LoadTellingKind(LearningPlayer& side, ProgressObserver* progress,
+                            bool& experienceFile) {
     // The file is opened for update as the stored format expects (it must
     // exist and be writable) but only read.
     std::FILE* file = std::fopen(side.avatar.c_str(), "r+b");
     if (file == nullptr) return LoadOutcome::NotOpened;
     LoadOutcome outcome = LoadOutcome::Loaded;
     try {
-        outcome = Load(file, side.experience, progress);
+        outcome = Load(file, side.experience, progress, experienceFile);
     } catch (const std::bad_alloc&) {
         // A base too large for the memory at hand is refused; the base stays.
         outcome = LoadOutcome::OutOfMemory;
     }
     std::fclose(file);
     return outcome;
+}
+
+}  // namespace
+
+LoadOutcome LoadExperience(LearningPlayer& side, ProgressObserver* progress) {
+    bool experienceFile = true;
+    return LoadTellingKind(side, progress, experienceFile);
+}
+
+bool IsExperienceFile(std::span<const PositionRecord> records, std::uint64_t size) {
+    if (size % kRecordSize != 0) return false;
+    for (std::size_t i = 0; i + 1 < records.size(); ++i) {
+        if (!HasBoardCells(records[i])) return false;
+    }
+    return true;
+}
+
+std::optional<bool> FileIsExperienceFile(const std::string& path, FileFailure& failure) {
+    // Not blocking: a pipe or a device is refused, never waited on.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0) {
+        failure = {path, errno == EACCES ? FileFault::Unreadable : FileFault::System, errno};
+        return std::nullopt;
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        failure = {path, FileFault::NotRegularFile, 0};
+        return std::nullopt;
+    }
+    std::FILE* file = ::fdopen(fd, "rb");
+    if (file == nullptr) {
+        ::close(fd);
+        failure = {path, FileFault::System, ENOMEM};
+        return std::nullopt;
+    }
+    // Block by block; the last record of a block is looked at with the next
+    // block, as only a record that another follows is an entry.
+    bool experience = static_cast<std::uint64_t>(info.st_size) % kRecordSize == 0;
+    std::vector<PositionRecord> block(kRecordsPerBlock + 1);
+    std::size_t carried = 0;  // 1 when block[0] holds the last record of the block before
+    while (experience) {
+        const std::size_t got =
+            std::fread(block.data() + carried, kRecordSize, block.size() - carried, file);
+        const std::size_t held = carried + got;
+        if (held == 0) break;
+        experience = IsExperienceFile(std::span<const PositionRecord>(block.data(), held), 0);
+        if (got < block.size() - carried) break;
+        block[0] = block[held - 1];
+        carried = 1;
+    }
+    const bool failed = std::ferror(file) != 0;
+    std::fclose(file);
+    if (failed) {
+        failure = {path, FileFault::System, EIO};
+        return std::nullopt;
+    }
+    return experience;
 }
 
 }  // namespace tholex
@@ -276,6 +363,13 @@ ExperienceSaveResult SaveExperienceKeepingOrigin(const LearningPlayer& side,
                                                  ProgressObserver* progress) {
     ExperienceSaveResult result;
     AtomicFileWriter writer(path);
+    const std::optional<FileIdentity> onDisk = IdentityOf(path);
+    if (!onDisk && !FolderOfPathExists(path)) {
+        // The play folder was removed meanwhile: no file is missing, the
+        // folder is.
+        result.failure = {path, FileFault::MissingFolder, ENOENT};
+        return result;
+    }
     if (consent == SaveConsent::AsLoaded) {
         // Over the file the base came from while it is still that file;
         // anywhere else only where no file exists. Asked once before the
@@ -283,11 +377,32 @@ ExperienceSaveResult SaveExperienceKeepingOrigin(const LearningPlayer& side,
         // replaces the file.
         const std::optional<FileIdentity> expected =
             origin.path == path ? origin.identity : std::nullopt;
-        if (IdentityOf(path) != expected) {
+        if (onDisk != expected) {
             result.failure = {path, FileFault::NotTheLoadedFile, 0};
             return result;
         }
         writer.RequireTarget(expected);
+    }
+    // A file that could not have come from a save is never replaced, with or
+    // without consent. The base's own file was looked at as it was loaded;
+    // any other is read now, and must still be the file read when it is
+    // replaced.
+    bool experience = true;
+    if (onDisk && consent == SaveConsent::AsLoaded) {
+        experience = !origin.foreign;
+    } else if (onDisk) {
+        FileFailure unread;
+        const std::optional<bool> read = FileIsExperienceFile(path, unread);
+        if (!read) {
+            result.failure = unread;
+            return result;
+        }
+        experience = *read;
+        writer.RequireTarget(onDisk);
+    }
+    if (!experience) {
+        result.failure = {path, FileFault::NotExperienceFile, 0};
+        return result;
     }
     if (!writer.Open()) {
         result.failure = writer.Failure();
@@ -301,7 +416,7 @@ ExperienceSaveResult SaveExperienceKeepingOrigin(const LearningPlayer& side,
         return result;
     }
     result.saved = true;
-    origin = {path, writer.WrittenIdentity()};
+    origin = {path, writer.WrittenIdentity(), false};
     return result;
 }
 
@@ -310,7 +425,7 @@ ExperienceLoadResult LoadExperienceKeepingOrigin(LearningPlayer& side, Experienc
     const std::string path = side.avatar;
     // Whatever happens, the base no longer comes from a file of this name
     // unless the load succeeds.
-    origin = {path, std::nullopt};
+    origin = {path, std::nullopt, false};
     ExperienceLoadResult result;
     // A file of more records than the loader takes, a partial tail allowed.
     const std::uint64_t maxBytes = (MaxLoadableRecords() + 1) * kRecordSize - 1;
@@ -324,7 +439,8 @@ ExperienceLoadResult LoadExperienceKeepingOrigin(LearningPlayer& side, Experienc
         result.failure = check.failure;
         return result;
     }
-    const LoadOutcome outcome = LoadExperience(side, progress);
+    bool experienceFile = true;
+    const LoadOutcome outcome = LoadTellingKind(side, progress, experienceFile);
     if (outcome != LoadOutcome::Loaded) {
         result.verdict = ExperienceLoadResult::Verdict::Refused;
         result.failure = LoadFailure(path, outcome);
@@ -333,6 +449,7 @@ ExperienceLoadResult LoadExperienceKeepingOrigin(LearningPlayer& side, Experienc
     // The identity seen before the read: a file changed while it was read
     // then no longer compares equal, and is not saved over.
     origin.identity = check.identity;
+    origin.foreign = !experienceFile;
     result.verdict = ExperienceLoadResult::Verdict::Loaded;
     return result;
 }

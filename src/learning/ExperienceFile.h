@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "learning/ExperienceBase.h"
@@ -42,10 +43,25 @@ bool SaveExperience(const LearningPlayer& side, const std::string& path,
 // The file a side's base came from: the name it was loaded from or last saved
 // to, with the identity that file had then. No identity for a new base: one
 // whose file was missing, whose load was refused, or that was never loaded.
+// foreign: the file loaded was not an experience file (see IsExperienceFile);
+// it is never saved over.
 struct ExperienceOrigin {
     std::string path;
     std::optional<FileIdentity> identity;
+    bool foreign = false;
 };
+
+// Whether a file may be replaced by an experience file: what it holds could
+// have been written by a save. Its size is a whole number of records, and
+// every complete record before the trailing one holds only the three cell
+// values and 0 in its cells (0 is what "new" leaves in the record it keeps
+// of an empty base). The counters may be anything. A file that is not one
+// is loaded as any file is, but never replaced.
+bool IsExperienceFile(std::span<const PositionRecord> records, std::uint64_t size);
+
+// The same for the file at path, read from disk: nullopt when it cannot be
+// read to its end, with failure saying why.
+std::optional<bool> FileIsExperienceFile(const std::string& path, FileFailure& failure);
 
 enum class SaveConsent : std::uint8_t {
     // Only over the file the base came from, while it is still that file, or
@@ -63,8 +79,9 @@ struct ExperienceSaveResult {
 };
 
 // Saves the side's base to path by the consent; the file it replaces is left
-// byte for byte as it was when the save is refused or fails. On success the
-// base comes from the file written.
+// byte for byte as it was when the save is refused or fails. Whatever the
+// consent, a file that is not an experience file is never replaced
+// (NotExperienceFile). On success the base comes from the file written.
 ExperienceSaveResult SaveExperienceKeepingOrigin(const LearningPlayer& side,
                                                  const std::string& path, SaveConsent consent,
                                                  ExperienceOrigin& origin,

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 
 #include "learning/Presets.h"
@@ -73,7 +74,9 @@ void WritePreset(const LearningPlayer& side, IniBatch& ini) {
     // already holds, which would otherwise come back at the next read.
     if (side.profondeur_read || side.parameters.profondeur != 0 ||
         ini.HasKey(section, kLookAheadKey)) {
-        ini.WriteInteger(section, kLookAheadKey, side.parameters.profondeur);
+        // Within what a side can look ahead, as it plays it.
+        ini.WriteInteger(section, kLookAheadKey,
+                         std::clamp(side.parameters.profondeur, std::int32_t{0}, kMaxLookAhead));
     }
 }
 

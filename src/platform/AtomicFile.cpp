@@ -234,6 +234,10 @@ bool AtomicFileWriter::CheckTarget() {
         return IsDenied(errno) || errno == ETXTBSY ? Fail(FileFault::ReadOnly, errno)
                                                    : FailSystem(errno);
     }
+    // Root passes that check: a file whose owner may not write it, or a file
+    // of another user, is still not this program's to replace.
+    const FileFault byMode = ReplaceableByMode(info.st_mode, info.st_uid);
+    if (byMode != FileFault::None) return Fail(byMode, 0);
     targetState_ = TargetState{true, info.st_uid, info.st_gid, info.st_mode & 07777u};
     return true;
 }
@@ -267,7 +271,14 @@ bool AtomicFileWriter::Open() {
     }
     if (target_.empty()) return Fail(FileFault::System, ENOENT);
     if (!FollowLinks(target_)) return FailSystem(errno);
-    if (target_.back() == '/') return Fail(FileFault::NotRegularFile, EISDIR);
+    if (target_.back() == '/') {
+        // A folder's name: one that is missing is told as such.
+        struct stat info {};
+        if (::stat(target_.c_str(), &info) != 0) {
+            return errno == ENOENT ? Fail(FileFault::MissingFolder, ENOENT) : FailSystem(errno);
+        }
+        return Fail(FileFault::NotRegularFile, EISDIR);
+    }
     if (!CheckTarget()) return false;
 
     const std::string folder = FolderOf(target_);

@@ -20,10 +20,11 @@ namespace tholex {
 //  - a symbolic link, dangling or not, is followed to the file it names; that
 //    file is replaced (or created, when missing) and the link stays;
 //  - an existing target must be a regular file that this user may write, as
-//    an open for writing would decide (root may write any regular file);
+//    an open for writing would decide, and more: its mode must give its
+//    owner the write bit and its owner must be this user, so that root
+//    replaces no read-only file and no file of another user;
 //  - the new file gets the old one's owner, group and mode; when it cannot
-//    (a user replacing another user's file in a folder it may write) the
-//    save is refused;
+//    (a group this user is not in) the save is refused;
 //  - the temporary must fit in the target's folder: a folder this user may
 //    not write refuses the save, which is never done in place instead.
 // The temporary's name is "." + the target's name (shortened, with a hash of

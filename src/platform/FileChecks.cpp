@@ -53,6 +53,14 @@ std::string FileFailure::Reason() const {
             return "too big";
         case FileFault::NotTheLoadedFile:
             return "not the file that was loaded";
+        case FileFault::NotExperienceFile:
+            return "not an experience file";
+        case FileFault::ForeignOwner:
+            return "owned by another user";
+        case FileFault::SymbolicLink:
+            return "a symbolic link";
+        case FileFault::ManyLinks:
+            return "more than one link";
         case FileFault::System:
             break;
     }
@@ -65,6 +73,21 @@ std::string FileFailure::Describe() const {
 
 FileError::FileError(FileFailure failure)
     : std::runtime_error(failure.Describe()), failure_(std::move(failure)) {}
+
+FileFault ReplaceableByMode(unsigned mode, unsigned owner) {
+    if ((mode & S_IWUSR) == 0) return FileFault::ReadOnly;
+    if (owner != static_cast<unsigned>(::geteuid())) return FileFault::ForeignOwner;
+    return FileFault::None;
+}
+
+bool FolderOfPathExists(const std::string& path) {
+    const auto slash = path.rfind('/');
+    const std::string folder =
+        slash == std::string::npos ? std::string(".") : (slash == 0 ? "/" : path.substr(0, slash));
+    struct stat info {};
+    // A removed folder that is still someone's current directory has no link left.
+    return ::stat(folder.c_str(), &info) == 0 && S_ISDIR(info.st_mode) && info.st_nlink > 0;
+}
 
 std::optional<FileIdentity> IdentityOf(const std::string& path) {
     struct stat info {};
@@ -102,6 +125,9 @@ LoadCheck CheckLoadable(const std::string& path, std::uint64_t maxBytes) {
         const bool denied = error == EACCES || error == EPERM || error == EROFS || error == ETXTBSY;
         return refuse(denied ? FileFault::ReadOnly : FileFault::System, error);
     }
+    // Root passes every access check: the mode and the owner still say no.
+    const FileFault byMode = ReplaceableByMode(info.st_mode, info.st_uid);
+    if (byMode != FileFault::None) return refuse(byMode, 0);
     check.verdict = LoadCheck::Verdict::Loadable;
     check.identity = IdentityFrom(info);
     return check;

@@ -11,16 +11,20 @@ namespace tholex {
 // text (FileFailure::Reason) that a message can put after the file's name.
 enum class FileFault : std::uint8_t {
     None,
-    ReadOnly,          // "read-only": this user may not write the file
-    Unreadable,        // "cannot be read": this user may not read the file
-    NotRegularFile,    // "not a regular file": a folder, device, pipe or socket
-    NoTemporary,       // "no room for a temporary in the folder"
-    DiskFull,          // "disk full" (also a full quota)
-    OwnerNotKept,      // "its owner, group or mode cannot be kept"
-    MissingFolder,     // "the folder does not exist"
-    TooBig,            // "too big"
-    NotTheLoadedFile,  // "not the file that was loaded": replaced since it was read
-    System,            // anything else: the text of the system's error number
+    ReadOnly,           // "read-only": this user may not write the file
+    Unreadable,         // "cannot be read": this user may not read the file
+    NotRegularFile,     // "not a regular file": a folder, device, pipe or socket
+    NoTemporary,        // "no room for a temporary in the folder"
+    DiskFull,           // "disk full" (also a full quota)
+    OwnerNotKept,       // "its owner, group or mode cannot be kept"
+    MissingFolder,      // "the folder does not exist"
+    TooBig,             // "too big"
+    NotTheLoadedFile,   // "not the file that was loaded": replaced since it was read
+    NotExperienceFile,  // "not an experience file": holds something else, never replaced
+    ForeignOwner,       // "owned by another user": only its owner's program replaces it
+    SymbolicLink,       // "a symbolic link": where a link must not be followed
+    ManyLinks,          // "more than one link": another name would be changed with it
+    System,             // anything else: the text of the system's error number
 };
 
 // A failed file operation: the path as the caller gave it, the fault, and
@@ -66,9 +70,21 @@ std::optional<FileIdentity> IdentityOf(const std::string& path);
 // The identity of an open file.
 std::optional<FileIdentity> IdentityOf(int fd);
 
+// Whether the mode and owner of a file let this user's program replace it,
+// whoever runs it: a file without its owner's write bit is read-only even to
+// root, and a file of another user is left to that user (root included). None
+// when they do; ReadOnly or ForeignOwner otherwise.
+FileFault ReplaceableByMode(unsigned mode, unsigned owner);
+
+// Whether the folder that holds path is still there: a play folder deleted
+// while a program works in it is still the current directory, but holds
+// nothing and takes nothing.
+bool FolderOfPathExists(const std::string& path);
+
 // Whether a file may be loaded as a file that is later saved back in place:
 // it must be a regular file that this user may read and write (as an open
-// for update requires) and not exceed maxBytes.
+// for update requires, and as its mode and owner allow, see
+// ReplaceableByMode) and not exceed maxBytes.
 struct LoadCheck {
     enum class Verdict : std::uint8_t {
         Loadable,  // identity is set

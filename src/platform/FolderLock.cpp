@@ -1,10 +1,12 @@
 #include "platform/FolderLock.h"
 
 #include <fcntl.h>
+#include <pwd.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
 #include <charconv>
 #include <string>
@@ -53,6 +55,23 @@ void FolderLock::Release() {
     fd_ = -1;
 }
 
+std::string FolderLockAttempt::Why() const {
+    std::string why = failure.Describe();
+    if (owner) {
+        why += " (uid " + std::to_string(*owner);
+        // The name from the user database, where it has one.
+        std::array<char, 1024> buffer{};
+        passwd entry{};
+        passwd* found = nullptr;
+        if (::getpwuid_r(*owner, &entry, buffer.data(), buffer.size(), &found) == 0 &&
+            found != nullptr && found->pw_name != nullptr) {
+            why += std::string(", ") + found->pw_name;
+        }
+        why += ")";
+    }
+    return why;
+}
+
 FolderLockAttempt TryLockFolder(const std::string& folder) {
     FolderLockAttempt attempt;
     const std::string path =
@@ -62,28 +81,55 @@ FolderLockAttempt TryLockFolder(const std::string& folder) {
         attempt.failure = FileFailure{path, fault, error};
         return std::move(attempt);
     };
-    // No link is followed and nothing blocks: a planted link or FIFO of that
-    // name is refused rather than opened.
+    // A device, a pipe or a link of that name is refused before any open:
+    // opening a device can already act on it.
+    struct stat seen {};
+    if (::lstat(path.c_str(), &seen) == 0) {
+        if (S_ISLNK(seen.st_mode)) return fail(FileFault::SymbolicLink, ELOOP);
+        if (!S_ISREG(seen.st_mode)) return fail(FileFault::NotRegularFile, 0);
+        if (seen.st_uid != ::geteuid()) {
+            attempt.owner = seen.st_uid;
+            return fail(FileFault::ForeignOwner, 0);
+        }
+    }
+    // No link is followed and nothing blocks. A new lock file is made here
+    // and nowhere else (O_EXCL), private to this user.
     constexpr int kFlags = O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY;
-    int fd = ::open(path.c_str(), O_RDWR | O_CREAT | kFlags, 0644);
-    if (fd < 0 && (errno == EACCES || errno == EROFS)) {
-        // A lock file may still be read where it cannot be written; where it
-        // does not exist either, the folder is read-only, not missing.
-        const int refused = errno;
-        fd = ::open(path.c_str(), O_RDONLY | kFlags);
-        if (fd < 0 && errno == ENOENT) return fail(FileFault::ReadOnly, refused);
+    int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | kFlags, 0600);
+    if (fd < 0 && errno == EEXIST) {
+        fd = ::open(path.c_str(), O_RDWR | kFlags);
+        // A lock file this user may only read still locks; it just tells no
+        // pid.
+        if (fd < 0 && (errno == EACCES || errno == EROFS))
+            fd = ::open(path.c_str(), O_RDONLY | kFlags);
+        if (fd < 0 && errno == ENOENT) return fail(FileFault::System, EAGAIN);  // removed meanwhile
+    } else if (fd < 0 && (errno == EACCES || errno == EROFS)) {
+        // No lock file, and the folder takes none: read-only, not missing.
+        return fail(FileFault::ReadOnly, errno);
     }
     if (fd < 0) {
-        if (errno == ELOOP) return fail(FileFault::NotRegularFile, errno);
-        if (errno == ENOENT) return fail(FileFault::MissingFolder, errno);
+        if (errno == ELOOP) return fail(FileFault::SymbolicLink, errno);
+        if (errno == ENOENT || errno == ENOTDIR) return fail(FileFault::MissingFolder, errno);
         if (errno == EACCES || errno == EROFS) return fail(FileFault::ReadOnly, errno);
         return fail(FileFault::System, errno);
     }
-    struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        const int error = errno;
+    // What was opened is checked before anything is written to it.
+    const auto refuse = [&](FileFault fault, int error) {
         ::close(fd);
-        return fail(FileFault::NotRegularFile, S_ISREG(info.st_mode) ? error : 0);
+        return fail(fault, error);
+    };
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) return refuse(FileFault::System, errno);
+    if (!S_ISREG(info.st_mode)) return refuse(FileFault::NotRegularFile, 0);
+    if (info.st_nlink > 1) return refuse(FileFault::ManyLinks, 0);
+    if (info.st_uid != ::geteuid()) {
+        attempt.owner = info.st_uid;
+        return refuse(FileFault::ForeignOwner, 0);
+    }
+    // An own lock file that others may open is narrowed, so that no one else
+    // can hold it. A file system without modes keeps what it has.
+    if ((info.st_mode & 07777u) != 0600u) {
+        [[maybe_unused]] const int narrowed = ::fchmod(fd, 0600);
     }
     while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         if (errno == EINTR) continue;
@@ -94,8 +140,7 @@ FolderLockAttempt TryLockFolder(const std::string& folder) {
             ::close(fd);
             return attempt;
         }
-        ::close(fd);
-        return fail(FileFault::System, error);
+        return refuse(FileFault::System, error);
     }
     WritePid(fd);
     attempt.outcome = FolderLockAttempt::Outcome::Acquired;

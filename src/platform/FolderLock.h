@@ -18,6 +18,13 @@ namespace tholex {
 // runs is simply taken by the next one; the file itself stays and is
 // rewritten. The lock belongs to the open file: a child made by fork shares
 // it, and nothing is kept across exec.
+//
+// The lock file can hurt nothing and no one: it is opened without following
+// a link and only written once it is known to be this user's own regular
+// file with no other name (a hard link planted as the lock file would
+// otherwise have the file it names emptied). It is created with mode 0600,
+// and an own lock file of a wider mode is narrowed to 0600, so that another
+// user cannot open it to hold the lock and keep the owner from playing.
 class FolderLock {
   public:
     static constexpr std::string_view kFileName = "tholex.lock";
@@ -50,11 +57,19 @@ struct FolderLockAttempt {
     FolderLock lock;
     std::optional<pid_t> holder;
     FileFailure failure;
+    // For a lock file of another user (ForeignOwner): its owner's uid.
+    std::optional<uid_t> owner;
+
+    // Why a Failed attempt failed, in one line: the path, the reason and, for
+    // a lock file of another user, who owns it.
+    std::string Why() const;
 };
 
 // Tries once, without waiting, to lock the folder (the lock file is created
 // when missing). The caller decides what a Failed attempt means: a folder
 // that takes no lock file may still be one that nothing else is writing.
+// A lock file that is a symbolic link, not a regular file, has more than one
+// link or belongs to another user fails, and is left byte for byte.
 FolderLockAttempt TryLockFolder(const std::string& folder);
 
 }  // namespace tholex

@@ -8,6 +8,10 @@
 
 namespace tholex {
 
+QString PictureFailureText(const QString& message, const QString& path) {
+    return message + QLatin1Char('\n') + path;
+}
+
 // --- Reporting policy ---
 
 PictureFailurePolicy::FileStamp PictureFailurePolicy::StampOf(const QString& path) {
@@ -59,9 +63,10 @@ void PictureReporter::ShowPending() {
     while (!pending_.empty() && !stopped_) {
         const Pending next = pending_.front();
         pending_.erase(pending_.begin());
-        prompts_.ShowMessage(
-            next.window.data(),
-            QCoreApplication::translate(kPictureFailureContext, kPictureFailureMessage));
+        prompts_.ShowMessage(next.window.data(),
+                             PictureFailureText(QCoreApplication::translate(kPictureFailureContext,
+                                                                            kPictureFailureMessage),
+                                                next.path));
     }
     pending_.clear();
     scheduled_ = false;

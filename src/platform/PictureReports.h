@@ -20,6 +20,10 @@ inline constexpr const char* kPictureFailureContext = "tholex::MainWindow";
 inline constexpr const char* kPictureFailureMessage =
     QT_TRANSLATE_NOOP("tholex::MainWindow", "Ne peut charger ni afficher le bitmap");
 
+// The box of a picture that cannot be loaded or drawn: the message in the
+// person's language, then, on a line of its own, the file it is about.
+QString PictureFailureText(const QString& message, const QString& path);
+
 // Decides which failing pictures to report, so that a person is told about a
 // broken picture without being buried in message boxes: every repaint draws
 // all pictures again, and a message box itself makes the windows repaint.

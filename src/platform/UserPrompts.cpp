@@ -70,6 +70,14 @@ Answer DesktopPrompts::Confirm(QWidget* parent, const QString& text) {
     }
 }
 
+Answer DesktopPrompts::Ask(QWidget* parent, const QString& text) {
+    QMessageBox box(QMessageBox::Question, BoxTitle(), text, QMessageBox::Yes | QMessageBox::No,
+                    parent);
+    box.setDefaultButton(QMessageBox::No);
+    box.setEscapeButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes ? Answer::Yes : Answer::No;
+}
+
 QString DesktopPrompts::OpenFileName(QWidget* parent, const FileDialogSpec& spec) {
     QFileDialog dialog(parent);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
@@ -82,6 +90,8 @@ QString DesktopPrompts::SaveFileName(QWidget* parent, const FileDialogSpec& spec
     QFileDialog dialog(parent);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
+    // The commands ask about replacing a file themselves, once.
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
     Prepare(dialog, spec);
     return Chosen(dialog);
 }

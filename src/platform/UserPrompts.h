@@ -32,8 +32,11 @@ class UserPrompts {
     virtual void ShowMessage(QWidget* parent, const QString& text) = 0;
     // A confirmation with Yes, No and Cancel; closing the box answers Cancel.
     virtual Answer Confirm(QWidget* parent, const QString& text) = 0;
+    // A question with Yes and No, No the default; closing the box answers No.
+    virtual Answer Ask(QWidget* parent, const QString& text) = 0;
     // The chosen path, or an empty string when the person cancels.
     virtual QString OpenFileName(QWidget* parent, const FileDialogSpec& spec) = 0;
+    // A save chooser never asks about replacing a file: the caller does.
     virtual QString SaveFileName(QWidget* parent, const FileDialogSpec& spec) = 0;
     // A file open dialog with a preview of the picture, opening in folder.
     virtual QString OpenPictureName(QWidget* parent, const QString& folder) = 0;
@@ -48,6 +51,7 @@ class DesktopPrompts final : public UserPrompts {
   public:
     void ShowMessage(QWidget* parent, const QString& text) override;
     Answer Confirm(QWidget* parent, const QString& text) override;
+    Answer Ask(QWidget* parent, const QString& text) override;
     QString OpenFileName(QWidget* parent, const FileDialogSpec& spec) override;
     QString SaveFileName(QWidget* parent, const FileDialogSpec& spec) override;
     QString OpenPictureName(QWidget* parent, const QString& folder) override;

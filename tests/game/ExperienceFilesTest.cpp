@@ -50,7 +50,7 @@ std::vector<PositionRecord> Entries(int n, char token = 'O', int first = 0) {
         PositionRecord r{};
         r.cells.fill(' ');
         r.cells[static_cast<std::size_t>(i % kCells)] = token;
-        r.cells[static_cast<std::size_t>((i / kCells + 1) % kCells)] = 'X';
+        r.cells[static_cast<std::size_t>((i / kCells + 1) % kCells)] = '#';
         r.column = i % kColumns;
         r.plays = 1;
         r.wins = 1;
@@ -141,6 +141,13 @@ const RefusedCase kRefusedCases[] = {
          SetAllocationHook([](std::size_t bytes) { return bytes < 2000; });
      },
      "Cannot allocate memory", true},
+    // Read-only to everyone, to root too: the mode says so.
+    {"ReadOnlyEvenToRoot",
+     [] {
+         std::ofstream("new.npm", std::ios::binary) << FileOf(Entries(3));
+         ASSERT_EQ(::chmod("new.npm", 0444), 0);
+     },
+     "read-only", true},
     {"Folder", [] { fs::create_directory("new.npm"); }, "not a regular file", false},
     {"Fifo", [] { ASSERT_EQ(::mkfifo("new.npm", 0644), 0); }, "not a regular file", false},
 };
@@ -377,6 +384,142 @@ TEST_F(ExperienceFilesTest, AValueThatCannotBeStoredKeepsItsKeyAndEveryOtherKeyI
     EXPECT_EQ(level.ReadInteger("global", "temps", 0), 333);
     EXPECT_EQ(level.ReadInteger("#", "mincoup", 0), 4) << "the keys after it are written";
     EXPECT_EQ(IniFile("tholex.ini").ReadInteger("global", "niveau", -9), 0);
+}
+
+}  // namespace
+}  // namespace tholex
+
+namespace tholex {
+namespace {
+
+// --- Only an experience file is replaced ---
+
+struct KindCase {
+    const char* name;
+    std::string (*bytes)();
+    bool experienceFile;  // replaced by the quit's save
+};
+
+void PrintTo(const KindCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+std::string NotesText() {
+    std::string text;
+    while (text.size() < 1340) text += "Tuesday: call the plumber, buy #2 pencils, OK.\n";
+    return text.substr(0, 1340);
+}
+
+std::string WithForeignCell(std::size_t record, char cell) {
+    std::vector<PositionRecord> entries = Entries(4);
+    std::string bytes = FileOf(entries);
+    bytes[record * kRecordSize + 17] = cell;
+    return bytes;
+}
+
+const KindCase kKindCases[] = {
+    {"TextFile", [] { return NotesText(); }, false},
+    {"PartialTail", [] { return FileOf(Entries(4)) + "tail"; }, false},
+    {"ForeignCellInTheFirstEntry", [] { return WithForeignCell(0, 'X'); }, false},
+    {"ForeignCellInTheLastEntry", [] { return WithForeignCell(3, '\x01'); }, false},
+    {"ForeignTrailingRecord", [] { return WithForeignCell(4, 'X'); }, true},
+    {"ZeroCellsAsNewLeavesThem",
+     [] {
+         std::string bytes = FileOf(Entries(3));
+         std::fill(bytes.begin(), bytes.begin() + kCells, '\0');
+         return bytes;
+     },
+     true},
+    {"OddCountersAndDuplicates",
+     [] {
+         std::vector<PositionRecord> entries = Entries(3);
+         entries[0].plays = -5;
+         entries[0].wins = 2147483647;
+         entries[1].column = 99;
+         entries.push_back(entries[2]);
+         return FileOf(entries);
+     },
+     true},
+    {"EmptyFile", [] { return std::string(); }, true},
+};
+
+class FileKindTest : public ExperienceFilesTest, public ::testing::WithParamInterface<KindCase> {};
+
+TEST_P(FileKindTest, AQuitReplacesOnlyAnExperienceFileAndKeepsTheBaseOtherwise) {
+    const KindCase& c = GetParam();
+    const std::string original = c.bytes();
+    // A level's preset may name any file the player can write.
+    std::ofstream("notes.txt", std::ios::binary) << original;
+    WriteText("skinz/debutant/tholex.ini", "[O]\navatar=notes.txt\n");
+    Game game(&view);
+    game.Start(1);
+    ASSERT_EQ(ExperienceFileName(game.State().MachineSide), "notes.txt");
+    EXPECT_TRUE(view.reports.empty()) << "any file is read as records";
+    Learn(game, SideId::Machine, Entries(2, 'O', 50));
+    const std::int32_t count = ExperienceCount(game.State().MachineSide);
+
+    game.Quit();
+    if (c.experienceFile) {
+        EXPECT_NE(Bytes("notes.txt"), original);
+        EXPECT_TRUE(view.Naming("notes.txt").empty());
+        return;
+    }
+    EXPECT_EQ(Bytes("notes.txt"), original) << "a file that is not an experience file was replaced";
+    ASSERT_EQ(view.Naming("notes.txt").size(), 1u);
+    EXPECT_EQ(view.Naming("notes.txt")[0].reason, "experience not saved (not an experience file)");
+    EXPECT_EQ(ExperienceCount(game.State().MachineSide), count) << "the base stays in memory";
+
+    // Even with the person's consent the file stays; another name takes the base.
+    SetExperienceFileName(game.MutableSide(SideId::Machine), "notes.txt");
+    EXPECT_FALSE(game.SaveSideExperience(SideId::Machine, SaveConsent::Overwrite));
+    EXPECT_EQ(Bytes("notes.txt"), original);
+    EXPECT_FALSE(fs::exists("notes.txt.bak"));
+    SetExperienceFileName(game.MutableSide(SideId::Machine), "kept.npm");
+    EXPECT_TRUE(game.SaveSideExperience(SideId::Machine, SaveConsent::Overwrite));
+    EXPECT_EQ(Bytes("kept.npm").size(), static_cast<std::size_t>(count + 1) * kRecordSize);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, FileKindTest, ::testing::ValuesIn(kKindCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ExperienceFileKind, FromDiskAsFromTheLoad) {
+    testing::CurrentTempFolder folder("kind");
+    for (const KindCase& c : kKindCases) {
+        SCOPED_TRACE(c.name);
+        std::ofstream("file.npm", std::ios::binary | std::ios::trunc) << c.bytes();
+        FileFailure failure;
+        EXPECT_EQ(FileIsExperienceFile("file.npm", failure), c.experienceFile);
+    }
+    // Records around the reader's blocks: the foreign record is the one
+    // before the trailing one, the last of a block.
+    std::vector<PositionRecord> many = Entries(4096);
+    std::string bytes = FileOf(many);
+    bytes[4095 * kRecordSize + 3] = 'X';
+    std::ofstream("file.npm", std::ios::binary | std::ios::trunc) << bytes;
+    FileFailure failure;
+    EXPECT_EQ(FileIsExperienceFile("file.npm", failure), false);
+    ASSERT_EQ(::mkfifo("pipe.npm", 0600), 0);
+    EXPECT_EQ(FileIsExperienceFile("pipe.npm", failure), std::nullopt) << "a pipe is not waited on";
+    EXPECT_EQ(failure.fault, FileFault::NotRegularFile);
+}
+
+TEST_F(ExperienceFilesTest, ARemovedPlayFolderIsToldAsMissing) {
+    fs::create_directories("play/skinz/debutant");
+    fs::current_path("play");
+    std::ofstream("new.npm", std::ios::binary) << FileOf(Entries(5));
+    Game game(&view);
+    game.Start(1);
+    // The play folder goes while the game plays in it.
+    const fs::path play = fs::current_path();
+    fs::remove_all(play);
+    try {
+        game.Quit();
+    } catch (const IniWriteError&) {
+        // The configuration has nowhere to go either.
+    }
+    fs::current_path(play.parent_path());
+    ASSERT_EQ(view.Naming("new.npm").size(), 1u);
+    EXPECT_EQ(view.Naming("new.npm")[0].reason, "experience not saved (the folder does not exist)");
 }
 
 }  // namespace

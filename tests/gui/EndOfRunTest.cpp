@@ -8,6 +8,8 @@
 #include <QtTest>
 
 #include <fcntl.h>
+#include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -21,6 +23,7 @@
 #include "GuiFixture.h"
 #include "app/MainWindow.h"
 #include "app/Program.h"
+#include "app/SignalQuit.h"
 #include "app/Windows.h"
 #include "game/Game.h"
 #include "platform/FolderLock.h"
@@ -120,6 +123,17 @@ class Child {
         }
         return false;
     }
+    // Waits until stderr holds the text.
+    bool WaitForError(const QString& text, int milliseconds = 60000) {
+        QDeadlineTimer deadline(milliseconds);
+        while (!deadline.hasExpired()) {
+            err_ += QString::fromUtf8(process_.readAllStandardError());
+            if (err_.contains(text)) return true;
+            if (process_.state() != QProcess::Running) return false;
+            process_.waitForReadyRead(100);
+        }
+        return false;
+    }
     // Waits for a whole line on stdout.
     bool WaitForLine(const QString& line, int milliseconds = 60000) {
         QDeadlineTimer deadline(milliseconds);
@@ -191,9 +205,14 @@ class EndOfRunTest : public QObject {
     void failedExperienceSaveIsShownAtTheEndOfTheOperation_data();
     void failedExperienceSaveIsShownAtTheEndOfTheOperation();
     void claimOfAFolderThatAnotherProgramHoldsIsRefused();
+    void lockFileOfAnotherUserIsToldWithItsOwner();
     void signalEndsTheRunAsQuitDoes_data();
     void signalEndsTheRunAsQuitDoes();
     void failedSaveOnASignalIsToldOnStderr();
+    void signalDuringAStartUpBoxEndsTheRun_data();
+    void signalDuringAStartUpBoxEndsTheRun();
+    void signalBeforeTheWindowShowsEndsTheRunOnceStartedUp();
+    void signalAnswersEachBoxAndWaitsForTheStartUp();
     void secondProgramOnTheFolderDoesNotStart();
     void lockOfAKilledProgramIsTakenOver();
 };
@@ -310,6 +329,31 @@ void EndOfRunTest::claimOfAFolderThatAnotherProgramHoldsIsRefused() {
     QVERIFY(captured.Text().contains(QStringLiteral("missing")));
 }
 
+void EndOfRunTest::lockFileOfAnotherUserIsToldWithItsOwner() {
+    if (::geteuid() != 0) QSKIP("only root can give the lock file to another user");
+    const passwd* nobody = ::getpwnam("nobody");
+    QVERIFY(nobody != nullptr);
+    PlayFolder folder;
+    FakePrompts prompts;
+    const std::string lock = folder.File("tholex.lock");
+    std::ofstream(lock) << "777\n";
+    QCOMPARE(::chown(lock.c_str(), nobody->pw_uid, nobody->pw_gid), 0);
+    CapturedStderr captured;
+    std::optional<FolderLock> none = ClaimPlayFolder(folder.path().string(), prompts);
+    // Played without a lock, said on one line with the reason and the owner.
+    QVERIFY(none.has_value() && !none->Held());
+    QVERIFY(prompts.messages.isEmpty());
+    const QString err = captured.Text();
+    QCOMPARE(err.count(QLatin1Char('\n')), 1);
+    QVERIFY2(err.contains(QStringLiteral("owned by another user")), qPrintable(err));
+    QVERIFY2(err.contains(QStringLiteral("nobody")), qPrintable(err));
+    QVERIFY2(err.contains(QStringLiteral("another program may write it")), qPrintable(err));
+    std::ifstream in(lock);
+    std::string kept;
+    std::getline(in, kept);
+    QCOMPARE(kept, std::string("777"));
+}
+
 void EndOfRunTest::signalEndsTheRunAsQuitDoes_data() {
     QTest::addColumn<int>("signal");
     QTest::newRow("SIGTERM") << int{SIGTERM};
@@ -371,6 +415,81 @@ void EndOfRunTest::failedSaveOnASignalIsToldOnStderr() {
     QVERIFY2(errors.front().contains(QStringLiteral("nofolder/x.npm")), qPrintable(driver.Err()));
     // The trainer's file was saved all the same.
     QVERIFY(SizeOf(folder.File("new.npc")) > 0);
+}
+
+// The bound on the end of a run that a signal asked for: past it the program
+// hangs. It only saves two small files and the configuration.
+constexpr int kEndWithinMs = 2000;
+
+void EndOfRunTest::signalDuringAStartUpBoxEndsTheRun_data() {
+    QTest::addColumn<int>("signal");
+    QTest::newRow("SIGTERM") << int{SIGTERM};
+    QTest::newRow("SIGHUP") << int{SIGHUP};
+}
+
+void EndOfRunTest::signalDuringAStartUpBoxEndsTheRun() {
+    QFETCH(int, signal);
+    PlayFolder folder;
+    // A pipe where the machine's experience file should be: start-up tells
+    // it in a box, shown before the window is.
+    const std::string machine = folder.File("new.npm");
+    QCOMPARE(::mkfifo(machine.c_str(), 0600), 0);
+    Child program(kProgram, folder.path());
+    QVERIFY(program.Started());
+    // The same lines go to stderr right before the box opens.
+    QVERIFY2(program.WaitForError(QStringLiteral("not loaded (not a regular file)")),
+             qPrintable(program.Err()));
+    QTest::qWait(300);
+    program.Signal(signal);
+    QVERIFY2(program.Finish(kEndWithinMs), qPrintable(program.Err()));
+    QCOMPARE(program.ExitCode(), 0);
+    // What "&Quit" saves, but never over the side whose load was refused.
+    QVERIFY(std::filesystem::is_fifo(machine));
+    QCOMPARE(SizeOf(folder.File("new.npc")), std::uintmax_t{kRecordSize});
+    QVERIFY(std::filesystem::exists(folder.File("tholex.ini")));
+}
+
+void EndOfRunTest::signalBeforeTheWindowShowsEndsTheRunOnceStartedUp() {
+    PlayFolder folder;
+    Child program(kProgram, folder.path());
+    QVERIFY(program.Started());
+    // The handler is the first thing the program installs; the window comes
+    // long after.
+    QVERIFY(program.WaitUntilCatching(SIGTERM));
+    program.Signal(SIGTERM);
+    QVERIFY2(program.Finish(10000), qPrintable(program.Err()));
+    QCOMPARE(program.ExitCode(), 0);
+    QVERIFY2(program.OwnErrors().isEmpty(), qPrintable(program.Err()));
+    for (const char* file : {"new.npm", "new.npc", "tholex.ini"}) {
+        QVERIFY2(std::filesystem::exists(folder.File(file)), file);
+    }
+}
+
+void EndOfRunTest::signalAnswersEachBoxAndWaitsForTheStartUp() {
+    SignalQuit endSignals;
+    endSignals.Listen();
+    QList<int> delivered;
+    endSignals.SetHandler([&delivered](int signal) { delivered << signal; });
+    DesktopPrompts prompts;
+    // During the start-up: a question is answered Cancel, a box with OK is
+    // dismissed, and nothing ends the run yet.
+    QTimer::singleShot(200, [] { ::raise(SIGTERM); });
+    QCOMPARE(prompts.Confirm(nullptr, QStringLiteral("ecraser ?")), Answer::Cancel);
+    // Boxes opened while the signal waits are answered as well.
+    prompts.ShowMessage(nullptr, QStringLiteral("a box with OK"));
+    QCOMPARE(prompts.Confirm(nullptr, QStringLiteral("again ?")), Answer::Cancel);
+    QVERIFY(delivered.isEmpty());
+    endSignals.StartUpDone();
+    QTRY_COMPARE(delivered, QList<int>{SIGTERM});
+    // A later signal is not acted on again, but still closes the box of
+    // the moment: the run that ends never waits for an answer.
+    QTimer::singleShot(200, [] { ::raise(SIGHUP); });
+    QCOMPARE(prompts.Confirm(nullptr, QStringLiteral("third ?")), Answer::Cancel);
+    QTest::qWait(100);
+    QTimer::singleShot(200, [] { ::raise(SIGINT); });
+    prompts.ShowMessage(nullptr, QStringLiteral("fourth"));
+    QTest::qWait(100);
+    QCOMPARE(delivered, QList<int>{SIGTERM});
 }
 
 void EndOfRunTest::secondProgramOnTheFolderDoesNotStart() {

@@ -55,6 +55,11 @@ class FakePrompts final : public UserPrompts {
         messages << text;
         return Answer::Cancel;
     }
+    // The questions asked, answered from askAnswers in turn (none: No).
+    Answer Ask(QWidget*, const QString& text) override {
+        questions << text;
+        return askAnswers.isEmpty() ? Answer::No : askAnswers.takeFirst();
+    }
     QString OpenFileName(QWidget*, const FileDialogSpec&) override { return {}; }
     QString SaveFileName(QWidget*, const FileDialogSpec&) override { return {}; }
     // The next picture chosen, one answer per chooser; none cancels.
@@ -64,6 +69,8 @@ class FakePrompts final : public UserPrompts {
 
     QStringList messages;
     QStringList pictureAnswers;
+    QStringList questions;
+    QList<Answer> askAnswers;
 };
 
 // How many opaque pixels of the picture, laid with its top-left corner at

@@ -204,7 +204,8 @@ void LanguagesTest::wordsOfTheWindowsMadeLater() {
     const ProgressWindow progressWindow(windows.main.get());
     QCOMPARE(progressWindow.findChild<QLabel*>(QStringLiteral("ProgressText"))->text(), progress);
     Game game;
-    const HelpWindow help(game);
+    FakePrompts prompts;
+    const HelpWindow help(game, prompts);
     QCOMPARE(help.windowTitle(), helpTitle);
     QCOMPARE(help.findChild<QPushButton*>(QStringLiteral("HelpResetStatistics"))->text(),
              helpReset);
@@ -292,7 +293,8 @@ void LanguagesTest::messageOfAMissingPicture() {
     MainWindow main(game, prompts, [] {});
     main.show();
     QVERIFY(QTest::qWaitForWindowExposed(&main));
-    QTRY_COMPARE(prompts.messages, QStringList{message});
+    QTRY_COMPARE(prompts.messages, QStringList{message + QLatin1Char('\n') +
+                                               folder.QFile("skinz/debutant/trame.bmp")});
 }
 
 void LanguagesTest::captionsFitInEachLanguage_data() {

@@ -3,8 +3,10 @@
 // on the window's own pixels.
 
 #include <QCheckBox>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -15,6 +17,7 @@
 #include <sys/inotify.h>
 #include <unistd.h>
 
+#include <fstream>
 #include <memory>
 
 #include "GameTestPeer.h"
@@ -25,6 +28,7 @@
 #include "app/Windows.h"
 #include "game/Game.h"
 #include "platform/LinkOpener.h"
+#include "platform/UserPrompts.h"
 
 using namespace tholex;
 using namespace tholex::testing;
@@ -131,6 +135,7 @@ class MainWindowTest : public QObject {
     Q_OBJECT
 
   private slots:
+    void desktopQuestionsAskOnceAndDefaultToNo();
     void firstStartReachesAPlayableGame();
     void layoutOfTheControls();
     void controlsFitTheirPlaces();
@@ -363,7 +368,9 @@ void MainWindowTest::missingGridIsReportedOnceAndTokensAreDrawn() {
     const std::string grid = table.folder.File("skinz/debutant/trame.bmp");
     std::filesystem::remove(grid);
     table.Start();
-    const QString message = QString::fromLatin1(kPictureFailureMessage);
+    // The box names the file after the message.
+    const QString message = QString::fromLatin1(kPictureFailureMessage) + QLatin1Char('\n') +
+                            QString::fromStdString(grid);
     QCOMPARE(table.prompts.messages, QStringList{message});
 
     // The game goes on and its tokens are drawn.
@@ -554,6 +561,41 @@ void MainWindowTest::checkBoxesAndLevelForwardClicksAndShowProgramChanges() {
     table.game.SelectLevelItem(1);
     QVERIFY(table.Child<QRadioButton>("BoxLevelItem1")->isChecked());
     QCOMPARE(table.game.Config().LevelIndex, 1);
+}
+
+// The desktop's own boxes and choosers, as a person meets them.
+void MainWindowTest::desktopQuestionsAskOnceAndDefaultToNo() {
+    DesktopPrompts prompts;
+    PlayFolder folder;
+    std::ofstream(folder.File("there.npm")) << "x";
+    // The save chooser never asks about replacing a file: the command asks
+    // its own question after it, once.
+    bool asksItself = true;
+    QTimer::singleShot(300, [&asksItself] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (dialog == nullptr) return;
+        asksItself = !dialog->testOption(QFileDialog::DontConfirmOverwrite);
+        dialog->reject();
+    });
+    QVERIFY(prompts
+                .SaveFileName(nullptr, {QStringLiteral("npm|*.npm"), QString(), folder.QFile("."),
+                                        QStringLiteral("there.npm")})
+                .isEmpty());
+    QVERIFY(!asksItself);
+    // A Yes/No question: Enter takes the default, No; closing answers No.
+    QTimer::singleShot(300, [] {
+        if (QWidget* box = QApplication::activeModalWidget()) QTest::keyClick(box, Qt::Key_Return);
+    });
+    QCOMPARE(prompts.Ask(nullptr, QStringLiteral("clear?")), Answer::No);
+    QTimer::singleShot(300, [] {
+        if (QWidget* box = QApplication::activeModalWidget()) box->close();
+    });
+    QCOMPARE(prompts.Ask(nullptr, QStringLiteral("clear?")), Answer::No);
+    QTimer::singleShot(300, [] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box != nullptr) box->button(QMessageBox::Yes)->click();
+    });
+    QCOMPARE(prompts.Ask(nullptr, QStringLiteral("clear?")), Answer::Yes);
 }
 
 QTEST_MAIN(MainWindowTest)

@@ -298,8 +298,18 @@ void PlayerKeysTest::resultsAreKeptShownAndReset() {
     auto* results = help->findChild<QLabel*>(QStringLiteral("HelpResults"));
     QVERIFY(results->text().contains(QStringLiteral("Beginer")));
     QVERIFY(results->text().contains(QStringLiteral(">1<")));
-    QTest::mouseClick(help->findChild<QPushButton*>(QStringLiteral("HelpResetStatistics")),
-                      Qt::LeftButton);
+    // The reset asks first: No, the default, keeps every result.
+    auto* reset = help->findChild<QPushButton*>(QStringLiteral("HelpResetStatistics"));
+    QTest::mouseClick(reset, Qt::LeftButton);
+    QCOMPARE(table.prompts.questions.size(), 1);
+    QVERIFY2(table.prompts.questions.front().contains(QStringLiteral("cannot be undone")),
+             qPrintable(table.prompts.questions.front()));
+    QCOMPARE(table.game.Statistics()[0].wins, 1);
+    QVERIFY(table.GlobalFile().find("debutant_gagnees=1") != std::string::npos);
+    QVERIFY(results->text().contains(QStringLiteral(">1<")));
+    table.prompts.askAnswers = {Answer::Yes};
+    QTest::mouseClick(reset, Qt::LeftButton);
+    QCOMPARE(table.prompts.questions.size(), 2);
     QCOMPARE(table.game.Statistics()[0], LevelResults{});
     QVERIFY(table.GlobalFile().find("debutant_gagnees=0") != std::string::npos);
     QVERIFY(!results->text().contains(QStringLiteral(">1<")));
@@ -366,7 +376,8 @@ void PlayerKeysTest::oneBoxForOneBrokenPicture() {
     // The board draws the grid as well ("OK" starts a new game).
     QTest::mouseClick(skins->findChild<QPushButton*>(QStringLiteral("Button1")), Qt::LeftButton);
     for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
-    QCOMPARE(table.prompts.messages, QStringList{QString::fromLatin1(kPictureFailureMessage)});
+    QCOMPARE(table.prompts.messages,
+             QStringList{QString::fromLatin1(kPictureFailureMessage) + QLatin1Char('\n') + broken});
 }
 
 void PlayerKeysTest::layoutStillHolds() {

@@ -27,6 +27,10 @@ class PrintedPrompts final : public tholex::UserPrompts {
         Print(text);
         return tholex::Answer::Cancel;
     }
+    tholex::Answer Ask(QWidget*, const QString& text) override {
+        Print(text);
+        return tholex::Answer::No;
+    }
     QString OpenFileName(QWidget*, const tholex::FileDialogSpec&) override { return {}; }
     QString SaveFileName(QWidget*, const tholex::FileDialogSpec&) override { return {}; }
     QString OpenPictureName(QWidget*, const QString&) override { return {}; }

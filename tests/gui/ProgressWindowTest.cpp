@@ -2,6 +2,7 @@
 // down through its step hook: it comes up before the work ends, says what
 // is done, and nothing reaches the table while it is up.
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -86,6 +87,7 @@ class ProgressWindowTest : public QObject {
     void comesUpOnASlowLoadAndHoldsTheTableBack();
     void comesUpOnASlowSave();
     void quickWorkShowsNoWindow();
+    void autoplayBoxShowsTheTableWhenAClickIsRefused();
 };
 
 void ProgressWindowTest::comesUpOnASlowLoadAndHoldsTheTableBack() {
@@ -198,6 +200,49 @@ void ProgressWindowTest::quickWorkShowsNoWindow() {
     MainWindow window(game, prompts, [] {});
     QVERIFY(!everShown);
     QCOMPARE(game.Side(SideId::Trainer).experience.Count(), static_cast<std::int32_t>(kFewRecords));
+}
+
+// A click on the autoplay box while the table saves is refused: the box
+// turns all the same, and must show the table's state again at once.
+void ProgressWindowTest::autoplayBoxShowsTheTableWhenAClickIsRefused() {
+    PlayFolder folder;
+    WriteBase(folder.File("new.npm"));
+    FakePrompts prompts;
+    Game game;
+    MainWindow window(game, prompts, [] {});
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto* box = window.findChild<QCheckBox*>(QStringLiteral("autoformation"));
+    QTest::mouseClick(box, Qt::LeftButton);
+    QVERIFY(game.Checked(CheckBox::Autoformation));
+    QVERIFY(box->isChecked());
+
+    bool scheduled = false;
+    bool clickedWhileBusy = false;
+    bool shownWhileBusy = true;
+    HookGuard hook([&](const ProgressWindow& progress, std::uint64_t, std::uint64_t) {
+        if (progress.isVisible() && !scheduled) {
+            scheduled = true;
+            // The person, impatient, while the window shows the save.
+            QTimer::singleShot(0, box, [&, box] {
+                clickedWhileBusy = progress.Pumping();
+                box->click();
+                shownWhileBusy = box->isChecked();
+            });
+        }
+        std::this_thread::sleep_for(kSlowStep);
+    });
+    // Leaving autoplay saves both files; the big one shows its progress.
+    QTest::mouseClick(box, Qt::LeftButton);
+    QVERIFY(clickedWhileBusy);
+    QVERIFY(!game.Checked(CheckBox::Autoformation));
+    QVERIFY(!shownWhileBusy);
+    QVERIFY(!box->isChecked());
+    // And the other way: the table ticks autoplay itself, the box follows.
+    game.SetChecked(CheckBox::Autoformation, true);
+    QVERIFY(box->isChecked());
+    game.SetChecked(CheckBox::Autoformation, false);
+    QVERIFY(!box->isChecked());
 }
 
 QTEST_MAIN(ProgressWindowTest)

@@ -216,8 +216,14 @@ INSTANTIATE_TEST_SUITE_P(
         LookAheadCase{"PresentZeroIsWrittenBack", "profondeur=0\n", 0, -1, "profondeur=0"},
         LookAheadCase{"PresentIsReadAndWrittenBack", "profondeur=9\n", 9, -1, "profondeur=9"},
         LookAheadCase{"PresentAndClearedIsWrittenAsZero", "profondeur=9\n", 9, 0, "profondeur=0"},
-        // Stored as read: the clamp applies when the side plays.
-        LookAheadCase{"AboveTheDeepestIsKeptAsStored", "profondeur=40\n", 40, -1, "profondeur=40"},
+        // Read as it stands, written within 0..12 as the side plays it.
+        LookAheadCase{"AboveTheDeepestIsWrittenClamped", "profondeur=40\n", 40, -1,
+                      "profondeur=12"},
+        LookAheadCase{"NinetyNineIsWrittenClamped", "profondeur=99\n", 99, -1, "profondeur=12"},
+        LookAheadCase{"NegativeIsWrittenAsZero", "profondeur=-5\n", -5, -1, "profondeur=0"},
+        LookAheadCase{"LargestIntegerIsWrittenClamped", "profondeur=2147483647\n", 2147483647, -1,
+                      "profondeur=12"},
+        LookAheadCase{"SetAboveTheDeepestIsWrittenClamped", "", 0, 99, "profondeur=12"},
         LookAheadCase{"ANonNumberReadsAsNone", "profondeur=deep\n", 0, -1, "profondeur=0"}),
     [](const auto& info) { return std::string(info.param.name); });
 

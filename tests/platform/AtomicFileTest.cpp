@@ -416,6 +416,10 @@ TEST_F(AtomicFileTest, FailuresCarryTheirReason) {
              Case{PathOf("folder"), {}, FileFault::NotRegularFile, "not a regular file"},
              Case{PathOf("pipe"), {}, FileFault::NotRegularFile, "not a regular file"},
              Case{PathOf("missing/x"), {}, FileFault::MissingFolder, "the folder does not exist"},
+             // A name that ends in a slash names a folder: it is missing, or
+             // there and not a file.
+             Case{PathOf("missing/"), {}, FileFault::MissingFolder, "the folder does not exist"},
+             Case{PathOf("folder/"), {}, FileFault::NotRegularFile, "not a regular file"},
              Case{PathOf("file/x"), {}, FileFault::System, "Not a directory"},
              Case{PathOf("full"), 3, FileFault::DiskFull, "disk full"},
              Case{PathOf(std::string(256, 'n')), {}, FileFault::System, "File name too long"},
@@ -460,28 +464,43 @@ TEST_F(AtomicFileTest, NeverReplacesASocketOrADevice) {
     EXPECT_EQ(Names(), (std::set<std::string>{"socket", "null", "link-to-null"}));
 }
 
-TEST_F(AtomicFileTest, RootKeepsTheOwnerGroupAndModeOfAUsersFile) {
+// Root passes every permission check; the mode and the owner still decide.
+// A file its owner may not write, or one of another user, is left byte for
+// byte; root's own writable files keep their group and mode.
+TEST_F(AtomicFileTest, RootReplacesNoReadOnlyFileAndNoFileOfAnotherUser) {
     THOLEX_REQUIRE_ROOT();
     const passwd* nobody = ::getpwnam("nobody");
     ASSERT_NE(nobody, nullptr);
     struct Case {
         const char* name;
+        bool nobodys;
         mode_t mode;
+        FileFault fault;  // None: replaced
     };
-    for (const Case& c : {Case{"private.npm", 0600}, Case{"shared.ini", 0664},
-                          Case{"readonly.npm", 0444}, Case{"setgid.bin", 02750}}) {
+    for (const Case& c : {Case{"own.npm", false, 0600, FileFault::None},
+                          Case{"own-setgid.bin", false, 02750, FileFault::None},
+                          Case{"own-readonly.npm", false, 0444, FileFault::ReadOnly},
+                          Case{"own-nothing.npm", false, 0000, FileFault::ReadOnly},
+                          Case{"own-group-only.npm", false, 0464, FileFault::ReadOnly},
+                          Case{"users-private.npm", true, 0600, FileFault::ForeignOwner},
+                          Case{"users-shared.ini", true, 0666, FileFault::ForeignOwner},
+                          Case{"users-readonly.npm", true, 0444, FileFault::ReadOnly}}) {
         SCOPED_TRACE(c.name);
         const std::string path = PathOf(c.name);
-        WriteRaw(path, "user's");
-        ASSERT_EQ(::chown(path.c_str(), nobody->pw_uid, nobody->pw_gid), 0);
+        WriteRaw(path, "before");
+        const gid_t group = nobody->pw_gid;
+        ASSERT_EQ(::chown(path.c_str(), c.nobodys ? nobody->pw_uid : 0, group), 0);
         ASSERT_EQ(::chmod(path.c_str(), c.mode), 0);
-        ASSERT_TRUE(WriteFileAtomically(path, "root's"));
+        FileFailure failure;
+        const bool replaced = WriteFileAtomically(path, "root's", failure);
+        EXPECT_EQ(replaced, c.fault == FileFault::None);
+        EXPECT_EQ(failure.fault, c.fault);
         struct stat info {};
         ASSERT_EQ(::stat(path.c_str(), &info), 0);
-        EXPECT_EQ(info.st_uid, nobody->pw_uid);
-        EXPECT_EQ(info.st_gid, nobody->pw_gid);
+        EXPECT_EQ(info.st_uid, c.nobodys ? nobody->pw_uid : 0u);
+        EXPECT_EQ(info.st_gid, group);
         EXPECT_EQ(info.st_mode & 07777, c.mode);
-        EXPECT_EQ(ReadRaw(path), "root's");
+        EXPECT_EQ(ReadRaw(path), replaced ? "root's" : "before");
     }
 }
 

@@ -1,5 +1,6 @@
 #include "platform/FileChecks.h"
 
+#include <pwd.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -8,6 +9,7 @@
 #include <filesystem>
 #include <string>
 
+#include "AsNobody.h"
 #include "TestFiles.h"
 #include "platform/AtomicFile.h"
 
@@ -53,6 +55,51 @@ TEST_F(FileChecksTest, WhatMayBeLoaded) {
     EXPECT_EQ(CheckLoadable(PathOf("big.npm"), 56).failure.Reason(), "too big");
     EXPECT_EQ(CheckLoadable(PathOf("file/below.npm"), 56).failure.Reason(), "Not a directory");
     EXPECT_TRUE(fs::is_fifo(PathOf("pipe.npm"))) << "the check opens nothing";
+}
+
+// Root passes every access check; a file without its owner's write bit, or
+// one of another user, is still refused, as it would not be saved back.
+TEST_F(FileChecksTest, RootLoadsNoReadOnlyFileAndNoFileOfAnotherUser) {
+    THOLEX_REQUIRE_ROOT();
+    const passwd* nobody = ::getpwnam("nobody");
+    ASSERT_NE(nobody, nullptr);
+    struct Case {
+        const char* name;
+        bool nobodys;
+        mode_t mode;
+        FileFault fault;
+    };
+    for (const Case& c : {Case{"own.npm", false, 0600, FileFault::None},
+                          Case{"own-444.npm", false, 0444, FileFault::ReadOnly},
+                          Case{"own-000.npm", false, 0000, FileFault::ReadOnly},
+                          Case{"users.npm", true, 0666, FileFault::ForeignOwner},
+                          Case{"users-444.npm", true, 0444, FileFault::ReadOnly}}) {
+        SCOPED_TRACE(c.name);
+        const std::string path = PathOf(c.name);
+        WriteRaw(path, std::string(56, '\0'));
+        if (c.nobodys) {
+            ASSERT_EQ(::chown(path.c_str(), nobody->pw_uid, nobody->pw_gid), 0);
+        }
+        ASSERT_EQ(::chmod(path.c_str(), c.mode), 0);
+        const LoadCheck check = CheckLoadable(path, 56);
+        EXPECT_EQ(check.failure.fault, c.fault);
+        EXPECT_EQ(check.verdict, c.fault == FileFault::None ? LoadCheck::Verdict::Loadable
+                                                            : LoadCheck::Verdict::Refused);
+    }
+}
+
+TEST_F(FileChecksTest, AFolderRemovedWhileItIsCurrentNoLongerExists) {
+    const fs::path before = fs::current_path();
+    fs::create_directory(PathOf("play"));
+    fs::current_path(PathOf("play"));
+    EXPECT_TRUE(FolderOfPathExists("new.npm"));
+    fs::remove(PathOf("play"));
+    EXPECT_FALSE(FolderOfPathExists("new.npm"));
+    EXPECT_FALSE(FolderOfPathExists("./new.npm"));
+    fs::current_path(before);
+    EXPECT_TRUE(FolderOfPathExists(PathOf("new.npm")));
+    EXPECT_FALSE(FolderOfPathExists(PathOf("missing/new.npm")));
+    EXPECT_TRUE(FolderOfPathExists("/new.npm"));
 }
 
 TEST_F(FileChecksTest, IdentityTellsWhetherTheFileOnDiskIsStillTheLoadedOne) {

@@ -3,6 +3,13 @@
 //   file_probe write PATH TEXT   prints "ok" or the reason of the refusal
 //   file_probe check PATH        prints "loadable", "missing" or the reason
 //   file_probe lock FOLDER       prints "locked", "busy" or the reason
+//   file_probe hold PATH         opens the file read-only and flocks it, as
+//                                any user could try with a lock file: prints
+//                                "held", "busy" or "cannot open"
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -50,6 +57,18 @@ int main(int argc, char** argv) {
                 return 1;
         }
     }
-    std::fputs("usage: file_probe write PATH TEXT | check PATH | lock FOLDER\n", stderr);
+    if (argc == 3 && std::strcmp(argv[1], "hold") == 0) {
+        const int fd = ::open(argv[2], O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0) {
+            std::puts("cannot open");
+            return 1;
+        }
+        const bool held = ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+        std::puts(held ? "held" : "busy");
+        ::close(fd);
+        return held ? 0 : 1;
+    }
+    std::fputs("usage: file_probe write PATH TEXT | check PATH | lock FOLDER | hold PATH\n",
+               stderr);
     return 2;
 }

@@ -1,12 +1,15 @@
 #include "platform/FolderLock.h"
 
+#include <pwd.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <string>
 
+#include "AsNobody.h"
 #include "TestFiles.h"
 
 namespace tholex {
@@ -83,25 +86,80 @@ TEST_F(FolderLockTest, ALockMovesWithItsOwner) {
     EXPECT_EQ(TryLockFolder(folder_.string()).outcome, FolderLockAttempt::Outcome::Acquired);
 }
 
-TEST_F(FolderLockTest, WhatCannotHoldALockFailsWithAReason) {
+TEST_F(FolderLockTest, WhatCannotHoldALockFailsWithItsTrueReasonAndIsLeftAsItWas) {
+    const std::string name(FolderLock::kFileName);
     fs::create_directory(PathOf("linked"));
-    fs::create_symlink(PathOf("elsewhere"), PathOf("linked/" + std::string(FolderLock::kFileName)));
+    fs::create_symlink(PathOf("elsewhere"), PathOf("linked/" + name));
     fs::create_directory(PathOf("piped"));
-    ASSERT_EQ(::mkfifo(PathOf("piped/" + std::string(FolderLock::kFileName)).c_str(), 0600), 0);
+    ASSERT_EQ(::mkfifo(PathOf("piped/" + name).c_str(), 0600), 0);
+    // A hard link planted as the lock file: the file it names must not be
+    // emptied, neither at the lock nor at its release.
+    fs::create_directory(PathOf("hardlinked"));
+    WriteRaw(PathOf("precious"), "a person's notes\n");
+    fs::create_hard_link(PathOf("precious"), PathOf("hardlinked/" + name));
+    fs::create_directory(PathOf("folder-as-lock"));
+    fs::create_directory(PathOf("folder-as-lock/" + name));
     struct Case {
         std::string folder;
         FileFault fault;
     };
     for (const Case& c : {Case{PathOf("missing"), FileFault::MissingFolder},
-                          Case{PathOf("linked"), FileFault::NotRegularFile},
-                          Case{PathOf("piped"), FileFault::NotRegularFile}}) {
+                          Case{PathOf("linked"), FileFault::SymbolicLink},
+                          Case{PathOf("piped"), FileFault::NotRegularFile},
+                          Case{PathOf("hardlinked"), FileFault::ManyLinks},
+                          Case{PathOf("folder-as-lock"), FileFault::NotRegularFile}}) {
         SCOPED_TRACE(c.folder);
         const FolderLockAttempt attempt = TryLockFolder(c.folder);
         EXPECT_EQ(attempt.outcome, FolderLockAttempt::Outcome::Failed);
-        EXPECT_EQ(attempt.failure.fault, c.fault);
+        EXPECT_EQ(attempt.failure.fault, c.fault) << attempt.Why();
         EXPECT_FALSE(attempt.lock.Held());
+        EXPECT_FALSE(attempt.owner.has_value());
     }
     EXPECT_FALSE(fs::exists(PathOf("elsewhere"))) << "the link was followed";
+    EXPECT_EQ(ReadRaw(PathOf("precious")), "a person's notes\n");
+    EXPECT_EQ(fs::hard_link_count(PathOf("precious")), 2u);
+}
+
+TEST_F(FolderLockTest, ALockFileIsCreatedPrivateAndAnOwnWiderOneIsNarrowed) {
+    const std::string path = PathOf(std::string(FolderLock::kFileName));
+    const mode_t oldMask = ::umask(0);
+    {
+        FolderLockAttempt fresh = TryLockFolder(folder_.string());
+        ASSERT_EQ(fresh.outcome, FolderLockAttempt::Outcome::Acquired);
+        EXPECT_EQ(fs::status(path).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+    }
+    ::umask(oldMask);
+    for (const mode_t wide : {0644, 0666, 0400}) {
+        SCOPED_TRACE(wide);
+        ASSERT_EQ(::chmod(path.c_str(), wide), 0);
+        FolderLockAttempt again = TryLockFolder(folder_.string());
+        ASSERT_EQ(again.outcome, FolderLockAttempt::Outcome::Acquired);
+        struct stat info {};
+        ASSERT_EQ(::stat(path.c_str(), &info), 0);
+        EXPECT_EQ(info.st_mode & 07777, 0600u);
+    }
+}
+
+// Root can give the lock file to another user: it is then refused, named
+// with its owner, and left as it was.
+TEST_F(FolderLockTest, ALockFileOfAnotherUserIsRefusedWithItsOwner) {
+    THOLEX_REQUIRE_ROOT();
+    const passwd* nobody = ::getpwnam("nobody");
+    ASSERT_NE(nobody, nullptr);
+    const std::string path = PathOf(std::string(FolderLock::kFileName));
+    WriteRaw(path, "12345\n");
+    ASSERT_EQ(::chown(path.c_str(), nobody->pw_uid, nobody->pw_gid), 0);
+    ASSERT_EQ(::chmod(path.c_str(), 0666), 0);
+    const FolderLockAttempt attempt = TryLockFolder(folder_.string());
+    EXPECT_EQ(attempt.outcome, FolderLockAttempt::Outcome::Failed);
+    EXPECT_EQ(attempt.failure.fault, FileFault::ForeignOwner);
+    EXPECT_EQ(attempt.owner, nobody->pw_uid);
+    EXPECT_NE(attempt.Why().find("owned by another user"), std::string::npos) << attempt.Why();
+    EXPECT_NE(attempt.Why().find("nobody"), std::string::npos) << attempt.Why();
+    EXPECT_EQ(ReadRaw(path), "12345\n");
+    struct stat info {};
+    ASSERT_EQ(::stat(path.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0666u);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 
 #include "AsNobody.h"
 #include "TestFiles.h"
+#include "platform/FolderLock.h"
 
 namespace tholex {
 namespace {
@@ -141,7 +142,7 @@ INSTANTIATE_TEST_SUITE_P(
         WriteCase{"OwnFileKeepsItsMode", Folder::Own, true, Owner::Nobody, 0640, "ok"},
         WriteCase{"ReadOnlyFileKeepsItsBytes", Folder::Own, true, Owner::Nobody, 0444, "read-only"},
         WriteCase{"ForeignWritableFileInAWritableFolder", Folder::SharedByRoot, true, Owner::Root,
-                  0666, "its owner, group or mode cannot be kept"},
+                  0666, "owned by another user"},
         WriteCase{"ForeignReadOnlyFileInAWritableFolder", Folder::SharedByRoot, true, Owner::Root,
                   0644, "read-only"},
         WriteCase{"OwnFileInAFolderWithoutWritePermission", Folder::RootOnly, true, Owner::Nobody,
@@ -184,6 +185,8 @@ INSTANTIATE_TEST_SUITE_P(
         LoadCase{"OwnReadOnlyFile", Folder::Own, true, Owner::Nobody, 0444, "read-only"},
         LoadCase{"OwnWriteOnlyFile", Folder::Own, true, Owner::Nobody, 0200, "cannot be read"},
         LoadCase{"ForeignReadableFile", Folder::SharedByRoot, true, Owner::Root, 0644, "read-only"},
+        LoadCase{"ForeignWritableFile", Folder::SharedByRoot, true, Owner::Root, 0666,
+                 "owned by another user"},
         LoadCase{"ForeignPrivateFile", Folder::SharedByRoot, true, Owner::Root, 0600,
                  "cannot be read"},
         LoadCase{"OwnFileInARootFolder", Folder::RootOnly, true, Owner::Nobody, 0600, "loadable"},
@@ -196,6 +199,31 @@ TEST_F(UnprivilegedTest, AFolderThatCannotTakeTheLockFileIsReadOnly) {
     EXPECT_EQ(testing::RunAsNobody(probe_, {"lock", FolderPath(Folder::RootOnly)}).output,
               "read-only");
     EXPECT_EQ(testing::RunAsNobody(probe_, {"lock", FolderPath(Folder::Own)}).output, "locked");
+}
+
+// Another user cannot open the owner's lock file to hold it, so cannot keep
+// the owner from playing: a lock file is private from the start, and one left
+// readable by everyone (as older lock files were) is narrowed when taken.
+TEST_F(UnprivilegedTest, AnotherUserCannotHoldTheOwnersLock) {
+    const std::string folder = FolderPath(Folder::RootOnly);
+    const std::string lock = folder + "/" + std::string(FolderLock::kFileName);
+    for (const bool leftReadable : {false, true}) {
+        SCOPED_TRACE(leftReadable ? "an older lock file readable by all" : "a new lock file");
+        fs::remove(lock);
+        if (leftReadable) {
+            WriteRaw(lock, "");
+            ASSERT_EQ(::chmod(lock.c_str(), 0644), 0);
+        }
+        {
+            FolderLockAttempt own = TryLockFolder(folder);
+            ASSERT_EQ(own.outcome, FolderLockAttempt::Outcome::Acquired);
+        }
+        EXPECT_EQ(testing::RunAsNobody(probe_, {"hold", lock}).output, "cannot open");
+        EXPECT_EQ(TryLockFolder(folder).outcome, FolderLockAttempt::Outcome::Acquired);
+    }
+    // And the other user, in the owner's folder, is told whose lock it is.
+    const testing::ProbeResult theirs = testing::RunAsNobody(probe_, {"lock", folder});
+    EXPECT_EQ(theirs.output, "owned by another user");
 }
 
 }  // namespace

@@ -6,7 +6,10 @@
 #include <unistd.h>
 
 #include <climits>
+#include <fstream>
 #include <functional>
+#include <iterator>
+#include <map>
 #include <random>
 
 #include "Fixtures.h"
@@ -196,6 +199,14 @@ TEST_F(GameFolderTest, GamesOnDamagedFilesKeepTheBoardSoundAndSaveEverything) {
         Game game;
         game.Start(static_cast<std::uint32_t>(i + 1));
         ExpectSoundBoard(game.State().Board);
+        // What a file that is not an experience file holds: it must stay so.
+        std::map<std::string, std::string> foreign;
+        for (const SideId id : {SideId::Machine, SideId::Trainer}) {
+            if (game.Origin(id).foreign) {
+                std::ifstream in(game.Origin(id).path, std::ios::binary);
+                foreign[game.Origin(id).path] = {std::istreambuf_iterator<char>(in), {}};
+            }
+        }
         PlaySession(game, static_cast<std::uint32_t>(100 + i));
         if (HasFatalFailure()) return;
 
@@ -209,6 +220,13 @@ TEST_F(GameFolderTest, GamesOnDamagedFilesKeepTheBoardSoundAndSaveEverything) {
         for (const LearningPlayer* side : {&game.State().MachineSide, &game.State().TrainerSide}) {
             std::error_code error;
             if (!std::filesystem::is_regular_file(side->avatar, error)) continue;  // none of ours
+            if (foreign.contains(side->avatar)) {
+                std::ifstream in(side->avatar, std::ios::binary);
+                EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}),
+                          foreign[side->avatar])
+                    << side->avatar << " is not an experience file and was replaced";
+                continue;
+            }
             EXPECT_TRUE(SameEntries(Reloaded(side->avatar), side->experience.Entries()))
                 << side->avatar;
         }

@@ -27,6 +27,7 @@ class SilentPrompts final : public tholex::UserPrompts {
   public:
     void ShowMessage(QWidget*, const QString&) override {}
     tholex::Answer Confirm(QWidget*, const QString&) override { return tholex::Answer::Cancel; }
+    tholex::Answer Ask(QWidget*, const QString&) override { return tholex::Answer::No; }
     QString OpenFileName(QWidget*, const tholex::FileDialogSpec&) override { return {}; }
     QString SaveFileName(QWidget*, const tholex::FileDialogSpec&) override { return {}; }
     QString OpenPictureName(QWidget*, const QString&) override { return {}; }

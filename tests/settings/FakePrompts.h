@@ -44,6 +44,12 @@ class FakePrompts final : public UserPrompts {
         confirmAnswers.pop_front();
         return answer;
     }
+    Answer Ask(QWidget* parent, const QString& text) override {
+        Opened(parent);
+        confirmTexts << text;
+        ++unexpected;  // the settings dialog asks no Yes/No question
+        return Answer::No;
+    }
     QString OpenFileName(QWidget* parent, const FileDialogSpec& spec) override {
         return File(parent, spec, false);
     }

@@ -27,6 +27,7 @@ class FakePrompts final : public UserPrompts {
 
     void ShowMessage(QWidget*, const QString& text) override { messages << text; }
     Answer Confirm(QWidget*, const QString&) override { return Answer::Cancel; }
+    Answer Ask(QWidget*, const QString&) override { return Answer::No; }
     QString OpenFileName(QWidget*, const FileDialogSpec&) override { return {}; }
     QString SaveFileName(QWidget*, const FileDialogSpec&) override { return {}; }
     QString OpenPictureName(QWidget*, const QString& folder) override {

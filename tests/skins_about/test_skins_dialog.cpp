@@ -22,6 +22,11 @@ using namespace tholex::testing;
 namespace {
 
 const QString kFailure = QStringLiteral("Ne peut charger ni afficher le bitmap");
+
+// The box of a broken picture: the message, then the file on a line of its own.
+QString FailureOf(const QString& path) {
+    return kFailure + QLatin1Char('\n') + path;
+}
 const QColor kRed(255, 0, 0);
 const QColor kBlue(0, 0, 255);
 const QColor kGreen(0, 160, 0);
@@ -223,7 +228,7 @@ class SkinsDialogTest : public QObject {
         Click("ButtonJJ");
         Settle();
         QCOMPARE(game_->Config().MachineTokenPicture, jpeg.toStdString());
-        QCOMPARE(prompts_.messages, QStringList{kFailure});
+        QCOMPARE(prompts_.messages, QStringList{FailureOf(jpeg)});
 
         for (int i = 0; i < 3; ++i) {
             dialog_->repaint();
@@ -252,7 +257,7 @@ class SkinsDialogTest : public QObject {
         Click("ButtonJJ");
         Settle();
         QCOMPARE(prompts_.messages.size(), 2);
-        QCOMPARE(prompts_.messages.last(), kFailure);
+        QCOMPARE(prompts_.messages.last(), FailureOf(other));
     }
 
     // Pictures that fail when the dialog is shown: one message each, the
@@ -271,7 +276,13 @@ class SkinsDialogTest : public QObject {
         QCOMPARE(prompts_.messages, QStringList());
 
         ShowAndSettle();
-        QCOMPARE(prompts_.messages, (QStringList{kFailure, kFailure}));
+        QCOMPARE(prompts_.messages.size(), 2);
+        for (const QString& message : prompts_.messages) {
+            QVERIFY2(message == FailureOf(QStringLiteral("absent.bmp")) ||
+                         message == FailureOf(junk.fileName()),
+                     qPrintable(message));
+        }
+        QVERIFY(prompts_.messages[0] != prompts_.messages[1]);
         const QImage shot = Shot();
         QCOMPARE(shot.pixelColor(82, 10), kBlue);
         QCOMPARE(shot.pixelColor(164, 10), kGreen);
@@ -380,7 +391,7 @@ class SkinsDialogTest : public QObject {
         prompts_.pictureAnswers = {startDir_ + "/two\nlines.bmp"};
         Click("ButtonFlash");
         QCOMPARE(game_->Config().FlashPicture, before.FlashPicture);
-        QCOMPARE(prompts_.messages, QStringList{kFailure});
+        QCOMPARE(prompts_.messages, QStringList{FailureOf(startDir_ + "/two\nlines.bmp")});
     }
 };
 

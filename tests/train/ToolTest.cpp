@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -194,6 +195,37 @@ TEST(ToolTest, ASecondProgramOnThePlayFolderDoesNotStartAndNamesTheFirst) {
         << ReadFile("stderr.txt");
     held.lock.Release();
     EXPECT_EQ(RunTool({"--games", "20", "--seed", "1"}), 0) << ReadFile("stderr.txt");
+}
+
+// A lock file that could hurt another file is not used: the run says why on
+// one line, trains without a lock and leaves the file the lock names whole.
+TEST(ToolTest, ALockFileItMayNotUseIsToldAndLeftAsItWas) {
+    struct Case {
+        const char* name;
+        bool hardLink;  // otherwise a symbolic link
+        const char* reason;
+    };
+    for (const Case& c : {Case{"hard link", true, "more than one link"},
+                          Case{"symbolic link", false, "a symbolic link"}}) {
+        SCOPED_TRACE(c.name);
+        PlayFolder folder;
+        WriteAllLevelPresets();
+        const std::string precious = (folder.Path().parent_path() / "precious.txt").string();
+        std::ofstream(precious, std::ios::trunc) << "a person's notes\n";
+        if (c.hardLink) {
+            std::filesystem::create_hard_link(precious, "tholex.lock");
+        } else {
+            std::filesystem::create_symlink(precious, "tholex.lock");
+        }
+        EXPECT_EQ(RunTool({"--games", "20", "--seed", "1"}), 0) << ReadFile("stderr.txt");
+        const std::string err = ReadFile("stderr.txt");
+        EXPECT_NE(err.find(std::string("tholex.lock: ") + c.reason + ")"), std::string::npos)
+            << err;
+        EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+        EXPECT_EQ(ReadFile(precious), "a person's notes\n");
+        EXPECT_GT(LoadedCount("new.npm"), 0) << "it trained all the same";
+        std::filesystem::remove(precious);
+    }
 }
 
 TEST(ToolTest, AnExperienceFileThatCannotBeSavedGivesExitOne) {

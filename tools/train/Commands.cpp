@@ -172,8 +172,8 @@ int RunTrainCommand(const Options& options, Console& console) {
         return kExitWriteFailed;
     }
     if (lock.outcome == FolderLockAttempt::Outcome::Failed) {
-        console.err << "tholex-train: warning: the play folder cannot be locked ("
-                    << lock.failure.Reason() << "); another program may write it meanwhile\n";
+        console.err << "tholex-train: warning: the play folder cannot be locked (" << lock.Why()
+                    << "); another program may write it meanwhile\n";
     }
 
     // On a terminal, the loading and saving of big experience files show
