@@ -30,6 +30,7 @@
 #include "config/Config.h"
 #include "dialogs/AccessibleBoard.h"
 #include "dialogs/AccessibleTexts.h"
+#include "dialogs/ReviewWindow.h"
 #include "platform/Assert.h"
 #include "platform/Bitmap.h"
 #include "platform/IniFile.h"
@@ -866,6 +867,11 @@ void MainWindow::keyPressEvent(QKeyEvent* event) {
     QWidget::keyPressEvent(event);
 }
 
+namespace {
+// The command of the menu that opens the review of the game just played.
+constexpr const char* kReviewCommand = QT_TRANSLATE_NOOP("tholex::MainWindow", "Review the game");
+}  // namespace
+
 void MainWindow::contextMenuEvent(QContextMenuEvent* event) {
     // The board's commands and their keys, so that a person can find them.
     const auto tr = [](const char* text) {
@@ -885,6 +891,11 @@ void MainWindow::contextMenuEvent(QContextMenuEvent* event) {
     add(
         "Take back", "Ctrl+Z", [this] { TakeBack(); }, game_.CanTakeBack());
     add("New game", "Enter", [this] { NewGameByKey(); });
+    QAction* review =
+        menu.addAction(QCoreApplication::translate("tholex::MainWindow", kReviewCommand));
+    review->setObjectName(QStringLiteral("ReviewAction"));
+    review->setEnabled(CanReviewGame(game_));
+    connect(review, &QAction::triggered, this, [this] { OpenReviewWindow(game_, this); });
     menu.addSeparator();
     add("Help", "F1", [this] { ShowHelp(); });
     add("Skins", "F2", [this] { ButtonClick(QStringLiteral("ButtonSkin")); });
