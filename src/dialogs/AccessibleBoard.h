@@ -10,6 +10,7 @@
 #include <optional>
 #include <vector>
 
+#include "dialogs/AccessibleFaces.h"
 #include "game/Messages.h"
 #include "game/TableView.h"
 #include "search/PositionRecord.h"
@@ -91,6 +92,8 @@ class BoardAccessibility final : public QObject {
     void RenameCells();
     void ScheduleSpeech();
     QString LineWords() const;
+    // gone: tokens left the board since the last sentence.
+    QString MessageWords(bool gone) const;
 
     QWidget& window_;
     const Game& game_;
@@ -118,22 +121,5 @@ class BoardAccessibility final : public QObject {
     Message spokenMessage_ = Message::LayoutText;
     QString sentence_;
 };
-
-// Installs, once, the accessible interfaces of the game's windows: a window
-// of the game is a frame (the main window with its board), its status line a
-// status bar, a read-only field read-only, and a bar that ReadBarAs marked
-// reports the value its box shows.
-void InstallAccessibleInterfaces();
-
-// Shows a new text in the status line without the line itself telling it as
-// an edit; the status bar tells the move (BoardAccessibility::Speak).
-void ShowStatusQuietly(QPlainTextEdit& line, const QString& text);
-
-// The bar reports shown(position) as its value, the number its box shows.
-void ReadBarAs(QSlider& bar, int (*shown)(int));
-
-// The interface of a widget is made again by the installed factory (one made
-// before it was marked stays otherwise).
-void RemakeInterface(QObject& object);
 
 }  // namespace tholex
