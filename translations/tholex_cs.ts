@@ -130,6 +130,133 @@
     </message>
 </context>
 <context>
+    <name>tholex::BoardAccessibility</name>
+    <message>
+        <source>column %1, row %2: machine</source>
+        <translation>sloupec %1, řádek %2: počítač</translation>
+    </message>
+    <message>
+        <source>column %1, row %2: player</source>
+        <translation>sloupec %1, řádek %2: hráč</translation>
+    </message>
+    <message>
+        <source>column %1, row %2: empty</source>
+        <translation>sloupec %1, řádek %2: prázdné</translation>
+    </message>
+    <message>
+        <source>Column %1, full</source>
+        <translation>Sloupec %1, plný</translation>
+    </message>
+    <message numerus="yes">
+        <source>Column %1, %n free</source>
+        <translation>
+            <numerusform>Sloupec %1, %n volné pole</numerusform>
+            <numerusform>Sloupec %1, %n volná pole</numerusform>
+            <numerusform>Sloupec %1, %n volných polí</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Column %1 is full: no token can go there</source>
+        <translation>Sloupec %1 je plný: žádný další žeton se tam nevejde</translation>
+    </message>
+    <message>
+        <source>Drops your token in column %1</source>
+        <translation>Vhodí váš žeton do sloupce %1</translation>
+    </message>
+    <message>
+        <source>row %1, columns %2 to %3</source>
+        <translation>řádek %1, sloupce %2 až %3</translation>
+    </message>
+    <message>
+        <source>column %1, rows %2 to %3</source>
+        <translation>sloupec %1, řádky %2 až %3</translation>
+    </message>
+    <message>
+        <source>diagonal from column %1, row %2 to column %3, row %4</source>
+        <translation>úhlopříčka ze sloupce %1, řádku %2 do sloupce %3, řádku %4</translation>
+    </message>
+    <message>
+        <source>Your move.</source>
+        <translation>Tvůj tah.</translation>
+    </message>
+    <message>
+        <source>Machine&apos;s move.</source>
+        <translation>Tah počítače.</translation>
+    </message>
+    <message>
+        <source>Machine wins: %1.</source>
+        <translation>Počítač vyhrává: %1.</translation>
+    </message>
+    <message>
+        <source>Machine wins.</source>
+        <translation>Počítač vyhrává.</translation>
+    </message>
+    <message>
+        <source>You win: %1.</source>
+        <translation>Vyhráváš: %1.</translation>
+    </message>
+    <message>
+        <source>You win.</source>
+        <translation>Vyhráváš.</translation>
+    </message>
+    <message>
+        <source>Trainer wins: %1.</source>
+        <translation>Trenér vyhrává: %1.</translation>
+    </message>
+    <message>
+        <source>Trainer wins.</source>
+        <translation>Trenér vyhrává.</translation>
+    </message>
+    <message>
+        <source>Draw: the board is full.</source>
+        <translation>Remíza: deska je plná.</translation>
+    </message>
+    <message>
+        <source>The board is full.</source>
+        <translation>Deska je plná.</translation>
+    </message>
+    <message>
+        <source>Moves taken back.</source>
+        <translation>Tahy vzaty zpět.</translation>
+    </message>
+    <message>
+        <source>New game.</source>
+        <translation>Nová hra.</translation>
+    </message>
+    <message>
+        <source>You played column %1.</source>
+        <translation>Tvůj tah: sloupec %1.</translation>
+    </message>
+    <message>
+        <source>Machine played column %1.</source>
+        <translation>Počítač zahrál sloupec %1.</translation>
+    </message>
+    <message>
+        <source>Trainer played column %1.</source>
+        <translation>Trenér zahrál sloupec %1.</translation>
+    </message>
+    <message>
+        <source>Hint: column %1.</source>
+        <translation>Rada: sloupec %1.</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Deska</translation>
+    </message>
+    <message>
+        <source>6 rows of 7 columns. Row 1 is the bottom row, where a token lands first; column 1 is on the left.</source>
+        <translation>6 řádků po 7 sloupcích. Řádek 1 je spodní řádek, kam žeton dopadne nejdřív; sloupec 1 je vlevo.</translation>
+    </message>
+    <message>
+        <source>column %1</source>
+        <translation>sloupec %1</translation>
+    </message>
+    <message>
+        <source>row %1</source>
+        <translation>řádek %1</translation>
+    </message>
+</context>
+<context>
     <name>tholex::FileReports</name>
     <message>
         <source>These files could not be saved or loaded:</source>

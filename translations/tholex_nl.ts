@@ -130,6 +130,132 @@
     </message>
 </context>
 <context>
+    <name>tholex::BoardAccessibility</name>
+    <message>
+        <source>column %1, row %2: machine</source>
+        <translation>kolom %1, rij %2: computer</translation>
+    </message>
+    <message>
+        <source>column %1, row %2: player</source>
+        <translation>kolom %1, rij %2: speler</translation>
+    </message>
+    <message>
+        <source>column %1, row %2: empty</source>
+        <translation>kolom %1, rij %2: leeg</translation>
+    </message>
+    <message>
+        <source>Column %1, full</source>
+        <translation>Kolom %1, vol</translation>
+    </message>
+    <message numerus="yes">
+        <source>Column %1, %n free</source>
+        <translation>
+            <numerusform>Kolom %1, %n vrij</numerusform>
+            <numerusform>Kolom %1, %n vrij</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Column %1 is full: no token can go there</source>
+        <translation>Kolom %1 is vol: daar past geen schijf meer in</translation>
+    </message>
+    <message>
+        <source>Drops your token in column %1</source>
+        <translation>Laat je schijf in kolom %1 vallen</translation>
+    </message>
+    <message>
+        <source>row %1, columns %2 to %3</source>
+        <translation>rij %1, kolommen %2 tot %3</translation>
+    </message>
+    <message>
+        <source>column %1, rows %2 to %3</source>
+        <translation>kolom %1, rijen %2 tot %3</translation>
+    </message>
+    <message>
+        <source>diagonal from column %1, row %2 to column %3, row %4</source>
+        <translation>diagonaal van kolom %1, rij %2 tot kolom %3, rij %4</translation>
+    </message>
+    <message>
+        <source>Your move.</source>
+        <translation>Jouw zet.</translation>
+    </message>
+    <message>
+        <source>Machine&apos;s move.</source>
+        <translation>Zet van de computer.</translation>
+    </message>
+    <message>
+        <source>Machine wins: %1.</source>
+        <translation>De computer wint: %1.</translation>
+    </message>
+    <message>
+        <source>Machine wins.</source>
+        <translation>De computer wint.</translation>
+    </message>
+    <message>
+        <source>You win: %1.</source>
+        <translation>Jij wint: %1.</translation>
+    </message>
+    <message>
+        <source>You win.</source>
+        <translation>Jij wint.</translation>
+    </message>
+    <message>
+        <source>Trainer wins: %1.</source>
+        <translation>De trainer wint: %1.</translation>
+    </message>
+    <message>
+        <source>Trainer wins.</source>
+        <translation>De trainer wint.</translation>
+    </message>
+    <message>
+        <source>Draw: the board is full.</source>
+        <translation>Remise: het bord is vol.</translation>
+    </message>
+    <message>
+        <source>The board is full.</source>
+        <translation>Het bord is vol.</translation>
+    </message>
+    <message>
+        <source>Moves taken back.</source>
+        <translation>Zetten teruggenomen.</translation>
+    </message>
+    <message>
+        <source>New game.</source>
+        <translation>Nieuw spel.</translation>
+    </message>
+    <message>
+        <source>You played column %1.</source>
+        <translation>Jij speelde kolom %1.</translation>
+    </message>
+    <message>
+        <source>Machine played column %1.</source>
+        <translation>De computer speelde kolom %1.</translation>
+    </message>
+    <message>
+        <source>Trainer played column %1.</source>
+        <translation>De trainer speelde kolom %1.</translation>
+    </message>
+    <message>
+        <source>Hint: column %1.</source>
+        <translation>Tip: kolom %1.</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Speelbord</translation>
+    </message>
+    <message>
+        <source>6 rows of 7 columns. Row 1 is the bottom row, where a token lands first; column 1 is on the left.</source>
+        <translation>6 rijen van 7 kolommen. Rij 1 is de onderste rij, waar een schijf het eerst landt; kolom 1 is links.</translation>
+    </message>
+    <message>
+        <source>column %1</source>
+        <translation>kolom %1</translation>
+    </message>
+    <message>
+        <source>row %1</source>
+        <translation>rij %1</translation>
+    </message>
+</context>
+<context>
     <name>tholex::FileReports</name>
     <message>
         <source>These files could not be saved or loaded:</source>

@@ -130,6 +130,133 @@
     </message>
 </context>
 <context>
+    <name>tholex::BoardAccessibility</name>
+    <message>
+        <source>column %1, row %2: machine</source>
+        <translation>kolumna %1, rząd %2: komputer</translation>
+    </message>
+    <message>
+        <source>column %1, row %2: player</source>
+        <translation>kolumna %1, rząd %2: gracz</translation>
+    </message>
+    <message>
+        <source>column %1, row %2: empty</source>
+        <translation>kolumna %1, rząd %2: puste</translation>
+    </message>
+    <message>
+        <source>Column %1, full</source>
+        <translation>Kolumna %1, pełna</translation>
+    </message>
+    <message numerus="yes">
+        <source>Column %1, %n free</source>
+        <translation>
+            <numerusform>Kolumna %1, %n wolne pole</numerusform>
+            <numerusform>Kolumna %1, %n wolne pola</numerusform>
+            <numerusform>Kolumna %1, %n wolnych pól</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Column %1 is full: no token can go there</source>
+        <translation>Kolumna %1 jest pełna: nie zmieści się tam żaden żeton</translation>
+    </message>
+    <message>
+        <source>Drops your token in column %1</source>
+        <translation>Wrzuca twój żeton do kolumny %1</translation>
+    </message>
+    <message>
+        <source>row %1, columns %2 to %3</source>
+        <translation>rząd %1, kolumny od %2 do %3</translation>
+    </message>
+    <message>
+        <source>column %1, rows %2 to %3</source>
+        <translation>kolumna %1, rzędy od %2 do %3</translation>
+    </message>
+    <message>
+        <source>diagonal from column %1, row %2 to column %3, row %4</source>
+        <translation>przekątna od kolumny %1, rzędu %2 do kolumny %3, rzędu %4</translation>
+    </message>
+    <message>
+        <source>Your move.</source>
+        <translation>Twój ruch.</translation>
+    </message>
+    <message>
+        <source>Machine&apos;s move.</source>
+        <translation>Ruch komputera.</translation>
+    </message>
+    <message>
+        <source>Machine wins: %1.</source>
+        <translation>Komputer wygrywa: %1.</translation>
+    </message>
+    <message>
+        <source>Machine wins.</source>
+        <translation>Komputer wygrywa.</translation>
+    </message>
+    <message>
+        <source>You win: %1.</source>
+        <translation>Wygrywasz: %1.</translation>
+    </message>
+    <message>
+        <source>You win.</source>
+        <translation>Wygrywasz.</translation>
+    </message>
+    <message>
+        <source>Trainer wins: %1.</source>
+        <translation>Trener wygrywa: %1.</translation>
+    </message>
+    <message>
+        <source>Trainer wins.</source>
+        <translation>Trener wygrywa.</translation>
+    </message>
+    <message>
+        <source>Draw: the board is full.</source>
+        <translation>Remis: plansza jest pełna.</translation>
+    </message>
+    <message>
+        <source>The board is full.</source>
+        <translation>Plansza jest pełna.</translation>
+    </message>
+    <message>
+        <source>Moves taken back.</source>
+        <translation>Ruchy cofnięte.</translation>
+    </message>
+    <message>
+        <source>New game.</source>
+        <translation>Nowa gra.</translation>
+    </message>
+    <message>
+        <source>You played column %1.</source>
+        <translation>Twój ruch: kolumna %1.</translation>
+    </message>
+    <message>
+        <source>Machine played column %1.</source>
+        <translation>Komputer zagrał w kolumnie %1.</translation>
+    </message>
+    <message>
+        <source>Trainer played column %1.</source>
+        <translation>Trener zagrał w kolumnie %1.</translation>
+    </message>
+    <message>
+        <source>Hint: column %1.</source>
+        <translation>Podpowiedź: kolumna %1.</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Plansza</translation>
+    </message>
+    <message>
+        <source>6 rows of 7 columns. Row 1 is the bottom row, where a token lands first; column 1 is on the left.</source>
+        <translation>6 rzędów po 7 kolumn. Rząd 1 to dolny rząd, na który żeton spada najpierw; kolumna 1 jest po lewej.</translation>
+    </message>
+    <message>
+        <source>column %1</source>
+        <translation>kolumna %1</translation>
+    </message>
+    <message>
+        <source>row %1</source>
+        <translation>rząd %1</translation>
+    </message>
+</context>
+<context>
     <name>tholex::FileReports</name>
     <message>
         <source>These files could not be saved or loaded:</source>

@@ -130,6 +130,132 @@
     </message>
 </context>
 <context>
+    <name>tholex::BoardAccessibility</name>
+    <message>
+        <source>column %1, row %2: machine</source>
+        <translation>kolumn %1, rad %2: datorn</translation>
+    </message>
+    <message>
+        <source>column %1, row %2: player</source>
+        <translation>kolumn %1, rad %2: spelare</translation>
+    </message>
+    <message>
+        <source>column %1, row %2: empty</source>
+        <translation>kolumn %1, rad %2: tom</translation>
+    </message>
+    <message>
+        <source>Column %1, full</source>
+        <translation>Kolumn %1, full</translation>
+    </message>
+    <message numerus="yes">
+        <source>Column %1, %n free</source>
+        <translation>
+            <numerusform>Kolumn %1, %n ledig</numerusform>
+            <numerusform>Kolumn %1, %n lediga</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Column %1 is full: no token can go there</source>
+        <translation>Kolumn %1 är full: ingen bricka får plats där</translation>
+    </message>
+    <message>
+        <source>Drops your token in column %1</source>
+        <translation>Släpper din bricka i kolumn %1</translation>
+    </message>
+    <message>
+        <source>row %1, columns %2 to %3</source>
+        <translation>rad %1, kolumn %2 till %3</translation>
+    </message>
+    <message>
+        <source>column %1, rows %2 to %3</source>
+        <translation>kolumn %1, rad %2 till %3</translation>
+    </message>
+    <message>
+        <source>diagonal from column %1, row %2 to column %3, row %4</source>
+        <translation>diagonal från kolumn %1, rad %2 till kolumn %3, rad %4</translation>
+    </message>
+    <message>
+        <source>Your move.</source>
+        <translation>Din tur.</translation>
+    </message>
+    <message>
+        <source>Machine&apos;s move.</source>
+        <translation>Datorns tur.</translation>
+    </message>
+    <message>
+        <source>Machine wins: %1.</source>
+        <translation>Datorn vinner: %1.</translation>
+    </message>
+    <message>
+        <source>Machine wins.</source>
+        <translation>Datorn vinner.</translation>
+    </message>
+    <message>
+        <source>You win: %1.</source>
+        <translation>Du vinner: %1.</translation>
+    </message>
+    <message>
+        <source>You win.</source>
+        <translation>Du vinner.</translation>
+    </message>
+    <message>
+        <source>Trainer wins: %1.</source>
+        <translation>Tränaren vinner: %1.</translation>
+    </message>
+    <message>
+        <source>Trainer wins.</source>
+        <translation>Tränaren vinner.</translation>
+    </message>
+    <message>
+        <source>Draw: the board is full.</source>
+        <translation>Oavgjort: spelplanen är full.</translation>
+    </message>
+    <message>
+        <source>The board is full.</source>
+        <translation>Spelplanen är full.</translation>
+    </message>
+    <message>
+        <source>Moves taken back.</source>
+        <translation>Dragen tagna tillbaka.</translation>
+    </message>
+    <message>
+        <source>New game.</source>
+        <translation>Nytt parti.</translation>
+    </message>
+    <message>
+        <source>You played column %1.</source>
+        <translation>Du spelade kolumn %1.</translation>
+    </message>
+    <message>
+        <source>Machine played column %1.</source>
+        <translation>Datorn spelade kolumn %1.</translation>
+    </message>
+    <message>
+        <source>Trainer played column %1.</source>
+        <translation>Tränaren spelade kolumn %1.</translation>
+    </message>
+    <message>
+        <source>Hint: column %1.</source>
+        <translation>Tips: kolumn %1.</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Spelplan</translation>
+    </message>
+    <message>
+        <source>6 rows of 7 columns. Row 1 is the bottom row, where a token lands first; column 1 is on the left.</source>
+        <translation>6 rader med 7 kolumner. Rad 1 är den nedersta raden, där en bricka landar först; kolumn 1 är längst till vänster.</translation>
+    </message>
+    <message>
+        <source>column %1</source>
+        <translation>kolumn %1</translation>
+    </message>
+    <message>
+        <source>row %1</source>
+        <translation>rad %1</translation>
+    </message>
+</context>
+<context>
     <name>tholex::FileReports</name>
     <message>
         <source>These files could not be saved or loaded:</source>
