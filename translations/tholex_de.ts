@@ -130,6 +130,132 @@
     </message>
 </context>
 <context>
+    <name>tholex::BoardAccessibility</name>
+    <message>
+        <source>column %1, row %2: machine</source>
+        <translation>Spalte %1, Zeile %2: Rechner</translation>
+    </message>
+    <message>
+        <source>column %1, row %2: player</source>
+        <translation>Spalte %1, Zeile %2: Spieler</translation>
+    </message>
+    <message>
+        <source>column %1, row %2: empty</source>
+        <translation>Spalte %1, Zeile %2: leer</translation>
+    </message>
+    <message>
+        <source>Column %1, full</source>
+        <translation>Spalte %1, voll</translation>
+    </message>
+    <message numerus="yes">
+        <source>Column %1, %n free</source>
+        <translation>
+            <numerusform>Spalte %1, %n Feld frei</numerusform>
+            <numerusform>Spalte %1, %n Felder frei</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Column %1 is full: no token can go there</source>
+        <translation>Spalte %1 ist voll: kein Spielstein passt mehr hinein</translation>
+    </message>
+    <message>
+        <source>Drops your token in column %1</source>
+        <translation>Wirft Ihren Spielstein in Spalte %1</translation>
+    </message>
+    <message>
+        <source>row %1, columns %2 to %3</source>
+        <translation>Zeile %1, Spalten %2 bis %3</translation>
+    </message>
+    <message>
+        <source>column %1, rows %2 to %3</source>
+        <translation>Spalte %1, Zeilen %2 bis %3</translation>
+    </message>
+    <message>
+        <source>diagonal from column %1, row %2 to column %3, row %4</source>
+        <translation>Diagonale von Spalte %1, Zeile %2 bis Spalte %3, Zeile %4</translation>
+    </message>
+    <message>
+        <source>Your move.</source>
+        <translation>Sie sind am Zug.</translation>
+    </message>
+    <message>
+        <source>Machine&apos;s move.</source>
+        <translation>Der Rechner ist am Zug.</translation>
+    </message>
+    <message>
+        <source>Machine wins: %1.</source>
+        <translation>Der Rechner gewinnt: %1.</translation>
+    </message>
+    <message>
+        <source>Machine wins.</source>
+        <translation>Der Rechner gewinnt.</translation>
+    </message>
+    <message>
+        <source>You win: %1.</source>
+        <translation>Sie gewinnen: %1.</translation>
+    </message>
+    <message>
+        <source>You win.</source>
+        <translation>Sie gewinnen.</translation>
+    </message>
+    <message>
+        <source>Trainer wins: %1.</source>
+        <translation>Der Trainer gewinnt: %1.</translation>
+    </message>
+    <message>
+        <source>Trainer wins.</source>
+        <translation>Der Trainer gewinnt.</translation>
+    </message>
+    <message>
+        <source>Draw: the board is full.</source>
+        <translation>Unentschieden: das Spielfeld ist voll.</translation>
+    </message>
+    <message>
+        <source>The board is full.</source>
+        <translation>Das Spielfeld ist voll.</translation>
+    </message>
+    <message>
+        <source>Moves taken back.</source>
+        <translation>Züge zurückgenommen.</translation>
+    </message>
+    <message>
+        <source>New game.</source>
+        <translation>Neue Partie.</translation>
+    </message>
+    <message>
+        <source>You played column %1.</source>
+        <translation>Sie haben Spalte %1 gespielt.</translation>
+    </message>
+    <message>
+        <source>Machine played column %1.</source>
+        <translation>Der Rechner hat Spalte %1 gespielt.</translation>
+    </message>
+    <message>
+        <source>Trainer played column %1.</source>
+        <translation>Der Trainer hat Spalte %1 gespielt.</translation>
+    </message>
+    <message>
+        <source>Hint: column %1.</source>
+        <translation>Tipp: Spalte %1.</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Spielfeld</translation>
+    </message>
+    <message>
+        <source>6 rows of 7 columns. Row 1 is the bottom row, where a token lands first; column 1 is on the left.</source>
+        <translation>6 Zeilen zu 7 Spalten. Zeile 1 ist die unterste, wo ein Spielstein zuerst landet; Spalte 1 ist links.</translation>
+    </message>
+    <message>
+        <source>column %1</source>
+        <translation>Spalte %1</translation>
+    </message>
+    <message>
+        <source>row %1</source>
+        <translation>Zeile %1</translation>
+    </message>
+</context>
+<context>
     <name>tholex::FileReports</name>
     <message>
         <source>These files could not be saved or loaded:</source>

@@ -130,6 +130,132 @@
     </message>
 </context>
 <context>
+    <name>tholex::BoardAccessibility</name>
+    <message>
+        <source>column %1, row %2: machine</source>
+        <translation>columna %1, fila %2: máquina</translation>
+    </message>
+    <message>
+        <source>column %1, row %2: player</source>
+        <translation>columna %1, fila %2: jugador</translation>
+    </message>
+    <message>
+        <source>column %1, row %2: empty</source>
+        <translation>columna %1, fila %2: vacía</translation>
+    </message>
+    <message>
+        <source>Column %1, full</source>
+        <translation>Columna %1, llena</translation>
+    </message>
+    <message numerus="yes">
+        <source>Column %1, %n free</source>
+        <translation>
+            <numerusform>Columna %1, %n casilla libre</numerusform>
+            <numerusform>Columna %1, %n casillas libres</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Column %1 is full: no token can go there</source>
+        <translation>La columna %1 está llena: no cabe ninguna ficha más</translation>
+    </message>
+    <message>
+        <source>Drops your token in column %1</source>
+        <translation>Deja caer tu ficha en la columna %1</translation>
+    </message>
+    <message>
+        <source>row %1, columns %2 to %3</source>
+        <translation>fila %1, columnas %2 a %3</translation>
+    </message>
+    <message>
+        <source>column %1, rows %2 to %3</source>
+        <translation>columna %1, filas %2 a %3</translation>
+    </message>
+    <message>
+        <source>diagonal from column %1, row %2 to column %3, row %4</source>
+        <translation>diagonal de la columna %1, fila %2 a la columna %3, fila %4</translation>
+    </message>
+    <message>
+        <source>Your move.</source>
+        <translation>Te toca.</translation>
+    </message>
+    <message>
+        <source>Machine&apos;s move.</source>
+        <translation>Le toca a la máquina.</translation>
+    </message>
+    <message>
+        <source>Machine wins: %1.</source>
+        <translation>Gana la máquina: %1.</translation>
+    </message>
+    <message>
+        <source>Machine wins.</source>
+        <translation>Gana la máquina.</translation>
+    </message>
+    <message>
+        <source>You win: %1.</source>
+        <translation>Ganas tú: %1.</translation>
+    </message>
+    <message>
+        <source>You win.</source>
+        <translation>Ganas tú.</translation>
+    </message>
+    <message>
+        <source>Trainer wins: %1.</source>
+        <translation>Gana el tutor: %1.</translation>
+    </message>
+    <message>
+        <source>Trainer wins.</source>
+        <translation>Gana el tutor.</translation>
+    </message>
+    <message>
+        <source>Draw: the board is full.</source>
+        <translation>Empate: el tablero está lleno.</translation>
+    </message>
+    <message>
+        <source>The board is full.</source>
+        <translation>El tablero está lleno.</translation>
+    </message>
+    <message>
+        <source>Moves taken back.</source>
+        <translation>Jugadas deshechas.</translation>
+    </message>
+    <message>
+        <source>New game.</source>
+        <translation>Partida nueva.</translation>
+    </message>
+    <message>
+        <source>You played column %1.</source>
+        <translation>Jugaste la columna %1.</translation>
+    </message>
+    <message>
+        <source>Machine played column %1.</source>
+        <translation>La máquina jugó la columna %1.</translation>
+    </message>
+    <message>
+        <source>Trainer played column %1.</source>
+        <translation>El tutor jugó la columna %1.</translation>
+    </message>
+    <message>
+        <source>Hint: column %1.</source>
+        <translation>Pista: columna %1.</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Tablero</translation>
+    </message>
+    <message>
+        <source>6 rows of 7 columns. Row 1 is the bottom row, where a token lands first; column 1 is on the left.</source>
+        <translation>6 filas de 7 columnas. La fila 1 es la de abajo, donde cae primero una ficha; la columna 1 está a la izquierda.</translation>
+    </message>
+    <message>
+        <source>column %1</source>
+        <translation>columna %1</translation>
+    </message>
+    <message>
+        <source>row %1</source>
+        <translation>fila %1</translation>
+    </message>
+</context>
+<context>
     <name>tholex::FileReports</name>
     <message>
         <source>These files could not be saved or loaded:</source>

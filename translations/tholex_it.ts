@@ -130,6 +130,132 @@
     </message>
 </context>
 <context>
+    <name>tholex::BoardAccessibility</name>
+    <message>
+        <source>column %1, row %2: machine</source>
+        <translation>colonna %1, riga %2: CPU</translation>
+    </message>
+    <message>
+        <source>column %1, row %2: player</source>
+        <translation>colonna %1, riga %2: giocatore</translation>
+    </message>
+    <message>
+        <source>column %1, row %2: empty</source>
+        <translation>colonna %1, riga %2: vuota</translation>
+    </message>
+    <message>
+        <source>Column %1, full</source>
+        <translation>Colonna %1, piena</translation>
+    </message>
+    <message numerus="yes">
+        <source>Column %1, %n free</source>
+        <translation>
+            <numerusform>Colonna %1, %n casella libera</numerusform>
+            <numerusform>Colonna %1, %n caselle libere</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Column %1 is full: no token can go there</source>
+        <translation>La colonna %1 è piena: non ci sta più nessuna pedina</translation>
+    </message>
+    <message>
+        <source>Drops your token in column %1</source>
+        <translation>Fa cadere la tua pedina nella colonna %1</translation>
+    </message>
+    <message>
+        <source>row %1, columns %2 to %3</source>
+        <translation>riga %1, colonne da %2 a %3</translation>
+    </message>
+    <message>
+        <source>column %1, rows %2 to %3</source>
+        <translation>colonna %1, righe da %2 a %3</translation>
+    </message>
+    <message>
+        <source>diagonal from column %1, row %2 to column %3, row %4</source>
+        <translation>diagonale dalla colonna %1, riga %2 alla colonna %3, riga %4</translation>
+    </message>
+    <message>
+        <source>Your move.</source>
+        <translation>Tocca a te.</translation>
+    </message>
+    <message>
+        <source>Machine&apos;s move.</source>
+        <translation>Tocca alla CPU.</translation>
+    </message>
+    <message>
+        <source>Machine wins: %1.</source>
+        <translation>Vince la CPU: %1.</translation>
+    </message>
+    <message>
+        <source>Machine wins.</source>
+        <translation>Vince la CPU.</translation>
+    </message>
+    <message>
+        <source>You win: %1.</source>
+        <translation>Vinci tu: %1.</translation>
+    </message>
+    <message>
+        <source>You win.</source>
+        <translation>Vinci tu.</translation>
+    </message>
+    <message>
+        <source>Trainer wins: %1.</source>
+        <translation>Vince il tutor: %1.</translation>
+    </message>
+    <message>
+        <source>Trainer wins.</source>
+        <translation>Vince il tutor.</translation>
+    </message>
+    <message>
+        <source>Draw: the board is full.</source>
+        <translation>Pareggio: la griglia è piena.</translation>
+    </message>
+    <message>
+        <source>The board is full.</source>
+        <translation>La griglia è piena.</translation>
+    </message>
+    <message>
+        <source>Moves taken back.</source>
+        <translation>Mosse ritirate.</translation>
+    </message>
+    <message>
+        <source>New game.</source>
+        <translation>Nuova partita.</translation>
+    </message>
+    <message>
+        <source>You played column %1.</source>
+        <translation>Hai giocato la colonna %1.</translation>
+    </message>
+    <message>
+        <source>Machine played column %1.</source>
+        <translation>La CPU ha giocato la colonna %1.</translation>
+    </message>
+    <message>
+        <source>Trainer played column %1.</source>
+        <translation>Il tutor ha giocato la colonna %1.</translation>
+    </message>
+    <message>
+        <source>Hint: column %1.</source>
+        <translation>Aiuto: colonna %1.</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Griglia</translation>
+    </message>
+    <message>
+        <source>6 rows of 7 columns. Row 1 is the bottom row, where a token lands first; column 1 is on the left.</source>
+        <translation>6 righe di 7 colonne. La riga 1 è quella in basso, dove cade prima una pedina; la colonna 1 è a sinistra.</translation>
+    </message>
+    <message>
+        <source>column %1</source>
+        <translation>colonna %1</translation>
+    </message>
+    <message>
+        <source>row %1</source>
+        <translation>riga %1</translation>
+    </message>
+</context>
+<context>
     <name>tholex::FileReports</name>
     <message>
         <source>These files could not be saved or loaded:</source>

@@ -130,6 +130,132 @@
     </message>
 </context>
 <context>
+    <name>tholex::BoardAccessibility</name>
+    <message>
+        <source>column %1, row %2: machine</source>
+        <translation>coluna %1, linha %2: máquina</translation>
+    </message>
+    <message>
+        <source>column %1, row %2: player</source>
+        <translation>coluna %1, linha %2: jogador</translation>
+    </message>
+    <message>
+        <source>column %1, row %2: empty</source>
+        <translation>coluna %1, linha %2: vazia</translation>
+    </message>
+    <message>
+        <source>Column %1, full</source>
+        <translation>Coluna %1, cheia</translation>
+    </message>
+    <message numerus="yes">
+        <source>Column %1, %n free</source>
+        <translation>
+            <numerusform>Coluna %1, %n casa livre</numerusform>
+            <numerusform>Coluna %1, %n casas livres</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Column %1 is full: no token can go there</source>
+        <translation>A coluna %1 está cheia: não cabe mais nenhuma peça</translation>
+    </message>
+    <message>
+        <source>Drops your token in column %1</source>
+        <translation>Solta sua peça na coluna %1</translation>
+    </message>
+    <message>
+        <source>row %1, columns %2 to %3</source>
+        <translation>linha %1, colunas %2 a %3</translation>
+    </message>
+    <message>
+        <source>column %1, rows %2 to %3</source>
+        <translation>coluna %1, linhas %2 a %3</translation>
+    </message>
+    <message>
+        <source>diagonal from column %1, row %2 to column %3, row %4</source>
+        <translation>diagonal da coluna %1, linha %2 até a coluna %3, linha %4</translation>
+    </message>
+    <message>
+        <source>Your move.</source>
+        <translation>Sua vez.</translation>
+    </message>
+    <message>
+        <source>Machine&apos;s move.</source>
+        <translation>Vez da máquina.</translation>
+    </message>
+    <message>
+        <source>Machine wins: %1.</source>
+        <translation>A máquina vence: %1.</translation>
+    </message>
+    <message>
+        <source>Machine wins.</source>
+        <translation>A máquina vence.</translation>
+    </message>
+    <message>
+        <source>You win: %1.</source>
+        <translation>Você vence: %1.</translation>
+    </message>
+    <message>
+        <source>You win.</source>
+        <translation>Você vence.</translation>
+    </message>
+    <message>
+        <source>Trainer wins: %1.</source>
+        <translation>O técnico vence: %1.</translation>
+    </message>
+    <message>
+        <source>Trainer wins.</source>
+        <translation>O técnico vence.</translation>
+    </message>
+    <message>
+        <source>Draw: the board is full.</source>
+        <translation>Empate: a grade está cheia.</translation>
+    </message>
+    <message>
+        <source>The board is full.</source>
+        <translation>A grade está cheia.</translation>
+    </message>
+    <message>
+        <source>Moves taken back.</source>
+        <translation>Jogadas desfeitas.</translation>
+    </message>
+    <message>
+        <source>New game.</source>
+        <translation>Nova partida.</translation>
+    </message>
+    <message>
+        <source>You played column %1.</source>
+        <translation>Você jogou na coluna %1.</translation>
+    </message>
+    <message>
+        <source>Machine played column %1.</source>
+        <translation>A máquina jogou na coluna %1.</translation>
+    </message>
+    <message>
+        <source>Trainer played column %1.</source>
+        <translation>O técnico jogou na coluna %1.</translation>
+    </message>
+    <message>
+        <source>Hint: column %1.</source>
+        <translation>Dica: coluna %1.</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Grade</translation>
+    </message>
+    <message>
+        <source>6 rows of 7 columns. Row 1 is the bottom row, where a token lands first; column 1 is on the left.</source>
+        <translation>6 linhas de 7 colunas. A linha 1 é a de baixo, onde uma peça cai primeiro; a coluna 1 fica à esquerda.</translation>
+    </message>
+    <message>
+        <source>column %1</source>
+        <translation>coluna %1</translation>
+    </message>
+    <message>
+        <source>row %1</source>
+        <translation>linha %1</translation>
+    </message>
+</context>
+<context>
     <name>tholex::FileReports</name>
     <message>
         <source>These files could not be saved or loaded:</source>
