@@ -150,13 +150,13 @@
     <message numerus="yes">
         <source>Column %1, %n free</source>
         <translation>
-            <numerusform>Spalte %1, %n frei</numerusform>
-            <numerusform>Spalte %1, %n frei</numerusform>
+            <numerusform>Spalte %1, %n Feld frei</numerusform>
+            <numerusform>Spalte %1, %n Felder frei</numerusform>
         </translation>
     </message>
     <message>
         <source>Column %1 is full: no token can go there</source>
-        <translation>Spalte %1 ist voll: dort passt kein Spielstein mehr hinein</translation>
+        <translation>Spalte %1 ist voll: kein Spielstein passt mehr hinein</translation>
     </message>
     <message>
         <source>Drops your token in column %1</source>
@@ -176,11 +176,11 @@
     </message>
     <message>
         <source>Your move.</source>
-        <translation>Ihr Zug.</translation>
+        <translation>Sie sind am Zug.</translation>
     </message>
     <message>
         <source>Machine&apos;s move.</source>
-        <translation>Zug des Rechners.</translation>
+        <translation>Der Rechner ist am Zug.</translation>
     </message>
     <message>
         <source>Machine wins: %1.</source>
@@ -220,7 +220,7 @@
     </message>
     <message>
         <source>New game.</source>
-        <translation>Neues Spiel.</translation>
+        <translation>Neue Partie.</translation>
     </message>
     <message>
         <source>You played column %1.</source>
@@ -244,7 +244,7 @@
     </message>
     <message>
         <source>6 rows of 7 columns. Row 1 is the bottom row, where a token lands first; column 1 is on the left.</source>
-        <translation>6 Zeilen mit 7 Spalten. Zeile 1 ist die unterste, in der ein Spielstein zuerst landet; Spalte 1 ist links.</translation>
+        <translation>6 Zeilen zu 7 Spalten. Zeile 1 ist die unterste, wo ein Spielstein zuerst landet; Spalte 1 ist links.</translation>
     </message>
     <message>
         <source>column %1</source>

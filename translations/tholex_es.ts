@@ -150,8 +150,8 @@
     <message numerus="yes">
         <source>Column %1, %n free</source>
         <translation>
-            <numerusform>Columna %1, %n libre</numerusform>
-            <numerusform>Columna %1, %n libres</numerusform>
+            <numerusform>Columna %1, %n casilla libre</numerusform>
+            <numerusform>Columna %1, %n casillas libres</numerusform>
         </translation>
     </message>
     <message>
@@ -176,7 +176,7 @@
     </message>
     <message>
         <source>Your move.</source>
-        <translation>Te toca jugar.</translation>
+        <translation>Te toca.</translation>
     </message>
     <message>
         <source>Machine&apos;s move.</source>
@@ -220,7 +220,7 @@
     </message>
     <message>
         <source>New game.</source>
-        <translation>Nueva partida.</translation>
+        <translation>Partida nueva.</translation>
     </message>
     <message>
         <source>You played column %1.</source>

@@ -150,13 +150,13 @@
     <message numerus="yes">
         <source>Column %1, %n free</source>
         <translation>
-            <numerusform>Colonna %1, %n libera</numerusform>
-            <numerusform>Colonna %1, %n libere</numerusform>
+            <numerusform>Colonna %1, %n casella libera</numerusform>
+            <numerusform>Colonna %1, %n caselle libere</numerusform>
         </translation>
     </message>
     <message>
         <source>Column %1 is full: no token can go there</source>
-        <translation>La colonna %1 è piena: non ci sta nessuna pedina</translation>
+        <translation>La colonna %1 è piena: non ci sta più nessuna pedina</translation>
     </message>
     <message>
         <source>Drops your token in column %1</source>
@@ -216,7 +216,7 @@
     </message>
     <message>
         <source>Moves taken back.</source>
-        <translation>Mosse annullate.</translation>
+        <translation>Mosse ritirate.</translation>
     </message>
     <message>
         <source>New game.</source>
@@ -244,7 +244,7 @@
     </message>
     <message>
         <source>6 rows of 7 columns. Row 1 is the bottom row, where a token lands first; column 1 is on the left.</source>
-        <translation>6 righe di 7 colonne. La riga 1 è quella in basso, dove una pedina arriva per prima; la colonna 1 è a sinistra.</translation>
+        <translation>6 righe di 7 colonne. La riga 1 è quella in basso, dove cade prima una pedina; la colonna 1 è a sinistra.</translation>
     </message>
     <message>
         <source>column %1</source>

@@ -150,13 +150,13 @@
     <message numerus="yes">
         <source>Column %1, %n free</source>
         <translation>
-            <numerusform>Coluna %1, %n livre</numerusform>
-            <numerusform>Coluna %1, %n livres</numerusform>
+            <numerusform>Coluna %1, %n casa livre</numerusform>
+            <numerusform>Coluna %1, %n casas livres</numerusform>
         </translation>
     </message>
     <message>
         <source>Column %1 is full: no token can go there</source>
-        <translation>A coluna %1 está cheia: nenhuma peça cabe mais nela</translation>
+        <translation>A coluna %1 está cheia: não cabe mais nenhuma peça</translation>
     </message>
     <message>
         <source>Drops your token in column %1</source>

@@ -136,7 +136,7 @@ QStringList Placeholders(const QString& text) {
     for (auto match = argument.globalMatch(text); match.hasNext();) {
         found << match.next().captured();
     }
-    // A text with a number holds each argument once in every plural form.
+    // The forms of a plural each take the same arguments.
     found.removeDuplicates();
     found.sort();
     return found;
@@ -756,7 +756,7 @@ void LanguagesTest::everyTextOfTheCataloguesIsTranslated() {
     }
     QStringList untranslated;
     for (const CatalogueEntry& entry : entries) {
-        if (entry.unfinished || entry.translation.isEmpty()) {
+        if (entry.unfinished || entry.translation.trimmed().isEmpty()) {
             untranslated << QStringLiteral("unfinished %1: %2").arg(entry.context, entry.source);
             continue;
         }
