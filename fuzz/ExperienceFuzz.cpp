@@ -26,8 +26,8 @@ void SetParametersFrom(LearningPlayer& side, const std::uint8_t* data, std::size
         return size > back ? static_cast<std::int8_t>(data[size - 1 - back]) : 0;
     };
     const std::int32_t flags = byte(0);
-    SetParameters(side, byte(1), byte(2), byte(3), byte(4), flags & 1, 1, flags & 2, flags & 4,
-                  flags & 8);
+    SetParameters(side, PlayerParameters{byte(1), byte(2), byte(3), byte(4), flags & 1, 1,
+                                         flags & 2, flags & 4, flags & 8});
 }
 
 void CheckChoices(const LearningPlayer& side, const PositionRecord& board, RandomSource& random) {

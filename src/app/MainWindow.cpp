@@ -29,6 +29,7 @@
 #include "app/ProgressWindow.h"
 #include "config/Config.h"
 #include "dialogs/AccessibleTexts.h"
+#include "platform/Assert.h"
 #include "platform/Bitmap.h"
 #include "platform/IniFile.h"
 #include "platform/UserPrompts.h"
@@ -392,7 +393,7 @@ QObject* MakeControl(const ControlRow& row, QWidget* window, QStyle* compact, QG
             widget = group;
             break;
         case Kind::RadioItem: {
-            Q_ASSERT(group != nullptr);
+            THOLEX_ASSERT(group != nullptr);
             auto* items = group->findChild<QButtonGroup*>(QString(), Qt::FindDirectChildrenOnly);
             const int index = static_cast<int>(items->buttons().size());
             // The level items take their captions from the one level table.
@@ -461,7 +462,7 @@ QObject* MakeControl(const ControlRow& row, QWidget* window, QStyle* compact, QG
 template <class T>
 T* Named(const QWidget& window, const QString& name) {
     T* control = window.findChild<T*>(name, Qt::FindDirectChildrenOnly);
-    Q_ASSERT(control != nullptr);
+    THOLEX_ASSERT(control != nullptr);
     return control;
 }
 
@@ -619,7 +620,7 @@ void MainWindow::ConnectControls() {
         };
         QObject* control =
             findChild<QObject*>(QString::fromLatin1(wire.name), Qt::FindDirectChildrenOnly);
-        Q_ASSERT(control != nullptr);
+        THOLEX_ASSERT(control != nullptr);
         if (auto* timer = qobject_cast<QTimer*>(control)) {
             connect(timer, &QTimer::timeout, this, guarded);
         } else if (auto* group = qobject_cast<QGroupBox*>(control)) {

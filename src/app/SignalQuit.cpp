@@ -12,6 +12,8 @@
 #include <atomic>
 #include <cerrno>
 
+#include "platform/Assert.h"
+
 namespace tholex {
 
 namespace {

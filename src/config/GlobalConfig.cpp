@@ -9,6 +9,7 @@
 
 #include "learning/Presets.h"
 #include "platform/IniFile.h"
+#include "platform/IniKeys.h"
 #include "search/PositionRecord.h"
 
 namespace tholex {
@@ -18,35 +19,31 @@ namespace {
 constexpr const char* kGlobalSection = "global";
 constexpr std::string_view kGlobalFileSuffix = "\\tholex.ini";
 
-// The keys of the global file.
-constexpr const char* kLevelKey = "niveau";
-constexpr const char* kPresetPathKey = "fichier_config";  // written, never read
-// Written only once the look was chosen or read: without it the file stays
-// as it always was.
+// The keys of the global file over the configuration's fields, in the order
+// they are written. The preset's path is written, never read.
+constexpr IniKey<ConfigState> kPresetPathKey{.key = "fichier_config",
+                                             .text = &ConfigState::ConfigFile};
+constexpr IniKey<ConfigState> kLevelKey{
+    .key = "niveau", .integer = &ConfigState::LevelIndex, .missing = KeyMissing::TakesDefault};
+constexpr IniKey<ConfigState> kGlobalKeys[] = {kPresetPathKey, kLevelKey};
+// The high-contrast choice, an optional of its own: written only once the
+// look was chosen or read, so that without it the file stays as it always
+// was; read as none when it holds no number.
 constexpr const char* kHighContrastKey = "contraste";
 
 // The keys of a preset's [global] section, in the order they are read and
-// written: the options, then the pictures.
-struct OptionKey {
-    const char* key;
-    std::int32_t PresetOptions::*field;
-};
-constexpr OptionKey kOptionKeys[] = {
-    {"cas_gagnant", &PresetOptions::whoStarts},
-    {"temps", &PresetOptions::temporisation},
-};
-constexpr const char* kAutoresetKey = "autoreset";  // before the option keys
-
-struct PictureKey {
-    const char* key;
-    std::string PresetOptions::*field;
-    Picture picture;
-};
-constexpr PictureKey kPictureKeys[] = {
-    {"flash", &PresetOptions::flash, Picture::Flash},
-    {"grille", &PresetOptions::grid, Picture::Grid},
-    {"jeton_ordinateur", &PresetOptions::machineToken, Picture::MachineToken},
-    {"jeton_joueur", &PresetOptions::playerToken, Picture::PlayerToken},
+// written: the autoreset box, then the options and the pictures of the
+// configuration. A missing key keeps the value in force, and so does an
+// empty picture.
+constexpr IniKey<PresetOptions> kAutoresetKey{
+    .key = "autoreset", .integer = &PresetOptions::autoreset, .missing = KeyMissing::TakesDefault};
+constexpr IniKey<ConfigState> kOptionKeys[] = {
+    {.key = "cas_gagnant", .integer = &ConfigState::WhoStarts},
+    {.key = "temps", .integer = &ConfigState::Temporisation},
+    {.key = "flash", .text = &ConfigState::FlashPicture},
+    {.key = "grille", .text = &ConfigState::GridPicture},
+    {.key = "jeton_ordinateur", .text = &ConfigState::MachineTokenPicture},
+    {.key = "jeton_joueur", .text = &ConfigState::PlayerTokenPicture},
 };
 
 std::string GlobalFile(const std::string& dir) {
@@ -62,17 +59,10 @@ std::string GlobalFileIn(const std::string& dir) {
 PresetOptions ReadPresetOptions(const std::string& path, const ConfigState& config) {
     const IniFile preset(path);
     PresetOptions options;
-    options.autoreset = preset.ReadInteger(kGlobalSection, kAutoresetKey, 0) != 0;
-    options.whoStarts = config.WhoStarts;
-    options.temporisation = config.Temporisation;
-    for (const OptionKey& k : kOptionKeys) {
-        options.*k.field = preset.ReadInteger(kGlobalSection, k.key, options.*k.field);
-    }
-    for (const PictureKey& k : kPictureKeys) {
-        const std::string& inUse = PicturePath(config, k.picture);
-        std::string value = preset.ReadString(kGlobalSection, k.key, inUse);
-        // An empty value keeps the picture in use.
-        options.*k.field = value.empty() ? inUse : std::move(value);
+    options.values = config;
+    ReadKey(preset, kGlobalSection, kAutoresetKey, options);
+    for (const IniKey<ConfigState>& k : kOptionKeys) {
+        ReadKey(preset, kGlobalSection, k, options.values);
     }
     return options;
 }
@@ -80,7 +70,9 @@ PresetOptions ReadPresetOptions(const std::string& path, const ConfigState& conf
 StoredConfig ReadStoredConfig(const ConfigState& config) {
     StoredConfig stored;
     const std::string dir = CurrentDirectory();
-    stored.levelIndex = IniFile(GlobalFile(dir)).ReadInteger(kGlobalSection, kLevelKey, 0);
+    ConfigState read;
+    ReadKey(IniFile(GlobalFile(dir)), kGlobalSection, kLevelKey, read);
+    stored.levelIndex = read.LevelIndex;
     if (config.ForcedLevel) stored.levelIndex = *config.ForcedLevel;
     // No range test: any index outside the five levels means "normal".
     stored.presetFile = dir + LocalSuffix(LevelPresetSuffix(stored.levelIndex));
@@ -93,15 +85,11 @@ void WritePresetFile(const std::string& path, const ConfigState& config, bool au
     // One read and one write of the file, with the keys in the order a key
     // by key save takes them.
     IniBatch preset(path);
-    preset.WriteInteger(kGlobalSection, kAutoresetKey, autoreset ? 1 : 0);
-    PresetOptions options;
-    options.whoStarts = config.WhoStarts;
-    options.temporisation = config.Temporisation;
-    for (const OptionKey& k : kOptionKeys) {
-        preset.WriteInteger(kGlobalSection, k.key, options.*k.field);
-    }
-    for (const PictureKey& k : kPictureKeys) {
-        preset.WriteString(kGlobalSection, k.key, PicturePath(config, k.picture));
+    PresetOptions box;
+    box.autoreset = autoreset ? 1 : 0;
+    WriteKey(preset, kGlobalSection, kAutoresetKey, box);
+    for (const IniKey<ConfigState>& k : kOptionKeys) {
+        WriteKey(preset, kGlobalSection, k, config);
     }
     WritePreset(machine, preset);
     WritePreset(trainer, preset);
@@ -117,8 +105,8 @@ void WriteStoredConfig(const ConfigState& config, bool autoreset, const Learning
     std::optional<IniValueError> refusedValue;
     try {
         IniBatch global(GlobalFile(CurrentDirectory()));
-        global.WriteString(kGlobalSection, kPresetPathKey, config.ConfigFile);
-        global.WriteInteger(kGlobalSection, kLevelKey, config.LevelIndex);
+        for (const IniKey<ConfigState>& k : kGlobalKeys)
+            WriteKey(global, kGlobalSection, k, config);
         if (config.HighContrast) {
             global.WriteInteger(kGlobalSection, kHighContrastKey, *config.HighContrast ? 1 : 0);
         }
@@ -141,6 +129,10 @@ std::optional<bool> ReadHighContrast() {
     const std::int32_t value = global.ReadInteger(kGlobalSection, kHighContrastKey, 0);
     if (value != global.ReadInteger(kGlobalSection, kHighContrastKey, 1)) return std::nullopt;
     return value != 0;
+}
+
+void TakePresetOptions(const PresetOptions& options, ConfigState& config) {
+    for (const IniKey<ConfigState>& k : kOptionKeys) CopyKey(k, options.values, config);
 }
 
 bool MachineOpensNextGame(std::int32_t whoStarts, char lastWinner, RandomSource& random) {

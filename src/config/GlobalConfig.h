@@ -10,15 +10,13 @@
 
 namespace tholex {
 
-// The game options of a preset's [global] section, and the pictures it names.
+// What a preset's [global] section holds: the autoreset box, and the game
+// options and the pictures of the configuration (its keys, in
+// GlobalConfig.cpp, name ConfigState's fields: an option of that section is
+// a field there and a row of those keys).
 struct PresetOptions {
-    bool autoreset = false;
-    std::int32_t whoStarts = 0;
-    std::int32_t temporisation = 0;
-    std::string flash;
-    std::string grid;
-    std::string machineToken;
-    std::string playerToken;
+    std::int32_t autoreset = 0;  // the box ticked when not 0
+    ConfigState values;          // the configuration with the section's keys read over it
 };
 
 // What the global file and the level's preset hold.
@@ -61,6 +59,10 @@ void WriteStoredConfig(const ConfigState& config, bool autoreset, const Learning
 // The choice of the high-contrast look in the global file; none when the
 // key is missing or holds no number.
 std::optional<bool> ReadHighContrast();
+
+// Takes the options and the pictures that a preset's [global] section holds
+// into the configuration; the rest of the configuration stays.
+void TakePresetOptions(const PresetOptions& options, ConfigState& config);
 
 // Whether the machine opens the next game, by the option "cas_gagnant" and
 // the winner of the last game (kEmpty for none). Draws from random only where

@@ -6,8 +6,10 @@
 #include "config/PersonStatistics.h"
 
 #include <string>
+#include <string_view>
 
 #include "platform/IniFile.h"
+#include "platform/IniKeys.h"
 
 namespace tholex {
 
@@ -15,34 +17,37 @@ namespace {
 
 constexpr const char* kSection = "statistiques";
 
-// One key per level and result: "debutant_gagnees", "debutant_nulles",
-// "debutant_perdues", ...
-struct ResultKey {
-    const char* suffix;
-    std::int32_t LevelResults::*field;
-};
-constexpr ResultKey kResultKeys[] = {
-    {"_gagnees", &LevelResults::wins},
-    {"_nulles", &LevelResults::draws},
-    {"_perdues", &LevelResults::losses},
+// One key per level and result, the level's folder before the row's key:
+// "debutant_gagnees", "debutant_nulles", "debutant_perdues", ... A missing
+// key, or a damaged count (negative or not a number), starts again from
+// zero rather than counting down from a negative value.
+constexpr IniKey<LevelResults> kResultKeys[] = {
+    {.key = "_gagnees",
+     .integer = &LevelResults::wins,
+     .missing = KeyMissing::TakesDefault,
+     .lowest = 0},
+    {.key = "_nulles",
+     .integer = &LevelResults::draws,
+     .missing = KeyMissing::TakesDefault,
+     .lowest = 0},
+    {.key = "_perdues",
+     .integer = &LevelResults::losses,
+     .missing = KeyMissing::TakesDefault,
+     .lowest = 0},
 };
 
-std::string KeyOf(std::size_t slot, const ResultKey& result) {
-    return std::string(kLevels[slot].folder) + result.suffix;
+std::string_view PrefixOf(std::size_t slot) {
+    return kLevels[slot].folder;
 }
 
 }  // namespace
 
 bool HasPersonStatistics(const std::string& globalFile) {
-    // A key that cannot be a count reads as -1 with either default.
     const IniFile file(globalFile);
     for (std::size_t slot = 0; slot < kLevels.size(); ++slot) {
-        for (const ResultKey& result : kResultKeys) {
-            const std::string key = KeyOf(slot, result);
-            if (file.ReadString(kSection, key, "?") != "?" ||
-                file.ReadString(kSection, key, "!") != "!") {
-                return true;
-            }
+        for (const IniKey<LevelResults>& result : kResultKeys) {
+            const std::string key = std::string(PrefixOf(slot)) + std::string(result.key);
+            if (HoldsKey(file, kSection, key)) return true;
         }
     }
     return false;
@@ -52,11 +57,8 @@ PersonStatistics ReadPersonStatistics(const std::string& globalFile) {
     PersonStatistics statistics{};
     const IniFile file(globalFile);
     for (std::size_t slot = 0; slot < statistics.size(); ++slot) {
-        for (const ResultKey& result : kResultKeys) {
-            const std::int32_t value = file.ReadInteger(kSection, KeyOf(slot, result), 0);
-            // A damaged count starts again from zero rather than counting
-            // down from a negative value.
-            statistics[slot].*result.field = value < 0 ? 0 : value;
+        for (const IniKey<LevelResults>& result : kResultKeys) {
+            ReadKey(file, kSection, result, statistics[slot], PrefixOf(slot));
         }
     }
     return statistics;
@@ -65,8 +67,8 @@ PersonStatistics ReadPersonStatistics(const std::string& globalFile) {
 void WritePersonStatistics(const std::string& globalFile, const PersonStatistics& statistics) {
     IniBatch batch(globalFile);
     for (std::size_t slot = 0; slot < statistics.size(); ++slot) {
-        for (const ResultKey& result : kResultKeys) {
-            batch.WriteInteger(kSection, KeyOf(slot, result), statistics[slot].*result.field);
+        for (const IniKey<LevelResults>& result : kResultKeys) {
+            WriteKey(batch, kSection, result, statistics[slot], false, PrefixOf(slot));
         }
     }
     batch.Commit();

@@ -28,6 +28,7 @@
 #include "game/Game.h"
 #include "learning/ExperienceFile.h"
 #include "learning/Learning.h"
+#include "platform/Assert.h"
 #include "platform/IniFile.h"
 #include "platform/UserPrompts.h"
 
@@ -524,9 +525,9 @@ void FillCells(std::span<const ControlRow> rows, SettingsDialog::Side side,
     QWidget* group = nullptr;
     for (const ControlRow& row : rows) {
         QGridLayout* grid = grids[static_cast<int>(row.cell.band)];
-        Q_ASSERT(grid != nullptr);
+        THOLEX_ASSERT(grid != nullptr);
         QWidget* owner = row.kind == Kind::RadioItem ? group : grid->parentWidget();
-        Q_ASSERT(owner != nullptr);
+        THOLEX_ASSERT(owner != nullptr);
         QWidget* widget = MakeControl(row, side, owner);
         grid->addWidget(widget, row.cell.row, row.cell.column, row.cell.rowSpan,
                         row.cell.columnSpan, row.cell.alignment);
@@ -553,7 +554,7 @@ SideId IdOf(SettingsDialog::Side side) {
 template <class T>
 T* Named(const QWidget& dialog, const QString& name) {
     T* control = dialog.findChild<T*>(name);
-    Q_ASSERT(control != nullptr);
+    THOLEX_ASSERT(control != nullptr);
     return control;
 }
 

@@ -27,10 +27,10 @@ struct FileDialogSpec;
 // translation tool then loses the class below, and the dialog's tr() texts
 // land in a context without the namespace, which the program never asks.
 
-// The settings dialog "Reglages": both sides' nine parameters and their
-// look-ahead, who starts and the temporisation, the experience-file and
-// preset commands and the way to the skins dialog. It is modeless, created once after the main
-// window and kept for the whole run.
+// The settings dialog "Reglages": both sides' options (the rows of
+// kSideOptions), who starts and the temporisation, the experience-file and
+// preset commands and the way to the skins dialog. It is modeless, created
+// once after the main window and kept for the whole run.
 //
 // The dialog works on copies: its controls reach the sides and the options
 // only in ApplySide and ApplySettings ("&OK", the save commands). Every change

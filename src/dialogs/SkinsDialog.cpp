@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "game/Game.h"
+#include "platform/Assert.h"
 #include "platform/Bitmap.h"
 #include "platform/PictureReports.h"
 #include "platform/UserPrompts.h"
@@ -144,14 +145,14 @@ SkinsDialog::SkinsDialog(Game& game, UserPrompts& prompts, QWidget* parent)
     for (const Wire& wire : kWires) {
         auto* button =
             findChild<QPushButton*>(QString::fromLatin1(wire.name), Qt::FindDirectChildrenOnly);
-        Q_ASSERT(button != nullptr);
+        THOLEX_ASSERT(button != nullptr);
         connect(button, &QPushButton::clicked, this, wire.operation);
     }
 
     // The person's choice of the high-contrast look; the program's own
     // setting of the box (at each showing) does not count as one.
     contrast_ = findChild<QCheckBox*>(QStringLiteral("CheckContrast"), Qt::FindDirectChildrenOnly);
-    Q_ASSERT(contrast_ != nullptr);
+    THOLEX_ASSERT(contrast_ != nullptr);
     connect(contrast_, &QCheckBox::clicked, this, [this](bool on) {
         game_.SetHighContrast(on);
         update();

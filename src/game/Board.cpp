@@ -15,11 +15,4 @@ int DropRow(PositionRecord& board, std::int32_t column) {
     return LandingRow(board, column);
 }
 
-bool BoardFull(const PositionRecord& board) {
-    for (char cell : board.cells) {
-        if (cell == kEmpty) return false;
-    }
-    return true;
-}
-
 }  // namespace tholex

@@ -14,7 +14,4 @@ void ClearBoard(PositionRecord& board);
 // 0..6 lands nowhere (-1), so no caller ever writes outside the 42 cells.
 int DropRow(PositionRecord& board, std::int32_t column);
 
-// True when no cell is empty.
-bool BoardFull(const PositionRecord& board);
-
 }  // namespace tholex

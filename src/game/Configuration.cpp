@@ -19,13 +19,9 @@ void Game::ApplyStoredConfig(const StoredConfig& stored) {
     // temporisation is taken: the handler sets the reset timer from the
     // temporisation in force and, when it ends autoplay, saves both
     // experience files under the names in force before the sides' keys.
-    SetChecked(CheckBox::Autoraz, options.autoreset);
-    config_.WhoStarts = options.whoStarts;
-    SetTemporisation(options.temporisation);
-    config_.FlashPicture = options.flash;
-    config_.GridPicture = options.grid;
-    config_.MachineTokenPicture = options.machineToken;
-    config_.PlayerTokenPicture = options.playerToken;
+    SetChecked(CheckBox::Autoraz, options.autoreset != 0);
+    SetTemporisation(options.values.Temporisation);
+    TakePresetOptions(options, config_);
 }
 
 void Game::ReadSidePresets() {

@@ -117,13 +117,8 @@ void Game::LoadPresetFile(const std::string& path) {
     const PresetOptions options = ReadPresetOptions(path, config_);
     // The box first, as at start-up: when it ends autoplay, both bases are
     // saved under the names in force before the preset's.
-    SetChecked(CheckBox::Autoraz, options.autoreset);
-    config_.WhoStarts = options.whoStarts;
-    config_.Temporisation = options.temporisation;
-    config_.FlashPicture = options.flash;
-    config_.GridPicture = options.grid;
-    config_.MachineTokenPicture = options.machineToken;
-    config_.PlayerTokenPicture = options.playerToken;
+    SetChecked(CheckBox::Autoraz, options.autoreset != 0);
+    TakePresetOptions(options, config_);
     config_.ConfigFile = path;
     ReadSidePresets();
     FollowExperienceNames(before);

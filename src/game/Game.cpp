@@ -1,12 +1,11 @@
 #include "game/Game.h"
 
-#include <cassert>
 #include <utility>
 
 #include "config/Levels.h"
 #include "game/Board.h"
 #include "learning/Learning.h"
-#include "learning/Tactics.h"
+#include "platform/Assert.h"
 #include "search/BoardRules.h"
 
 namespace tholex {
@@ -75,7 +74,7 @@ void Game::SetHighContrast(bool on) {
 // --- Controls ---
 
 void Game::SetText(TextBox box, const std::string& text) {
-    assert(box != TextBox::Info);  // the status line shows messages
+    THOLEX_ASSERT(box != TextBox::Info);  // the status line shows messages
     std::string& current = texts_[static_cast<int>(box)];
     if (current == text) return;
     current = text;
@@ -161,27 +160,25 @@ constexpr LineDirection kLineDirections[] = {
 }  // namespace
 
 char Game::FindWinner(PositionRecord& board) {
+    const BitBoard machine = TokenBits(kMachineToken, board);
+    const BitBoard person = TokenBits(kPersonToken, board);
     // Most calls come after a move that made no line: without a line of
     // either token the scan could neither flash nor find a winner.
-    if (!HasFourInRow(kMachineToken, board) && !HasFourInRow(kPersonToken, board)) return kEmpty;
+    if (!HasLine(machine) && !HasLine(person)) return kEmpty;
+    // The cells in reading order; the first that starts a line of its token
+    // gives the winner and ends the scan.
     char result = kEmpty;
     for (int r = 0; r < kRows && result == kEmpty; ++r) {
         for (int c = 0; c < kColumns && result == kEmpty; ++c) {
             const char v = board.cells[CellIndex(r, c)];
+            if (v != kMachineToken && v != kPersonToken) continue;
+            const BitBoard tokens = v == kMachineToken ? machine : person;
             // Every line of the cell is tested, so two lines that start at
             // the same cell are both flashed.
             for (const LineDirection& d : kLineDirections) {
-                if (!InsideBoard(r + 3 * d.dr, c + 3 * d.dc)) continue;
-                bool holds = true;
-                for (int k = 1; k <= 3 && holds; ++k) {
-                    holds = board.cells[CellIndex(r + k * d.dr, c + k * d.dc)] == v;
-                }
-                if (!holds) continue;
-                // Four empty cells leave the result empty and the scan goes on.
+                if (!HoldsLineFrom(tokens, r, c, d.dr, d.dc)) continue;
                 result = v;
-                if (v == kMachineToken || v == kPersonToken) {
-                    view_->FlashLine(r, c, r + d.dr, c + d.dc, config_.FlashPicture);
-                }
+                view_->FlashLine(r, c, r + d.dr, c + d.dc, config_.FlashPicture);
             }
         }
     }

@@ -94,9 +94,6 @@ class Game {
     // under that name are refused. What failed is told to the view once, at
     // the end of the operation (see Operation).
 
-    const ExperienceOrigin& Origin(SideId side) const;
-    // Loads the side's base from the file its name gives.
-    void LoadSideExperience(SideId side);
     // Saves the side's base under its name; true when the file now holds it.
     bool SaveSideExperience(SideId side, SaveConsent consent = SaveConsent::AsLoaded);
     // "load": the side saves its base under its current name, then takes
@@ -148,17 +145,6 @@ class Game {
     void SelectLevelItem(int index);
     const TimerState& Timer(TimerId timer) const { return timers_[static_cast<int>(timer)]; }
     bool TimerRunning(TimerId timer) const { return Timer(timer).running; }
-    void StartTimer(TimerId timer);
-    void StopTimer(TimerId timer);
-    void SetTimerInterval(TimerId timer, std::int32_t milliseconds);
-
-    // --- Board rules that reach the window ---
-
-    // The winner's token, or ' '; flashes every line found at the first
-    // holding cell and lets each learning side learn, machine first.
-    char FindWinner(PositionRecord& board);
-    void DisableColumns();
-    void EnableColumns();
 
     // --- Turns ---
 
@@ -167,8 +153,6 @@ class Game {
     void TrainerMove();           // "su&ggestion"
     void NewGame();               // "&Reset game"
     void ResetScores();           // razscore
-    void AutoplayToggled();       // autoformation, after its state changed
-    void AutoResetToggled();      // autoraz, after its state changed
     void OnTrainerTick();         // Timer1: the trainer's move in autoplay
     void OnMachineTick();         // Timer2: the machine's move in autoplay
     void OnAutoResetTick();       // Timer3: a finished game is replaced
@@ -215,12 +199,6 @@ class Game {
     // autoreset box first, then the options, the pictures and both sides.
     void LoadGlobalConfig();
     void SaveGlobalConfig();  // throws IniWriteError naming the file
-    // Whether the machine opens the next game; the last winner is then
-    // forgotten.
-    bool MachineStarts();
-    void UpdateAutoResetTimer();
-    // BoxLevel: the selected level's pictures and presets, and a new game.
-    void ChangeLevel();
 
     // --- Life cycle of the main window ---
 
@@ -250,6 +228,10 @@ class Game {
     void DrawBoardOnShow();
     void RepaintBoard();
 
+    // Which file each side's base came from and whether that file was one of
+    // the game's (tests and the fuzzer check that a foreign file stays as it was).
+    const ExperienceOrigin& Origin(SideId side) const;
+
     // Where a move lands: a column and its landing row (-1 on a full board).
     struct Landing {
         int column;
@@ -257,6 +239,33 @@ class Game {
     };
 
   private:
+    // --- Run by the operations above, never called from outside ---
+
+    // Loads the side's base from the file its name gives.
+    void LoadSideExperience(SideId side);
+
+    void StartTimer(TimerId timer);
+    void StopTimer(TimerId timer);
+    void SetTimerInterval(TimerId timer, std::int32_t milliseconds);
+
+    // The winner's token, or ' '; flashes every line found at the first
+    // holding cell and lets each learning side learn, machine first.
+    char FindWinner(PositionRecord& board);
+    void DisableColumns();
+    void EnableColumns();
+
+    // The click handlers of the two boxes, run by SetChecked on a real change.
+    void AutoplayToggled();   // autoformation, after its state changed
+    void AutoResetToggled();  // autoraz, after its state changed
+
+    // Whether the machine opens the next game; the last winner is then
+    // forgotten.
+    bool MachineStarts();
+    void UpdateAutoResetTimer();
+    // BoxLevel, run by SelectLevelItem: the selected level's pictures and
+    // presets, and a new game.
+    void ChangeLevel();
+
     // The column the side plays on a board with room, drawing from random:
     // the one rule of the machine's and the trainer's moves and of the hint.
     static Landing LandingFor(const LearningPlayer& side, const PositionRecord& board,

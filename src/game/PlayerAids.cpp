@@ -10,6 +10,7 @@
 #include "config/PersonStatistics.h"
 #include "game/Board.h"
 #include "game/Game.h"
+#include "platform/Assert.h"
 #include "platform/IniFile.h"
 #include "search/BoardRules.h"
 
@@ -42,6 +43,7 @@ bool Game::TakeBack() {
     const TakeBackPoint point = std::move(takeBack_.back());
     takeBack_.pop_back();
     state_.Board = point.board;
+    THOLEX_ASSERT(IsSoundBoard(state_.Board));
     // Each side loses exactly what it recorded since: counts only ever grow
     // within a game, so the remembered ones are at most the current ones.
     ForgetMovesSince(state_.MachineSide, point.machineOwn, point.machineOpponent);

@@ -11,6 +11,7 @@
 #include "learning/LookAhead.h"
 #include "learning/MoveChoice.h"
 #include "learning/Tactics.h"
+#include "platform/Assert.h"
 #include "search/BoardRules.h"
 
 namespace tholex {
@@ -105,6 +106,7 @@ void Game::PersonMove(int column) {
     RecordOpponentMove(machine, board, column);
     SetInfo(Message::Empty);
     board.cells[CellIndex(row, column)] = kPersonToken;
+    THOLEX_ASSERT(IsSoundBoard(board));
     DrawMoveToken(kPersonToken, row, column);
     state_.LastWinner = FindWinner(board);
     CountIfFinished();
@@ -155,6 +157,7 @@ void Game::SideMove(Mover mover) {
         }
         const char token = static_cast<char>(OwnToken(side));
         board.cells[CellIndex(landing.row, landing.column)] = token;
+        THOLEX_ASSERT(IsSoundBoard(board));
         DrawMoveToken(token, landing.row, landing.column);
         state_.LastWinner = FindWinner(board);
         CountIfFinished();
@@ -196,6 +199,7 @@ void Game::NewGame() {
     SetInfo(Message::Empty);
     view_->EraseBoardArea();
     ClearBoard(state_.Board);
+    THOLEX_ASSERT(IsSoundBoard(state_.Board));
     view_->DrawGrid(config_.GridPicture);
     view_->DrawTokens(state_.Board, config_.MachineTokenPicture, config_.PlayerTokenPicture);
     EnableColumns();

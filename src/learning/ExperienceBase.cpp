@@ -1,19 +1,13 @@
 #include "learning/ExperienceBase.h"
 
-#include <sys/mman.h>
-
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
 
 #include <algorithm>
 #include <cstring>
-#include <fstream>
 #include <functional>
 #include <limits>
-#include <mutex>
-#include <sstream>
-#include <string>
 
 namespace tholex {
 
@@ -71,9 +65,6 @@ int Log2(std::size_t powerOfTwo) {
     return log;
 }
 
-// From this size on, memory comes straight from the system.
-constexpr std::size_t kLargeBytes = std::size_t{1} << 20;
-
 // The cells of a position as two masks, of the cells holding "O" and of those
 // holding "#", 84 bits in all: when every cell is one of the three codes of
 // a board the masks name the position exactly, and two such positions are
@@ -118,121 +109,6 @@ CellsKey KeyOf(const std::array<char, kCells>& cells) {
 }
 
 }  // namespace
-
-namespace {
-
-std::string FirstLine(const char* path) {
-    std::ifstream in(path);
-    std::string line;
-    std::getline(in, line);
-    return line;
-}
-
-// Whether a fault in memory advised for huge pages may stall on a synchronous
-// compaction of the system's memory: with the kernel's "defer" and "never"
-// defrag settings it never does, with the others it may.
-enum class HugePages : std::uint8_t { Off, WithoutStall, MayStall };
-
-HugePages HugePageSetting() {
-    static const HugePages setting = [] {
-        const std::string enabled = FirstLine("/sys/kernel/mm/transparent_hugepage/enabled");
-        if (enabled.empty() || enabled.find("[never]") != std::string::npos) return HugePages::Off;
-        const std::string defrag = FirstLine("/sys/kernel/mm/transparent_hugepage/defrag");
-        if (defrag.find("[defer]") != std::string::npos ||
-            defrag.find("[never]") != std::string::npos) {
-            return HugePages::WithoutStall;
-        }
-        return HugePages::MayStall;
-    }();
-    return setting;
-}
-
-// The bytes of free memory in blocks of at least a huge page (2 MiB), which
-// a fault takes without compacting anything.
-std::uint64_t FreeHugeBlockBytes() {
-    constexpr int kHugeOrder = 9;  // 2 MiB in 4 KiB pages
-    std::ifstream in("/proc/buddyinfo");
-    std::string node, zone, name;
-    std::uint64_t total = 0;
-    // "Node 0, zone   Normal  c0 c1 ... c10": free blocks of 2^order pages.
-    while (in >> node >> zone >> zone >> name) {
-        std::string line;
-        std::getline(in, line);
-        std::istringstream counts(line);
-        std::uint64_t count = 0;
-        for (int order = 0; counts >> count; ++order) {
-            if (order >= kHugeOrder) total += count << (order - kHugeOrder);
-        }
-    }
-    return total * (std::uint64_t{2} << 20);
-}
-
-// Huge pages cut the cost of first touching a big array several times over
-// (one fault and one zeroing pass per 2 MiB instead of 512 faults), but where
-// a fault may compact memory synchronously they are asked for only while the
-// free huge blocks cover the array twice over: a fragmented system then gets
-// small pages at a steady cost instead of an unbounded stall.
-bool WantHugePages(std::size_t bytes) {
-    switch (HugePageSetting()) {
-        case HugePages::Off:
-            return false;
-        case HugePages::WithoutStall:
-            return true;
-        case HugePages::MayStall:
-            return FreeHugeBlockBytes() / 2 >= bytes;
-    }
-    return false;
-}
-
-std::mutex hookMutex;
-AllocationHook allocationHook;
-
-bool HookRefuses(std::size_t bytes) {
-    std::lock_guard lock(hookMutex);
-    return allocationHook && !allocationHook(bytes);
-}
-
-}  // namespace
-
-void SetAllocationHook(AllocationHook hook) {
-    std::lock_guard lock(hookMutex);
-    allocationHook = std::move(hook);
-}
-
-void* AllocateZeroed(std::size_t bytes) {
-    if (bytes == 0) bytes = 1;
-    if (HookRefuses(bytes)) throw std::bad_alloc();
-    if (bytes < kLargeBytes) {
-        void* p = std::calloc(1, bytes);
-        if (p == nullptr) throw std::bad_alloc();
-        return p;
-    }
-    void* p = ::mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (p == MAP_FAILED) throw std::bad_alloc();
-    if (WantHugePages(bytes)) ::madvise(p, bytes, MADV_HUGEPAGE);
-    return p;
-}
-
-void PrefaultForWriting(void* p, std::size_t bytes) noexcept {
-    // One call faults the whole range in (where the kernel knows the advice),
-    // instead of one fault per page as the data arrives.
-#if defined(MADV_POPULATE_WRITE)
-    if (p != nullptr && bytes >= kLargeBytes) ::madvise(p, bytes, MADV_POPULATE_WRITE);
-#else
-    (void)p;
-    (void)bytes;
-#endif
-}
-
-void FreeZeroed(void* p, std::size_t bytes) noexcept {
-    if (p == nullptr) return;
-    if (bytes == 0) bytes = 1;
-    if (bytes < kLargeBytes) {
-        std::free(p);
-    } else {
-        ::munmap(p, bytes);
-    }
-}
 
 std::uint32_t ExperienceBase::PositionHash(const std::array<char, kCells>& cells) {
     // Five words and the last two bytes, each pair mixed by one wide product;
@@ -375,6 +251,7 @@ void ExperienceBase::Squeeze() {
         if (!b.Free()) b.SetTail(renumber[b.Tail()]);
     }
     dead_ = 0;
+    THOLEX_ASSERT(Consistent());
 }
 
 PositionRecord* ExperienceBase::FindEntry(const PositionRecord& key) {
@@ -386,6 +263,7 @@ PositionRecord* ExperienceBase::FindEntry(const PositionRecord& key) {
     std::uint32_t slot = next_[tail];
     for (;;) {
         if (slots_[slot].column == key.column) {
+            THOLEX_ASSERT(slots_[slot].cells == key.cells);
             foundSlot_ = slot;
             foundPrev_ = prev;
             foundBucket_ = bucket;
@@ -409,6 +287,7 @@ void ExperienceBase::Append(const PositionRecord& record) {
     next_.push_back(kNone);
     Link(static_cast<std::uint32_t>(slots_.size() - 1), PositionHash(record.cells));
     ++live_;
+    THOLEX_ASSERT(Consistent());
 }
 
 void ExperienceBase::Remove(PositionRecord* entry) {
@@ -423,12 +302,16 @@ void ExperienceBase::Remove(PositionRecord* entry) {
     std::uint32_t bucket = foundBucket_;
     if (slot != foundSlot_) {
         bucket = FindBucket(entry->cells, PositionHash(entry->cells));
+        // The cells of a live entry still name its position: a caller never
+        // changes them through the pointer.
+        THOLEX_ASSERT(bucket != kNone);
         prev = table_[bucket].Tail();
         while (next_[prev] != slot) prev = next_[prev];
     }
     Forget();
     Unlink(slot, prev, bucket);
     if (dead_ > kMinDeadToSqueeze && dead_ * 4 > static_cast<std::size_t>(live_)) Squeeze();
+    THOLEX_ASSERT(Consistent());
 }
 
 void ExperienceBase::KeepFirst() {
@@ -453,60 +336,79 @@ void ExperienceBase::Assign(std::vector<PositionRecord> entries) {
     Assign(std::move(store), count, {});
 }
 
-void ExperienceBase::Assign(RecordStore records, std::size_t count, const HashList& hashes,
-                            ProgressMeter* meter) {
-    if (count > records.size()) count = records.size();
-    records.resize(count);
-    HashList computed;
-    if (hashes.size() < count) {
-        computed.resize(count);
-        for (std::size_t i = 0; i < count; ++i) computed[i] = PositionHash(records[i].cells);
+// --- Bulk build ---
+//
+// A bulk Assign hashes the records, sorts them into parts by the top bits of
+// their hash, chains each part's positions through a small table that stays
+// in the cache, and last indexes the positions in the base's own table.
+
+// One record on its way into the base: the key of its cells (so that equal
+// positions are told apart without going back to the records, which read at
+// random would cost a trip to memory each), its hash and its slot.
+struct ExperienceBase::Item {
+    CellsKey key;
+    std::uint32_t hash;
+    std::uint32_t slot;
+};
+
+// The records sorted, stably (so each position keeps its base order), by the
+// top bits of their hash into parts of a few thousand: part p holds the items
+// order[start[p]] up to order[start[p + 1]]. All positions of a part share
+// those bits, so no position spans two parts.
+struct ExperienceBase::Parts {
+    std::vector<std::uint32_t> start;
+    std::vector<Item, BulkAllocator<Item>> order;
+    std::size_t largest = 0;  // the items of the largest part
+    std::size_t Count() const { return start.size() - 1; }
+};
+
+ExperienceBase::HashList ExperienceBase::HashesOf(const RecordStore& records,
+                                                  const HashList& given) {
+    const std::size_t count = records.size();
+    if (given.size() >= count) {
+#ifndef NDEBUG
+        for (std::size_t i = 0; i < count; ++i)
+            THOLEX_ASSERT(given[i] == PositionHash(records[i].cells));
+#endif
+        return {};
     }
-    const HashList& hash = hashes.size() < count ? computed : hashes;
+    HashList computed(count);
+    for (std::size_t i = 0; i < count; ++i) computed[i] = PositionHash(records[i].cells);
+    return computed;
+}
 
-    // The new base is built aside and swapped in, so a failed allocation
-    // leaves the current one as it was.
-    ExperienceBase fresh;
-    fresh.slots_ = std::move(records);
-    fresh.next_.resize(count);
-
-    // The records are first sorted (stably, so each position keeps its base
-    // order) by the top bits of their hash into parts of a few thousand, each
-    // item carrying the key of its cells so that equal positions are told
-    // apart without going back to the records (read at random, they would
-    // cost a trip to memory each). Only positions that are not exact are
-    // compared cell by cell.
-    struct Item {
-        CellsKey key;
-        std::uint32_t hash;
-        std::uint32_t slot;
-    };
+ExperienceBase::Parts ExperienceBase::SortIntoParts(const RecordStore& records,
+                                                    const HashList& hash) {
+    const std::size_t count = records.size();
     const int partBits = std::clamp(FloorLog2(count) - kItemsPerPartLog, 0, kMaxPartLog);
     const int partShift = 32 - partBits;
     auto partOf = [partBits, partShift](std::uint32_t h) -> std::size_t {
         return partBits == 0 ? 0 : h >> partShift;
     };
-    std::vector<std::uint32_t> start((std::size_t{1} << partBits) + 1, 0);
+    Parts parts;
+    parts.start.assign((std::size_t{1} << partBits) + 1, 0);
+    std::vector<std::uint32_t>& start = parts.start;
     for (std::size_t i = 0; i < count; ++i) ++start[partOf(hash[i]) + 1];
-    std::size_t largestPart = 0;
     for (std::size_t p = 1; p < start.size(); ++p) {
-        largestPart = std::max<std::size_t>(largestPart, start[p]);
+        parts.largest = std::max<std::size_t>(parts.largest, start[p]);
         start[p] += start[p - 1];
     }
-    std::vector<Item, BulkAllocator<Item>> order(count);
-    {
-        std::vector<std::uint32_t> at(start.begin(), start.end() - 1);
-        for (std::size_t i = 0; i < count; ++i) {
-            order[at[partOf(hash[i])]++] =
-                Item{KeyOf(fresh.slots_[i].cells), hash[i], static_cast<std::uint32_t>(i)};
-        }
+    parts.order.resize(count);
+    std::vector<std::uint32_t> at(start.begin(), start.end() - 1);
+    for (std::size_t i = 0; i < count; ++i) {
+        parts.order[at[partOf(hash[i])]++] =
+            Item{KeyOf(records[i].cells), hash[i], static_cast<std::uint32_t>(i)};
     }
+    return parts;
+}
 
-    // Each part is chained on its own through a small table that stays in
-    // the cache: a position's entries are linked in base order and its chain
-    // closed into a circle. All positions of a part share the top bits of
-    // their hash, so no position spans two parts. A part's positions then
-    // replace its items at the front of the order, as (hash, last slot).
+// The positions of the part being chained, in a small open-addressing table
+// that stays in the cache. Sized for the positions of a typical part, it
+// grows only for a part of more positions: a file of one position repeated
+// needs no more.
+class ExperienceBase::PartScratch {
+  public:
+    // One position of the part: its first and its last slot so far.
     struct Open {
         CellsKey key;
         std::uint32_t hash;
@@ -514,92 +416,148 @@ void ExperienceBase::Assign(RecordStore records, std::size_t count, const HashLi
         std::uint32_t tail;
         std::uint32_t stamp;  // 1 + the part that uses it; older stamps are free
     };
-    // Sized for the positions of a typical part, it grows only for a part
-    // of more positions: a file of one position repeated needs no more.
-    std::vector<Open, BulkAllocator<Open>> scratch(
-        BucketsFor(std::min<std::size_t>(largestPart, std::size_t{1} << kItemsPerPartLog)));
-    std::vector<std::uint32_t> opened;
-    std::uint32_t scratchMask = static_cast<std::uint32_t>(scratch.size() - 1);
-    auto growScratch = [&](std::uint32_t stamp) {
-        std::vector<Open, BulkAllocator<Open>> bigger(scratch.size() * 2);
+
+    explicit PartScratch(std::size_t largestPart)
+        : table_(
+              BucketsFor(std::min<std::size_t>(largestPart, std::size_t{1} << kItemsPerPartLog))),
+          mask_(static_cast<std::uint32_t>(table_.size() - 1)) {}
+
+    void Begin(std::uint32_t stamp) {
+        stamp_ = stamp;
+        opened_.clear();
+    }
+
+    // Adds the item to its position: the slot of the position's entry before
+    // it, or kNone for the position's first entry.
+    std::uint32_t Enter(const Item& item, const RecordStore& records) {
+        if (!Fits(opened_.size() + 1, table_.size())) Grow();
+        for (std::uint32_t i = item.hash & mask_;; i = (i + 1) & mask_) {
+            Open& o = table_[i];
+            if (o.stamp != stamp_) {
+                o = Open{item.key, item.hash, item.slot, item.slot, stamp_};
+                opened_.push_back(i);
+                return kNone;
+            }
+            if (o.hash != item.hash) continue;
+            const bool same =
+                item.key.hi == kInexact
+                    ? o.key.hi == kInexact && records[o.head].cells == records[item.slot].cells
+                    : o.key.hi == item.key.hi && o.key.lo0 == item.key.lo0 &&
+                          o.key.lo1 == item.key.lo1;
+            if (same) {
+                const std::uint32_t before = o.tail;
+                o.tail = item.slot;
+                return before;
+            }
+        }
+    }
+
+    // The positions of the part, in the order they were first met.
+    std::size_t Positions() const { return opened_.size(); }
+    const Open& Position(std::size_t j) const { return table_[opened_[j]]; }
+
+  private:
+    void Grow() {
+        std::vector<Open, BulkAllocator<Open>> bigger(table_.size() * 2);
         const std::uint32_t mask = static_cast<std::uint32_t>(bigger.size() - 1);
-        for (std::uint32_t& at : opened) {
-            std::uint32_t i = scratch[at].hash & mask;
-            while (bigger[i].stamp == stamp) i = (i + 1) & mask;
-            bigger[i] = scratch[at];
+        for (std::uint32_t& at : opened_) {
+            std::uint32_t i = table_[at].hash & mask;
+            while (bigger[i].stamp == stamp_) i = (i + 1) & mask;
+            bigger[i] = table_[at];
             at = i;
         }
-        scratch = std::move(bigger);
-        scratchMask = mask;
-    };
+        table_ = std::move(bigger);
+        mask_ = mask;
+    }
+
+    std::vector<Open, BulkAllocator<Open>> table_;
+    std::uint32_t mask_;
+    std::uint32_t stamp_ = 0;
+    std::vector<std::uint32_t> opened_;
+};
+
+std::size_t ExperienceBase::ChainParts(Parts& parts, const RecordStore& records, HashList& next,
+                                       ProgressMeter* meter) {
+    // A position's entries are linked in base order and its chain closed
+    // into a circle. A part's positions then replace its items at the front
+    // of the order, as (hash, last slot).
+    PartScratch scratch(parts.largest);
+    std::vector<Item, BulkAllocator<Item>>& order = parts.order;
+    constexpr std::size_t kAhead = 16;
     std::size_t positions = 0;
-    for (std::size_t p = 0; p + 1 < start.size(); ++p) {
-        const auto stamp = static_cast<std::uint32_t>(p + 1);
-        opened.clear();
+    for (std::size_t p = 0; p < parts.Count(); ++p) {
+        const std::size_t first = parts.start[p];
+        const std::size_t end = parts.start[p + 1];
+        scratch.Begin(static_cast<std::uint32_t>(p + 1));
         // First the links are found (each item learns the slot before it in
         // its position, kept in place of its key, which is no longer needed),
         // then written: the writes land all over the link array, and known
         // ahead they can be fetched ahead.
-        for (std::size_t k = start[p]; k < start[p + 1]; ++k) {
-            if (!Fits(opened.size() + 1, scratch.size())) growScratch(stamp);
-            Item& item = order[k];
-            std::uint32_t before = kNone;
-            for (std::uint32_t i = item.hash & scratchMask;; i = (i + 1) & scratchMask) {
-                Open& o = scratch[i];
-                if (o.stamp != stamp) {
-                    o = Open{item.key, item.hash, item.slot, item.slot, stamp};
-                    opened.push_back(i);
-                    break;
-                }
-                if (o.hash != item.hash) continue;
-                const bool same = item.key.hi == kInexact
-                                      ? o.key.hi == kInexact && fresh.slots_[o.head].cells ==
-                                                                    fresh.slots_[item.slot].cells
-                                      : o.key.hi == item.key.hi && o.key.lo0 == item.key.lo0 &&
-                                            o.key.lo1 == item.key.lo1;
-                if (same) {
-                    before = o.tail;
-                    o.tail = item.slot;
-                    break;
-                }
+        for (std::size_t k = first; k < end; ++k)
+            order[k].key.lo0 = scratch.Enter(order[k], records);
+        for (std::size_t k = first; k < end; ++k) {
+            if (k + kAhead < end && order[k + kAhead].key.lo0 != kNone) {
+                __builtin_prefetch(&next[order[k + kAhead].key.lo0], 1);
             }
-            item.key.lo0 = before;
+            if (order[k].key.lo0 != kNone) next[order[k].key.lo0] = order[k].slot;
         }
-        constexpr std::size_t kAhead = 16;
-        for (std::size_t k = start[p]; k < start[p + 1]; ++k) {
-            if (k + kAhead < start[p + 1] && order[k + kAhead].key.lo0 != kNone) {
-                __builtin_prefetch(&fresh.next_[order[k + kAhead].key.lo0], 1);
+        for (std::size_t j = 0; j < scratch.Positions(); ++j) {
+            if (j + kAhead < scratch.Positions()) {
+                __builtin_prefetch(&next[scratch.Position(j + kAhead).tail], 1);
             }
-            if (order[k].key.lo0 != kNone) fresh.next_[order[k].key.lo0] = order[k].slot;
-        }
-        for (std::size_t j = 0; j < opened.size(); ++j) {
-            if (j + kAhead < opened.size()) {
-                __builtin_prefetch(&fresh.next_[scratch[opened[j + kAhead]].tail], 1);
-            }
-            const Open& o = scratch[opened[j]];
-            fresh.next_[o.tail] = o.head;
+            const PartScratch::Open& o = scratch.Position(j);
+            next[o.tail] = o.head;
             order[positions++] = Item{o.key, o.hash, o.tail};
         }
-        if (meter != nullptr)
-            meter->Advance((start[p + 1] - start[p]) * std::uint64_t{kRecordSize});
+        if (meter != nullptr) meter->Advance((end - first) * std::uint64_t{kRecordSize});
     }
-    scratch = {};
+    return positions;
+}
 
+void ExperienceBase::IndexPositions(const Parts& parts, std::size_t positions) {
     // The table is sized for the positions the file holds. Taken part by
     // part, the homes of the inserts run front to back through it.
     const std::size_t buckets = BucketsFor(positions);
-    fresh.table_.resize(buckets);
-    fresh.shift_ = 32 - Log2(buckets);
+    table_.resize(buckets);
+    shift_ = 32 - Log2(buckets);
     const std::uint32_t mask = static_cast<std::uint32_t>(buckets - 1);
     for (std::size_t k = 0; k < positions; ++k) {
-        std::uint32_t i = fresh.Home(order[k].hash);
-        while (!fresh.table_[i].Free()) i = (i + 1) & mask;
-        fresh.table_[i].SetTail(order[k].slot);
-        fresh.table_[i].hash = order[k].hash;
+        std::uint32_t i = Home(parts.order[k].hash);
+        while (!table_[i].Free()) i = (i + 1) & mask;
+        table_[i].SetTail(parts.order[k].slot);
+        table_[i].hash = parts.order[k].hash;
     }
-    fresh.positions_ = positions;
+    positions_ = positions;
+}
+
+void ExperienceBase::Assign(RecordStore records, std::size_t count, const HashList& hashes,
+                            ProgressMeter* meter) {
+    if (count > records.size()) count = records.size();
+    THOLEX_ASSERT(count < (std::size_t{1} << 31));
+    records.resize(count);
+    const HashList computed = HashesOf(records, hashes);
+    const HashList& hash = computed.empty() ? hashes : computed;
+
+    // The new base is built aside and swapped in, so a failed allocation
+    // leaves the current one as it was.
+    ExperienceBase fresh;
+    fresh.slots_ = std::move(records);
+    fresh.next_.resize(count);
+    Parts parts = SortIntoParts(fresh.slots_, hash);
+    const std::size_t positions = ChainParts(parts, fresh.slots_, fresh.next_, meter);
+    fresh.IndexPositions(parts, positions);
     fresh.live_ = static_cast<std::int32_t>(count);
+    THOLEX_ASSERT(fresh.Consistent());
     *this = std::move(fresh);
+}
+
+bool ExperienceBase::Consistent() const {
+    // The counts the layout keeps agree, and the table never fills past
+    // three quarters.
+    return next_.size() == slots_.size() &&
+           static_cast<std::size_t>(live_) + dead_ == slots_.size() && live_ >= 0 &&
+           (table_.empty() ? positions_ == 0 : Fits(positions_, table_.size())) &&
+           positions_ <= static_cast<std::size_t>(live_);
 }
 
 std::vector<PositionRecord> ExperienceBase::Entries() const {

@@ -14,57 +14,11 @@
 #include <utility>
 #include <vector>
 
+#include "platform/Assert.h"
+#include "platform/Memory.h"
 #include "search/PositionRecord.h"
 
 namespace tholex {
-
-// Memory for the large arrays of a base: zeroed, and taken straight from the
-// system when it is large, with huge pages where they come without a stall
-// (see ExperienceBase.cpp), which makes the first touch of a big table or a
-// file read into it much cheaper. Throws std::bad_alloc.
-void* AllocateZeroed(std::size_t bytes);
-void FreeZeroed(void* p, std::size_t bytes) noexcept;
-
-// Faults in at once memory from AllocateZeroed that is about to be written
-// whole (a file read into it); a hint, ignored where it does not help.
-void PrefaultForWriting(void* p, std::size_t bytes) noexcept;
-
-// Test seam: when set, AllocateZeroed asks it before every allocation, and an
-// allocation it answers false for fails with std::bad_alloc as on a system
-// out of memory. An empty hook restores normal allocation. Process-wide.
-using AllocationHook = std::function<bool(std::size_t bytes)>;
-void SetAllocationHook(AllocationHook hook);
-
-// An allocator of such memory whose value-less construction leaves a trivial
-// object as it lies: a vector of n of them starts all zero without a pass
-// over its memory. Elements that come back within the capacity after a
-// shrink keep their old bytes; a caller that relies on zeros sizes its
-// vector once.
-template <class T>
-struct BulkAllocator {
-    static_assert(std::is_trivial_v<T>);
-    using value_type = T;
-    BulkAllocator() noexcept = default;
-    template <class U>
-    BulkAllocator(const BulkAllocator<U>&) noexcept {}
-
-    T* allocate(std::size_t n) {
-        if (n > static_cast<std::size_t>(-1) / sizeof(T)) throw std::bad_alloc();
-        return static_cast<T*>(AllocateZeroed(n * sizeof(T)));
-    }
-    void deallocate(T* p, std::size_t n) noexcept { FreeZeroed(p, n * sizeof(T)); }
-
-    template <class U>
-    void construct(U*) noexcept {}
-    template <class U, class... Args>
-    void construct(U* p, Args&&... args) {
-        ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
-    }
-    template <class U>
-    bool operator==(const BulkAllocator<U>&) const noexcept {
-        return true;
-    }
-};
 
 // Told how far a load or a save has come, on the thread that does it: done
 // out of total, in one unit per operation (bytes read and bytes indexed for a
@@ -161,10 +115,13 @@ class ExperienceBase {
         const std::uint32_t bucket = FindBucket(position.cells, PositionHash(position.cells));
         if (bucket == kNone) return;
         const std::uint32_t tail = table_[bucket].Tail();
+        [[maybe_unused]] const std::int32_t live = live_;
         std::uint32_t slot = tail;
         do {
             slot = next_[slot];
-            if (!visit(static_cast<const PositionRecord&>(slots_[slot]))) return;
+            const bool more = visit(static_cast<const PositionRecord&>(slots_[slot]));
+            THOLEX_ASSERT(live_ == live);  // visit changed the base
+            if (!more) return;
         } while (slot != tail);
     }
 
@@ -249,6 +206,22 @@ class ExperienceBase {
     void GrowTableFor(std::size_t positions);
     void Squeeze();
     void Forget() { foundSlot_ = kNone; }
+    // The counts of the layout agree with each other (a contract checked
+    // after every change).
+    bool Consistent() const;
+
+    // The steps of a bulk Assign (see ExperienceBase.cpp).
+    struct Item;
+    struct Parts;
+    class PartScratch;
+    // The given hashes when they cover the records, else (empty given) the
+    // hashes computed here.
+    static HashList HashesOf(const RecordStore& records, const HashList& given);
+    static Parts SortIntoParts(const RecordStore& records, const HashList& hash);
+    // Links each position's entries into its chain; the number of positions.
+    static std::size_t ChainParts(Parts& parts, const RecordStore& records, HashList& next,
+                                  ProgressMeter* meter);
+    void IndexPositions(const Parts& parts, std::size_t positions);
 
     RecordStore slots_;  // live and dead slots, in base order
     std::vector<std::uint32_t, BulkAllocator<std::uint32_t>> next_;  // chain successor, or kDead

@@ -1,6 +1,7 @@
 #include "learning/LearningPlayer.h"
 
-#include <cassert>
+#include "learning/SideOptions.h"
+#include "platform/Assert.h"
 
 namespace tholex {
 
@@ -30,7 +31,7 @@ void Record(std::array<PositionRecord, kHistorySize>& history, std::int32_t& cou
 // Clears the entries from count on and makes count the history's length.
 void Shorten(std::array<PositionRecord, kHistorySize>& history, std::int32_t& current,
              std::int32_t count) {
-    assert(count >= 0 && count <= current);
+    THOLEX_ASSERT(count >= 0 && count <= current);
     for (std::int32_t i = count; i < current && i < kHistorySize; ++i) {
         PositionRecord& entry = history[static_cast<std::size_t>(i)];
         entry = PositionRecord{};
@@ -44,17 +45,11 @@ void Shorten(std::array<PositionRecord, kHistorySize>& history, std::int32_t& cu
 void InitPlayer(LearningPlayer& side, char ownToken, char enemyToken, const std::string& fileName) {
     side.own_token = ownToken;
     side.enemy_token = enemyToken;
-    // anti_enemi_lines keeps its value: a side is made once, at load, where
-    // it is zero, and the presets set it afterwards.
-    PlayerParameters& p = side.parameters;
-    p.filtrechoix = 7;
-    p.auxiliaire = 0;
-    p.improvisation = 2;
-    p.maxratio = 3;
-    p.mincoup = 9;
-    p.apprentissage = 1;
-    p.massacre = 1;
-    p.antiperdant = 0;
+    // The options not set at start keep their value: a side is made once,
+    // at load, where they are zero, and the presets set them afterwards.
+    for (const SideOption& option : kSideOptions) {
+        if (option.setAtStart) ValueOf(side.parameters, option) = option.key.defaultValue;
+    }
     side.avatar = fileName;
     ClearHistory(side);
 }
@@ -79,32 +74,8 @@ void ForgetMovesSince(LearningPlayer& side, std::int32_t ownCount, std::int32_t 
     Shorten(side.opponent_moves, side.opponent_move_count, opponentCount);
 }
 
-void SetParameters(LearningPlayer& side, std::int32_t maxratio, std::int32_t mincoup,
-                   std::int32_t improvisation, std::int32_t filtrechoix, std::int32_t massacre,
-                   std::int32_t apprentissage, std::int32_t anti_enemi_lines,
-                   std::int32_t antiperdant, std::int32_t auxiliaire) {
-    SetParameters(side, PlayerParameters{maxratio, mincoup, improvisation, filtrechoix, massacre,
-                                         apprentissage, anti_enemi_lines, antiperdant, auxiliaire});
-}
-
 void SetParameters(LearningPlayer& side, const PlayerParameters& p) {
     side.parameters = p;
-}
-
-void GetParameters(const LearningPlayer& side, std::int32_t& maxratio, std::int32_t& mincoup,
-                   std::int32_t& improvisation, std::int32_t& filtrechoix, std::int32_t& massacre,
-                   std::int32_t& apprentissage, std::int32_t& anti_enemi_lines,
-                   std::int32_t& antiperdant, std::int32_t& auxiliaire) {
-    const PlayerParameters& p = side.parameters;
-    maxratio = p.maxratio;
-    mincoup = p.mincoup;
-    improvisation = p.improvisation;
-    filtrechoix = p.filtrechoix;
-    massacre = p.massacre;
-    apprentissage = p.apprentissage;
-    anti_enemi_lines = p.anti_enemi_lines;
-    antiperdant = p.antiperdant;
-    auxiliaire = p.auxiliaire;
 }
 
 PlayerParameters GetParameters(const LearningPlayer& side) {

@@ -11,8 +11,8 @@ namespace tholex {
 
 inline constexpr int kHistorySize = 21;
 
-// The nine parameters of a side, under the keys of its preset section, in the
-// order SetParameters, GetParameters and the settings dialog take them.
+// The options of a side. Each is one row of kSideOptions (SideOptions.h),
+// which holds its preset key, range, default and what the dialog shows.
 struct PlayerParameters {
     std::int32_t maxratio = 0;
     std::int32_t mincoup = 0;
@@ -23,8 +23,7 @@ struct PlayerParameters {
     std::int32_t anti_enemi_lines = 0;
     std::int32_t antiperdant = 0;
     std::int32_t auxiliaire = 0;
-    // Plies the side looks ahead; 0 is the move choice without search. Not
-    // one of the nine of SetParameters: a preset without the key keeps 0.
+    // Plies the side looks ahead; 0 is the move choice without search.
     std::int32_t profondeur = 0;
     bool operator==(const PlayerParameters&) const = default;
 };
@@ -44,14 +43,16 @@ struct LearningPlayer {
     PlayerParameters parameters;
     std::int32_t opponent_move_count = 0;  // 0..21
     std::int32_t own_move_count = 0;       // 0..21
-    // Whether the preset last read held the look-ahead key: a preset that
-    // held it gets it back, so that a side's files without it stay as they are.
-    bool profondeur_read = false;
+    // Bit i: the preset last read held the key of kSideOptions[i]. A key
+    // written only once read or set is written back to a preset that held
+    // it, so that a side's files without it stay as they are.
+    std::uint32_t presetKeysRead = 0;
     ExperienceBase experience;
 };
 
-// Sets the tokens, the default parameters (all but anti_enemi_lines), avatar
-// and empty histories. Leaves the experience base alone.
+// Sets the tokens, the defaults of the options set at start (SideOptions.h:
+// all but anti_enemi_lines and profondeur), avatar and empty histories.
+// Leaves the experience base alone.
 void InitPlayer(LearningPlayer& side, char ownToken, char enemyToken, const std::string& fileName);
 
 // Empties both histories (42 spaces, zero column and counters, counts 0).
@@ -68,15 +69,7 @@ void RecordOpponentMove(LearningPlayer& side, PositionRecord& position, std::int
 // as ClearHistory clears them. A take-back of moves uses it.
 void ForgetMovesSince(LearningPlayer& side, std::int32_t ownCount, std::int32_t opponentCount);
 
-void SetParameters(LearningPlayer& side, std::int32_t maxratio, std::int32_t mincoup,
-                   std::int32_t improvisation, std::int32_t filtrechoix, std::int32_t massacre,
-                   std::int32_t apprentissage, std::int32_t anti_enemi_lines,
-                   std::int32_t antiperdant, std::int32_t auxiliaire);
 void SetParameters(LearningPlayer& side, const PlayerParameters& p);
-void GetParameters(const LearningPlayer& side, std::int32_t& maxratio, std::int32_t& mincoup,
-                   std::int32_t& improvisation, std::int32_t& filtrechoix, std::int32_t& massacre,
-                   std::int32_t& apprentissage, std::int32_t& anti_enemi_lines,
-                   std::int32_t& antiperdant, std::int32_t& auxiliaire);
 PlayerParameters GetParameters(const LearningPlayer& side);
 
 void SetExperienceFileName(LearningPlayer& side, const std::string& path);

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <array>
-#include <cassert>
 
 #include "learning/MoveChoice.h"
 #include "learning/Tactics.h"
+#include "platform/Assert.h"
 #include "search/BoardRules.h"
 
 namespace tholex {
@@ -86,7 +86,7 @@ std::int64_t RatioOf(const Candidates& candidates, int column) {
 // the weight of the landing cell, then a draw (only when a tie is left).
 std::int32_t BestColumn(const search::Analysis& analysis, const Candidates& candidates,
                         const PositionRecord& board, RandomSource& random) {
-    assert(analysis.tieCount > 0);
+    THOLEX_ASSERT(analysis.tieCount > 0);
     std::array<int, kColumns> best{};
     int count = 0;
     std::int64_t bestRatio = 0;
@@ -109,6 +109,18 @@ std::int32_t BestColumn(const search::Analysis& analysis, const Candidates& cand
     return count == 1 ? best[0] : best[static_cast<std::size_t>(random.DrawMod(count))];
 }
 
+// Chance, among the columns the search does not prove worse.
+std::int32_t DrawAmongUnrefuted(const Proofs& proofs, RandomSource& random) {
+    std::array<int, kColumns> open{};
+    int count = 0;
+    for (int c = 0; c < kColumns; ++c) {
+        if (proofs.Playable(c) && !proofs.ProvenWorse(c))
+            open[static_cast<std::size_t>(count++)] = c;
+    }
+    THOLEX_ASSERT(count > 0);  // a best column is never proven worse
+    return open[static_cast<std::size_t>(random.DrawMod(count))];
+}
+
 }  // namespace
 
 int LookAheadDepth(const LearningPlayer& side) {
@@ -128,7 +140,7 @@ std::int32_t LookAhead::ChooseColumn(const LearningPlayer& side, const PositionR
     lastNodes_ = 0;
     lastDepth_ = 0;
     const int depth = LookAheadDepth(side);
-    assert(depth > 0);
+    THOLEX_ASSERT(depth > 0);
     const char own = side.own_token;
     const char enemy = side.enemy_token;
     if ((own != kMachineToken && own != kPersonToken) ||
@@ -169,17 +181,7 @@ std::int32_t LookAhead::ChooseColumn(const LearningPlayer& side, const PositionR
     // plays no part, the search's proofs do its work.
     const Candidates candidates = OrderedCandidates(side, board);
     const std::int32_t proposal = SelectCandidate(side, candidates, random);
-    if (ImprovisationFires(side, candidates, random)) {
-        // Chance still plays, among the columns the search does not prove worse.
-        std::array<int, kColumns> open{};
-        int count = 0;
-        for (int c = 0; c < kColumns; ++c) {
-            if (proofs.Playable(c) && !proofs.ProvenWorse(c))
-                open[static_cast<std::size_t>(count++)] = c;
-        }
-        assert(count > 0);  // a best column is never proven worse
-        return open[static_cast<std::size_t>(random.DrawMod(count))];
-    }
+    if (ImprovisationFires(side, candidates, random)) return DrawAmongUnrefuted(proofs, random);
     if (proofs.Playable(proposal) && !proofs.ProvenWorse(proposal) &&
         proofs.NearBest(proposal, request.margin))
         return proposal;

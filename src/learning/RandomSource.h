@@ -1,7 +1,8 @@
 #pragma once
 
-#include <cassert>
 #include <cstdint>
+
+#include "platform/Assert.h"
 
 namespace tholex {
 
@@ -28,7 +29,7 @@ class RandomSource {
     // A draw mod n. Every caller draws among a fixed number of choices; a
     // count of zero would divide by zero.
     int DrawMod(int n) {
-        assert(n > 0);
+        THOLEX_ASSERT(n > 0);
         return Draw() % n;
     }
 

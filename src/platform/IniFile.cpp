@@ -4,13 +4,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cassert>
 #include <cerrno>
 #include <charconv>
 #include <optional>
 #include <string_view>
 #include <utility>
 
+#include "platform/Assert.h"
 #include "platform/AtomicFile.h"
 
 // File layout understood here:
@@ -365,7 +365,7 @@ void IniBatch::WriteInteger(const std::string& section, const std::string& key,
 
 void IniBatch::WriteString(const std::string& section, const std::string& key,
                            const std::string& value) {
-    assert(!committed_ && "a batch is written once");
+    THOLEX_ASSERT(!committed_ && "a batch is written once");
     if (const auto refusal = RefusalOf(section, key, value)) {
         refusals_.push_back(Refusal{section, key, value, *refusal});
         return;
@@ -382,7 +382,7 @@ bool IniBatch::HasKey(const std::string& section, const std::string& key) const 
 }
 
 void IniBatch::Commit() {
-    assert(!committed_ && "a batch is written once");
+    THOLEX_ASSERT(!committed_ && "a batch is written once");
     committed_ = true;
     if (accepted_ > 0) {
         if (!readable_) throw IniWriteError(file_.Path(), "it cannot be read");

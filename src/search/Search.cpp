@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <bit>
-#include <cassert>
+#include <optional>
+
+#include "platform/Assert.h"
 
 namespace tholex::search {
 
@@ -85,7 +87,7 @@ std::int32_t OpenLineScore(BitBoard mine, BitBoard theirs) {
 // --- Position ---
 
 Position Position::FromBoard(const PositionRecord& board, char toMove) {
-    assert(toMove == kMachineToken || toMove == kPersonToken);
+    THOLEX_ASSERT(toMove == kMachineToken || toMove == kPersonToken);
     const char other = OtherToken(toMove);
     Position position;
     for (int c = 0; c < kColumns; ++c) {
@@ -99,19 +101,12 @@ Position Position::FromBoard(const PositionRecord& board, char toMove) {
             if (cell == other) position.enemy_ |= bit;
         }
     }
+    THOLEX_ASSERT(IsSoundBoard(position.own_, position.enemy_, position.occupied_));
     return position;
 }
 
 Position Position::FromTokens(BitBoard own, BitBoard enemy, BitBoard occupied) {
-    assert((own & enemy) == 0);
-    assert(((own | enemy) & ~occupied) == 0);
-    assert((occupied & ~kBoardMask) == 0);
-#ifndef NDEBUG
-    for (int c = 0; c < kColumns; ++c) {
-        const BitBoard column = (occupied & ColumnCells(c)) >> (c * kColumnBits);
-        assert((column & (column + 1)) == 0);  // filled from the bottom up
-    }
-#endif
+    THOLEX_ASSERT(IsSoundBoard(own, enemy, occupied));
     Position position;
     position.own_ = own;
     position.enemy_ = enemy;
@@ -124,7 +119,7 @@ int Position::Tokens() const {
 }
 
 bool Position::CanPlay(int column) const {
-    assert(column >= 0 && column < kColumns);
+    THOLEX_ASSERT(column >= 0 && column < kColumns);
     return (occupied_ & HeightBit(column, kRows - 1)) == 0;
 }
 
@@ -133,7 +128,7 @@ BitBoard Position::PlayableCells() const {
 }
 
 void Position::Play(int column) {
-    assert(CanPlay(column));
+    THOLEX_ASSERT(CanPlay(column));
     const BitBoard cell = (occupied_ + BottomCell(column)) & ColumnCells(column);
     occupied_ |= cell;
     const BitBoard mover = own_ | cell;
@@ -183,7 +178,7 @@ std::int32_t LeafValue(const Position& position) {
 // --- Transposition table ---
 
 TranspositionTable::TranspositionTable(std::size_t entries) : entries_(entries) {
-    assert(entries > 0);
+    THOLEX_ASSERT(entries > 0);
 }
 
 const TranspositionTable::Entry* TranspositionTable::Find(std::uint64_t key) const {
@@ -223,15 +218,36 @@ Value ToValue(std::int32_t score, int childEmpty, int childDepth) {
     return {Outcome::Heuristic, 0, score};
 }
 
+// The value an entry of the table settles for a search of this depth and
+// window, if it does. Only an entry of the same depth: a heuristic value of
+// another depth is another value, and the result must not depend on the table.
+std::optional<std::int32_t> Settled(const TranspositionTable::Entry& entry, int depth,
+                                    std::int32_t alpha, std::int32_t beta, int ply) {
+    if (entry.depth != depth) return std::nullopt;
+    const std::int32_t score = FromTable(entry.score, ply);
+    switch (entry.kind) {
+        case TranspositionTable::Kind::Exact:
+            return score;
+        case TranspositionTable::Kind::Lower:
+            if (score >= beta) return score;
+            break;
+        case TranspositionTable::Kind::Upper:
+            if (score <= alpha) return score;
+            break;
+        case TranspositionTable::Kind::Empty:
+            break;
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 Analysis Engine::Analyse(const Position& position, const Request& request) {
-    assert(request.depth >= 1 && request.depth <= kMaxDepth);
-    assert(request.nodeBudget > 0);
-    assert(position.PlayableCells() != 0);
-    assert(!HasLine(position.Own()) && !HasLine(position.Enemy()));
-    assert((position.Own() & position.Enemy()) == 0);
-    assert(((position.Own() | position.Enemy()) & ~position.Occupied()) == 0);
+    THOLEX_ASSERT(request.depth >= 1 && request.depth <= kMaxDepth);
+    THOLEX_ASSERT(request.nodeBudget > 0);
+    THOLEX_ASSERT(position.PlayableCells() != 0);
+    THOLEX_ASSERT(!HasLine(position.Own()) && !HasLine(position.Enemy()));
+    THOLEX_ASSERT(IsSoundBoard(position.Own(), position.Enemy(), position.Occupied()));
 
     // Keys tell positions apart only among boards with the same cells of
     // nobody; a damaged board with other ones starts from an empty table.
@@ -269,7 +285,7 @@ Analysis Engine::Analyse(const Position& position, const Request& request) {
                 result.ties[static_cast<std::size_t>(result.tieCount++)] =
                     static_cast<std::int8_t>(c);
         }
-        assert(result.tieCount > 0);
+        THOLEX_ASSERT(result.tieCount > 0);
         result.best = ToValue(it.best, childEmpty, depth - 1);
 
         // A proved best value stays the same deeper, and so do the columns
@@ -287,7 +303,7 @@ Analysis Engine::Analyse(const Position& position, const Request& request) {
 }
 
 bool Engine::SearchRoot(const Position& root, int depth, const Request& request, Iteration& out) {
-    assert(request.margin >= 0 && request.margin < kDecided);
+    THOLEX_ASSERT(request.margin >= 0 && request.margin < kDecided);
     ++nodes_;
     const BitBoard playable = root.PlayableCells();
     const BitBoard winning = root.OwnWinningCells() & playable;
@@ -329,34 +345,8 @@ bool Engine::SearchRoot(const Position& root, int depth, const Request& request,
         }
     }
 
-    if (request.detail == Detail::ForcedResults) {
-        for (const int c : kCentreFirst) {
-            const auto i = static_cast<std::size_t>(c);
-            if (!out.playable[i] || out.exact[i]) continue;
-            const Position child = root.After(c);
-            // Lost by force? With the window's lower end open, a loss comes
-            // back exact, with its number of plies.
-            const std::int32_t lossEdge = -kDecided + 1;
-            const std::int32_t asLoss = -Negamax(child, depth - 1, -lossEdge, kInfinity, 1);
-            if (stopped_) return false;
-            if (asLoss < lossEdge) {
-                out.scores[i] = asLoss;
-                out.exact[i] = true;
-                continue;
-            }
-            // Won by force, more slowly than the best? Only worth asking when
-            // the bound leaves room for a win.
-            if (out.scores[i] < kDecided) continue;
-            const std::int32_t winEdge = kDecided - 1;
-            const std::int32_t asWin = -Negamax(child, depth - 1, -kInfinity, -winEdge, 1);
-            if (stopped_) return false;
-            if (asWin > winEdge) {
-                out.scores[i] = asWin;
-                out.exact[i] = true;
-            } else {
-                out.scores[i] = std::min(out.scores[i], asWin);
-            }
-        }
+    if (request.detail == Detail::ForcedResults && !SettleBoundedColumns(root, depth, out)) {
+        return false;
     }
 
     table_.Store({root.Key(), out.best, static_cast<std::int8_t>(depth),
@@ -364,8 +354,46 @@ bool Engine::SearchRoot(const Position& root, int depth, const Request& request,
     return true;
 }
 
+bool Engine::SettleBoundedColumns(const Position& root, int depth, Iteration& out) {
+    // A column cut off with a bound may still be lost or won by force; each
+    // is asked again with a window that tells exactly that.
+    for (const int c : kCentreFirst) {
+        const auto i = static_cast<std::size_t>(c);
+        if (!out.playable[i] || out.exact[i]) continue;
+        const Position child = root.After(c);
+        // Lost by force? With the window's lower end open, a loss comes
+        // back exact, with its number of plies.
+        const std::int32_t lossEdge = -kDecided + 1;
+        const std::int32_t asLoss = -Negamax(child, depth - 1, -lossEdge, kInfinity, 1);
+        if (stopped_) return false;
+        if (asLoss < lossEdge) {
+            out.scores[i] = asLoss;
+            out.exact[i] = true;
+            continue;
+        }
+        // Won by force, more slowly than the best? Only worth asking when
+        // the bound leaves room for a win.
+        if (out.scores[i] < kDecided) continue;
+        const std::int32_t winEdge = kDecided - 1;
+        const std::int32_t asWin = -Negamax(child, depth - 1, -kInfinity, -winEdge, 1);
+        if (stopped_) return false;
+        if (asWin > winEdge) {
+            out.scores[i] = asWin;
+            out.exact[i] = true;
+        } else {
+            out.scores[i] = std::min(out.scores[i], asWin);
+        }
+    }
+    return true;
+}
+
 std::int32_t Engine::Negamax(const Position& position, int depth, std::int32_t alpha,
                              std::int32_t beta, int ply) {
+    // The window is never empty, and the game is not over yet: a move that
+    // wins is never searched on, it is scored where it is found.
+    THOLEX_ASSERT(alpha < beta);
+    THOLEX_ASSERT(!HasLine(position.Own()) && !HasLine(position.Enemy()));
+    THOLEX_ASSERT(depth >= 0 && ply >= 1);
     if (++nodes_ > budget_) {
         stopped_ = true;
         return 0;
@@ -385,23 +413,7 @@ std::int32_t Engine::Negamax(const Position& position, int depth, std::int32_t a
     int tableMove = -1;
     if (const auto* entry = table_.Find(key); entry != nullptr) {
         tableMove = entry->move;
-        // Only an entry of the same depth: a heuristic value of another depth
-        // is another value, and the result must not depend on the table.
-        if (entry->depth == depth) {
-            const std::int32_t score = FromTable(entry->score, ply);
-            switch (entry->kind) {
-                case TranspositionTable::Kind::Exact:
-                    return score;
-                case TranspositionTable::Kind::Lower:
-                    if (score >= beta) return score;
-                    break;
-                case TranspositionTable::Kind::Upper:
-                    if (score <= alpha) return score;
-                    break;
-                case TranspositionTable::Kind::Empty:
-                    break;
-            }
-        }
+        if (const auto score = Settled(*entry, depth, alpha, beta, ply)) return *score;
     }
 
     const std::int32_t originalAlpha = alpha;

@@ -227,11 +227,12 @@ class Engine {
     // no move to choose).
     Analysis Analyse(const Position& position, const Request& request);
 
-    void ClearTable() { table_.Clear(); }
-
   private:
     struct Iteration;
     bool SearchRoot(const Position& root, int depth, const Request& request, Iteration& out);
+    // With ForcedResults: the root columns left with a bound, proved lost or
+    // won by force where they are. False when the budget ran out.
+    bool SettleBoundedColumns(const Position& root, int depth, Iteration& out);
     std::int32_t Negamax(const Position& position, int depth, std::int32_t alpha, std::int32_t beta,
                          int ply);
 

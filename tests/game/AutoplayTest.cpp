@@ -6,8 +6,8 @@
 
 #include "GameTestPeer.h"
 #include "TableTestSupport.h"
-#include "game/Board.h"
 #include "game/Game.h"
+#include "search/BoardRules.h"
 
 namespace tholex {
 namespace {
@@ -19,7 +19,7 @@ class AutoplayTest : public testing::TempFolderTest {
     void SetUp() override {
         TempFolderTest::SetUp();
         testing::PrepareTable(game);
-        game.StopTimer(TimerId::AutoReset);
+        GameTestPeer::StopTimer(game, TimerId::AutoReset);
         game.NewGame();
     }
 
@@ -180,12 +180,12 @@ TEST_F(AutoplayTest, UntickingAutoresetStopsAutoplayAndSavesBothFiles) {
 }
 
 TEST_F(AutoplayTest, ResetTimerUpdateSavesOnlyWhenItReallyUnticksAutoplay) {
-    game.UpdateAutoResetTimer();
+    GameTestPeer::UpdateAutoResetTimer(game);
     EXPECT_FALSE(Exists("new.npm")) << "autoplay was off: its handler does not run";
     EXPECT_FALSE(Exists("new.npc"));
 
     game.SetChecked(CheckBox::Autoformation, true);
-    game.UpdateAutoResetTimer();
+    GameTestPeer::UpdateAutoResetTimer(game);
     EXPECT_FALSE(game.Checked(CheckBox::Autoformation));
     EXPECT_TRUE(Exists("new.npm"));
     EXPECT_TRUE(Exists("new.npc"));

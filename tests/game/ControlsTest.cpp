@@ -32,19 +32,19 @@ TEST(Controls, StartAsTheWindowLayoutCreatesThem) {
 TEST(Controls, OnlyRealChangesReachTheView) {
     RecordingView view;
     Game game(&view);
-    game.EnableColumns();
-    game.StartTimer(TimerId::AutoReset);
-    game.StopTimer(TimerId::TrainerMove);
-    game.SetTimerInterval(TimerId::MachineMove, 500);
+    GameTestPeer::EnableColumns(game);
+    GameTestPeer::StartTimer(game, TimerId::AutoReset);
+    GameTestPeer::StopTimer(game, TimerId::TrainerMove);
+    GameTestPeer::SetTimerInterval(game, TimerId::MachineMove, 500);
     game.SetChecked(CheckBox::Autoraz, false);
     game.ResetScores();  // the score boxes already show "0"
     EXPECT_TRUE(view.events.empty());
     EXPECT_EQ(view.timerChanges, 0);
     EXPECT_EQ(view.textChanges, 0);
 
-    game.DisableColumns();
-    game.DisableColumns();
-    game.SetTimerInterval(TimerId::MachineMove, 300);
+    GameTestPeer::DisableColumns(game);
+    GameTestPeer::DisableColumns(game);
+    GameTestPeer::SetTimerInterval(game, TimerId::MachineMove, 300);
     EXPECT_EQ(view.events, std::vector<std::string>{"disable"});
     EXPECT_EQ(view.timerChanges, 1);
     EXPECT_EQ(game.Timer(TimerId::MachineMove), (TimerState{false, 300}));
@@ -58,7 +58,7 @@ TEST(Controls, ChangingACheckBoxRunsItsHandlerOnceAndOnlyOnChange) {
     EXPECT_EQ(view.events, std::vector<std::string>{"autoraz on"});
     // Its handler applied the autoreset option.
     EXPECT_TRUE(game.TimerRunning(TimerId::AutoReset));
-    game.StopTimer(TimerId::AutoReset);
+    GameTestPeer::StopTimer(game, TimerId::AutoReset);
     game.SetChecked(CheckBox::Autoraz, true);
     EXPECT_FALSE(game.TimerRunning(TimerId::AutoReset)) << "no change, no handler";
 }

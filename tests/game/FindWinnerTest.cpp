@@ -8,6 +8,7 @@
 #include "GameTestPeer.h"
 #include "TableTestSupport.h"
 #include "game/Game.h"
+#include "search/BoardRules.h"
 
 namespace tholex {
 namespace {
@@ -36,7 +37,7 @@ TEST_P(FindWinnerCases, ReturnsTheFirstLineInScanOrderAndFlashesEachLineOfItsCel
     PositionRecord board = BoardOf(tc.rows);
     const PositionRecord before = board;
 
-    EXPECT_EQ(game.FindWinner(board), tc.winner);
+    EXPECT_EQ(GameTestPeer::FindWinner(game, board), tc.winner);
     EXPECT_EQ(view.flashes, tc.flashes);
     EXPECT_TRUE(SameBytes(board, before)) << "the win test changes no cell";
 }
@@ -88,7 +89,7 @@ TEST(FindWinner, FlashesWithTheFlashPictureInUse) {
     game.SetPicture(Picture::Flash, "/x/skinz/moyen/flash.bmp");
     PositionRecord board =
         BoardOf({".......", ".......", ".......", ".......", ".......", "OOOO..."});
-    game.FindWinner(board);
+    GameTestPeer::FindWinner(game, board);
     EXPECT_EQ(view.flashPictures, std::vector<std::string>{"/x/skinz/moyen/flash.bmp"});
 }
 
@@ -120,7 +121,7 @@ TEST_P(FindWinnerLearning, EachLearningSideLearnsOnceEvenWhenTwoLinesAreFlashed)
 
     PositionRecord board =
         BoardOf({".......", ".......", "####...", "#OO....", "#OO....", "#OO...."});
-    EXPECT_EQ(game.FindWinner(board), '#');
+    EXPECT_EQ(GameTestPeer::FindWinner(game, board), '#');
     EXPECT_EQ(view.flashes.size(), 2u);
 
     const auto expected = [&](int learns) {
@@ -152,7 +153,7 @@ TEST(FindWinner, EachSideLearnsTheWinningMoveFromItsOwnHistory) {
     RecordOpponentMove(game.MutableSide(SideId::Trainer), before, 3);
     PositionRecord board =
         BoardOf({".......", ".......", ".......", ".......", ".......", "OOOO..."});
-    EXPECT_EQ(game.FindWinner(board), 'O');
+    EXPECT_EQ(GameTestPeer::FindWinner(game, board), 'O');
     EXPECT_EQ(ExperienceCount(game.State().MachineSide), 1);
     EXPECT_EQ(ExperienceCount(game.State().TrainerSide), 1);
 }
@@ -162,7 +163,7 @@ TEST(FindWinner, FullBoardWithALineCountsAsWon) {
     PositionRecord board =
         BoardOf({"OO##OO#", "##OO##O", "OO##OO#", "##OO##O", "OO##OO#", "OOOO##O"});
     EXPECT_TRUE(BoardFull(board));
-    EXPECT_EQ(game.FindWinner(board), 'O');
+    EXPECT_EQ(GameTestPeer::FindWinner(game, board), 'O');
 }
 
 }  // namespace

@@ -2,9 +2,11 @@
 
 // The one way a test reaches the table's state for writing: for the states
 // that no sequence of operations reaches in a test's time (a board one move
-// from a line, a score of 41, a side with a given base). Reading goes through
-// the table's own const accessors.
+// from a line, a score of 41, a side with a given base), and the steps the
+// operations run inside (the win test, the controls' and timers' writers).
+// Reading goes through the table's own const accessors.
 
+#include <cstdint>
 #include <string>
 
 #include "game/Game.h"
@@ -17,6 +19,18 @@ class GameTestPeer {
     static ConfigState& Config(Game& game) { return game.config_; }
     static RandomSource& Random(Game& game) { return game.random_; }
     static std::string& StartFolder(Game& game) { return game.startFolder_; }
+
+    static char FindWinner(Game& game, PositionRecord& board) { return game.FindWinner(board); }
+    static void EnableColumns(Game& game) { game.EnableColumns(); }
+    static void DisableColumns(Game& game) { game.DisableColumns(); }
+    static void StartTimer(Game& game, TimerId timer) { game.StartTimer(timer); }
+    static void StopTimer(Game& game, TimerId timer) { game.StopTimer(timer); }
+    static void SetTimerInterval(Game& game, TimerId timer, std::int32_t milliseconds) {
+        game.SetTimerInterval(timer, milliseconds);
+    }
+    static void UpdateAutoResetTimer(Game& game) { game.UpdateAutoResetTimer(); }
+    static bool MachineStarts(Game& game) { return game.MachineStarts(); }
+    static void LoadSideExperience(Game& game, SideId side) { game.LoadSideExperience(side); }
 };
 
 }  // namespace tholex

@@ -8,8 +8,8 @@
 
 #include "GameTestPeer.h"
 #include "TableTestSupport.h"
-#include "game/Board.h"
 #include "game/Game.h"
+#include "search/BoardRules.h"
 
 namespace tholex {
 namespace {
@@ -119,7 +119,7 @@ TEST_F(TurnsTest, ColumnOutsideTheBoardOrDisabledButtonsDropNothing) {
     game.PersonMove(-1);
     game.PersonMove(7);
     EXPECT_EQ(game.State().Board.cells, board.cells);
-    game.DisableColumns();
+    GameTestPeer::DisableColumns(game);
     game.PersonMove(3);
     EXPECT_EQ(game.State().Board.cells, board.cells);
     EXPECT_EQ(game.State().MachineSide.opponent_move_count, 0);
@@ -330,7 +330,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(TurnsTest, NewGameMidGameEmptiesTheBoardWithoutLearning) {
     PlayPerson({{'#', 3}, {'O', 3}, {'#', 2}, {'O', 2}});
     const std::int32_t machineCount = ExperienceCount(game.State().MachineSide);
-    game.DisableColumns();
+    GameTestPeer::DisableColumns(game);
     view.Clear();
 
     game.NewGame();
@@ -407,7 +407,7 @@ TEST_P(MachineStartsCases, DecidesByTheModeAndTheLastWinnerAndResetsIt) {
     GameTestPeer::State(game).LastWinner = tc.lastWinner;
     RandomSource copy = game.Random();
 
-    const bool machineStarts = game.MachineStarts();
+    const bool machineStarts = GameTestPeer::MachineStarts(game);
     EXPECT_EQ(game.State().LastWinner, ' ');
     switch (tc.expected) {
         case Starts::Person:
@@ -449,9 +449,9 @@ TEST(MachineStarts, AfterEachVictoryDrawsAgainOnceTheWinnerWasReset) {
     GameTestPeer::Random(game).Seed(31);
     game.SetWhoStarts(3);
     GameTestPeer::State(game).LastWinner = 'O';
-    EXPECT_TRUE(game.MachineStarts());
+    EXPECT_TRUE(GameTestPeer::MachineStarts(game));
     const std::uint32_t before = game.Random().State();
-    game.MachineStarts();
+    GameTestPeer::MachineStarts(game);
     EXPECT_NE(game.Random().State(), before) << "the second new game decides by a draw";
 }
 

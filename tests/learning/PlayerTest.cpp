@@ -17,15 +17,17 @@ namespace {
 using testing::Bottom;
 using testing::Machine;
 
-// The nine values in the order SetParameters and GetParameters take them.
-using testing::Nine;
+// The options' values in the order of the option table.
+using testing::OptionValues;
 
 using testing::FieldsOf;
 using testing::SetFields;
 
-Nine AsNine(const PlayerParameters& p) {
+// The fields read by their names, in the table's order: the oracle for which
+// value went where, so that two rows exchanged both ways still show.
+OptionValues ByName(const PlayerParameters& p) {
     return {p.maxratio,      p.mincoup,          p.improvisation, p.filtrechoix, p.massacre,
-            p.apprentissage, p.anti_enemi_lines, p.antiperdant,   p.auxiliaire};
+            p.apprentissage, p.anti_enemi_lines, p.antiperdant,   p.auxiliaire,  p.profondeur};
 }
 
 TEST(PlayerTest, InitPlayerSetsTheDefaultsOnANewSide) {
@@ -82,7 +84,7 @@ TEST(PlayerTest, ClearHistoryKeepsParametersFileAndExperience) {
     RecordOwnMove(side, board, 1);
     RecordOpponentMove(side, board, 2);
     side.experience.Append(testing::Entry(board, 1, 1, 1));
-    SetParameters(side, 1, 2, 3, 4, 5, 6, 7, 8, 9);
+    SetFields(side, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
     ClearHistory(side);
     EXPECT_EQ(side.own_move_count, 0);
     EXPECT_EQ(side.opponent_move_count, 0);
@@ -91,57 +93,40 @@ TEST(PlayerTest, ClearHistoryKeepsParametersFileAndExperience) {
     EXPECT_EQ(side.own_moves[0].cells, EmptyPosition().cells);
     EXPECT_EQ(ExperienceCount(side), 1);
     EXPECT_EQ(ExperienceFileName(side), "new.npm");
-    EXPECT_EQ(FieldsOf(side), (Nine{1, 2, 3, 4, 5, 6, 7, 8, 9}));
+    EXPECT_EQ(FieldsOf(side), (OptionValues{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
 }
 
 struct ParameterCase {
     const char* name;
-    Nine values;
+    OptionValues values;
 };
 
-// Each direction is checked on its own against the fields by name, so that
-// two options exchanged in both SetParameters and GetParameters still show.
+// Each direction is checked on its own against the fields by name.
 class ParameterTest : public ::testing::TestWithParam<ParameterCase> {};
 
-TEST_P(ParameterTest, SetParametersStoresEachValueInItsField) {
-    const Nine& v = GetParam().values;
-    LearningPlayer side = Machine();
-    SetParameters(side, v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8]);
-    EXPECT_EQ(FieldsOf(side), v);
-
-    LearningPlayer fromRecord = Machine();
-    SetParameters(fromRecord,
-                  PlayerParameters{v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8]});
-    EXPECT_EQ(FieldsOf(fromRecord), v);
-}
-
-TEST_P(ParameterTest, GetParametersReadsEachValueFromItsField) {
-    const Nine& v = GetParam().values;
+TEST_P(ParameterTest, EachRowOfTheTableReachesItsOwnField) {
+    const OptionValues& v = GetParam().values;
     LearningPlayer side = Machine();
     SetFields(side, v);
-    Nine out{};
-    GetParameters(side, out[0], out[1], out[2], out[3], out[4], out[5], out[6], out[7], out[8]);
-    EXPECT_EQ(out, v);
-    EXPECT_EQ(AsNine(GetParameters(side)), v);
+    EXPECT_EQ(ByName(side.parameters), v);
+    EXPECT_EQ(FieldsOf(side), v);
 }
 
-TEST_P(ParameterTest, GetParametersReturnsWhatSetParametersStored) {
-    const Nine& v = GetParam().values;
+TEST_P(ParameterTest, SetAndGetParametersCarryEveryOption) {
+    const OptionValues& v = GetParam().values;
+    LearningPlayer source = Machine();
+    SetFields(source, v);
     LearningPlayer side = Machine();
-    SetParameters(side, v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8]);
-    Nine out{};
-    GetParameters(side, out[0], out[1], out[2], out[3], out[4], out[5], out[6], out[7], out[8]);
-    EXPECT_EQ(out, v);
-    EXPECT_EQ(side.parameters.maxratio, v[0]);
-    EXPECT_EQ(side.parameters.auxiliaire, v[8]);
-    EXPECT_EQ(side.parameters.anti_enemi_lines, v[6]);
+    SetParameters(side, GetParameters(source));
+    EXPECT_EQ(ByName(side.parameters), v);
+    EXPECT_EQ(ByName(GetParameters(side)), v);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, ParameterTest,
-    ::testing::Values(ParameterCase{"DialogValues", {5, 4, 0, 3, 0, 1, 1, 1, 0}},
-                      ParameterCase{"EachOptionItsOwnValue", {1, 2, 3, 4, 5, 6, 7, 8, 9}},
-                      ParameterCase{"DescendingAndNegative", {9, 8, 7, 6, -5, -4, -3, -2, -1}}),
+    ::testing::Values(ParameterCase{"DialogValues", {5, 4, 0, 3, 0, 1, 1, 1, 0, 2}},
+                      ParameterCase{"EachOptionItsOwnValue", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}},
+                      ParameterCase{"DescendingAndNegative", {9, 8, 7, 6, -5, -4, -3, -2, -1, -6}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -76,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(PresetTest, AMissingFileChangesNothing) {
     LearningPlayer side = Machine();
-    SetParameters(side, 5, 4, 0, 3, 0, 1, 1, 1, 0);
+    SetParameters(side, PlayerParameters{5, 4, 0, 3, 0, 1, 1, 1, 0});
     ReadPreset(side, path);
     EXPECT_EQ(GetParameters(side), (PlayerParameters{5, 4, 0, 3, 0, 1, 1, 1, 0}));
     EXPECT_EQ(ExperienceFileName(side), "new.npm");
@@ -172,7 +172,7 @@ TEST_F(PresetTest, ReadsTheSideOfItsOwnTokenOnly) {
     EXPECT_EQ(ExperienceFileName(side), "new.npm");
 }
 
-// The look-ahead key: a side reads it beside the nine and writes it back only
+// The look-ahead key: a side reads it beside the other options and writes it back only
 // where it was read or is set, so that a file without it keeps its bytes.
 struct LookAheadCase {
     const char* name;
@@ -187,10 +187,10 @@ class PresetLookAheadTest : public PresetTest,
 
 TEST_P(PresetLookAheadTest, ReadAndWrittenBackByItsRule) {
     const LookAheadCase& c = GetParam();
-    const std::string nine =
+    const std::string options =
         "[O]\nmaxratio=3\nmincoup=9\nimprovisation=2\nfiltrechoix=7\nmassacre=1\n"
         "apprentissage=1\nantiperdant=0\nauxiliaire=0\navatar=new.npm\nanti_enemi_lines=0\n";
-    const std::string before = nine + c.before;
+    const std::string before = options + c.before;
     testing::WriteAll(path, before);
     LearningPlayer side = Machine();
     side.parameters.profondeur = 7;  // from an earlier preset: a missing key clears it

@@ -32,6 +32,7 @@
 #include "learning/LearningPlayer.h"
 #include "learning/MoveChoice.h"
 #include "learning/Presets.h"
+#include "learning/SideOptions.h"
 #include "platform/IniFile.h"
 
 using tholex::Answer;
@@ -99,6 +100,8 @@ class SettingsDialogTest : public QObject {
     void sideBarsWriteTheirEdits();
     void sideParametersRoundTrip_data();
     void sideParametersRoundTrip();
+    void optionTableDescribesTheControls_data();
+    void optionTableDescribesTheControls();
     void barsRespondToTheKeyboard();
     void forceEditIsNeverRead();
     void lookAheadShownAndApplied_data();
@@ -322,36 +325,37 @@ void SettingsDialogTest::sideBarsWriteTheirEdits() {
     QCOMPARE(Dialog().ParameterSnapshot(side), p);
 }
 
-// The nine values of a side in the order SetParameters takes them, and the
-// side's nine controls in the same order.
-using Nine = tholex::testing::Nine;
-Q_DECLARE_METATYPE(Nine)
+// A side's values in the order of the option table, whose rows name the
+// side's controls.
+using Values = tholex::testing::OptionValues;
+Q_DECLARE_METATYPE(Values)
 
 namespace {
 
 using tholex::testing::FieldsOf;
 using tholex::testing::SetFields;
 
-struct SideNames {
-    QString echec, tent, bridexp, force;                    // maxratio .. filtrechoix
-    QString gagnant, apprendre, antiLines, couperdant, ia;  // massacre .. auxiliaire
-};
+QString Latin1(std::string_view text) {
+    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
 
-SideNames NamesOf(Side side) {
-    if (side == Side::Machine) {
-        return {"cur_echec_mac",  "cur_tent_mac", "cur_bridexp_mac",
-                "cur_force_mac",  "c_m_cgagnant", "m_apprendre",
-                "m_antienmiline", "m_couperdant", "m_ia"};
-    }
-    return {"cur_echec_cli", "cur_tent_cli",   "cur_bridexp_cli", "cur_force_cli", "c_c_cgagnant",
-            "c_apprendre",   "c_antienmiline", "c_couperdant",    "c_ia"};
+QString NameOf(const tholex::OptionWidget& widget, Side side) {
+    return Latin1(side == Side::Machine ? widget.machineName : widget.trainerName);
+}
+
+const tholex::SpokenText& SpokenOf(const tholex::OptionWidget& widget, Side side) {
+    return side == Side::Machine ? widget.machine : widget.trainer;
+}
+
+QString Translated(std::string_view text) {
+    return QCoreApplication::translate("tholex::SettingsDialog", std::string(text).c_str());
 }
 
 }  // namespace
 
 void SettingsDialogTest::sideParametersRoundTrip_data() {
-    QTest::addColumn<Nine>("machine");
-    QTest::addColumn<Nine>("trainer");
+    QTest::addColumn<Values>("machine");
+    QTest::addColumn<Values>("trainer");
     // The bars get a value of their own on each side (their ranges allow no
     // more); the flags can only be 0 or 1, so each row sets one flag alone,
     // a different one on each side, and every pair of flags differs in some
@@ -359,61 +363,61 @@ void SettingsDialogTest::sideParametersRoundTrip_data() {
     const char* flags[] = {"massacre", "apprentissage", "anti_enemi_lines", "antiperdant",
                            "auxiliaire"};
     for (int k = 0; k < 5; ++k) {
-        Nine machine = {1, 2, 3, 4, 0, 0, 0, 0, 0};
-        Nine trainer = {8, 9, 10, 5, 0, 0, 0, 0, 0};
+        Values machine = {1, 2, 3, 4, 0, 0, 0, 0, 0, 5};
+        Values trainer = {8, 9, 10, 5, 0, 0, 0, 0, 0, 11};
         machine[4 + k] = 1;
         trainer[4 + (k + 1) % 5] = 1;
         QTest::newRow(qPrintable(QStringLiteral("machine %1 alone").arg(QLatin1String(flags[k]))))
             << machine << trainer;
     }
     QTest::newRow("all flags on, machine")
-        << Nine{6, 7, 8, 2, 1, 1, 1, 1, 1} << Nine{3, 4, 5, 6, 0, 0, 0, 0, 0};
+        << Values{6, 7, 8, 2, 1, 1, 1, 1, 1, 3} << Values{3, 4, 5, 6, 0, 0, 0, 0, 0, 12};
     QTest::newRow("all flags on, trainer")
-        << Nine{10, 0, 1, 7, 0, 0, 0, 0, 0} << Nine{0, 10, 9, 1, 1, 1, 1, 1, 1};
+        << Values{10, 0, 1, 7, 0, 0, 0, 0, 0, 0} << Values{0, 10, 9, 1, 1, 1, 1, 1, 1, 1};
 }
 
-// Each direction on its own, checked by the names of the controls and of the
-// fields, so that two options exchanged both ways still show.
+// Each direction on its own, every option of the table by its control's
+// name, so that two options exchanged both ways still show (SideOptionsTest
+// checks that each row names its own field).
 void SettingsDialogTest::sideParametersRoundTrip() {
-    QFETCH(Nine, machine);
-    QFETCH(Nine, trainer);
+    QFETCH(Values, machine);
+    QFETCH(Values, trainer);
 
     // Side -> controls.
     SetFields(game_->MutableSide(tholex::SideId::Machine), machine);
     SetFields(game_->MutableSide(tholex::SideId::Trainer), trainer);
     Dialog().LoadControls();
     for (const Side side : {Side::Machine, Side::Trainer}) {
-        const Nine& v = side == Side::Machine ? machine : trainer;
-        const SideNames n = NamesOf(side);
-        QCOMPARE(Bar(n.echec)->value(), v[0]);
-        QCOMPARE(Bar(n.tent)->value(), v[1]);
-        QCOMPARE(Bar(n.bridexp)->value(), v[2]);
-        QCOMPARE(Bar(n.force)->value(), v[3]);
-        QCOMPARE(Check(n.gagnant)->isChecked(), v[4] != 0);
-        QCOMPARE(Check(n.apprendre)->isChecked(), v[5] != 0);
-        QCOMPARE(Check(n.antiLines)->isChecked(), v[6] != 0);
-        QCOMPARE(Check(n.couperdant)->isChecked(), v[7] != 0);
-        QCOMPARE(Check(n.ia)->isChecked(), v[8] != 0);
+        const Values& v = side == Side::Machine ? machine : trainer;
+        for (std::size_t i = 0; i < tholex::kSideOptionCount; ++i) {
+            const tholex::SideOption& option = tholex::kSideOptions[i];
+            const QString name = NameOf(option.widget, side);
+            if (option.control == tholex::OptionControl::Check) {
+                QCOMPARE(Check(name)->isChecked(), v[i] != 0);
+            } else {
+                QCOMPARE(Bar(name)->value(), v[i]);
+            }
+        }
     }
 
-    // Controls -> side, from sides that hold other values.
-    const Nine other = {0, 0, 0, 7, 0, 0, 0, 0, 0};
+    // Controls -> side, from sides that hold other values. In the table's
+    // order, the deny box comes before the auxiliary box, which its rule
+    // unchecks.
+    const Values other = {0, 0, 0, 7, 0, 0, 0, 0, 0, 0};
     SetFields(game_->MutableSide(tholex::SideId::Machine), other);
     SetFields(game_->MutableSide(tholex::SideId::Trainer), other);
     Dialog().LoadControls();
     for (const Side side : {Side::Machine, Side::Trainer}) {
-        const Nine& v = side == Side::Machine ? machine : trainer;
-        const SideNames n = NamesOf(side);
-        Bar(n.echec)->setValue(v[0]);
-        Bar(n.tent)->setValue(v[1]);
-        Bar(n.bridexp)->setValue(v[2]);
-        Bar(n.force)->setValue(v[3]);
-        Check(n.gagnant)->setChecked(v[4] != 0);
-        Check(n.apprendre)->setChecked(v[5] != 0);
-        Check(n.antiLines)->setChecked(v[6] != 0);
-        // The deny box first: its rule unchecks the auxiliary box.
-        Check(n.couperdant)->setChecked(v[7] != 0);
-        Check(n.ia)->setChecked(v[8] != 0);
+        const Values& v = side == Side::Machine ? machine : trainer;
+        for (std::size_t i = 0; i < tholex::kSideOptionCount; ++i) {
+            const tholex::SideOption& option = tholex::kSideOptions[i];
+            const QString name = NameOf(option.widget, side);
+            if (option.control == tholex::OptionControl::Check) {
+                Check(name)->setChecked(v[i] != 0);
+            } else {
+                Bar(name)->setValue(v[i]);
+            }
+        }
     }
     Dialog().ApplySide(Side::Machine);
     Dialog().ApplySide(Side::Trainer);
@@ -423,6 +427,58 @@ void SettingsDialogTest::sideParametersRoundTrip() {
              tholex::GetParameters(game_->MutableSide(tholex::SideId::Machine)));
     QCOMPARE(Dialog().ParameterSnapshot(Side::Trainer),
              tholex::GetParameters(game_->MutableSide(tholex::SideId::Trainer)));
+}
+
+void SettingsDialogTest::optionTableDescribesTheControls_data() {
+    QTest::addColumn<int>("option");
+    QTest::addColumn<Side>("side");
+    for (std::size_t i = 0; i < tholex::kSideOptionCount; ++i) {
+        for (const Side side : {Side::Machine, Side::Trainer}) {
+            QTest::newRow(qPrintable(
+                Latin1(tholex::kSideOptions[i].key.key) +
+                (side == Side::Machine ? QStringLiteral(" machine") : QStringLiteral(" trainer"))))
+                << static_cast<int>(i) << side;
+        }
+    }
+}
+
+// What the option table says of a control is what the dialog shows: its
+// kind, range, caption, edit and what assistive technology says of it.
+void SettingsDialogTest::optionTableDescribesTheControls() {
+    QFETCH(int, option);
+    QFETCH(Side, side);
+    const tholex::SideOption& row = tholex::kSideOptions[static_cast<std::size_t>(option)];
+    const QString name = NameOf(row.widget, side);
+    auto* control = Dialog().findChild<QWidget*>(name);
+    QVERIFY2(control != nullptr, qPrintable(name));
+    QCOMPARE(control->accessibleName(), Translated(SpokenOf(row.widget, side).name));
+    QCOMPARE(control->accessibleDescription(), Translated(SpokenOf(row.widget, side).description));
+    if (row.control == tholex::OptionControl::Check) {
+        QCOMPARE(Check(name)->text(), Translated(row.caption));
+        QVERIFY(row.edit.machineName.empty());
+        return;
+    }
+    QSlider* bar = Bar(name);
+    QCOMPARE(bar->orientation(),
+             row.control == tholex::OptionControl::VerticalBar ? Qt::Vertical : Qt::Horizontal);
+    QCOMPARE(bar->minimum(), row.low);
+    QCOMPARE(bar->maximum(), row.high);
+    QCOMPARE(bar->pageStep(), row.pageStep);
+    bool captionShown = false;
+    for (const QLabel* label : Dialog().findChildren<QLabel*>()) {
+        captionShown = captionShown || label->text() == Translated(row.caption);
+    }
+    QVERIFY2(captionShown, qPrintable(Translated(row.caption)));
+
+    const QString editName = NameOf(row.edit, side);
+    QLineEdit* edit = Edit(editName);
+    QCOMPARE(edit->accessibleName(), Translated(SpokenOf(row.edit, side).name));
+    QCOMPARE(edit->accessibleDescription(), Translated(SpokenOf(row.edit, side).description));
+    QCOMPARE(edit->isEnabled(), row.typed);
+    for (const int value : {row.low, row.high}) {
+        bar->setValue(value);
+        QCOMPARE(edit->text(), QString::number(row.shownPlus + row.shownTimes * value));
+    }
 }
 
 void SettingsDialogTest::barsRespondToTheKeyboard() {
@@ -488,7 +544,7 @@ void SettingsDialogTest::lookAheadShownAndApplied() {
     QCOMPARE(Edit(QStringLiteral("v_prof_") + suffix)->text(), QString::number(shown));
     QCOMPARE(Dialog().ParameterSnapshot(side).profondeur, stored);
 
-    // The nine stay as they were: the look-ahead travels beside them.
+    // The other options stay as they were: only the look-ahead moved.
     const PlayerParameters before = tholex::GetParameters(PlayerOf(side));
     Dialog().ApplySide(side);
     PlayerParameters expected = before;
@@ -1398,8 +1454,8 @@ void SettingsDialogTest::loadPreset() {
         LearningPlayer trainer{};
         InitPlayer(machine, 'O', '#', Std(Path("champ.npm")));
         InitPlayer(trainer, '#', 'O', Std(Path("coach.npc")));
-        SetParameters(machine, 5, 4, 6, 2, 0, 1, 1, 1, 0);
-        SetParameters(trainer, 1, 2, 3, 5, 1, 0, 0, 0, 1);
+        SetParameters(machine, PlayerParameters{5, 4, 6, 2, 0, 1, 1, 1, 0});
+        SetParameters(trainer, PlayerParameters{1, 2, 3, 5, 1, 0, 0, 0, 1});
         WritePreset(machine, Std(Path("mine.ini")));
         WritePreset(trainer, Std(Path("mine.ini")));
         tholex::IniFile mine(Std(Path("mine.ini")));
@@ -1458,7 +1514,7 @@ void SettingsDialogTest::eachFileKeepsItsOwnBase() {
          {Path("mine.ini"), dir_ + QStringLiteral("/skinz/facile/tholex.ini")}) {
         tholex::IniFile(Std(preset)).WriteString("O", "avatar", Std(Path("other.npm")));
     }
-    game_->LoadSideExperience(tholex::SideId::Machine);
+    tholex::GameTestPeer::LoadSideExperience(*game_, tholex::SideId::Machine);
     const auto fromNew = game_->State().MachineSide.experience.Entries();
     QCOMPARE(fromNew.size(), size_t{4});
     GiveExperience(PlayerOf(Side::Machine), 2);  // learnt into the base of new.npm

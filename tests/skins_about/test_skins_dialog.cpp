@@ -377,7 +377,7 @@ class SkinsDialogTest : public QObject {
         // The next winning line is flashed with the new picture.
         PositionRecord line = EmptyPosition();
         for (int column = 0; column < 4; ++column) line.cells[CellIndex(5, column)] = kPersonToken;
-        QCOMPARE(game_->FindWinner(line), kPersonToken);
+        QCOMPARE(GameTestPeer::FindWinner(*game_, line), kPersonToken);
         QVERIFY(!view_.flashes.empty());
         QCOMPARE(view_.flashes.back(), flash.toStdString());
         QCOMPARE(prompts_.messages, QStringList());

@@ -5,8 +5,8 @@
 #include <memory>
 
 #include "config/Config.h"
-#include "game/Board.h"
 #include "game/TableView.h"
+#include "search/BoardRules.h"
 
 namespace tholex::train {
 
