@@ -23,7 +23,6 @@
 #include <span>
 #include <utility>
 
-#include "dialogs/AccessibleTexts.h"
 #include "dialogs/SettingsPathLabel.h"
 #include "game/Game.h"
 #include "learning/ExperienceFile.h"
@@ -187,6 +186,8 @@ enum class Ink : std::uint8_t { Kept, Navy, Red, Side };
 // One control. On a side's row, name and caption are the machine's, and
 // trainerName and trainerCaption the trainer's (the caption by default the
 // same). An empty name leaves the control unnamed.
+using Id = SettingsDialog::Id;
+
 struct ControlRow {
     const char* name = "";
     const char* trainerName = "";
@@ -207,187 +208,80 @@ struct ControlRow {
     bool enabled = true;   // edits
     bool checked = false;  // check boxes and radio items
     bool isDefault = false;
+    // The option a side's bar, edit or box shows: its object names, range,
+    // page step and accessible texts are the option's row's.
+    std::int32_t PlayerParameters::*option = nullptr;
+    bool optionEdit = false;  // the bar's edit rather than the bar or box
+    // What assistive technology says (an empty name keeps the caption as
+    // the name); on a side's row, the machine's and the trainer's.
+    SpokenText spoken{};
+    SpokenText trainerSpoken{};
+    // How the dialog reaches the control, when it does.
+    Id id = Id::None;
 };
 
 // clang-format off
 const ControlRow kGameColumn[] = {
     {.kind = Kind::Heading, .cell = {Band::GameColumn, kGameHeading, 0, 1, 2}, .caption = QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Game"), .ink = Ink::Navy},
-    {.name = "RadioGroup1", .kind = Kind::RadioGroup, .cell = {Band::GameColumn, kWhoStarts, 0, 1, 2}, .caption = QT_TRANSLATE_NOOP("tholex::SettingsDialog", "player starts...")},
-    {.name = "RadioGroup1_0", .kind = Kind::RadioItem, .cell = {Band::Group, 0}, .caption = QT_TRANSLATE_NOOP("tholex::SettingsDialog", "always")},
-    {.name = "RadioGroup1_1", .kind = Kind::RadioItem, .cell = {Band::Group, 1}, .caption = QT_TRANSLATE_NOOP("tholex::SettingsDialog", "never")},
-    {.name = "RadioGroup1_2", .kind = Kind::RadioItem, .cell = {Band::Group, 2}, .caption = QT_TRANSLATE_NOOP("tholex::SettingsDialog", "randomize"), .checked = true},
-    {.name = "RadioGroup1_3", .kind = Kind::RadioItem, .cell = {Band::Group, 3}, .caption = QT_TRANSLATE_NOOP("tholex::SettingsDialog", "after each victory")},
-    {.name = "RadioGroup1_4", .kind = Kind::RadioItem, .cell = {Band::Group, 4}, .caption = QT_TRANSLATE_NOOP("tholex::SettingsDialog", "after each defeat")},
+    {.name = "RadioGroup1", .kind = Kind::RadioGroup, .cell = {Band::GameColumn, kWhoStarts, 0, 1, 2}, .caption = QT_TRANSLATE_NOOP("tholex::SettingsDialog", "player starts..."), .spoken = {CatalogueText("tholex::SettingsDialog", "Player starts"), CatalogueText("tholex::SettingsDialog", "Who plays the first token of a game")}, .id = Id::WhoStarts},
+    {.name = "RadioGroup1_0", .kind = Kind::RadioItem, .cell = {Band::Group, 0}, .caption = QT_TRANSLATE_NOOP("tholex::SettingsDialog", "always"), .spoken = {"", CatalogueText("tholex::SettingsDialog", "You always start")}},
+    {.name = "RadioGroup1_1", .kind = Kind::RadioItem, .cell = {Band::Group, 1}, .caption = QT_TRANSLATE_NOOP("tholex::SettingsDialog", "never"), .spoken = {"", CatalogueText("tholex::SettingsDialog", "The machine always starts")}},
+    {.name = "RadioGroup1_2", .kind = Kind::RadioItem, .cell = {Band::Group, 2}, .caption = QT_TRANSLATE_NOOP("tholex::SettingsDialog", "randomize"), .checked = true, .spoken = {"", CatalogueText("tholex::SettingsDialog", "Chance decides who starts")}},
+    {.name = "RadioGroup1_3", .kind = Kind::RadioItem, .cell = {Band::Group, 3}, .caption = QT_TRANSLATE_NOOP("tholex::SettingsDialog", "after each victory"), .spoken = {"", CatalogueText("tholex::SettingsDialog", "The winner of the last game starts")}},
+    {.name = "RadioGroup1_4", .kind = Kind::RadioItem, .cell = {Band::Group, 4}, .caption = QT_TRANSLATE_NOOP("tholex::SettingsDialog", "after each defeat"), .spoken = {"", CatalogueText("tholex::SettingsDialog", "The loser of the last game starts")}},
     {.kind = Kind::Label, .cell = {Band::GameColumn, kTemporisationLine, 0}, .caption = QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Temporisation")},
-    {.name = "v_temp", .kind = Kind::Edit, .cell = {Band::GameColumn, kTemporisationLine, 1, 1, 1, Qt::AlignRight}, .caption = "0"},
+    {.name = "v_temp", .kind = Kind::Edit, .cell = {Band::GameColumn, kTemporisationLine, 1, 1, 1, Qt::AlignRight}, .caption = "0", .spoken = {CatalogueText("tholex::SettingsDialog", "Temporisation"), CatalogueText("tholex::SettingsDialog", "Milliseconds between two moves in autoplay")}, .id = Id::TemporisationEdit},
     {.name = "temporisation", .kind = Kind::HorizontalBar, .cell = {Band::GameColumn, kTemporisationBar, 0, 1, 2},
-     .low = kTemporisationMin, .high = kTemporisationMax, .position = 250, .singleStep = 10, .pageStep = 100, .tickInterval = 25},
+     .low = kTemporisationMin, .high = kTemporisationMax, .position = 250, .singleStep = 10, .pageStep = 100, .tickInterval = 25, .spoken = {CatalogueText("tholex::SettingsDialog", "Temporisation"), CatalogueText("tholex::SettingsDialog", "From quick to slow moves in autoplay")}, .id = Id::Temporisation},
     {.kind = Kind::Label, .cell = {Band::GameColumn, kTemporisationEnds, 0, 1, 1, Qt::AlignLeft}, .caption = QT_TRANSLATE_NOOP("tholex::SettingsDialog", "quick")},
     {.kind = Kind::Label, .cell = {Band::GameColumn, kTemporisationEnds, 1, 1, 1, Qt::AlignRight}, .caption = QT_TRANSLATE_NOOP("tholex::SettingsDialog", "slow")},
-    {.name = "ButtonSkins", .kind = Kind::Button, .cell = {Band::GameColumn, kSkins, 0, 1, 2}, .caption = QT_TRANSLATE_NOOP("tholex::SettingsDialog", "skins")},
-    {.name = "ButtonchargeConf", .kind = Kind::Button, .cell = {Band::GameColumn, kLoadPreset, 0, 1, 2}, .caption = QT_TRANSLATE_NOOP("tholex::SettingsDialog", "load preset")},
-    {.name = "QuickSaveConf", .kind = Kind::Button, .cell = {Band::GameColumn, kSavePreset, 0, 1, 2}, .caption = QT_TRANSLATE_NOOP("tholex::SettingsDialog", "save preset")},
-    {.name = "ButtonSaveconf", .kind = Kind::Button, .cell = {Band::GameColumn, kSavePresetAs, 0, 1, 2}, .caption = QT_TRANSLATE_NOOP("tholex::SettingsDialog", "save preset as")},
-    {.name = "Labelconf", .kind = Kind::PathLabel, .cell = {Band::GameColumn, kConfigPath, 0, 1, 2}, .caption = "defaut", .ink = Ink::Navy},
+    {.name = "ButtonSkins", .kind = Kind::Button, .cell = {Band::GameColumn, kSkins, 0, 1, 2}, .caption = QT_TRANSLATE_NOOP("tholex::SettingsDialog", "skins"), .spoken = {CatalogueText("tholex::SettingsDialog", "Skins"), CatalogueText("tholex::SettingsDialog", "Opens the choice of the pictures")}, .id = Id::Skins},
+    {.name = "ButtonchargeConf", .kind = Kind::Button, .cell = {Band::GameColumn, kLoadPreset, 0, 1, 2}, .caption = QT_TRANSLATE_NOOP("tholex::SettingsDialog", "load preset"), .spoken = {CatalogueText("tholex::SettingsDialog", "Load preset"), CatalogueText("tholex::SettingsDialog", "Reads the settings of both sides from a preset file")}, .id = Id::LoadPreset},
+    {.name = "QuickSaveConf", .kind = Kind::Button, .cell = {Band::GameColumn, kSavePreset, 0, 1, 2}, .caption = QT_TRANSLATE_NOOP("tholex::SettingsDialog", "save preset"), .spoken = {CatalogueText("tholex::SettingsDialog", "Save preset"), CatalogueText("tholex::SettingsDialog", "Writes the settings of both sides to the preset file in use")}, .id = Id::SavePreset},
+    {.name = "ButtonSaveconf", .kind = Kind::Button, .cell = {Band::GameColumn, kSavePresetAs, 0, 1, 2}, .caption = QT_TRANSLATE_NOOP("tholex::SettingsDialog", "save preset as"), .spoken = {CatalogueText("tholex::SettingsDialog", "Save preset as"), CatalogueText("tholex::SettingsDialog", "Writes the settings of both sides to a preset file of your choice")}, .id = Id::SavePresetAs},
+    {.name = "Labelconf", .kind = Kind::PathLabel, .cell = {Band::GameColumn, kConfigPath, 0, 1, 2}, .caption = "defaut", .ink = Ink::Navy, .spoken = {CatalogueText("tholex::SettingsDialog", "Preset file"), CatalogueText("tholex::SettingsDialog", "The preset file in use")}, .id = Id::ConfigPath},
 };
 
 const ControlRow kSide[] = {
     {.kind = Kind::Heading, .cell = {Band::Parameters, kHeading, 0, 1, kChecks}, .caption = QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Machine"), .trainerCaption = QT_TRANSLATE_NOOP("tholex::SettingsDialog", "coach"), .ink = Ink::Side},
     {.kind = Kind::Label, .cell = {Band::Parameters, kFirstLine, kThresholdEdit, 1, kChecks}, .caption = QT_TRANSLATE_NOOP("tholex::SettingsDialog", "drop plays that don't match")},
-    {.name = "cur_echec_mac", .trainerName = "cur_echec_cli", .kind = Kind::HorizontalBar, .cell = {Band::Parameters, kFirstBar, kThresholdEdit, 1, 2}, .low = 0, .high = 10},
-    {.name = "v_echec_mac", .trainerName = "v_echec_cli", .kind = Kind::Edit, .cell = {Band::Parameters, kFirstEdit, kThresholdEdit}, .caption = "0", .enabled = false},
+    {.kind = Kind::HorizontalBar, .cell = {Band::Parameters, kFirstBar, kThresholdEdit, 1, 2}, .option = &PlayerParameters::maxratio},
+    {.kind = Kind::Edit, .cell = {Band::Parameters, kFirstEdit, kThresholdEdit}, .caption = "0", .enabled = false, .option = &PlayerParameters::maxratio, .optionEdit = true},
     {.kind = Kind::Label, .cell = {Band::Parameters, kFirstEdit, kThresholdUnit}, .caption = QT_TRANSLATE_NOOP("tholex::SettingsDialog", "% victorious")},
     {.kind = Kind::Label, .cell = {Band::Parameters, kSecondLine, kThresholdEdit, 1, 2}, .caption = QT_TRANSLATE_NOOP("tholex::SettingsDialog", "at least")},
-    {.name = "cur_tent_mac", .trainerName = "cur_tent_cli", .kind = Kind::HorizontalBar, .cell = {Band::Parameters, kSecondBar, kThresholdEdit, 1, 2}, .low = 0, .high = 10},
-    {.name = "v_tent_mac", .trainerName = "v_tent_cli", .kind = Kind::Edit, .cell = {Band::Parameters, kSecondEdit, kThresholdEdit}, .caption = "0", .enabled = false},
+    {.kind = Kind::HorizontalBar, .cell = {Band::Parameters, kSecondBar, kThresholdEdit, 1, 2}, .option = &PlayerParameters::mincoup},
+    {.kind = Kind::Edit, .cell = {Band::Parameters, kSecondEdit, kThresholdEdit}, .caption = "0", .enabled = false, .option = &PlayerParameters::mincoup, .optionEdit = true},
     {.kind = Kind::Label, .cell = {Band::Parameters, kSecondEdit, kThresholdUnit}, .caption = QT_TRANSLATE_NOOP("tholex::SettingsDialog", "retries")},
     {.kind = Kind::Label, .cell = {Band::Parameters, kFirstBar, kForceBar, 1, 2, Qt::AlignLeft}, .caption = QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Force"), .ink = Ink::Red, .bold = true},
-    {.name = "cur_force_mac", .trainerName = "cur_force_cli", .kind = Kind::VerticalBar, .cell = {Band::Parameters, kFirstEdit, kForceBar, 3, 1, Qt::AlignHCenter}, .low = 1, .high = 7, .position = 6},
-    {.name = "v_force_mac", .trainerName = "v_force_cli", .kind = Kind::Edit, .cell = {Band::Parameters, kSecondEdit, kForceBar, 1, 2, Qt::AlignLeft}, .caption = "2"},
+    {.kind = Kind::VerticalBar, .cell = {Band::Parameters, kFirstEdit, kForceBar, 3, 1, Qt::AlignHCenter}, .position = 6, .option = &PlayerParameters::filtrechoix},
+    {.kind = Kind::Edit, .cell = {Band::Parameters, kSecondEdit, kForceBar, 1, 2, Qt::AlignLeft}, .caption = "2", .option = &PlayerParameters::filtrechoix, .optionEdit = true},
     {.kind = Kind::Label, .cell = {Band::Parameters, kFirstEdit, kForceEnds, 1, 1, Qt::AlignTop}, .caption = QT_TRANSLATE_NOOP("tholex::SettingsDialog", "MAX")},
     {.kind = Kind::Label, .cell = {Band::Parameters, kSecondBar, kForceEnds, 1, 1, Qt::AlignBottom}, .caption = QT_TRANSLATE_NOOP("tholex::SettingsDialog", "MIN")},
     {.kind = Kind::Label, .cell = {Band::Parameters, kFirstBar, kInovationBar, 1, 2, Qt::AlignLeft}, .caption = QT_TRANSLATE_NOOP("tholex::SettingsDialog", "inovation"), .ink = Ink::Navy},
-    {.name = "cur_bridexp_mac", .trainerName = "cur_bridexp_cli", .kind = Kind::VerticalBar, .cell = {Band::Parameters, kFirstEdit, kInovationBar, 3, 1, Qt::AlignHCenter}, .low = 0, .high = 10, .position = 2},
-    {.name = "v_bridexp_mac", .trainerName = "v_bridexp_cli", .kind = Kind::Edit, .cell = {Band::Parameters, kSecondEdit, kInovationBar, 1, 2, Qt::AlignLeft}, .caption = "2"},
+    {.kind = Kind::VerticalBar, .cell = {Band::Parameters, kFirstEdit, kInovationBar, 3, 1, Qt::AlignHCenter}, .position = 2, .option = &PlayerParameters::improvisation},
+    {.kind = Kind::Edit, .cell = {Band::Parameters, kSecondEdit, kInovationBar, 1, 2, Qt::AlignLeft}, .caption = "2", .option = &PlayerParameters::improvisation, .optionEdit = true},
     {.kind = Kind::Label, .cell = {Band::Parameters, kFirstEdit, kInovationEnds, 1, 1, Qt::AlignTop}, .caption = QT_TRANSLATE_NOOP("tholex::SettingsDialog", "MIN")},
     {.kind = Kind::Label, .cell = {Band::Parameters, kSecondBar, kInovationEnds, 1, 1, Qt::AlignBottom}, .caption = QT_TRANSLATE_NOOP("tholex::SettingsDialog", "MAX")},
-    {.name = "c_m_cgagnant", .trainerName = "c_c_cgagnant", .kind = Kind::Check, .cell = {Band::Parameters, kFirstLine, kChecks, 1, kChecksSpan}, .caption = QT_TRANSLATE_NOOP("tholex::SettingsDialog", "finish lines by determinism")},
-    {.name = "m_antienmiline", .trainerName = "c_antienmiline", .kind = Kind::Check, .cell = {Band::Parameters, kFirstBar, kChecks, 1, kChecksSpan}, .caption = QT_TRANSLATE_NOOP("tholex::SettingsDialog", "stop enemy lines by determinism"), .checked = true},
-    {.name = "m_couperdant", .trainerName = "c_couperdant", .kind = Kind::Check, .cell = {Band::Parameters, kFirstEdit, kChecks, 1, kChecksSpan}, .caption = QT_TRANSLATE_NOOP("tholex::SettingsDialog", "deny loosing plays by determinism")},
-    {.name = "m_ia", .trainerName = "c_ia", .kind = Kind::Check, .cell = {Band::Parameters, kSecondLine, kChecks, 1, kChecksSpan}, .caption = QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Auxiliary intelligence")},
-    {.name = "m_apprendre", .trainerName = "c_apprendre", .kind = Kind::Check, .cell = {Band::Parameters, kSecondBar, kChecks, 1, kChecksSpan}, .caption = QT_TRANSLATE_NOOP("tholex::SettingsDialog", "learn")},
+    {.kind = Kind::Check, .cell = {Band::Parameters, kFirstLine, kChecks, 1, kChecksSpan}, .caption = QT_TRANSLATE_NOOP("tholex::SettingsDialog", "finish lines by determinism"), .option = &PlayerParameters::massacre},
+    {.kind = Kind::Check, .cell = {Band::Parameters, kFirstBar, kChecks, 1, kChecksSpan}, .caption = QT_TRANSLATE_NOOP("tholex::SettingsDialog", "stop enemy lines by determinism"), .checked = true, .option = &PlayerParameters::anti_enemi_lines},
+    {.kind = Kind::Check, .cell = {Band::Parameters, kFirstEdit, kChecks, 1, kChecksSpan}, .caption = QT_TRANSLATE_NOOP("tholex::SettingsDialog", "deny loosing plays by determinism"), .option = &PlayerParameters::antiperdant},
+    {.kind = Kind::Check, .cell = {Band::Parameters, kSecondLine, kChecks, 1, kChecksSpan}, .caption = QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Auxiliary intelligence"), .option = &PlayerParameters::auxiliaire},
+    {.kind = Kind::Check, .cell = {Band::Parameters, kSecondBar, kChecks, 1, kChecksSpan}, .caption = QT_TRANSLATE_NOOP("tholex::SettingsDialog", "learn"), .option = &PlayerParameters::apprentissage},
     {.kind = Kind::Label, .cell = {Band::Parameters, kSecondEdit, kChecks}, .caption = QT_TRANSLATE_NOOP("tholex::SettingsDialog", "look ahead"), .ink = Ink::Navy},
-    {.name = "cur_prof_mac", .trainerName = "cur_prof_cli", .kind = Kind::HorizontalBar, .cell = {Band::Parameters, kSecondEdit, kLookAheadBar}, .low = 0, .high = kMaxLookAhead, .pageStep = 2},
-    {.name = "v_prof_mac", .trainerName = "v_prof_cli", .kind = Kind::Edit, .cell = {Band::Parameters, kSecondEdit, kLookAheadEdit}, .caption = "0"},
+    {.kind = Kind::HorizontalBar, .cell = {Band::Parameters, kSecondEdit, kLookAheadBar}, .option = &PlayerParameters::profondeur},
+    {.kind = Kind::Edit, .cell = {Band::Parameters, kSecondEdit, kLookAheadEdit}, .caption = "0", .option = &PlayerParameters::profondeur, .optionEdit = true},
     {.kind = Kind::Label, .cell = {Band::File, 0, 0}, .caption = QT_TRANSLATE_NOOP("tholex::SettingsDialog", "experience :")},
-    {.name = "fichier_exp_mac", .trainerName = "fichier_exp_cli", .kind = Kind::PathLabel, .cell = {Band::File, 0, 1}, .caption = "defaut", .ink = Ink::Side},
-    {.name = "Buttonnewexp_m", .trainerName = "Buttonnewexp_c", .kind = Kind::Button, .cell = {Band::Commands, 0, 0}, .caption = QT_TRANSLATE_NOOP("tholex::SettingsDialog", "new"), .minimumWidth = 72},
-    {.name = "ButtonSauvexp_m", .trainerName = "ButtonSauvexp_c", .kind = Kind::Button, .cell = {Band::Commands, 0, 1}, .caption = QT_TRANSLATE_NOOP("tholex::SettingsDialog", "save"), .minimumWidth = 72},
-    {.name = "ButtonSauvexp_as_m", .trainerName = "ButtonSauvexp_as_c", .kind = Kind::Button, .cell = {Band::Commands, 0, 2}, .caption = QT_TRANSLATE_NOOP("tholex::SettingsDialog", "save as"), .minimumWidth = 72},
-    {.name = "Bchargexp_m", .trainerName = "Bchargexp_c", .kind = Kind::Button, .cell = {Band::Commands, 0, 3}, .caption = QT_TRANSLATE_NOOP("tholex::SettingsDialog", "load"), .minimumWidth = 72},
+    {.name = "fichier_exp_mac", .trainerName = "fichier_exp_cli", .kind = Kind::PathLabel, .cell = {Band::File, 0, 1}, .caption = "defaut", .ink = Ink::Side, .spoken = {CatalogueText("tholex::SettingsDialog", "Machine experience file"), CatalogueText("tholex::SettingsDialog", "Machine: The experience file of the side")}, .trainerSpoken = {CatalogueText("tholex::SettingsDialog", "Trainer experience file"), CatalogueText("tholex::SettingsDialog", "Trainer: The experience file of the side")}, .id = Id::ExperienceFile},
+    {.name = "Buttonnewexp_m", .trainerName = "Buttonnewexp_c", .kind = Kind::Button, .cell = {Band::Commands, 0, 0}, .caption = QT_TRANSLATE_NOOP("tholex::SettingsDialog", "new"), .minimumWidth = 72, .spoken = {CatalogueText("tholex::SettingsDialog", "Machine new experience"), CatalogueText("tholex::SettingsDialog", "Machine: Starts the side with an empty experience")}, .trainerSpoken = {CatalogueText("tholex::SettingsDialog", "Trainer new experience"), CatalogueText("tholex::SettingsDialog", "Trainer: Starts the side with an empty experience")}, .id = Id::NewExperience},
+    {.name = "ButtonSauvexp_m", .trainerName = "ButtonSauvexp_c", .kind = Kind::Button, .cell = {Band::Commands, 0, 1}, .caption = QT_TRANSLATE_NOOP("tholex::SettingsDialog", "save"), .minimumWidth = 72, .spoken = {CatalogueText("tholex::SettingsDialog", "Machine save experience"), CatalogueText("tholex::SettingsDialog", "Machine: Writes the side's experience to its file")}, .trainerSpoken = {CatalogueText("tholex::SettingsDialog", "Trainer save experience"), CatalogueText("tholex::SettingsDialog", "Trainer: Writes the side's experience to its file")}, .id = Id::SaveExperience},
+    {.name = "ButtonSauvexp_as_m", .trainerName = "ButtonSauvexp_as_c", .kind = Kind::Button, .cell = {Band::Commands, 0, 2}, .caption = QT_TRANSLATE_NOOP("tholex::SettingsDialog", "save as"), .minimumWidth = 72, .spoken = {CatalogueText("tholex::SettingsDialog", "Machine save experience as"), CatalogueText("tholex::SettingsDialog", "Machine: Writes the side's experience to a file of your choice")}, .trainerSpoken = {CatalogueText("tholex::SettingsDialog", "Trainer save experience as"), CatalogueText("tholex::SettingsDialog", "Trainer: Writes the side's experience to a file of your choice")}, .id = Id::SaveExperienceAs},
+    {.name = "Bchargexp_m", .trainerName = "Bchargexp_c", .kind = Kind::Button, .cell = {Band::Commands, 0, 3}, .caption = QT_TRANSLATE_NOOP("tholex::SettingsDialog", "load"), .minimumWidth = 72, .spoken = {CatalogueText("tholex::SettingsDialog", "Machine load experience"), CatalogueText("tholex::SettingsDialog", "Machine: Reads the side's experience from a file")}, .trainerSpoken = {CatalogueText("tholex::SettingsDialog", "Trainer load experience"), CatalogueText("tholex::SettingsDialog", "Trainer: Reads the side's experience from a file")}, .id = Id::LoadExperience},
 };
 
 // Right-aligned under the sides, after a column that takes the room.
 const ControlRow kClosing[] = {
-    {.name = "ButtonCancel", .kind = Kind::Button, .cell = {Band::Closing, 0, 1}, .caption = QT_TRANSLATE_NOOP("tholex::SettingsDialog", "&Cancel"), .minimumWidth = 88},
-    {.name = "ButtonValidate", .kind = Kind::Button, .cell = {Band::Closing, 0, 2}, .caption = QT_TRANSLATE_NOOP("tholex::SettingsDialog", "&OK"), .minimumWidth = 88, .isDefault = true},
-};
-// clang-format on
-
-// What assistive technology says of each control, by object name; the
-// radio items keep their caption as their name.
-// clang-format off
-constexpr AccessibleText kAccessibleTexts[] = {
-    {"RadioGroup1", QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Player starts"),
-     QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Who plays the first token of a game")},
-    {"RadioGroup1_0", nullptr,
-     QT_TRANSLATE_NOOP("tholex::SettingsDialog", "You always start")},
-    {"RadioGroup1_1", nullptr,
-     QT_TRANSLATE_NOOP("tholex::SettingsDialog", "The machine always starts")},
-    {"RadioGroup1_2", nullptr,
-     QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Chance decides who starts")},
-    {"RadioGroup1_3", nullptr,
-     QT_TRANSLATE_NOOP("tholex::SettingsDialog", "The winner of the last game starts")},
-    {"RadioGroup1_4", nullptr,
-     QT_TRANSLATE_NOOP("tholex::SettingsDialog", "The loser of the last game starts")},
-    {"v_temp", QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Temporisation"),
-     QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Milliseconds between two moves in autoplay")},
-    {"temporisation", QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Temporisation"),
-     QT_TRANSLATE_NOOP("tholex::SettingsDialog", "From quick to slow moves in autoplay")},
-    {"ButtonSkins", QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Skins"),
-     QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Opens the choice of the pictures")},
-    {"ButtonchargeConf", QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Load preset"),
-     QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Reads the settings of both sides from a preset file")},
-    {"QuickSaveConf", QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Save preset"),
-     QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Writes the settings of both sides to the preset file in use")},
-    {"ButtonSaveconf", QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Save preset as"),
-     QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Writes the settings of both sides to a preset file of your choice")},
-    {"Labelconf", QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Preset file"),
-     QT_TRANSLATE_NOOP("tholex::SettingsDialog", "The preset file in use")},
-    {"cur_echec_mac", QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Machine drop plays that don't match"),
-     QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Machine: Share of won games below which a remembered play is dropped")},
-    {"cur_echec_cli", QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Trainer drop plays that don't match"),
-     QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Trainer: Share of won games below which a remembered play is dropped")},
-    {"v_echec_mac", QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Machine victorious percentage"),
-     QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Machine: Share of won games below which a remembered play is dropped")},
-    {"v_echec_cli", QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Trainer victorious percentage"),
-     QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Trainer: Share of won games below which a remembered play is dropped")},
-    {"cur_tent_mac", QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Machine retries"),
-     QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Machine: Games a remembered play is tried at least")},
-    {"cur_tent_cli", QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Trainer retries"),
-     QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Trainer: Games a remembered play is tried at least")},
-    {"v_tent_mac", QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Machine retries value"),
-     QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Machine: Games a remembered play is tried at least")},
-    {"v_tent_cli", QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Trainer retries value"),
-     QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Trainer: Games a remembered play is tried at least")},
-    {"cur_force_mac", QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Machine force"),
-     QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Machine: How far ahead the side looks")},
-    {"cur_force_cli", QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Trainer force"),
-     QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Trainer: How far ahead the side looks")},
-    {"v_force_mac", QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Machine force value"),
-     QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Machine: How far ahead the side looks")},
-    {"v_force_cli", QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Trainer force value"),
-     QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Trainer: How far ahead the side looks")},
-    {"cur_bridexp_mac", QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Machine inovation"),
-     QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Machine: How often the side tries a new play")},
-    {"cur_bridexp_cli", QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Trainer inovation"),
-     QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Trainer: How often the side tries a new play")},
-    {"v_bridexp_mac", QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Machine inovation value"),
-     QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Machine: How often the side tries a new play")},
-    {"v_bridexp_cli", QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Trainer inovation value"),
-     QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Trainer: How often the side tries a new play")},
-    {"c_m_cgagnant", QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Machine finish lines"),
-     QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Machine: Completes its own line of four when it can")},
-    {"c_c_cgagnant", QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Trainer finish lines"),
-     QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Trainer: Completes its own line of four when it can")},
-    {"m_antienmiline", QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Machine stop enemy lines"),
-     QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Machine: Blocks the other side's line of four")},
-    {"c_antienmiline", QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Trainer stop enemy lines"),
-     QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Trainer: Blocks the other side's line of four")},
-    {"m_couperdant", QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Machine deny losing plays"),
-     QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Machine: Avoids a play that lets the other side win")},
-    {"c_couperdant", QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Trainer deny losing plays"),
-     QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Trainer: Avoids a play that lets the other side win")},
-    {"m_ia", QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Machine auxiliary intelligence"),
-     QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Machine: Uses the auxiliary intelligence")},
-    {"c_ia", QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Trainer auxiliary intelligence"),
-     QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Trainer: Uses the auxiliary intelligence")},
-    {"m_apprendre", QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Machine learn"),
-     QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Machine: Learns from its games")},
-    {"c_apprendre", QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Trainer learn"),
-     QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Trainer: Learns from its games")},
-    {"fichier_exp_mac", QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Machine experience file"),
-     QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Machine: The experience file of the side")},
-    {"fichier_exp_cli", QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Trainer experience file"),
-     QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Trainer: The experience file of the side")},
-    {"Buttonnewexp_m", QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Machine new experience"),
-     QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Machine: Starts the side with an empty experience")},
-    {"Buttonnewexp_c", QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Trainer new experience"),
-     QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Trainer: Starts the side with an empty experience")},
-    {"ButtonSauvexp_m", QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Machine save experience"),
-     QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Machine: Writes the side's experience to its file")},
-    {"ButtonSauvexp_c", QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Trainer save experience"),
-     QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Trainer: Writes the side's experience to its file")},
-    {"ButtonSauvexp_as_m", QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Machine save experience as"),
-     QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Machine: Writes the side's experience to a file of your choice")},
-    {"ButtonSauvexp_as_c", QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Trainer save experience as"),
-     QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Trainer: Writes the side's experience to a file of your choice")},
-    {"Bchargexp_m", QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Machine load experience"),
-     QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Machine: Reads the side's experience from a file")},
-    {"Bchargexp_c", QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Trainer load experience"),
-     QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Trainer: Reads the side's experience from a file")},
-    {"cur_prof_mac", QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Machine look-ahead"),
-     QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Machine: how many moves ahead the side searches")},
-    {"v_prof_mac", QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Machine look-ahead value"),
-     QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Machine: how many moves ahead the side searches")},
-    {"cur_prof_cli", QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Trainer look-ahead"),
-     QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Trainer: how many moves ahead the side searches")},
-    {"v_prof_cli", QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Trainer look-ahead value"),
-     QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Trainer: how many moves ahead the side searches")},
-    {"ButtonCancel", QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Cancel"),
-     QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Closes the settings without keeping the changes")},
-    {"ButtonValidate", QT_TRANSLATE_NOOP("tholex::SettingsDialog", "OK"),
-     QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Keeps the settings and closes the window")},
+    {.name = "ButtonCancel", .kind = Kind::Button, .cell = {Band::Closing, 0, 1}, .caption = QT_TRANSLATE_NOOP("tholex::SettingsDialog", "&Cancel"), .minimumWidth = 88, .spoken = {CatalogueText("tholex::SettingsDialog", "Cancel"), CatalogueText("tholex::SettingsDialog", "Closes the settings without keeping the changes")}, .id = Id::Cancel},
+    {.name = "ButtonValidate", .kind = Kind::Button, .cell = {Band::Closing, 0, 2}, .caption = QT_TRANSLATE_NOOP("tholex::SettingsDialog", "&OK"), .minimumWidth = 88, .isDefault = true, .spoken = {CatalogueText("tholex::SettingsDialog", "OK"), CatalogueText("tholex::SettingsDialog", "Keeps the settings and closes the window")}, .id = Id::Accept},
 };
 // clang-format on
 
@@ -425,7 +319,37 @@ QSlider* MakeBar(const ControlRow& row, Qt::Orientation orientation, QWidget* pa
 
 // Makes the control of one row for a side (either side for the rows of
 // the game column and the closing row), named, captioned and coloured.
-QWidget* MakeControl(const ControlRow& row, SettingsDialog::Side side, QWidget* parent) {
+// The row of a side option's control, with the names, range, page step and
+// accessible texts of the option's own row.
+ControlRow Resolved(const ControlRow& row) {
+    if (row.option == nullptr) return row;
+    const SideOption* option = SideOptionOf(row.option);
+    THOLEX_ASSERT(option != nullptr);
+    const OptionWidget& widget = row.optionEdit ? option->edit : option->widget;
+    ControlRow resolved = row;
+    resolved.name = widget.machineName.data();
+    resolved.trainerName = widget.trainerName.data();
+    resolved.low = option->low;
+    resolved.high = option->high;
+    resolved.pageStep = option->pageStep;
+    resolved.spoken = widget.machine;
+    resolved.trainerSpoken = widget.trainer;
+    return resolved;
+}
+
+// What assistive technology says of the control, in the person's language.
+void Speak(QWidget* widget, const SpokenText& spoken) {
+    if (!spoken.name.empty()) {
+        widget->setAccessibleName(SettingsDialog::tr(std::string(spoken.name).c_str()));
+    }
+    if (!spoken.description.empty()) {
+        widget->setAccessibleDescription(
+            SettingsDialog::tr(std::string(spoken.description).c_str()));
+    }
+}
+
+QWidget* MakeControl(const ControlRow& tableRow, SettingsDialog::Side side, QWidget* parent) {
+    const ControlRow row = Resolved(tableRow);
     const bool trainer = side == SettingsDialog::Side::Trainer;
     const char* name = trainer && row.trainerName[0] != '\0' ? row.trainerName : row.name;
     const char* text = trainer && row.trainerCaption != nullptr ? row.trainerCaption : row.caption;
@@ -514,6 +438,7 @@ QWidget* MakeControl(const ControlRow& row, SettingsDialog::Side side, QWidget* 
             Colour(widget, kSideInks[static_cast<int>(side)]);
             break;
     }
+    Speak(widget, trainer && row.trainerName[0] != '\0' ? row.trainerSpoken : row.spoken);
     return widget;
 }
 
@@ -521,7 +446,8 @@ QWidget* MakeControl(const ControlRow& row, SettingsDialog::Side side, QWidget* 
 // each into its cell. grids holds the grid of each band; the radio group's
 // is filled in here.
 void FillCells(std::span<const ControlRow> rows, SettingsDialog::Side side,
-               std::array<QGridLayout*, kBandCount>& grids) {
+               std::array<QGridLayout*, kBandCount>& grids,
+               const std::function<void(const ControlRow&, QWidget*)>& made) {
     QWidget* group = nullptr;
     for (const ControlRow& row : rows) {
         QGridLayout* grid = grids[static_cast<int>(row.cell.band)];
@@ -531,6 +457,7 @@ void FillCells(std::span<const ControlRow> rows, SettingsDialog::Side side,
         QWidget* widget = MakeControl(row, side, owner);
         grid->addWidget(widget, row.cell.row, row.cell.column, row.cell.rowSpan,
                         row.cell.columnSpan, row.cell.alignment);
+        made(row, widget);
         if (row.kind == Kind::RadioGroup) {
             group = widget;
             grids[static_cast<int>(Band::Group)] = static_cast<QGridLayout*>(widget->layout());
@@ -549,13 +476,6 @@ QGridLayout* BandGrid(int horizontalSpacing, int verticalSpacing) {
 
 SideId IdOf(SettingsDialog::Side side) {
     return side == SettingsDialog::Side::Machine ? SideId::Machine : SideId::Trainer;
-}
-
-template <class T>
-T* Named(const QWidget& dialog, const QString& name) {
-    T* control = dialog.findChild<T*>(name);
-    THOLEX_ASSERT(control != nullptr);
-    return control;
 }
 
 }  // namespace
@@ -597,6 +517,11 @@ void SettingsDialog::BuildControls() {
     root->setContentsMargins(6, 6, 6, 6);
     root->setSpacing(6);
     std::array<QGridLayout*, kBandCount> grids{};
+    const auto remember = [this](Side side) {
+        return [this, side](const ControlRow& row, QWidget* control) {
+            Remember(row.id, row.option, row.optionEdit, side, control);
+        };
+    };
 
     auto* column = new QWidget(this);
     QGridLayout* game = BandGrid(6, 6);
@@ -606,7 +531,7 @@ void SettingsDialog::BuildControls() {
     game->setRowStretch(kGameRoom, 1);
     root->addWidget(column, 0, 0, 3, 1);
     grids[static_cast<int>(Band::GameColumn)] = game;
-    FillCells(kGameColumn, Side::Machine, grids);
+    FillCells(kGameColumn, Side::Machine, grids, remember(Side::Machine));
     // The column keeps the width it was drawn for, and takes more when its
     // captions need it.
     column->setFixedWidth(std::max(146, column->minimumSizeHint().width()));
@@ -636,7 +561,7 @@ void SettingsDialog::BuildControls() {
         grids[static_cast<int>(Band::Parameters)] = parameters;
         grids[static_cast<int>(Band::File)] = file;
         grids[static_cast<int>(Band::Commands)] = commands;
-        FillCells(kSide, side, grids);
+        FillCells(kSide, side, grids, remember(side));
     }
 
     QGridLayout* closing = BandGrid(6, 0);
@@ -644,41 +569,72 @@ void SettingsDialog::BuildControls() {
     root->addLayout(closing, 2, 1);
     root->setColumnStretch(1, 1);
     grids[static_cast<int>(Band::Closing)] = closing;
-    FillCells(kClosing, Side::Machine, grids);
-    ApplyAccessibleTexts(*this, kAccessibleTexts, "tholex::SettingsDialog");
+    FillCells(kClosing, Side::Machine, grids, remember(Side::Machine));
 
     // The controls the rules and operations read and write.
-    whoStarts_ = Named<QGroupBox>(*this, QStringLiteral("RadioGroup1"))
+    whoStarts_ = qobject_cast<QGroupBox*>(Reached(Id::WhoStarts, Side::Machine))
                      ->findChild<QButtonGroup*>(QString(), Qt::FindDirectChildrenOnly);
-    vTemp_ = Named<QLineEdit>(*this, QStringLiteral("v_temp"));
-    temporisation_ = Named<QSlider>(*this, QStringLiteral("temporisation"));
-    labelConf_ = Named<SettingsPathLabel>(*this, QStringLiteral("Labelconf"));
+    vTemp_ = qobject_cast<QLineEdit*>(Reached(Id::TemporisationEdit, Side::Machine));
+    temporisation_ = qobject_cast<QSlider*>(Reached(Id::Temporisation, Side::Machine));
+    labelConf_ = qobject_cast<SettingsPathLabel*>(Reached(Id::ConfigPath, Side::Machine));
     for (Side side : {Side::Machine, Side::Trainer}) {
-        const auto pick = [side](const char* machine, const char* trainer) {
-            return QString::fromLatin1(side == Side::Machine ? machine : trainer);
+        const auto bar = [this, side](std::int32_t PlayerParameters::*field) {
+            return qobject_cast<QSlider*>(OptionControl(side, field, false));
+        };
+        const auto edit = [this, side](std::int32_t PlayerParameters::*field) {
+            return qobject_cast<QLineEdit*>(OptionControl(side, field, true));
+        };
+        const auto box = [this, side](std::int32_t PlayerParameters::*field) {
+            return qobject_cast<QCheckBox*>(OptionControl(side, field, false));
         };
         SideControls& c = ControlsOf(side);
-        c.echec = Named<QSlider>(*this, pick("cur_echec_mac", "cur_echec_cli"));
-        c.tent = Named<QSlider>(*this, pick("cur_tent_mac", "cur_tent_cli"));
-        c.force = Named<QSlider>(*this, pick("cur_force_mac", "cur_force_cli"));
-        c.bridexp = Named<QSlider>(*this, pick("cur_bridexp_mac", "cur_bridexp_cli"));
-        c.vEchec = Named<QLineEdit>(*this, pick("v_echec_mac", "v_echec_cli"));
-        c.vTent = Named<QLineEdit>(*this, pick("v_tent_mac", "v_tent_cli"));
-        c.vForce = Named<QLineEdit>(*this, pick("v_force_mac", "v_force_cli"));
-        c.vBridexp = Named<QLineEdit>(*this, pick("v_bridexp_mac", "v_bridexp_cli"));
-        c.prof = Named<QSlider>(*this, pick("cur_prof_mac", "cur_prof_cli"));
-        c.vProf = Named<QLineEdit>(*this, pick("v_prof_mac", "v_prof_cli"));
-        c.gagnant = Named<QCheckBox>(*this, pick("c_m_cgagnant", "c_c_cgagnant"));
-        c.antiLines = Named<QCheckBox>(*this, pick("m_antienmiline", "c_antienmiline"));
-        c.couperdant = Named<QCheckBox>(*this, pick("m_couperdant", "c_couperdant"));
-        c.ia = Named<QCheckBox>(*this, pick("m_ia", "c_ia"));
-        c.apprendre = Named<QCheckBox>(*this, pick("m_apprendre", "c_apprendre"));
-        c.file = Named<SettingsPathLabel>(*this, pick("fichier_exp_mac", "fichier_exp_cli"));
+        c.echec = bar(&PlayerParameters::maxratio);
+        c.tent = bar(&PlayerParameters::mincoup);
+        c.force = bar(&PlayerParameters::filtrechoix);
+        c.bridexp = bar(&PlayerParameters::improvisation);
+        c.vEchec = edit(&PlayerParameters::maxratio);
+        c.vTent = edit(&PlayerParameters::mincoup);
+        c.vForce = edit(&PlayerParameters::filtrechoix);
+        c.vBridexp = edit(&PlayerParameters::improvisation);
+        c.prof = bar(&PlayerParameters::profondeur);
+        c.vProf = edit(&PlayerParameters::profondeur);
+        c.gagnant = box(&PlayerParameters::massacre);
+        c.antiLines = box(&PlayerParameters::anti_enemi_lines);
+        c.couperdant = box(&PlayerParameters::antiperdant);
+        c.ia = box(&PlayerParameters::auxiliaire);
+        c.apprendre = box(&PlayerParameters::apprentissage);
+        c.file = qobject_cast<SettingsPathLabel*>(Reached(Id::ExperienceFile, side));
     }
 
     // The dialog keeps the size it was drawn for, and grows where its
     // captions need more.
     setFixedSize(size().expandedTo(root->minimumSize()));
+}
+
+void SettingsDialog::Remember(Id id, std::int32_t PlayerParameters::*option, bool optionEdit,
+                              Side side, QWidget* control) {
+    if (option != nullptr) {
+        const auto index = static_cast<std::size_t>(SideOptionOf(option) - kSideOptions);
+        options_[static_cast<int>(side)][index][optionEdit ? 1 : 0] = control;
+    } else if (id != Id::None) {
+        reached_[static_cast<int>(id)][static_cast<int>(side)] = control;
+    }
+}
+
+QWidget* SettingsDialog::Reached(Id id, Side side) const {
+    QWidget* control = reached_[static_cast<int>(id)][static_cast<int>(side)];
+    THOLEX_ASSERT(control != nullptr);
+    return control;
+}
+
+QWidget* SettingsDialog::OptionControl(Side side, std::int32_t PlayerParameters::*field,
+                                       bool edit) const {
+    const SideOption* option = SideOptionOf(field);
+    THOLEX_ASSERT(option != nullptr);
+    const auto index = static_cast<std::size_t>(option - kSideOptions);
+    QWidget* control = options_[static_cast<int>(side)][index][edit ? 1 : 0];
+    THOLEX_ASSERT(control != nullptr);
+    return control;
 }
 
 void SettingsDialog::ConnectRules() {
@@ -688,8 +644,9 @@ void SettingsDialog::ConnectRules() {
     // real changes, for the program's changes as for the person's: that is
     // the condition every rule needs.
     struct Wire {
-        const char* name;
-        const char* trainerName;
+        Id id;                                             // a control of its own, or
+        std::int32_t PlayerParameters::*option = nullptr;  // an option's bar or box,
+        bool edit = false;                                 // or the bar's edit
         std::function<void(Side)> operation;
     };
     const auto run = [this](void (SettingsDialog::*operation)()) {
@@ -707,37 +664,41 @@ void SettingsDialog::ConnectRules() {
         };
     };
     const Wire wires[] = {
-        {"ButtonSkins", "", run(&SettingsDialog::OpenSkins)},
-        {"ButtonchargeConf", "", run(&SettingsDialog::LoadPreset)},
-        {"QuickSaveConf", "", run(&SettingsDialog::SavePreset)},
-        {"ButtonSaveconf", "", run(&SettingsDialog::SavePresetAs)},
-        {"temporisation", "", run(&SettingsDialog::TemporisationMoved)},
-        {"v_temp", "", run(&SettingsDialog::TemporisationTyped)},
-        {"cur_echec_mac", "cur_echec_cli",
+        {Id::Skins, nullptr, false, run(&SettingsDialog::OpenSkins)},
+        {Id::LoadPreset, nullptr, false, run(&SettingsDialog::LoadPreset)},
+        {Id::SavePreset, nullptr, false, run(&SettingsDialog::SavePreset)},
+        {Id::SavePresetAs, nullptr, false, run(&SettingsDialog::SavePresetAs)},
+        {Id::Temporisation, nullptr, false, run(&SettingsDialog::TemporisationMoved)},
+        {Id::TemporisationEdit, nullptr, false, run(&SettingsDialog::TemporisationTyped)},
+        {Id::None, &PlayerParameters::maxratio, false,
          shows(&SideControls::echec, &SideControls::vEchec, [](int p) { return p * 10; })},
-        {"cur_tent_mac", "cur_tent_cli",
+        {Id::None, &PlayerParameters::mincoup, false,
          shows(&SideControls::tent, &SideControls::vTent, [](int p) { return p; })},
-        {"cur_force_mac", "cur_force_cli",
+        {Id::None, &PlayerParameters::filtrechoix, false,
          shows(&SideControls::force, &SideControls::vForce, [](int p) { return 8 - p; })},
-        {"cur_bridexp_mac", "cur_bridexp_cli",
+        {Id::None, &PlayerParameters::improvisation, false,
          shows(&SideControls::bridexp, &SideControls::vBridexp, [](int p) { return p; })},
-        {"v_bridexp_mac", "v_bridexp_cli", onSide(&SettingsDialog::ImprovisationTyped)},
-        {"cur_prof_mac", "cur_prof_cli",
+        {Id::None, &PlayerParameters::improvisation, true,
+         onSide(&SettingsDialog::ImprovisationTyped)},
+        {Id::None, &PlayerParameters::profondeur, false,
          shows(&SideControls::prof, &SideControls::vProf, [](int p) { return p; })},
-        {"v_prof_mac", "v_prof_cli", onSide(&SettingsDialog::LookAheadTyped)},
-        {"m_couperdant", "c_couperdant", onSide(&SettingsDialog::DenyLosingToggled)},
-        {"Buttonnewexp_m", "Buttonnewexp_c", onSide(&SettingsDialog::NewExperience)},
-        {"ButtonSauvexp_m", "ButtonSauvexp_c", onSide(&SettingsDialog::SaveSideExperience)},
-        {"ButtonSauvexp_as_m", "ButtonSauvexp_as_c", onSide(&SettingsDialog::SaveSideExperienceAs)},
-        {"Bchargexp_m", "Bchargexp_c", onSide(&SettingsDialog::LoadSideExperience)},
-        {"ButtonCancel", "", run(&SettingsDialog::Cancel)},
-        {"ButtonValidate", "", run(&SettingsDialog::Accept)},
+        {Id::None, &PlayerParameters::profondeur, true, onSide(&SettingsDialog::LookAheadTyped)},
+        {Id::None, &PlayerParameters::antiperdant, false,
+         onSide(&SettingsDialog::DenyLosingToggled)},
+        {Id::NewExperience, nullptr, false, onSide(&SettingsDialog::NewExperience)},
+        {Id::SaveExperience, nullptr, false, onSide(&SettingsDialog::SaveSideExperience)},
+        {Id::SaveExperienceAs, nullptr, false, onSide(&SettingsDialog::SaveSideExperienceAs)},
+        {Id::LoadExperience, nullptr, false, onSide(&SettingsDialog::LoadSideExperience)},
+        {Id::Cancel, nullptr, false, run(&SettingsDialog::Cancel)},
+        {Id::Accept, nullptr, false, run(&SettingsDialog::Accept)},
     };
     for (const Wire& wire : wires) {
         for (Side side : {Side::Machine, Side::Trainer}) {
-            const char* name = side == Side::Machine ? wire.name : wire.trainerName;
-            if (name[0] == '\0') continue;
-            QObject* control = Named<QObject>(*this, QString::fromLatin1(name));
+            QObject* control = wire.option != nullptr
+                                   ? OptionControl(side, wire.option, wire.edit)
+                                   : reached_[static_cast<int>(wire.id)][static_cast<int>(side)];
+            // The game column's controls are made once, on the machine's row.
+            if (control == nullptr) continue;
             const auto operation = [operation = wire.operation, side] { operation(side); };
             if (auto* bar = qobject_cast<QSlider*>(control)) {
                 connect(bar, &QSlider::valueChanged, this, operation);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "learning/LearningPlayer.h"
+#include "learning/SideOptions.h"
 
 class QButtonGroup;
 class QCheckBox;
@@ -42,6 +43,27 @@ class SettingsDialog : public QDialog {
 
   public:
     enum class Side : std::uint8_t { Machine, Trainer };
+    // The controls the dialog reaches that no side option gives, each made
+    // from one row of the dialog's tables (on a side's row, one per side).
+    enum class Id : std::uint8_t {
+        None,
+        WhoStarts,
+        TemporisationEdit,
+        Temporisation,
+        Skins,
+        LoadPreset,
+        SavePreset,
+        SavePresetAs,
+        ConfigPath,
+        ExperienceFile,
+        NewExperience,
+        SaveExperience,
+        SaveExperienceAs,
+        LoadExperience,
+        Cancel,
+        Accept,
+    };
+    static constexpr int kIdCount = static_cast<int>(Id::Accept) + 1;
 
     // Builds every control with its design value, then fills them
     // (LoadControls). showSkins shows the skins dialog without blocking.
@@ -125,8 +147,18 @@ class SettingsDialog : public QDialog {
         SettingsPathLabel* file = nullptr;
     };
 
-    // Builds the controls from the dialog's tables, then wires them by name.
+    // Builds the controls from the dialog's tables, then wires them by their
+    // rows.
     void BuildControls();
+    // Keeps where a row's control is, for the rules and operations: by its
+    // id, or by its option (the bar or box, or the bar's edit).
+    void Remember(Id id, std::int32_t PlayerParameters::*option, bool optionEdit, Side side,
+                  QWidget* control);
+    // The control of a row of the game column or a side; null where a row
+    // has none (the game column's controls are the machine's).
+    QWidget* Reached(Id id, Side side) const;
+    // A side option's bar or box (edit = false), or a bar's edit.
+    QWidget* OptionControl(Side side, std::int32_t PlayerParameters::*field, bool edit) const;
     void ConnectRules();
 
     // The change rules.
@@ -187,6 +219,11 @@ class SettingsDialog : public QDialog {
     };
     std::vector<EditCommit> commits_;
     void CommitTypedValues();
+
+    std::array<std::array<QWidget*, 2>, kIdCount> reached_{};
+    // By side, by the option's row in kSideOptions, then the bar or box and
+    // the bar's edit.
+    std::array<std::array<std::array<QWidget*, 2>, kSideOptionCount>, 2> options_{};
 
     QSlider* temporisation_ = nullptr;
     QLineEdit* vTemp_ = nullptr;
