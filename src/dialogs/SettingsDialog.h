@@ -150,6 +150,8 @@ class SettingsDialog : public QDialog {
     // Builds the controls from the dialog's tables, then wires them by their
     // rows.
     void BuildControls();
+    // The pixel size of the dialog's text.
+    static int TextPixels();
     // Keeps where a row's control is, for the rules and operations: by its
     // id, or by its option (the bar or box, or the bar's edit).
     void Remember(Id id, std::int32_t PlayerParameters::*option, bool optionEdit, Side side,

@@ -1,0 +1,209 @@
+#include "dialogs/SettingsDialog.h"
+#include "dialogs/SettingsDialogParts.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QEvent>
+#include <QFile>
+#include <QFileInfo>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <array>
+#include <limits>
+#include <span>
+#include <utility>
+
+#include "dialogs/SettingsPathLabel.h"
+#include "game/Game.h"
+#include "learning/ExperienceFile.h"
+#include "learning/Learning.h"
+#include "platform/Assert.h"
+#include "platform/IniFile.h"
+#include "platform/UserPrompts.h"
+
+// What each control of the settings dialog does, and the change rules that
+// tie a bar to its edit.
+
+namespace tholex {
+
+using namespace settings_dialog;
+
+void SettingsDialog::ConnectRules() {
+    // What each control does, by its object name (on a side's line, the
+    // machine's and the trainer's): a button's click, a bar's or an edit's
+    // change of value, a box's change of state. These signals fire only on
+    // real changes, for the program's changes as for the person's: that is
+    // the condition every rule needs.
+    struct Wire {
+        Id id;                                             // a control of its own, or
+        std::int32_t PlayerParameters::*option = nullptr;  // an option's bar or box,
+        bool edit = false;                                 // or the bar's edit
+        std::function<void(Side)> operation;
+    };
+    const auto run = [this](void (SettingsDialog::*operation)()) {
+        return [this, operation](Side) { (this->*operation)(); };
+    };
+    const auto onSide = [this](void (SettingsDialog::*operation)(Side)) {
+        return [this, operation](Side side) { (this->*operation)(side); };
+    };
+    // The bar-to-edit rules: the edit beside a bar shows its position so.
+    const auto shows = [this](QSlider* SideControls::*bar, QLineEdit* SideControls::*edit,
+                              int (*shown)(int)) {
+        return [this, bar, edit, shown](Side side) {
+            SideControls& c = ControlsOf(side);
+            (c.*edit)->setText(QString::number(shown((c.*bar)->value())));
+        };
+    };
+    const Wire wires[] = {
+        {Id::Skins, nullptr, false, run(&SettingsDialog::OpenSkins)},
+        {Id::LoadPreset, nullptr, false, run(&SettingsDialog::LoadPreset)},
+        {Id::SavePreset, nullptr, false, run(&SettingsDialog::SavePreset)},
+        {Id::SavePresetAs, nullptr, false, run(&SettingsDialog::SavePresetAs)},
+        {Id::Temporisation, nullptr, false, run(&SettingsDialog::TemporisationMoved)},
+        {Id::TemporisationEdit, nullptr, false, run(&SettingsDialog::TemporisationTyped)},
+        {Id::None, &PlayerParameters::maxratio, false,
+         shows(&SideControls::echec, &SideControls::vEchec, [](int p) { return p * 10; })},
+        {Id::None, &PlayerParameters::mincoup, false,
+         shows(&SideControls::tent, &SideControls::vTent, [](int p) { return p; })},
+        {Id::None, &PlayerParameters::filtrechoix, false,
+         shows(&SideControls::force, &SideControls::vForce, [](int p) { return 8 - p; })},
+        {Id::None, &PlayerParameters::improvisation, false,
+         shows(&SideControls::bridexp, &SideControls::vBridexp, [](int p) { return p; })},
+        {Id::None, &PlayerParameters::improvisation, true,
+         onSide(&SettingsDialog::ImprovisationTyped)},
+        {Id::None, &PlayerParameters::profondeur, false,
+         shows(&SideControls::prof, &SideControls::vProf, [](int p) { return p; })},
+        {Id::None, &PlayerParameters::profondeur, true, onSide(&SettingsDialog::LookAheadTyped)},
+        {Id::None, &PlayerParameters::antiperdant, false,
+         onSide(&SettingsDialog::DenyLosingToggled)},
+        {Id::NewExperience, nullptr, false, onSide(&SettingsDialog::NewExperience)},
+        {Id::SaveExperience, nullptr, false, onSide(&SettingsDialog::SaveSideExperience)},
+        {Id::SaveExperienceAs, nullptr, false, onSide(&SettingsDialog::SaveSideExperienceAs)},
+        {Id::LoadExperience, nullptr, false, onSide(&SettingsDialog::LoadSideExperience)},
+        {Id::Cancel, nullptr, false, run(&SettingsDialog::Cancel)},
+        {Id::Accept, nullptr, false, run(&SettingsDialog::Accept)},
+    };
+    for (const Wire& wire : wires) {
+        for (Side side : {Side::Machine, Side::Trainer}) {
+            QObject* control = wire.option != nullptr
+                                   ? OptionControl(side, wire.option, wire.edit)
+                                   : reached_[static_cast<int>(wire.id)][static_cast<int>(side)];
+            // The game column's controls are made once, on the machine's row.
+            if (control == nullptr) continue;
+            const auto operation = [operation = wire.operation, side] { operation(side); };
+            if (auto* bar = qobject_cast<QSlider*>(control)) {
+                connect(bar, &QSlider::valueChanged, this, operation);
+            } else if (auto* edit = qobject_cast<QLineEdit*>(control)) {
+                // Keystrokes only show what is typed; the value is taken
+                // when the edit is left or Enter is pressed in it (the key
+                // filter below), so that "400" can be typed digit by digit.
+                const auto commit = [edit, operation] {
+                    edit->setModified(false);
+                    operation();
+                };
+                connect(edit, &QLineEdit::editingFinished, this, commit);
+                commits_.push_back({edit, commit});
+            } else if (auto* box = qobject_cast<QCheckBox*>(control)) {
+                connect(box, &QCheckBox::toggled, this, operation);
+            } else {
+                connect(qobject_cast<QPushButton*>(control), &QPushButton::clicked, this,
+                        operation);
+            }
+        }
+    }
+}
+
+// --- Change rules ---
+
+bool SettingsDialog::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+            auto* edit = qobject_cast<QLineEdit*>(watched);
+            if (edit != nullptr && edit->isEnabled() && !edit->isReadOnly()) {
+                // Enter in an edit takes its value and goes no further: it
+                // must not press "&OK" as well.
+                for (const EditCommit& commit : commits_) {
+                    if (commit.edit == edit) commit.operation();
+                }
+                return true;
+            }
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void SettingsDialog::TemporisationMoved() {
+    // Any move of the bar ends autoplay at once, whoever moved it; the table
+    // then runs the timers as its boxes say.
+    game_.TemporisationBarMoved();
+    vTemp_->setText(QString::number(temporisation_->value()));
+}
+
+void SettingsDialog::TemporisationTyped() {
+    std::int64_t value = LeadingInteger(vTemp_->text());
+    // A value out of range empties the edit; the bar writes the clamped value
+    // back only when it moves.
+    if (value < kTemporisationMin) {
+        value = kTemporisationMin;
+        vTemp_->setText(QString());
+    }
+    if (value > kTemporisationMax) {
+        value = kTemporisationMax;
+        vTemp_->setText(QString());
+    }
+    temporisation_->setValue(static_cast<int>(value));
+}
+
+void SettingsDialog::ImprovisationTyped(Side side) {
+    SideControls& c = ControlsOf(side);
+    std::int64_t value = LeadingInteger(c.vBridexp->text());
+    if (value < 0) {
+        value = 1;
+        c.vBridexp->setText(QStringLiteral("1"));
+    }
+    if (value > 10) {
+        value = 10;
+        c.vBridexp->setText(QStringLiteral("10"));
+    }
+    c.bridexp->setValue(static_cast<int>(value));
+}
+
+void SettingsDialog::LookAheadTyped(Side side) {
+    SideControls& c = ControlsOf(side);
+    std::int64_t value = LeadingInteger(c.vProf->text());
+    // A value out of range shows the end it is taken as, so that the edit
+    // never claims a depth the side will not get.
+    if (value < 0) {
+        value = 0;
+        c.vProf->setText(QStringLiteral("0"));
+    }
+    if (value > kMaxLookAhead) {
+        value = kMaxLookAhead;
+        c.vProf->setText(QString::number(kMaxLookAhead));
+    }
+    c.prof->setValue(static_cast<int>(value));
+}
+
+void SettingsDialog::DenyLosingToggled(Side side) {
+    SideControls& c = ControlsOf(side);
+    if (c.couperdant->isChecked()) {
+        c.ia->setEnabled(true);
+    } else {
+        c.ia->setChecked(false);
+        c.ia->setEnabled(false);
+    }
+}
+
+}  // namespace tholex
