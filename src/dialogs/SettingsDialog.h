@@ -150,6 +150,8 @@ class SettingsDialog : public QDialog {
     // Builds the controls from the dialog's tables, then wires them by their
     // rows.
     void BuildControls();
+    // Finds the controls the rules and operations read and write.
+    void FindControls();
     // The pixel size of the dialog's text.
     static int TextPixels();
     // Keeps where a row's control is, for the rules and operations: by its
@@ -162,8 +164,12 @@ class SettingsDialog : public QDialog {
     // A side option's bar or box (edit = false), or a bar's edit.
     QWidget* OptionControl(Side side, std::int32_t PlayerParameters::*field, bool edit) const;
     void ConnectRules();
+    // Runs the operation on the control's real changes: a bar's value, an
+    // edit's value once taken, a box's state, a button's click.
+    void ConnectControl(QObject* control, const std::function<void()>& operation);
 
     // The change rules.
+    void ShowBarValue(Side side, std::int32_t PlayerParameters::*field);
     void TemporisationMoved();
     void TemporisationTyped();
     void ImprovisationTyped(Side side);

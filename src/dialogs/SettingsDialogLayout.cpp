@@ -276,8 +276,6 @@ QSlider* MakeBar(const ControlRow& row, Qt::Orientation orientation, QWidget* pa
     return bar;
 }
 
-// Makes the control of one row for a side (either side for the rows of
-// the game column and the closing row), named, captioned and coloured.
 // The row of a side option's control, with the names, range, page step and
 // accessible texts of the option's own row.
 ControlRow Resolved(const ControlRow& row) {
@@ -307,16 +305,8 @@ void Speak(QWidget* widget, const SpokenText& spoken) {
     }
 }
 
-QWidget* MakeControl(const ControlRow& tableRow, SettingsDialog::Side side, QWidget* parent) {
-    const ControlRow row = Resolved(tableRow);
-    const bool trainer = side == SettingsDialog::Side::Trainer;
-    const char* name = trainer && row.trainerName[0] != '\0' ? row.trainerName : row.name;
-    const char* text = trainer && row.trainerCaption != nullptr ? row.trainerCaption : row.caption;
-    // The one place a caption of the tables is set, in the person's
-    // language; an edit's design text and a path are data, shown as they are.
-    const bool words = row.kind != Kind::Edit && row.kind != Kind::PathLabel;
-    const QString caption = words ? SettingsDialog::tr(text) : QString::fromUtf8(text);
-    QWidget* widget = nullptr;
+// The widget of a row's kind, with its caption and design state.
+QWidget* NewControl(const ControlRow& row, const QString& caption, QWidget* parent) {
     switch (row.kind) {
         case Kind::Heading:
         case Kind::Label: {
@@ -328,57 +318,53 @@ QWidget* MakeControl(const ControlRow& tableRow, SettingsDialog::Side side, QWid
                 font.setPixelSize(kHeadingPixels);
                 label->setFont(font);
             }
-            widget = label;
-            break;
+            return label;
         }
         case Kind::PathLabel:
-            widget = new SettingsPathLabel(caption, parent);
-            break;
+            return new SettingsPathLabel(caption, parent);
         case Kind::HorizontalBar:
-            widget = MakeBar(row, Qt::Horizontal, parent);
-            break;
+            return MakeBar(row, Qt::Horizontal, parent);
         case Kind::VerticalBar:
-            widget = MakeBar(row, Qt::Vertical, parent);
-            break;
+            return MakeBar(row, Qt::Vertical, parent);
         case Kind::Edit: {
             auto* edit = new QLineEdit(caption, parent);
             edit->setEnabled(row.enabled);
             edit->setAlignment(Qt::AlignRight);
             edit->setFixedWidth(edit->fontMetrics().horizontalAdvance(QStringLiteral("0000")) + 8);
-            widget = edit;
-            break;
+            return edit;
         }
         case Kind::Check: {
             auto* box = new QCheckBox(caption, parent);
             box->setChecked(row.checked);
-            widget = box;
-            break;
+            return box;
         }
         case Kind::Button: {
             auto* button = new QPushButton(caption, parent);
             if (row.minimumWidth > 0) button->setMinimumWidth(row.minimumWidth);
             if (row.isDefault) button->setDefault(true);
-            widget = button;
-            break;
+            return button;
         }
         case Kind::RadioGroup: {
             auto* group = new QGroupBox(caption, parent);
             auto* items = new QGridLayout(group);
             items->setVerticalSpacing(2);
             new QButtonGroup(group);
-            widget = group;
-            break;
+            return group;
         }
         case Kind::RadioItem: {
             auto* item = new QRadioButton(caption, parent);
             parent->findChild<QButtonGroup*>(QString(), Qt::FindDirectChildrenOnly)
                 ->addButton(item, row.cell.row);
             if (row.checked) item->setChecked(true);
-            widget = item;
-            break;
+            return item;
         }
     }
-    if (name[0] != '\0') widget->setObjectName(QString::fromLatin1(name));
+    THOLEX_ASSERT(false);
+    return nullptr;
+}
+
+// The weight and colour of a control's words.
+void InkControl(QWidget* widget, const ControlRow& row, SettingsDialog::Side side) {
     if (row.bold) {
         QFont font = widget->font();
         font.setBold(true);
@@ -397,7 +383,25 @@ QWidget* MakeControl(const ControlRow& tableRow, SettingsDialog::Side side, QWid
             Colour(widget, kSideInks[static_cast<int>(side)]);
             break;
     }
-    Speak(widget, trainer && row.trainerName[0] != '\0' ? row.trainerSpoken : row.spoken);
+}
+
+// Makes the control of one row for a side (either side for the rows of
+// the game column and the closing row), named, captioned, coloured and
+// with its accessible texts.
+QWidget* MakeControl(const ControlRow& tableRow, SettingsDialog::Side side, QWidget* parent) {
+    const ControlRow row = Resolved(tableRow);
+    const bool trainer = side == SettingsDialog::Side::Trainer;
+    const bool trainerNamed = trainer && row.trainerName[0] != '\0';
+    const char* text = trainer && row.trainerCaption != nullptr ? row.trainerCaption : row.caption;
+    // The one place a caption of the tables is set, in the person's
+    // language; an edit's design text and a path are data, shown as they are.
+    const bool words = row.kind != Kind::Edit && row.kind != Kind::PathLabel;
+    QWidget* widget =
+        NewControl(row, words ? SettingsDialog::tr(text) : QString::fromUtf8(text), parent);
+    const char* name = trainerNamed ? row.trainerName : row.name;
+    if (name[0] != '\0') widget->setObjectName(QString::fromLatin1(name));
+    InkControl(widget, row, side);
+    Speak(widget, trainerNamed ? row.trainerSpoken : row.spoken);
     return widget;
 }
 
@@ -441,20 +445,14 @@ int SettingsDialog::TextPixels() {
 
 // --- Construction ---
 
-void SettingsDialog::BuildControls() {
-    // The game column on the left; the machine's and the trainer's sides on
-    // the right, the closing buttons under them.
-    auto* root = new QGridLayout(this);
-    root->setContentsMargins(6, 6, 6, 6);
-    root->setSpacing(6);
-    std::array<QGridLayout*, kBandCount> grids{};
-    const auto remember = [this](Side side) {
-        return [this, side](const ControlRow& row, QWidget* control) {
-            Remember(row.id, row.option, row.optionEdit, side, control);
-        };
-    };
+namespace {
 
-    auto* column = new QWidget(this);
+using Grids = std::array<QGridLayout*, kBandCount>;
+using Made = std::function<void(const ControlRow&, QWidget*)>;
+
+// The game column, on the left of the dialog.
+void BuildGameColumn(QWidget* dialog, QGridLayout* root, Grids& grids, const Made& made) {
+    auto* column = new QWidget(dialog);
     QGridLayout* game = BandGrid(6, 6);
     column->setLayout(game);
     game->setColumnStretch(0, 1);
@@ -462,46 +460,79 @@ void SettingsDialog::BuildControls() {
     game->setRowStretch(kGameRoom, 1);
     root->addWidget(column, 0, 0, 3, 1);
     grids[static_cast<int>(Band::GameColumn)] = game;
-    FillCells(kGameColumn, Side::Machine, grids, remember(Side::Machine));
+    FillCells(kGameColumn, SettingsDialog::Side::Machine, grids, made);
     // The column keeps the width it was drawn for, and takes more when its
     // captions need it.
     column->setFixedWidth(std::max(146, column->minimumSizeHint().width()));
+}
 
-    for (Side side : {Side::Machine, Side::Trainer}) {
-        auto* frame = new QFrame(this);
-        frame->setObjectName(side == Side::Machine ? QStringLiteral("panel_mac")
-                                                   : QStringLiteral("panel_cli"));
-        frame->setFrameShape(QFrame::StyledPanel);
-        auto* bands = new QVBoxLayout(frame);
-        bands->setContentsMargins(6, 2, 6, 4);
-        bands->setSpacing(2);
-        QGridLayout* parameters = BandGrid(6, 2);
-        parameters->setColumnStretch(kThresholdUnit, 1);
-        parameters->setColumnStretch(kLookAheadBar, 1);
-        parameters->setRowStretch(kSideRoom, 1);
-        QGridLayout* file = BandGrid(4, 0);
-        file->setColumnStretch(1, 1);
-        QGridLayout* commands = BandGrid(4, 0);
-        // After the four commands, the room.
-        commands->setColumnStretch(4, 1);
-        bands->addLayout(parameters, 1);
-        bands->addLayout(file);
-        bands->addLayout(commands);
-        root->addWidget(frame, static_cast<int>(side), 1);
-        root->setRowStretch(static_cast<int>(side), 1);
-        grids[static_cast<int>(Band::Parameters)] = parameters;
-        grids[static_cast<int>(Band::File)] = file;
-        grids[static_cast<int>(Band::Commands)] = commands;
-        FillCells(kSide, side, grids, remember(side));
-    }
+// A side's frame on the right, the machine's over the trainer's: its
+// parameters, its experience file line and its file commands.
+void BuildSide(QWidget* dialog, QGridLayout* root, Grids& grids, SettingsDialog::Side side,
+               const Made& made) {
+    auto* frame = new QFrame(dialog);
+    frame->setObjectName(side == SettingsDialog::Side::Machine ? QStringLiteral("panel_mac")
+                                                               : QStringLiteral("panel_cli"));
+    frame->setFrameShape(QFrame::StyledPanel);
+    auto* bands = new QVBoxLayout(frame);
+    bands->setContentsMargins(6, 2, 6, 4);
+    bands->setSpacing(2);
+    QGridLayout* parameters = BandGrid(6, 2);
+    parameters->setColumnStretch(kThresholdUnit, 1);
+    parameters->setColumnStretch(kLookAheadBar, 1);
+    parameters->setRowStretch(kSideRoom, 1);
+    QGridLayout* file = BandGrid(4, 0);
+    file->setColumnStretch(1, 1);
+    QGridLayout* commands = BandGrid(4, 0);
+    // After the four commands, the room.
+    commands->setColumnStretch(4, 1);
+    bands->addLayout(parameters, 1);
+    bands->addLayout(file);
+    bands->addLayout(commands);
+    root->addWidget(frame, static_cast<int>(side), 1);
+    root->setRowStretch(static_cast<int>(side), 1);
+    grids[static_cast<int>(Band::Parameters)] = parameters;
+    grids[static_cast<int>(Band::File)] = file;
+    grids[static_cast<int>(Band::Commands)] = commands;
+    FillCells(kSide, side, grids, made);
+}
 
+// "&Cancel" and "&OK", right-aligned under the sides.
+void BuildClosing(QGridLayout* root, Grids& grids, const Made& made) {
     QGridLayout* closing = BandGrid(6, 0);
     closing->setColumnStretch(0, 1);
     root->addLayout(closing, 2, 1);
     root->setColumnStretch(1, 1);
     grids[static_cast<int>(Band::Closing)] = closing;
-    FillCells(kClosing, Side::Machine, grids, remember(Side::Machine));
+    FillCells(kClosing, SettingsDialog::Side::Machine, grids, made);
+}
 
+}  // namespace
+
+void SettingsDialog::BuildControls() {
+    // The game column on the left; the machine's and the trainer's sides on
+    // the right, the closing buttons under them.
+    auto* root = new QGridLayout(this);
+    root->setContentsMargins(6, 6, 6, 6);
+    root->setSpacing(6);
+    Grids grids{};
+    const auto remember = [this](Side side) -> Made {
+        return [this, side](const ControlRow& row, QWidget* control) {
+            Remember(row.id, row.option, row.optionEdit, side, control);
+        };
+    };
+    BuildGameColumn(this, root, grids, remember(Side::Machine));
+    for (Side side : {Side::Machine, Side::Trainer}) {
+        BuildSide(this, root, grids, side, remember(side));
+    }
+    BuildClosing(root, grids, remember(Side::Machine));
+    FindControls();
+    // The dialog keeps the size it was drawn for, and grows where its
+    // captions need more.
+    setFixedSize(size().expandedTo(root->minimumSize()));
+}
+
+void SettingsDialog::FindControls() {
     // The controls the rules and operations read and write.
     whoStarts_ = qobject_cast<QGroupBox*>(Reached(Id::WhoStarts, Side::Machine))
                      ->findChild<QButtonGroup*>(QString(), Qt::FindDirectChildrenOnly);
@@ -536,10 +567,6 @@ void SettingsDialog::BuildControls() {
         c.apprendre = box(&PlayerParameters::apprentissage);
         c.file = qobject_cast<SettingsPathLabel*>(Reached(Id::ExperienceFile, side));
     }
-
-    // The dialog keeps the size it was drawn for, and grows where its
-    // captions need more.
-    setFixedSize(size().expandedTo(root->minimumSize()));
 }
 
 void SettingsDialog::Remember(Id id, std::int32_t PlayerParameters::*option, bool optionEdit,

@@ -40,8 +40,8 @@ namespace tholex {
 using namespace settings_dialog;
 
 void SettingsDialog::ConnectRules() {
-    // What each control does, by its object name (on a side's line, the
-    // machine's and the trainer's): a button's click, a bar's or an edit's
+    // What each control does, by its row (on a side's line, the machine's
+    // and the trainer's): a button's click, a bar's or an edit's
     // change of value, a box's change of state. These signals fire only on
     // real changes, for the program's changes as for the person's: that is
     // the condition every rule needs.
@@ -57,13 +57,8 @@ void SettingsDialog::ConnectRules() {
     const auto onSide = [this](void (SettingsDialog::*operation)(Side)) {
         return [this, operation](Side side) { (this->*operation)(side); };
     };
-    // The bar-to-edit rules: the edit beside a bar shows its position so.
-    const auto shows = [this](QSlider* SideControls::*bar, QLineEdit* SideControls::*edit,
-                              int (*shown)(int)) {
-        return [this, bar, edit, shown](Side side) {
-            SideControls& c = ControlsOf(side);
-            (c.*edit)->setText(QString::number(shown((c.*bar)->value())));
-        };
+    const auto shows = [this](std::int32_t PlayerParameters::*field) {
+        return [this, field](Side side) { ShowBarValue(side, field); };
     };
     const Wire wires[] = {
         {Id::Skins, nullptr, false, run(&SettingsDialog::OpenSkins)},
@@ -72,18 +67,14 @@ void SettingsDialog::ConnectRules() {
         {Id::SavePresetAs, nullptr, false, run(&SettingsDialog::SavePresetAs)},
         {Id::Temporisation, nullptr, false, run(&SettingsDialog::TemporisationMoved)},
         {Id::TemporisationEdit, nullptr, false, run(&SettingsDialog::TemporisationTyped)},
-        {Id::None, &PlayerParameters::maxratio, false,
-         shows(&SideControls::echec, &SideControls::vEchec, [](int p) { return p * 10; })},
-        {Id::None, &PlayerParameters::mincoup, false,
-         shows(&SideControls::tent, &SideControls::vTent, [](int p) { return p; })},
-        {Id::None, &PlayerParameters::filtrechoix, false,
-         shows(&SideControls::force, &SideControls::vForce, [](int p) { return 8 - p; })},
+        {Id::None, &PlayerParameters::maxratio, false, shows(&PlayerParameters::maxratio)},
+        {Id::None, &PlayerParameters::mincoup, false, shows(&PlayerParameters::mincoup)},
+        {Id::None, &PlayerParameters::filtrechoix, false, shows(&PlayerParameters::filtrechoix)},
         {Id::None, &PlayerParameters::improvisation, false,
-         shows(&SideControls::bridexp, &SideControls::vBridexp, [](int p) { return p; })},
+         shows(&PlayerParameters::improvisation)},
         {Id::None, &PlayerParameters::improvisation, true,
          onSide(&SettingsDialog::ImprovisationTyped)},
-        {Id::None, &PlayerParameters::profondeur, false,
-         shows(&SideControls::prof, &SideControls::vProf, [](int p) { return p; })},
+        {Id::None, &PlayerParameters::profondeur, false, shows(&PlayerParameters::profondeur)},
         {Id::None, &PlayerParameters::profondeur, true, onSide(&SettingsDialog::LookAheadTyped)},
         {Id::None, &PlayerParameters::antiperdant, false,
          onSide(&SettingsDialog::DenyLosingToggled)},
@@ -101,26 +92,36 @@ void SettingsDialog::ConnectRules() {
                                    : reached_[static_cast<int>(wire.id)][static_cast<int>(side)];
             // The game column's controls are made once, on the machine's row.
             if (control == nullptr) continue;
-            const auto operation = [operation = wire.operation, side] { operation(side); };
-            if (auto* bar = qobject_cast<QSlider*>(control)) {
-                connect(bar, &QSlider::valueChanged, this, operation);
-            } else if (auto* edit = qobject_cast<QLineEdit*>(control)) {
-                // Keystrokes only show what is typed; the value is taken
-                // when the edit is left or Enter is pressed in it (the key
-                // filter below), so that "400" can be typed digit by digit.
-                const auto commit = [edit, operation] {
-                    edit->setModified(false);
-                    operation();
-                };
-                connect(edit, &QLineEdit::editingFinished, this, commit);
-                commits_.push_back({edit, commit});
-            } else if (auto* box = qobject_cast<QCheckBox*>(control)) {
-                connect(box, &QCheckBox::toggled, this, operation);
-            } else {
-                connect(qobject_cast<QPushButton*>(control), &QPushButton::clicked, this,
-                        operation);
-            }
+            ConnectControl(control, [operation = wire.operation, side] { operation(side); });
         }
+    }
+}
+
+void SettingsDialog::ShowBarValue(Side side, std::int32_t PlayerParameters::*field) {
+    // The edit beside a bar shows its position as the option's row says.
+    const SideOption* option = SideOptionOf(field);
+    const auto* bar = qobject_cast<QSlider*>(OptionControl(side, field, false));
+    auto* edit = qobject_cast<QLineEdit*>(OptionControl(side, field, true));
+    edit->setText(QString::number(option->shownPlus + option->shownTimes * bar->value()));
+}
+
+void SettingsDialog::ConnectControl(QObject* control, const std::function<void()>& operation) {
+    if (auto* bar = qobject_cast<QSlider*>(control)) {
+        connect(bar, &QSlider::valueChanged, this, operation);
+    } else if (auto* edit = qobject_cast<QLineEdit*>(control)) {
+        // Keystrokes only show what is typed; the value is taken when the
+        // edit is left or Enter is pressed in it (the key filter below), so
+        // that "400" can be typed digit by digit.
+        const auto commit = [edit, operation] {
+            edit->setModified(false);
+            operation();
+        };
+        connect(edit, &QLineEdit::editingFinished, this, commit);
+        commits_.push_back({edit, commit});
+    } else if (auto* box = qobject_cast<QCheckBox*>(control)) {
+        connect(box, &QCheckBox::toggled, this, operation);
+    } else {
+        connect(qobject_cast<QPushButton*>(control), &QPushButton::clicked, this, operation);
     }
 }
 
