@@ -9,6 +9,7 @@
 #include <optional>
 #include <vector>
 
+#include "game/Game.h"
 #include "learning/LearningPlayer.h"
 #include "learning/SideOptions.h"
 
@@ -42,7 +43,8 @@ class SettingsDialog : public QDialog {
     Q_OBJECT
 
   public:
-    enum class Side : std::uint8_t { Machine, Trainer };
+    // The sides are the table's own.
+    using Side = SideId;
     // The controls the dialog reaches that no side option gives, each made
     // from one row of the dialog's tables (on a side's row, one per side).
     enum class Id : std::uint8_t {
@@ -197,7 +199,6 @@ class SettingsDialog : public QDialog {
     // Shows a configuration write failure kept since the last report.
     void ReportIniError();
 
-    LearningPlayer& PlayerOf(Side side);
     SideControls& ControlsOf(Side side) { return sides_[static_cast<int>(side)]; }
 
     Game& game_;

@@ -132,12 +132,11 @@ bool SettingsDialog::SaveExperienceToChosenFile(Side side, bool resetFirst) {
 
     // Only now, with the name chosen and any overwrite confirmed, does "new"
     // give up the base: a cancel leaves the side exactly as it was.
-    LearningPlayer& player = PlayerOf(side);
-    if (resetFirst) ResetExperience(player);
+    if (resetFirst) game_.ResetSideExperience(side);
     ControlsOf(side).file->SetPath(name);
-    SetExperienceFileName(player, ToPath(name));
+    game_.SetSideExperienceFileName(side, ToPath(name));
     // The person chose this name; a file replaced there is kept as .bak.
-    game_.SaveSideExperience(IdOf(side), SaveConsent::Overwrite);
+    game_.SaveSideExperience(side, SaveConsent::Overwrite);
     fileCommandDone_ = true;
     return true;
 }
@@ -151,7 +150,7 @@ void SettingsDialog::SaveSideExperience(Side side) {
     const Game::Operation operation(game_);
     SaveConfigOnce([&] {
         ApplySide(side);
-        game_.SaveSideExperience(IdOf(side));
+        game_.SaveSideExperience(side);
     });
     ReportIniError();
 }
@@ -172,7 +171,7 @@ void SettingsDialog::LoadSideExperience(Side side) {
     const Game::Operation operation(game_);
     // What the side learnt goes to the file its base came from before the
     // chosen file's base replaces it.
-    game_.ChangeExperienceFile(IdOf(side), ToPath(name));
+    game_.ChangeExperienceFile(side, ToPath(name));
     ControlsOf(side).file->SetPath(name);
     ShowSide(side);
     fileCommandDone_ = true;

@@ -67,9 +67,5 @@ inline const char* ExtensionOf(SettingsDialog::Side side) {
     return side == SettingsDialog::Side::Machine ? ".npm" : ".npc";
 }
 
-inline SideId IdOf(SettingsDialog::Side side) {
-    return side == SettingsDialog::Side::Machine ? SideId::Machine : SideId::Trainer;
-}
-
 }  // namespace settings_dialog
 }  // namespace tholex

@@ -41,10 +41,6 @@ using namespace settings_dialog;
 
 // --- Operations on the controls ---
 
-LearningPlayer& SettingsDialog::PlayerOf(Side side) {
-    return game_.MutableSide(IdOf(side));
-}
-
 const PlayerParameters& SettingsDialog::ParameterSnapshot(Side side) const {
     return snapshots_[static_cast<int>(side)];
 }
@@ -98,7 +94,7 @@ void SettingsDialog::ShowSide(Side side) {
     c.antiLines->setChecked(p.anti_enemi_lines != 0);
     c.couperdant->setChecked(p.antiperdant != 0);
     c.ia->setChecked(p.auxiliaire != 0);
-    c.file->SetPath(FromPath(ExperienceFileName(PlayerOf(side))));
+    c.file->SetPath(FromPath(ExperienceFileName(game_.Side(side))));
 }
 
 void SettingsDialog::CommitTypedValues() {
@@ -126,12 +122,11 @@ void SettingsDialog::ApplySide(Side side) {
     p.antiperdant = c.couperdant->isChecked() ? 1 : 0;
     p.auxiliaire = c.ia->isChecked() ? 1 : 0;
 
-    LearningPlayer& player = PlayerOf(side);
-    SetParameters(player, p);
+    game_.SetSideParameters(side, p);
     if (fileCommandDone_) {
-        SetExperienceFileName(player, ToPath(c.file->text()));
+        game_.SetSideExperienceFileName(side, ToPath(c.file->text()));
         SaveConfigKeepingError();
-        ClearHistory(player);
+        game_.ClearSideHistory(side);
     }
 }
 

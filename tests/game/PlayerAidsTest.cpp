@@ -144,7 +144,7 @@ TEST_F(PlayerAidsTest, NoTakeBackAfterALineNorInAutoplay) {
 TEST_F(PlayerAidsTest, HintChangesNothingAndTheSuggestionPlaysIt) {
     game.PersonMove(3);
     // Improvisation on: the trainer's choice draws from the random source.
-    game.MutableSide(SideId::Trainer).parameters.improvisation = 10;
+    GameTestPeer::Side(game, SideId::Trainer).parameters.improvisation = 10;
     const Snapshot before = Snapshot::Of(game);
     const std::uint32_t state = game.Random().State();
 
