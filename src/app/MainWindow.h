@@ -8,8 +8,8 @@
 #include <functional>
 #include <vector>
 
+#include "app/BoardPainter.h"
 #include "app/MainWindowControls.h"
-#include "dialogs/BoardPainter.h"
 #include "game/Game.h"
 #include "game/TableView.h"
 #include "platform/Assert.h"
