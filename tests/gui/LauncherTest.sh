@@ -144,7 +144,9 @@ for preset in "$build"/skinz/*/tholex.ini; do
         fail "$place as shipped now is not in shipped-presets.sha256"
 done
 if git -C "$source" rev-parse --git-dir >/dev/null 2>&1; then
-    git -C "$source" log --all --format=%H -- assets/skinz |
+    # The presets this version's history shipped; another branch's work in
+    # progress shipped nothing.
+    git -C "$source" log HEAD --format=%H -- assets/skinz |
         while read -r commit; do git -C "$source" ls-tree -r "$commit" -- assets/skinz; done |
         awk '$4 ~ /\/tholex\.ini$/ {print $3, $4}' | sort -u > "$scratch/committed"
     [ -s "$scratch/committed" ] || fail "no committed preset found"

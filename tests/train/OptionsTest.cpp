@@ -108,9 +108,9 @@ TEST(OptionsTest, RefusesBadCommandLines) {
         {"--evaluate", "0"},
         {"--evaluate", "10", "--games", "5"},
         {"--evaluate", "10", "--plot", "x.svg"},
-        {"--against", "perfect"},  // training against an unknown opponent
+        {"--against", "oracle"},  // training against an unknown opponent
         {"--against", "random", "--level", "all"},
-        {"--evaluate", "10", "--against", "perfect"},
+        {"--evaluate", "10", "--against", "oracle"},
         {"--evaluate", "10", "--against", "negamax"},
         {"--evaluate", "10", "--against", "negamax:0"},
         {"--evaluate", "10", "--against", "negamax:13"},

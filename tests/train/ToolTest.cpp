@@ -160,7 +160,7 @@ TEST(ToolTest, ExitCodes) {
     EXPECT_NE(ReadFile("stdout.txt").find("Usage:"), std::string::npos);
     EXPECT_EQ(RunTool({"--games", "-4"}), 2);
     EXPECT_NE(ReadFile("stderr.txt").find("Usage:"), std::string::npos);
-    EXPECT_EQ(RunTool({"--evaluate", "5", "--against", "perfect"}), 2);
+    EXPECT_EQ(RunTool({"--evaluate", "5", "--against", "oracle"}), 2);
     EXPECT_EQ(RunTool({"--evaluate", "4", "--level", "all", "--against", "greedy"}), 0)
         << ReadFile("stderr.txt");
     EXPECT_FALSE(std::filesystem::exists("new.npm")) << "an evaluation writes nothing";

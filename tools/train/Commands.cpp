@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "Analyse.h"
 #include "Report.h"
 #include "TerminalProgress.h"
 #include "Training.h"
@@ -329,6 +330,8 @@ int RunCommandLine(std::string_view program, std::span<const std::string_view> a
             return RunEvaluateCommand(*parsed.options, console);
         case Mode::Train:
             return RunTrainCommand(*parsed.options, console);
+        case Mode::Analyse:
+            return RunAnalyseCommand(*parsed.options, console);
     }
     return kExitUsage;
 }

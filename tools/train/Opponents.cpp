@@ -3,6 +3,7 @@
 #include "search/BoardRules.h"
 
 #include <algorithm>
+#include <iostream>
 
 namespace tholex::train {
 
@@ -53,7 +54,10 @@ int EvaluateLines(const BitPosition& position) {
 ReferenceOpponent::ReferenceOpponent(OpponentSpec spec, std::uint32_t seed)
     : spec_(spec),
       random_(seed),
-      engine_(spec.kind == OpponentKind::Negamax ? kTableEntries : std::size_t{1}) {}
+      engine_(spec.kind == OpponentKind::Negamax ? kTableEntries : std::size_t{1}) {
+    if (spec.kind == OpponentKind::Perfect)
+        perfect_ = std::make_unique<PerfectOpponent>(SharedBook(std::cerr));
+}
 
 int ReferenceOpponent::PickAtRandom(const std::array<int, 7>& columns, int count) {
     // mt19937 is the same on every platform; the distributions of the standard
@@ -72,6 +76,14 @@ int ReferenceOpponent::ChooseColumn(const PositionRecord& board, char own) {
 
     if (spec_.kind == OpponentKind::Random) return PickAtRandom(legal, legalCount);
     if (spec_.kind == OpponentKind::Negamax) return ChooseByNegamax(board, own);
+    if (spec_.kind == OpponentKind::Perfect) {
+        const search::Position at = search::Position::FromBoard(board, own);
+        // A finished board, which only a test asks about, has no best move.
+        if (HasLine(at.Own()) || HasLine(at.Enemy())) return PickAtRandom(legal, legalCount);
+        const int column = perfect_->ChooseColumn(at, random_);
+        nodes_ = perfect_->LastNodes();
+        return column;
+    }
 
     std::array<int, 7> found{};
     int foundCount = 0;

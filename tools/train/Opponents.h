@@ -2,9 +2,11 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <random>
 
 #include "Options.h"
+#include "PerfectOpponent.h"
 #include "search/PositionRecord.h"
 #include "search/Search.h"
 
@@ -53,6 +55,7 @@ class ReferenceOpponent {
     //             deep, whose leaves count open lines of two and three; a win
     //             at once is always taken and a loss at once always seen,
     //             whatever D. Among equal columns (centre first) it draws.
+    //  perfect:   a column of the best proved value (PerfectOpponent.h).
     int ChooseColumn(const PositionRecord& board, char own);
 
     const OpponentSpec& Spec() const { return spec_; }
@@ -67,6 +70,7 @@ class ReferenceOpponent {
     std::mt19937 random_;
     search::Engine engine_;
     std::uint64_t nodes_ = 0;
+    std::unique_ptr<PerfectOpponent> perfect_;
 };
 
 }  // namespace tholex::train

@@ -30,6 +30,7 @@ constexpr std::int64_t kMaxGames = std::int64_t{1} << 40;
 std::optional<OpponentSpec> ParseOpponent(std::string_view text) {
     if (text == "random") return OpponentSpec{OpponentKind::Random, 0};
     if (text == "greedy") return OpponentSpec{OpponentKind::Greedy, 0};
+    if (text == "perfect") return OpponentSpec{OpponentKind::Perfect, 0};
     constexpr std::string_view kNegamax = "negamax:";
     if (text.starts_with(kNegamax)) {
         auto depth = ParseInteger<int>(text.substr(kNegamax.size()), 1, kMaxNegamaxDepth);
@@ -46,6 +47,8 @@ std::string OpponentName(const OpponentSpec& spec) {
             return "greedy";
         case OpponentKind::Negamax:
             return "negamax:" + std::to_string(spec.depth);
+        case OpponentKind::Perfect:
+            return "perfect";
     }
     return "?";
 }
@@ -69,8 +72,8 @@ ParseResult ParseOptions(std::span<const std::string_view> args) {
             name = arg.substr(0, eq);
             value = arg.substr(eq + 1);
         }
-        static const std::set<std::string_view> kKnown = {"--games", "--seed",     "--level",
-                                                          "--plot",  "--evaluate", "--against"};
+        static const std::set<std::string_view> kKnown = {
+            "--games", "--seed", "--level", "--plot", "--evaluate", "--against", "--analyse"};
         if (!kKnown.contains(name)) return fail("unknown option '" + std::string(name) + "'");
         if (!seen.insert(std::string(name)).second)
             return fail("option " + std::string(name) + " given twice");
@@ -107,16 +110,23 @@ ParseResult ParseOptions(std::span<const std::string_view> args) {
         } else if (name == "--plot") {
             if (value->empty()) return fail("option --plot needs a file name");
             options.plotFile = std::string(*value);
+        } else if (name == "--analyse") {
+            if (value->empty() || value->find_first_not_of("1234567") != std::string_view::npos)
+                return fail("bad game " + shown + " (columns 1 to 7, one digit a move)");
+            options.analyseMoves = std::string(*value);
+            options.mode = Mode::Analyse;
         } else if (name == "--against") {
             auto spec = ParseOpponent(*value);
             if (!spec)
-                return fail("bad opponent " + shown + " (random, greedy or negamax:1 to negamax:" +
-                            std::to_string(kMaxNegamaxDepth) + ")");
+                return fail("bad opponent " + shown + " (random, greedy, negamax:1 to negamax:" +
+                            std::to_string(kMaxNegamaxDepth) + " or perfect)");
             options.against = *spec;
         }
     }
 
-    if (options.mode == Mode::Evaluate) {
+    if (options.mode == Mode::Analyse) {
+        if (seen.size() > 1) return fail("--analyse takes no other option");
+    } else if (options.mode == Mode::Evaluate) {
         if (seen.contains("--games")) return fail("--games trains; --evaluate takes its own count");
         if (seen.contains("--plot")) return fail("--plot belongs to training, not to --evaluate");
     } else {
@@ -135,6 +145,9 @@ std::string UsageText(std::string_view program) {
            "  " +
            p +
            " --evaluate M [--against OPPONENT] [--level K|all] [--seed S]\n"
+           "  " +
+           p +
+           " --analyse MOVES\n"
            "  " +
            p +
            " --help\n"
@@ -159,11 +172,21 @@ std::string UsageText(std::string_view program) {
            "of positions searched per machine move.\n"
            "  --evaluate M     games to play\n"
            "  --against OPP    random (default), greedy (wins at once, else blocks, else\n"
-           "                   random) or negamax:D (alpha-beta search D plies deep, D 1 to " +
+           "                   random), negamax:D (alpha-beta search D plies deep, D 1 to " +
            std::to_string(kMaxNegamaxDepth) +
            ")\n"
+           "                   or perfect\n"
            "  --level K|all    the level to test, or all: one row per level 0 to 4\n"
            "  --seed S         seed the random source and the opponent's ties\n"
+           "  perfect, as OPP, plays by proof: the opening book where it holds the\n"
+           "  position, else the exact solver within a budget, else (the opening without\n"
+           "  a book) a search 12 plies deep; it draws among the columns of equal value.\n"
+           "\n"
+           "Analysis: --analyse MOVES prints, for a game written as one digit a move,\n"
+           "the columns numbered 1 to 7 from the left as the board shows them (for\n"
+           "example 4453), the exact value of each move played (won in N, drawn, lost in\n"
+           "N plies, for the side that played it) and the best value and columns there.\n"
+           "Writes nothing; needs no play folder.\n"
            "\n"
            "Exit status: 0 done, 1 a file could not be written (or the run failed), 2 bad\n"
            "command line.\n";

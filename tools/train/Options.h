@@ -13,9 +13,10 @@ enum class Mode : std::uint8_t {
     Train,     // autoplay of N games, then the quit steps
     Evaluate,  // M games against a reference opponent, learning off, nothing written
     Help,      // usage on stdout
+    Analyse,   // the exact value of each move of a game
 };
 
-enum class OpponentKind : std::uint8_t { Random, Greedy, Negamax };
+enum class OpponentKind : std::uint8_t { Random, Greedy, Negamax, Perfect };
 
 // A reference opponent: its kind and, for the negamax, its depth in plies.
 struct OpponentSpec {
@@ -38,6 +39,7 @@ struct Options {
     std::string plotFile;               // --plot: SVG learning curve, empty for none
     OpponentSpec against;               // --against
     bool trainAgainst = false;          // training with --against: the opponent plays '#'
+    std::string analyseMoves;           // --analyse: a game as column digits 1 to 7
 };
 
 // Either options or the reason the command line was refused.
@@ -54,7 +56,7 @@ struct ParseResult {
 // place.
 ParseResult ParseOptions(std::span<const std::string_view> args);
 
-// "random", "greedy" or "negamax:D" with D in 1..kMaxNegamaxDepth.
+// "random", "greedy", "negamax:D" with D in 1..kMaxNegamaxDepth, or "perfect".
 std::optional<OpponentSpec> ParseOpponent(std::string_view text);
 
 // The name ParseOpponent reads back: "random", "greedy", "negamax:4".

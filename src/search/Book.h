@@ -1,0 +1,91 @@
+#pragma once
+
+// The opening book: positions proved in advance by the solver, read once
+// from a file and never written. It holds the positions a side meets up to a
+// ply when it plays one of its best moves against any reply, for the side
+// that starts and for the side that answers, and for each its best value and
+// every column that reaches it.
+//
+// The file (little-endian throughout):
+//   offset  size  field
+//        0     8  magic "TholexBk"
+//        8     4  format version, 1
+//       12     4  the last ply of the positions held (tokens on the board)
+//       16     4  the number of entries N
+//       20     4  flags: bit 0, a position and its mirror image share one
+//                 entry (every other bit 0)
+//       24     8  checksum: FNV-1a (64 bits) of bytes 0..23, then of the
+//                 entries
+//       32   8*N  the entries, by key, ascending, each one 64-bit word:
+//                   bits  0..48  Position::Key() of the position, of the one
+//                                of it and its mirror image whose key is the
+//                                smaller
+//                   bits 49..55  the columns that reach the best value (bit
+//                                c for column c of that position)
+//                   bits 56..57  the best value: 0 a draw, 1 a win, 2 a loss
+//                   bits 58..63  its plies (0 for a draw)
+// A position of the book is one of the game's: no cell of nobody.
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "search/Search.h"
+
+namespace tholex::search {
+
+inline constexpr char kBookMagic[8] = {'T', 'h', 'o', 'l', 'e', 'x', 'B', 'k'};
+inline constexpr std::uint32_t kBookVersion = 1;
+inline constexpr std::uint32_t kBookMirrorFolded = 1;
+inline constexpr std::size_t kBookHeaderBytes = 32;
+
+// The position seen in a mirror: column c becomes column 6 - c.
+Position Mirrored(const Position& position);
+
+// The key under which the book holds a position: the smaller of its own and
+// its mirror image's.
+std::uint64_t BookKey(const Position& position);
+// The position of an entry word (or key), as the book holds it.
+Position BookPosition(std::uint64_t word);
+
+// What the book holds of one position, seen as the position was asked.
+struct BookEntry {
+    Value best;            // the value of the best columns, for the side to move
+    unsigned columns = 0;  // bit c: column c reaches it
+};
+
+// One entry word, and the checksum of a file's header and entries, for the
+// writer and the reader alike.
+std::uint64_t PackBookEntry(std::uint64_t key, const BookEntry& entry);
+std::uint64_t BookChecksum(const unsigned char* header24, const std::uint64_t* words,
+                           std::size_t count);
+
+class Book {
+  public:
+    // No book: every Find says nullopt.
+    Book() = default;
+
+    // Reads the whole file. A missing, unreadable, truncated or damaged file
+    // gives a book that holds nothing and says why (Problem); it never throws.
+    static Book Load(const std::string& path);
+
+    bool IsLoaded() const { return loaded_; }
+    // Why nothing was loaded, in one sentence; empty when loaded.
+    const std::string& Problem() const { return problem_; }
+    int LastPly() const { return lastPly_; }
+    std::size_t Size() const { return words_.size(); }
+    const std::vector<std::uint64_t>& Words() const { return words_; }
+
+    // What the book holds of the position, or nullopt.
+    std::optional<BookEntry> Find(const Position& position) const;
+
+  private:
+    bool loaded_ = false;
+    std::string problem_ = "no book was loaded";
+    int lastPly_ = -1;
+    std::vector<std::uint64_t> words_;
+};
+
+}  // namespace tholex::search

@@ -1,0 +1,399 @@
+#include "search/Solver.h"
+
+#include <algorithm>
+#include <bit>
+
+#include "platform/Assert.h"
+
+namespace tholex::search {
+
+namespace {
+
+constexpr std::array<int, kColumns> kCentreFirst = {3, 2, 4, 1, 5, 0, 6};
+
+// The score of a win whose winning move fills the board to `tokens` cells
+// (0 once the board cannot hold it).
+constexpr int WinScore(int tokens) {
+    return tokens >= kCells + 2 ? 0 : (kCells + 2 - tokens) / 2;
+}
+
+static_assert(WinScore(kCells) == 1, "a win on the last cell is still better than a draw");
+static_assert(WinScore(1) == 21, "the quickest possible win scores the most");
+
+// Table limits when nothing is known; they and every score fit in 6 bits
+// once offset by kLimitOffset.
+constexpr int kNoLower = -31;
+constexpr int kNoUpper = 31;
+constexpr int kLimitOffset = 32;
+constexpr int kKeyBits = 49;
+constexpr std::uint64_t kKeyMask = (std::uint64_t{1} << kKeyBits) - 1;
+
+static_assert(kColumns * kColumnBits <= kKeyBits, "a key fits below the limits");
+
+// The tokens at which the winner of `score` makes its winning move, for a
+// position of `tokens` filled cells: the winner's tokens all have the parity
+// of the side it is.
+int WinningToken(int score, int tokens) {
+    const int magnitude = score > 0 ? score : -score;
+    const int parity = score > 0 ? (tokens + 1) % 2 : tokens % 2;
+    const int candidate = kCells + 2 - 2 * magnitude;
+    return candidate % 2 == parity ? candidate : candidate - 1;
+}
+
+Value ScoreToValue(int score, int tokens) {
+    if (score == 0) return {Outcome::Draw, 0, 0};
+    const int plies = WinningToken(score, tokens) - tokens;
+    return {score > 0 ? Outcome::Win : Outcome::Loss, plies, 0};
+}
+
+int ValueToScore(const Value& value, int tokens) {
+    switch (value.outcome) {
+        case Outcome::Win:
+            // A win later than the board allows: any win is at least as good.
+            return std::max(1, WinScore(tokens + value.plies));
+        case Outcome::Loss:
+            return -WinScore(tokens + value.plies);
+        case Outcome::Draw:
+        case Outcome::Heuristic:
+            break;
+    }
+    return 0;
+}
+
+}  // namespace
+
+std::int64_t ValueRank(const Value& value) {
+    switch (value.outcome) {
+        case Outcome::Win:
+            return 2'000'000'000 - value.plies;
+        case Outcome::Loss:
+            return -2'000'000'000 + value.plies;
+        case Outcome::Draw:
+            return 0;
+        case Outcome::Heuristic:
+            return std::clamp<std::int64_t>(value.heuristic, -1'000'000'000, 1'000'000'000);
+    }
+    return 0;
+}
+
+Value FromAnswer(const Value& answer) {
+    switch (answer.outcome) {
+        case Outcome::Win:
+            return {Outcome::Loss, answer.plies + 1, 0};
+        case Outcome::Loss:
+            return {Outcome::Win, answer.plies + 1, 0};
+        case Outcome::Draw:
+            return {Outcome::Draw, 0, 0};
+        case Outcome::Heuristic:
+            break;
+    }
+    return {Outcome::Heuristic, 0, -answer.heuristic};
+}
+
+Value ColumnValues::Best() const {
+    Value best;
+    bool any = false;
+    for (int c = 0; c < kColumns; ++c) {
+        const auto i = static_cast<std::size_t>(c);
+        if (!playable[i] || !values[i].IsProved()) continue;
+        if (!any || ValueRank(values[i]) > ValueRank(best)) best = values[i];
+        any = true;
+    }
+    return best;
+}
+
+unsigned ColumnValues::BestColumns() const {
+    const Value best = Best();
+    if (!best.IsProved()) return 0;
+    unsigned bits = 0;
+    for (int c = 0; c < kColumns; ++c) {
+        const auto i = static_cast<std::size_t>(c);
+        if (playable[i] && values[i] == best) bits |= 1u << c;
+    }
+    return bits;
+}
+
+Solver::Solver(std::size_t tableEntries) : table_(std::max<std::size_t>(tableEntries, 1), 0) {}
+
+void Solver::ClearTable() {
+    std::fill(table_.begin(), table_.end(), 0);
+}
+
+void Solver::Lookup(std::uint64_t key, int& lower, int& upper) const {
+    const std::uint64_t entry = table_[key % table_.size()];
+    if ((entry & kKeyMask) != key) {
+        lower = kNoLower;
+        upper = kNoUpper;
+        return;
+    }
+    lower = static_cast<int>((entry >> kKeyBits) & 0x3F) - kLimitOffset;
+    upper = static_cast<int>((entry >> (kKeyBits + 6)) & 0x3F) - kLimitOffset;
+}
+
+void Solver::Store(std::uint64_t key, int lower, int upper) {
+    table_[key % table_.size()] =
+        key | (static_cast<std::uint64_t>(lower + kLimitOffset) << kKeyBits) |
+        (static_cast<std::uint64_t>(upper + kLimitOffset) << (kKeyBits + 6));
+}
+
+std::uint64_t Solver::TableKey(const Position& position) const {
+    const std::uint64_t key = position.Key();
+    if (!mirrorKeys_) return key;
+    // A position and its mirror image have the same value: one entry for both.
+    std::uint64_t mirrored = 0;
+    for (int c = 0; c < kColumns; ++c)
+        mirrored |= ((key >> (c * kColumnBits)) & 0x7F) << ((kColumns - 1 - c) * kColumnBits);
+    return std::min(key, mirrored);
+}
+
+void Solver::Start(const Position& position, std::uint64_t nodeBudget) {
+    THOLEX_ASSERT(IsSoundBoard(position.Own(), position.Enemy(), position.Occupied()));
+    // Keys tell positions apart only among boards with the same cells of
+    // nobody; a damaged board with other ones starts from an empty table.
+    const BitBoard nobody = position.Occupied() & ~position.Own() & ~position.Enemy();
+    if (nobody != tableNobodyCells_) {
+        ClearTable();
+        tableNobodyCells_ = nobody;
+    }
+    // The key of a mirror image is another position's only when the cells of
+    // nobody are the same in the mirror: without any, always.
+    mirrorKeys_ = nobody == 0;
+    nodes_ = 0;
+    budget_ = nodeBudget;
+    stopped_ = false;
+}
+
+int Solver::Negamax(const Position& position, int tokens, int alpha, int beta) {
+    // Returns a score s such that the exact score is at most s when
+    // s <= alpha, at least s when s >= beta, and s itself in between.
+    if (++nodes_ > budget_) {
+        stopped_ = true;
+        return 0;
+    }
+    const BitBoard playable = position.PlayableCells();
+    if (playable == 0) return 0;
+    if ((position.OwnWinningCells() & playable) != 0) return WinScore(tokens + 1);
+    const BitBoard moves = position.NonLosingMoves();
+    if (moves == 0) return -WinScore(tokens + 2);
+    // Neither side can win with the last two cells: the one that is played
+    // now does not win, and the answer is not a winning cell of the opponent.
+    if (tokens >= kCells - 2) return 0;
+
+    // The opponent cannot win before its second move from here, nor the side
+    // to move before its second.
+    int lower = -WinScore(tokens + 4);
+    int upper = WinScore(tokens + 3);
+    const std::uint64_t key = TableKey(position);
+    int known = kNoLower;
+    int knownUpper = kNoUpper;
+    Lookup(key, known, knownUpper);
+    lower = std::max(lower, known);
+    upper = std::min(upper, knownUpper);
+    if (lower >= beta) return lower;
+    if (upper <= alpha) return upper;
+    if (lower == upper) return lower;
+    alpha = std::max(alpha, lower);
+    beta = std::min(beta, upper);
+    const int windowLow = alpha;
+    const int windowHigh = beta;
+
+    // The moves that leave the mover the most winning cells first; among
+    // equals the centre first (a stable insertion).
+    std::array<Position, kColumns> children;
+    std::array<int, kColumns> threats{};
+    int count = 0;
+    for (const int c : kCentreFirst) {
+        if ((moves & ColumnCells(c)) == 0) continue;
+        const Position child = position.After(c);
+        const int threat = std::popcount(child.EnemyWinningCells());
+        int i = count++;
+        for (; i > 0 && threats[static_cast<std::size_t>(i - 1)] < threat; --i) {
+            children[static_cast<std::size_t>(i)] = children[static_cast<std::size_t>(i - 1)];
+            threats[static_cast<std::size_t>(i)] = threats[static_cast<std::size_t>(i - 1)];
+        }
+        children[static_cast<std::size_t>(i)] = child;
+        threats[static_cast<std::size_t>(i)] = threat;
+    }
+
+    int best = kNoLower;
+    for (int i = 0; i < count; ++i) {
+        const int score =
+            -Negamax(children[static_cast<std::size_t>(i)], tokens + 1, -beta, -alpha);
+        if (stopped_) return 0;
+        if (score > best) {
+            best = score;
+            if (score > alpha) alpha = score;
+            if (alpha >= beta) break;
+        }
+    }
+
+    if (best <= windowLow) {
+        knownUpper = std::min(knownUpper, best);
+    } else if (best >= windowHigh) {
+        known = std::max(known, best);
+    } else {
+        known = best;
+        knownUpper = best;
+    }
+    Store(key, known, knownUpper);
+    return best;
+}
+
+bool Solver::Narrow(const Position& position, int& score) {
+    const int tokens = position.Tokens();
+    int low = -WinScore(tokens + 2);
+    int high = WinScore(tokens + 1);
+    // Whether the score is at least `target`, by a null-window probe.
+    const auto probe = [&](int target) {
+        const int r = Negamax(position, tokens, target - 1, target);
+        if (stopped_) return false;
+        if (r >= target) {
+            low = r;
+        } else {
+            high = r;
+        }
+        return true;
+    };
+
+    // The outcome first: a win, a draw or a loss.
+    if (!probe(1)) return false;
+    if (high <= 0 && !probe(0)) return false;
+    if (low == 0 && high == 0) {
+        score = 0;
+        return true;
+    }
+
+    // Then the distance, from the quickest end (the quickest win, the
+    // quickest loss) with steps that double, while each probe moves that end.
+    const bool win = low > 0;
+    for (int step = 1; low < high; step *= 2) {
+        if (win) {
+            const int target = std::max(low + 1, high - step + 1);
+            if (!probe(target)) return false;
+            if (low >= target) break;  // the win is at least that quick
+        } else {
+            const int target = std::min(high, low + step);
+            if (!probe(target)) return false;
+            if (high < target) break;  // the loss comes at most that late
+        }
+    }
+    // Last, by halving what is left.
+    while (low < high) {
+        const int middle = low + (high - low) / 2;
+        if (!probe(middle + 1)) return false;
+    }
+    score = low;
+    return true;
+}
+
+Value Solver::Solve(const Position& position, std::uint64_t nodeBudget) {
+    Start(position, nodeBudget);
+    if (HasLine(position.Enemy())) return {Outcome::Loss, 0, 0};
+    if (HasLine(position.Own())) return {Outcome::Win, 0, 0};
+    if (position.PlayableCells() == 0) return {Outcome::Draw, 0, 0};
+    int score = 0;
+    if (!Narrow(position, score)) return {};
+    return ScoreToValue(score, position.Tokens());
+}
+
+std::optional<bool> Solver::IsAtLeast(const Position& position, const Value& value,
+                                      std::uint64_t nodeBudget) {
+    THOLEX_ASSERT(value.IsProved());
+    Start(position, nodeBudget);
+    const int tokens = position.Tokens();
+    if (HasLine(position.Enemy()) || HasLine(position.Own()) || position.PlayableCells() == 0) {
+        const Value over = HasLine(position.Enemy()) ? Value{Outcome::Loss, 0, 0}
+                           : HasLine(position.Own()) ? Value{Outcome::Win, 0, 0}
+                                                     : Value{Outcome::Draw, 0, 0};
+        return ValueRank(over) >= ValueRank(value);
+    }
+    const int target = ValueToScore(value, tokens);
+    const int r = Negamax(position, tokens, target - 1, target);
+    if (stopped_) return std::nullopt;
+    return r >= target;
+}
+
+ColumnValues Solver::SolveColumns(const Position& position, std::uint64_t nodeBudget) {
+    Start(position, nodeBudget);
+    ColumnValues result;
+    result.allProved = true;
+    const bool over = HasLine(position.Own()) || HasLine(position.Enemy());
+    const BitBoard winning = position.OwnWinningCells() & position.PlayableCells();
+    for (const int c : kCentreFirst) {
+        const auto i = static_cast<std::size_t>(c);
+        if (over || !position.CanPlay(c)) continue;
+        result.playable[i] = true;
+        if ((winning & ColumnCells(c)) != 0) {
+            result.values[i] = {Outcome::Win, 1, 0};
+            continue;
+        }
+        const Position child = position.After(c);
+        if (child.PlayableCells() == 0) {
+            result.values[i] = {Outcome::Draw, 0, 0};
+            continue;
+        }
+        int score = 0;
+        if (stopped_ || !Narrow(child, score)) {
+            result.allProved = false;
+            continue;
+        }
+        result.values[i] = FromAnswer(ScoreToValue(score, child.Tokens()));
+    }
+    result.nodes = nodes_;
+    return result;
+}
+
+ColumnValues Solver::SolveBest(const Position& position, std::uint64_t nodeBudget) {
+    ColumnValues result;
+    const Value best = Solve(position, nodeBudget);
+    const std::uint64_t spent = nodes_;
+    result.nodes = spent;
+    const bool over = HasLine(position.Own()) || HasLine(position.Enemy());
+    for (int c = 0; c < kColumns; ++c)
+        result.playable[static_cast<std::size_t>(c)] = !over && position.CanPlay(c);
+    if (!best.IsProved() || over) {
+        result.allProved = over;
+        return result;
+    }
+    // The probes go on with what is left of the budget.
+    nodes_ = spent;
+    budget_ = nodeBudget;
+    stopped_ = false;
+    const int tokens = position.Tokens();
+    const int bestScore = ValueToScore(best, tokens);
+    const BitBoard winning = position.OwnWinningCells() & position.PlayableCells();
+    result.allProved = true;
+    for (const int c : kCentreFirst) {
+        const auto i = static_cast<std::size_t>(c);
+        if (!result.playable[i]) continue;
+        bool reaches;
+        if ((winning & ColumnCells(c)) != 0) {
+            reaches = bestScore == WinScore(tokens + 1);
+        } else if (winning != 0) {
+            reaches = false;  // a win at once is better than anything slower
+        } else {
+            const Position child = position.After(c);
+            if (child.PlayableCells() == 0) {
+                reaches = bestScore == 0;
+            } else {
+                // The column reaches the best when the answer scores at most
+                // its negation.
+                const int r = stopped_ ? 0 : Negamax(child, tokens + 1, -bestScore, -bestScore + 1);
+                if (stopped_) {
+                    result.allProved = false;
+                    continue;
+                }
+                reaches = r <= -bestScore;
+            }
+        }
+        if (reaches) {
+            result.values[i] = best;
+        } else {
+            result.worse[i] = true;
+        }
+    }
+    result.nodes = nodes_;
+    return result;
+}
+
+}  // namespace tholex::search

@@ -1,0 +1,121 @@
+#pragma once
+
+// The exact value of a position: won in N plies, drawn, or lost in N plies,
+// searched to the end of the game within a budget of positions (never of
+// time), so that a seeded run proves the same things on any machine.
+//
+// The search is a negamax on the bit board of Search.h with alpha-beta, and
+// keeps the positions where it is fast:
+//   - only the moves after which the opponent cannot win at once are tried
+//     (the others lose in 2 plies);
+//   - the moves that leave the mover the most cells that would complete a
+//     line are tried first, centre first among equals;
+//   - a transposition table keeps a lower and an upper limit of each value
+//     met, limits of the exact value that hold whatever the window was; a
+//     position and its mirror image share their entry;
+//   - the root is settled by null-window probes: first whether it wins, draws
+//     or loses, then the distance, from the quickest end outwards with steps
+//     that double (a probe for a win within d plies cuts off, at once, every
+//     position that cannot win within d, so it is a search d plies deep), and
+//     last by halving what is left.
+//
+// A score inside the search counts the cells left after the winning move:
+// the side to move that wins with its move at token t (counting every filled
+// cell) scores (44 - t) / 2, a loss the negation, a draw 0. Within one
+// position the winner's tokens have one parity, so the score gives the plies
+// exactly, and a quicker win or a later loss scores more.
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "search/BoardRules.h"
+#include "search/Search.h"
+
+namespace tholex::search {
+
+// A total order on values from the side that has them, the larger the
+// better: a win sooner, then a slower win, a draw, a later loss, a loss
+// sooner. An unproved value ranks by its estimate, between losses and wins.
+std::int64_t ValueRank(const Value& value);
+
+// The value one ply up: a value of the position after a move, seen by the
+// side that made the move (a loss in N for the answer is a win in N + 1).
+Value FromAnswer(const Value& answer);
+
+// What a solver settles about each column of a position.
+struct ColumnValues {
+    std::array<bool, kColumns> playable{};
+    // From the side to move, after playing the column: exact, or
+    // Outcome::Heuristic when the budget ran out before it was proved (and
+    // for a column that is not playable).
+    std::array<Value, kColumns> values{};
+    // Only for SolveBest: the columns that are proved worse than the best,
+    // whose value is left unproved.
+    std::array<bool, kColumns> worse{};
+    bool allProved = false;   // every playable column is settled
+    std::uint64_t nodes = 0;  // positions visited for all of it
+
+    // The best proved value among the columns (Heuristic when none is).
+    Value Best() const;
+    // The columns worth Best(), as bits 1 << column; 0 when none is proved.
+    unsigned BestColumns() const;
+};
+
+class Solver {
+  public:
+    // A table of 8 bytes an entry: the default takes 16 MiB.
+    explicit Solver(std::size_t tableEntries = std::size_t{1} << 21);
+
+    // The exact value of the position for its side to move, or an unproved
+    // Value (Outcome::Heuristic) when nodeBudget positions did not suffice.
+    // A full board is a draw; a board where a side already holds a line is
+    // over: lost in 0 plies for the side to move (won in 0 when it is the
+    // side to move that holds it).
+    Value Solve(const Position& position, std::uint64_t nodeBudget);
+
+    // The value of each column for the side to move (after playing it, seen
+    // from the side to move): exact, or unproved; not playable columns are
+    // marked so. The budget is shared by all columns, centre first.
+    ColumnValues SolveColumns(const Position& position, std::uint64_t nodeBudget);
+
+    // Cheaper, for a caller who needs only the best moves: the exact value of
+    // every column that reaches the best value, and for the others only that
+    // they are worse (`worse`). allProved means all of that is settled.
+    ColumnValues SolveBest(const Position& position, std::uint64_t nodeBudget);
+
+    // Whether the value of the position for its side to move is at least as
+    // good as `value` (a proved value), by one null-window probe; nullopt when
+    // the budget did not suffice.
+    std::optional<bool> IsAtLeast(const Position& position, const Value& value,
+                                  std::uint64_t nodeBudget);
+
+    std::uint64_t Nodes() const { return nodes_; }  // positions visited by the last call
+
+    // Forgets every value met; the results never depend on it, only the
+    // positions visited.
+    void ClearTable();
+
+  private:
+    void Start(const Position& position, std::uint64_t nodeBudget);
+    int Negamax(const Position& position, int tokens, int alpha, int beta);
+    // The exact score of a position whose game is not over, within the budget
+    // left; false when it ran out.
+    bool Narrow(const Position& position, int& score);
+    std::uint64_t TableKey(const Position& position) const;
+    void Lookup(std::uint64_t key, int& lower, int& upper) const;
+    void Store(std::uint64_t key, int lower, int upper);
+
+    // One word an entry: the key (49 bits), then the lower and the upper limit
+    // of the score, 6 bits each; 0 is an empty slot (no key is 0).
+    std::vector<std::uint64_t> table_;
+    BitBoard tableNobodyCells_ = 0;
+    bool mirrorKeys_ = true;
+    std::uint64_t nodes_ = 0;
+    std::uint64_t budget_ = 0;
+    bool stopped_ = false;
+};
+
+}  // namespace tholex::search
