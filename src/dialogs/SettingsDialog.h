@@ -131,21 +131,6 @@ class SettingsDialog : public QDialog {
     static constexpr int kFileDialogCount = 6;
 
     struct SideControls {
-        QSlider* echec = nullptr;    // "% victorious": maxratio
-        QSlider* tent = nullptr;     // "retries": mincoup
-        QSlider* force = nullptr;    // "Force": filtrechoix, top 1, bottom 7
-        QSlider* bridexp = nullptr;  // "inovation": improvisation
-        QSlider* prof = nullptr;     // "look ahead": profondeur, 0 at the top
-        QLineEdit* vEchec = nullptr;
-        QLineEdit* vTent = nullptr;
-        QLineEdit* vForce = nullptr;
-        QLineEdit* vBridexp = nullptr;
-        QLineEdit* vProf = nullptr;
-        QCheckBox* gagnant = nullptr;     // massacre
-        QCheckBox* antiLines = nullptr;   // anti_enemi_lines
-        QCheckBox* couperdant = nullptr;  // antiperdant
-        QCheckBox* ia = nullptr;          // auxiliaire
-        QCheckBox* apprendre = nullptr;   // apprentissage
         SettingsPathLabel* file = nullptr;
     };
 
@@ -164,7 +149,10 @@ class SettingsDialog : public QDialog {
     // has none (the game column's controls are the machine's).
     QWidget* Reached(Id id, Side side) const;
     // A side option's bar or box (edit = false), or a bar's edit.
-    QWidget* OptionControl(Side side, std::int32_t PlayerParameters::*field, bool edit) const;
+    QWidget* ControlOfOption(Side side, std::int32_t PlayerParameters::*field, bool edit) const;
+    QSlider* BarOf(Side side, std::int32_t PlayerParameters::*field) const;
+    QLineEdit* EditOf(Side side, std::int32_t PlayerParameters::*field) const;
+    QCheckBox* BoxOf(Side side, std::int32_t PlayerParameters::*field) const;
     void ConnectRules();
     // Runs the operation on the control's real changes: a bar's value, an
     // edit's value once taken, a box's state, a button's click.

@@ -540,31 +540,7 @@ void SettingsDialog::FindControls() {
     temporisation_ = qobject_cast<QSlider*>(Reached(Id::Temporisation, Side::Machine));
     labelConf_ = qobject_cast<SettingsPathLabel*>(Reached(Id::ConfigPath, Side::Machine));
     for (Side side : {Side::Machine, Side::Trainer}) {
-        const auto bar = [this, side](std::int32_t PlayerParameters::*field) {
-            return qobject_cast<QSlider*>(OptionControl(side, field, false));
-        };
-        const auto edit = [this, side](std::int32_t PlayerParameters::*field) {
-            return qobject_cast<QLineEdit*>(OptionControl(side, field, true));
-        };
-        const auto box = [this, side](std::int32_t PlayerParameters::*field) {
-            return qobject_cast<QCheckBox*>(OptionControl(side, field, false));
-        };
         SideControls& c = ControlsOf(side);
-        c.echec = bar(&PlayerParameters::maxratio);
-        c.tent = bar(&PlayerParameters::mincoup);
-        c.force = bar(&PlayerParameters::filtrechoix);
-        c.bridexp = bar(&PlayerParameters::improvisation);
-        c.vEchec = edit(&PlayerParameters::maxratio);
-        c.vTent = edit(&PlayerParameters::mincoup);
-        c.vForce = edit(&PlayerParameters::filtrechoix);
-        c.vBridexp = edit(&PlayerParameters::improvisation);
-        c.prof = bar(&PlayerParameters::profondeur);
-        c.vProf = edit(&PlayerParameters::profondeur);
-        c.gagnant = box(&PlayerParameters::massacre);
-        c.antiLines = box(&PlayerParameters::anti_enemi_lines);
-        c.couperdant = box(&PlayerParameters::antiperdant);
-        c.ia = box(&PlayerParameters::auxiliaire);
-        c.apprendre = box(&PlayerParameters::apprentissage);
         c.file = qobject_cast<SettingsPathLabel*>(Reached(Id::ExperienceFile, side));
     }
 }
@@ -585,8 +561,20 @@ QWidget* SettingsDialog::Reached(Id id, Side side) const {
     return control;
 }
 
-QWidget* SettingsDialog::OptionControl(Side side, std::int32_t PlayerParameters::*field,
-                                       bool edit) const {
+QSlider* SettingsDialog::BarOf(Side side, std::int32_t PlayerParameters::*field) const {
+    return qobject_cast<QSlider*>(ControlOfOption(side, field, false));
+}
+
+QLineEdit* SettingsDialog::EditOf(Side side, std::int32_t PlayerParameters::*field) const {
+    return qobject_cast<QLineEdit*>(ControlOfOption(side, field, true));
+}
+
+QCheckBox* SettingsDialog::BoxOf(Side side, std::int32_t PlayerParameters::*field) const {
+    return qobject_cast<QCheckBox*>(ControlOfOption(side, field, false));
+}
+
+QWidget* SettingsDialog::ControlOfOption(Side side, std::int32_t PlayerParameters::*field,
+                                         bool edit) const {
     const SideOption* option = SideOptionOf(field);
     THOLEX_ASSERT(option != nullptr);
     const auto index = static_cast<std::size_t>(option - kSideOptions);

@@ -1,8 +1,8 @@
 #pragma once
 
 // What the files of the settings dialog share: the temporisation's range,
-// the reading of typed numbers, the paths' encoding, the sides' names and
-// the mark of an open prompt.
+// the reading of typed numbers, the paths' encoding, the sides' file
+// extensions and the mark of an open prompt.
 
 #include <QFile>
 #include <QString>

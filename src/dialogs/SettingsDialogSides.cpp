@@ -71,30 +71,22 @@ void SettingsDialog::LoadControls() {
 }
 
 void SettingsDialog::ShowSide(Side side) {
-    SideControls& c = ControlsOf(side);
     const PlayerParameters& p = snapshots_[static_cast<int>(side)];
     // Each bar clamps the value; its rule rewrites the edit when it moves, and
     // the edit is written here as well, so that text typed into an edit beside
-    // a bar that does not move goes too.
-    c.force->setValue(p.filtrechoix);
-    c.vForce->setText(QString::number(8 - c.force->value()));
-    c.bridexp->setValue(p.improvisation);
-    c.vBridexp->setText(QString::number(c.bridexp->value()));
-    c.tent->setValue(p.mincoup);
-    c.vTent->setText(QString::number(c.tent->value()));
-    c.echec->setValue(p.maxratio);
-    c.vEchec->setText(QString::number(c.echec->value() * 10));
-    c.prof->setValue(p.profondeur);
-    c.vProf->setText(QString::number(c.prof->value()));
-
-    // The deny box before the auxiliary box: its rule may uncheck and disable
+    // a bar that does not move goes too. The deny box comes before the
+    // auxiliary box in the options' order: its rule may uncheck and disable
     // the auxiliary box, which then takes its own stored state.
-    c.apprendre->setChecked(p.apprentissage != 0);
-    c.gagnant->setChecked(p.massacre != 0);
-    c.antiLines->setChecked(p.anti_enemi_lines != 0);
-    c.couperdant->setChecked(p.antiperdant != 0);
-    c.ia->setChecked(p.auxiliaire != 0);
-    c.file->SetPath(FromPath(ExperienceFileName(game_.Side(side))));
+    for (const SideOption& option : kSideOptions) {
+        const std::int32_t value = ValueOf(p, option);
+        if (option.control == OptionControl::Check) {
+            BoxOf(side, option.key.integer)->setChecked(value != 0);
+        } else {
+            BarOf(side, option.key.integer)->setValue(value);
+            ShowBarValue(side, option.key.integer);
+        }
+    }
+    ControlsOf(side).file->SetPath(FromPath(ExperienceFileName(game_.Side(side))));
 }
 
 void SettingsDialog::CommitTypedValues() {
@@ -108,23 +100,16 @@ void SettingsDialog::CommitTypedValues() {
 
 void SettingsDialog::ApplySide(Side side) {
     CommitTypedValues();
-    const SideControls& c = ControlsOf(side);
     PlayerParameters& p = snapshots_[static_cast<int>(side)];
-    p.maxratio = c.echec->value();
-    p.mincoup = c.tent->value();
-    p.improvisation = c.bridexp->value();
-    p.filtrechoix = c.force->value();
-    p.profondeur = c.prof->value();
-    // A checked box counts also while it is disabled.
-    p.massacre = c.gagnant->isChecked() ? 1 : 0;
-    p.apprentissage = c.apprendre->isChecked() ? 1 : 0;
-    p.anti_enemi_lines = c.antiLines->isChecked() ? 1 : 0;
-    p.antiperdant = c.couperdant->isChecked() ? 1 : 0;
-    p.auxiliaire = c.ia->isChecked() ? 1 : 0;
-
+    for (const SideOption& option : kSideOptions) {
+        // A checked box counts also while it is disabled.
+        ValueOf(p, option) = option.control == OptionControl::Check
+                                 ? (BoxOf(side, option.key.integer)->isChecked() ? 1 : 0)
+                                 : BarOf(side, option.key.integer)->value();
+    }
     game_.SetSideParameters(side, p);
     if (fileCommandDone_) {
-        game_.SetSideExperienceFileName(side, ToPath(c.file->text()));
+        game_.SetSideExperienceFileName(side, ToPath(ControlsOf(side).file->text()));
         SaveConfigKeepingError();
         game_.ClearSideHistory(side);
     }

@@ -88,7 +88,7 @@ void SettingsDialog::ConnectRules() {
     for (const Wire& wire : wires) {
         for (Side side : {Side::Machine, Side::Trainer}) {
             QObject* control = wire.option != nullptr
-                                   ? OptionControl(side, wire.option, wire.edit)
+                                   ? ControlOfOption(side, wire.option, wire.edit)
                                    : reached_[static_cast<int>(wire.id)][static_cast<int>(side)];
             // The game column's controls are made once, on the machine's row.
             if (control == nullptr) continue;
@@ -100,9 +100,9 @@ void SettingsDialog::ConnectRules() {
 void SettingsDialog::ShowBarValue(Side side, std::int32_t PlayerParameters::*field) {
     // The edit beside a bar shows its position as the option's row says.
     const SideOption* option = SideOptionOf(field);
-    const auto* bar = qobject_cast<QSlider*>(OptionControl(side, field, false));
-    auto* edit = qobject_cast<QLineEdit*>(OptionControl(side, field, true));
-    edit->setText(QString::number(option->shownPlus + option->shownTimes * bar->value()));
+    EditOf(side, field)
+        ->setText(
+            QString::number(option->shownPlus + option->shownTimes * BarOf(side, field)->value()));
 }
 
 void SettingsDialog::ConnectControl(QObject* control, const std::function<void()>& operation) {
@@ -168,42 +168,42 @@ void SettingsDialog::TemporisationTyped() {
 }
 
 void SettingsDialog::ImprovisationTyped(Side side) {
-    SideControls& c = ControlsOf(side);
-    std::int64_t value = LeadingInteger(c.vBridexp->text());
+    QLineEdit* edit = EditOf(side, &PlayerParameters::improvisation);
+    std::int64_t value = LeadingInteger(edit->text());
     if (value < 0) {
         value = 1;
-        c.vBridexp->setText(QStringLiteral("1"));
+        edit->setText(QStringLiteral("1"));
     }
     if (value > 10) {
         value = 10;
-        c.vBridexp->setText(QStringLiteral("10"));
+        edit->setText(QStringLiteral("10"));
     }
-    c.bridexp->setValue(static_cast<int>(value));
+    BarOf(side, &PlayerParameters::improvisation)->setValue(static_cast<int>(value));
 }
 
 void SettingsDialog::LookAheadTyped(Side side) {
-    SideControls& c = ControlsOf(side);
-    std::int64_t value = LeadingInteger(c.vProf->text());
+    QLineEdit* edit = EditOf(side, &PlayerParameters::profondeur);
+    std::int64_t value = LeadingInteger(edit->text());
     // A value out of range shows the end it is taken as, so that the edit
     // never claims a depth the side will not get.
     if (value < 0) {
         value = 0;
-        c.vProf->setText(QStringLiteral("0"));
+        edit->setText(QStringLiteral("0"));
     }
     if (value > kMaxLookAhead) {
         value = kMaxLookAhead;
-        c.vProf->setText(QString::number(kMaxLookAhead));
+        edit->setText(QString::number(kMaxLookAhead));
     }
-    c.prof->setValue(static_cast<int>(value));
+    BarOf(side, &PlayerParameters::profondeur)->setValue(static_cast<int>(value));
 }
 
 void SettingsDialog::DenyLosingToggled(Side side) {
-    SideControls& c = ControlsOf(side);
-    if (c.couperdant->isChecked()) {
-        c.ia->setEnabled(true);
+    QCheckBox* auxiliary = BoxOf(side, &PlayerParameters::auxiliaire);
+    if (BoxOf(side, &PlayerParameters::antiperdant)->isChecked()) {
+        auxiliary->setEnabled(true);
     } else {
-        c.ia->setChecked(false);
-        c.ia->setEnabled(false);
+        auxiliary->setChecked(false);
+        auxiliary->setEnabled(false);
     }
 }
 
