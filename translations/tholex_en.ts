@@ -306,6 +306,10 @@
         <source>lost</source>
         <translation>lost</translation>
     </message>
+    <message>
+        <source>Review the game</source>
+        <translation>Review the game</translation>
+    </message>
 </context>
 <context>
     <name>tholex::MainWindow</name>
@@ -645,6 +649,10 @@
         <source>Marks column 7 as the column of the last token</source>
         <translation>Marks column 7 as the column of the last token</translation>
     </message>
+    <message>
+        <source>Review the game</source>
+        <translation>Review the game</translation>
+    </message>
 </context>
 <context>
     <name>tholex::ProgressWindow</name>
@@ -667,6 +675,77 @@
     <message>
         <source>How much of the experience file is loaded or saved</source>
         <translation>How much of the experience file is loaded or saved</translation>
+    </message>
+</context>
+<context>
+    <name>tholex::ReviewWindow</name>
+    <message>
+        <source>won in %1</source>
+        <translation>won in %1</translation>
+    </message>
+    <message>
+        <source>lost in %1</source>
+        <translation>lost in %1</translation>
+    </message>
+    <message>
+        <source>drawn</source>
+        <translation>drawn</translation>
+    </message>
+    <message>
+        <source>not proved</source>
+        <translation>not proved</translation>
+    </message>
+    <message>
+        <source>the win was let go; kept by %1</source>
+        <translation>the win was let go; kept by %1</translation>
+    </message>
+    <message>
+        <source>the draw was let go; kept by %1</source>
+        <translation>the draw was let go; kept by %1</translation>
+    </message>
+    <message>
+        <source>Review the game</source>
+        <translation>Review the game</translation>
+    </message>
+    <message>
+        <source>Proving move %v of %m</source>
+        <translation>Proving move %v of %m</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Move</translation>
+    </message>
+    <message>
+        <source>Column</source>
+        <translation>Column</translation>
+    </message>
+    <message>
+        <source>Before</source>
+        <translation>Before</translation>
+    </message>
+    <message>
+        <source>After</source>
+        <translation>After</translation>
+    </message>
+    <message>
+        <source>Values are yours, counted in moves of both sides up to the winning one; columns are numbered 1 to 7 from the left.</source>
+        <translation>The values are yours, counted in the moves of both sides up to the winning one; the columns are numbered 1 to 7 from the left.</translation>
+    </message>
+    <message>
+        <source>Proving your moves...</source>
+        <translation>Proving your moves…</translation>
+    </message>
+    <message>
+        <source>Move %1 let the win go: column %2 kept it.</source>
+        <translation>Move %1 let the win go: column %2 kept it.</translation>
+    </message>
+    <message>
+        <source>Move %1 let the draw go: column %2 kept it.</source>
+        <translation>Move %1 let the draw go: column %2 kept it.</translation>
+    </message>
+    <message>
+        <source>No move let a proved win or draw go.</source>
+        <translation>No move let a proved win or draw go.</translation>
     </message>
 </context>
 <context>

@@ -306,6 +306,10 @@
         <source>lost</source>
         <translation>perdues</translation>
     </message>
+    <message>
+        <source>Review the game</source>
+        <translation>Revoir la partie</translation>
+    </message>
 </context>
 <context>
     <name>tholex::MainWindow</name>
@@ -645,6 +649,10 @@
         <source>Marks column 7 as the column of the last token</source>
         <translation>Marque la colonne 7 comme celle du dernier pion</translation>
     </message>
+    <message>
+        <source>Review the game</source>
+        <translation>Revoir la partie</translation>
+    </message>
 </context>
 <context>
     <name>tholex::ProgressWindow</name>
@@ -667,6 +675,77 @@
     <message>
         <source>How much of the experience file is loaded or saved</source>
         <translation>Part du fichier d&apos;expérience chargée ou enregistrée</translation>
+    </message>
+</context>
+<context>
+    <name>tholex::ReviewWindow</name>
+    <message>
+        <source>won in %1</source>
+        <translation>gagné en %1</translation>
+    </message>
+    <message>
+        <source>lost in %1</source>
+        <translation>perdu en %1</translation>
+    </message>
+    <message>
+        <source>drawn</source>
+        <translation>nulle</translation>
+    </message>
+    <message>
+        <source>not proved</source>
+        <translation>non prouvé</translation>
+    </message>
+    <message>
+        <source>the win was let go; kept by %1</source>
+        <translation>victoire manquée ; gardée par %1</translation>
+    </message>
+    <message>
+        <source>the draw was let go; kept by %1</source>
+        <translation>nulle manquée ; gardée par %1</translation>
+    </message>
+    <message>
+        <source>Review the game</source>
+        <translation>Revoir la partie</translation>
+    </message>
+    <message>
+        <source>Proving move %v of %m</source>
+        <translation>Preuve du coup %v sur %m</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Coup</translation>
+    </message>
+    <message>
+        <source>Column</source>
+        <translation>Colonne</translation>
+    </message>
+    <message>
+        <source>Before</source>
+        <translation>Avant</translation>
+    </message>
+    <message>
+        <source>After</source>
+        <translation>Après</translation>
+    </message>
+    <message>
+        <source>Values are yours, counted in moves of both sides up to the winning one; columns are numbered 1 to 7 from the left.</source>
+        <translation>Les valeurs sont les vôtres, comptées en coups des deux camps jusqu’au coup gagnant ; les colonnes sont numérotées de 1 à 7 depuis la gauche.</translation>
+    </message>
+    <message>
+        <source>Proving your moves...</source>
+        <translation>Preuve de vos coups…</translation>
+    </message>
+    <message>
+        <source>Move %1 let the win go: column %2 kept it.</source>
+        <translation>Le coup %1 a laissé échapper la victoire : la colonne %2 la gardait.</translation>
+    </message>
+    <message>
+        <source>Move %1 let the draw go: column %2 kept it.</source>
+        <translation>Le coup %1 a laissé échapper la nulle : la colonne %2 la gardait.</translation>
+    </message>
+    <message>
+        <source>No move let a proved win or draw go.</source>
+        <translation>Aucun coup n’a laissé échapper une victoire ou une nulle prouvée.</translation>
     </message>
 </context>
 <context>

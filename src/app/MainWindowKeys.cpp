@@ -10,6 +10,7 @@
 #include <functional>
 
 #include "app/MainWindow.h"
+#include "dialogs/ReviewWindow.h"
 
 // The keys of the board and the right-click menu that tells them: they act
 // on the board's cursor and press the window's buttons, whatever control has
@@ -27,6 +28,11 @@ void MainWindow::keyPressEvent(QKeyEvent* event) {
     }
     QWidget::keyPressEvent(event);
 }
+
+namespace {
+// The command of the menu that opens the review of the game just played.
+constexpr const char* kReviewCommand = QT_TRANSLATE_NOOP("tholex::MainWindow", "Review the game");
+}  // namespace
 
 void MainWindow::contextMenuEvent(QContextMenuEvent* event) {
     // The board's commands and their keys, so that a person can find them.
@@ -47,6 +53,11 @@ void MainWindow::contextMenuEvent(QContextMenuEvent* event) {
     add(
         "Take back", "Ctrl+Z", [this] { TakeBack(); }, game_.CanTakeBack());
     add("New game", "Enter", [this] { NewGameByKey(); });
+    QAction* review =
+        menu.addAction(QCoreApplication::translate("tholex::MainWindow", kReviewCommand));
+    review->setObjectName(QStringLiteral("ReviewAction"));
+    review->setEnabled(CanReviewGame(game_));
+    connect(review, &QAction::triggered, this, [this] { OpenReviewWindow(game_, this); });
     menu.addSeparator();
     add("Help", "F1", [this] { ShowHelp(); });
     add("Skins", "F2", [this] { Press(Control::Skins); });

@@ -11,6 +11,7 @@
 
 #include "config/Config.h"
 #include "config/PersonStatistics.h"
+#include "dialogs/ReviewWindow.h"
 #include "game/Game.h"
 #include "platform/UserPrompts.h"
 
@@ -129,7 +130,14 @@ HelpWindow::HelpWindow(Game& game, UserPrompts& prompts, QWidget* parent)
     reset->setAutoDefault(false);
     connect(reset, &QPushButton::clicked, this, &HelpWindow::ResetResults);
 
+    review_ = new QPushButton(Tr(QT_TRANSLATE_NOOP("tholex::HelpWindow", "Review the game")), this);
+    review_->setObjectName(QStringLiteral("HelpReview"));
+    review_->setAutoDefault(false);
+    connect(review_, &QPushButton::clicked, this,
+            [this] { OpenReviewWindow(game_, parentWidget() != nullptr ? parentWidget() : this); });
+
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    buttons->addButton(review_, QDialogButtonBox::ActionRole);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::close);
 
     auto* resultsRow = new QHBoxLayout;
@@ -183,6 +191,7 @@ void HelpWindow::ResetResults() {
 
 void HelpWindow::showEvent(QShowEvent* event) {
     ShowResults();
+    review_->setEnabled(CanReviewGame(game_));
     QDialog::showEvent(event);
 }
 

@@ -3,6 +3,7 @@
 #include <QDialog>
 
 class QLabel;
+class QPushButton;
 class QTextBrowser;
 
 namespace tholex {
@@ -36,6 +37,7 @@ class HelpWindow final : public QDialog {
     UserPrompts& prompts_;
     QTextBrowser* text_ = nullptr;
     QLabel* results_ = nullptr;
+    QPushButton* review_ = nullptr;  // enabled after a game the person played
 };
 
 }  // namespace tholex

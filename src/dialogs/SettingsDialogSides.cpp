@@ -79,6 +79,7 @@ void SettingsDialog::ShowSide(Side side) {
     // the auxiliary box, which then takes its own stored state.
     for (const SideOption& option : kSideOptions) {
         const std::int32_t value = ValueOf(p, option);
+        if (option.control == OptionControl::None) continue;  // the presets' only
         if (option.control == OptionControl::Check) {
             BoxOf(side, option.key.integer)->setChecked(value != 0);
         } else {
@@ -102,6 +103,8 @@ void SettingsDialog::ApplySide(Side side) {
     CommitTypedValues();
     PlayerParameters& p = snapshots_[static_cast<int>(side)];
     for (const SideOption& option : kSideOptions) {
+        // An option the dialog does not show keeps the side's value.
+        if (option.control == OptionControl::None) continue;
         // A checked box counts also while it is disabled.
         ValueOf(p, option) = option.control == OptionControl::Check
                                  ? (BoxOf(side, option.key.integer)->isChecked() ? 1 : 0)

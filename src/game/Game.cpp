@@ -4,6 +4,7 @@
 
 #include "config/Levels.h"
 #include "game/Board.h"
+#include "game/OpeningBook.h"
 #include "learning/Learning.h"
 #include "platform/Assert.h"
 #include "search/BoardRules.h"
@@ -16,6 +17,16 @@ Game::Game(TableView* view) : view_(view != nullptr ? view : &nullView_) {
     texts_[static_cast<int>(TextBox::Ordi)] = "0";
     texts_[static_cast<int>(TextBox::Joueur)] = "0";
     texts_[static_cast<int>(TextBox::Scorecli)] = "0";
+    for (LookAhead& lookAhead : lookAhead_) lookAhead.SetBookSource([this] { return ProofBook(); });
+}
+
+const search::Book* Game::ProofBook() {
+    OpeningBookLoader& loader = ProcessOpeningBook();
+    const search::Book& book = loader.Get();
+    std::string path;
+    std::string reason;
+    if (loader.TakeProblem(path, reason)) view_->ReportFileProblems({{path, reason, true}});
+    return &book;
 }
 
 void Game::SetView(TableView* view) {

@@ -12,6 +12,7 @@
 #include "config/PersonStatistics.h"
 #include "game/TableView.h"
 #include "learning/ExperienceFile.h"
+#include "learning/GameReview.h"
 #include "learning/LearningPlayer.h"
 #include "learning/LookAhead.h"
 #include "learning/RandomSource.h"
@@ -57,6 +58,13 @@ class Game {
     // Positions the side's look-ahead visited for its last move; 0 when that
     // move was chosen without search.
     std::uint64_t LastMoveNodes(SideId side) const;
+    // The moves of the game on the board, from the empty board (a take-back
+    // takes them back too); empty after a new game until a token drops.
+    const std::vector<PlayedMove>& PlayedMoves() const { return played_; }
+    // The side's look-ahead: what its last move searched or proved.
+    const LookAhead& SideLookAhead(SideId side) const {
+        return lookAhead_[static_cast<std::size_t>(side)];
+    }
     // The current directory at start-up: where the file dialogs open.
     const std::string& StartFolder() const { return startFolder_; }
 
@@ -245,6 +253,12 @@ class Game {
         int row;
     };
 
+    // The column the side plays on a board with room, drawing from random:
+    // the one rule of the machine's and the trainer's moves and of the hint,
+    // and of a side played outside the table (a level as a reference).
+    static Landing LandingFor(const LearningPlayer& side, const PositionRecord& board,
+                              RandomSource& random, LookAhead& lookAhead);
+
   private:
     // --- Run by the operations above, never called from outside ---
 
@@ -273,10 +287,10 @@ class Game {
     // presets, and a new game.
     void ChangeLevel();
 
-    // The column the side plays on a board with room, drawing from random:
-    // the one rule of the machine's and the trainer's moves and of the hint.
-    static Landing LandingFor(const LearningPlayer& side, const PositionRecord& board,
-                              RandomSource& random, LookAhead& lookAhead);
+    // The opening book of the sides that prove, loaded at the first move
+    // that needs it; a book that could not be loaded is told once, as a
+    // warning, and holds nothing.
+    const search::Book* ProofBook();
     // The hint's landing when the trainer is to play from the very state the
     // hint was made in (board, draws, settings); it is used up.
     std::optional<Landing> TakeHintedLanding(const LearningPlayer& side);
@@ -326,6 +340,7 @@ class Game {
         Message info = Message::Empty;
         bool columnsEnabled = true;
         int markerColumn = -1;
+        std::size_t playedMoves = 0;
     };
     // board: the live board as it was before the move touched it.
     void RememberBeforePersonToken(const PositionRecord& board);
@@ -352,6 +367,7 @@ class Game {
     // The look-ahead of the machine and of the trainer, in SideId order; each
     // keeps its engine and table from move to move.
     std::array<LookAhead, 2> lookAhead_;
+    std::vector<PlayedMove> played_;
 
     TableView* view_;
     NullTableView nullView_;

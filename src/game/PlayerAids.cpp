@@ -1,6 +1,7 @@
 // What the table offers a person beyond the moves: taking a move back, a
 // hint of the trainer's column, and the results kept per level.
 
+#include <algorithm>
 #include <cstring>
 #include <limits>
 #include <string>
@@ -28,6 +29,7 @@ void Game::RememberBeforePersonToken(const PositionRecord& board) {
     point.info = InfoMessage();
     point.columnsEnabled = ColumnsEnabled();
     point.markerColumn = markerColumn_;
+    point.playedMoves = played_.size();
     takeBack_.push_back(std::move(point));
 }
 
@@ -53,6 +55,7 @@ bool Game::TakeBack() {
     view_->DrawGrid(config_.GridPicture);
     view_->DrawTokens(state_.Board, config_.MachineTokenPicture, config_.PlayerTokenPicture);
     markerColumn_ = point.markerColumn;
+    played_.resize(std::min(played_.size(), point.playedMoves));
     view_->ShowColumnMarker(markerColumn_);
     SetInfo(point.info);
     if (point.columnsEnabled) {
@@ -109,6 +112,7 @@ std::optional<Game::Landing> Game::TakeHintedLanding(const LearningPlayer& side)
 void Game::DrawMoveToken(char token, int row, int column) {
     ClearHint();
     markerColumn_ = column;
+    played_.push_back({token, column});
     view_->DrawToken(
         token, row, column,
         token == kPersonToken ? config_.PlayerTokenPicture : config_.MachineTokenPicture);

@@ -42,9 +42,10 @@ using Landing = Game::Landing;
 
 Landing ChooseLanding(const LearningPlayer& side, const PositionRecord& board, RandomSource& random,
                       LookAhead& lookAhead) {
-    // A side that looks ahead replaces the steps below with the search's
-    // verdicts on them; it always names a column with room.
-    if (LookAheadDepth(side) > 0) {
+    // A side that looks ahead or proves replaces the steps below with the
+    // search's verdicts on them; it always names a column with room, but for
+    // a side that only proves and could not.
+    if (LookAheadDepth(side) > 0 || ProvesMoves(side)) {
         const std::int32_t searched = lookAhead.ChooseColumn(side, board, random);
         if (searched >= 0) return {searched, LandingRow(board, searched)};
     }
@@ -206,6 +207,7 @@ void Game::NewGame() {
     // The game that was on the board is dropped without learning.
     ClearHistory(state_.MachineSide);
     ClearHistory(state_.TrainerSide);
+    played_.clear();
     state_.MachineToMove = MachineStarts() ? 1 : 0;
     if (state_.MachineToMove != 0) {
         MachineMove();

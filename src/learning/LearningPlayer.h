@@ -25,6 +25,10 @@ struct PlayerParameters {
     std::int32_t auxiliaire = 0;
     // Plies the side looks ahead; 0 is the move choice without search.
     std::int32_t profondeur = 0;
+    // 1: the side plays what it can prove (the opening book, then the exact
+    // solver within a budget) before it searches, and its search counts
+    // threats by their rows. 0: the move choice of profondeur alone.
+    std::int32_t preuve = 0;
     bool operator==(const PlayerParameters&) const = default;
 };
 

@@ -121,7 +121,40 @@ std::int32_t DrawAmongUnrefuted(const Proofs& proofs, RandomSource& random) {
     return open[static_cast<std::size_t>(random.DrawMod(count))];
 }
 
+// Among the columns of `best` (bits 1 << column), all of the same proved
+// value, the experience chooses as it proposes elsewhere: its selection
+// draw, then its improvisation among them; a proposal outside them gives way
+// to the best ratio among them, then the weight of the landing cell, then a
+// draw. So learning still decides between equal moves, and in a lost
+// position it finds the moves that opponents fail to punish.
+std::int32_t ChooseAmongBestColumns(const LearningPlayer& side, const PositionRecord& board,
+                                    unsigned best, RandomSource& random) {
+    std::array<int, kColumns> columns{};
+    int count = 0;
+    for (const int c : {3, 2, 4, 1, 5, 0, 6}) {
+        if ((best & (1u << c)) != 0) columns[static_cast<std::size_t>(count++)] = c;
+    }
+    THOLEX_ASSERT(count > 0);
+    const Candidates candidates = OrderedCandidates(side, board);
+    const std::int32_t proposal = SelectCandidate(side, candidates, random);
+    if (ImprovisationFires(side, candidates, random))
+        return columns[static_cast<std::size_t>(random.DrawMod(count))];
+    if (proposal >= 0 && proposal < kColumns && (best & (1u << proposal)) != 0) return proposal;
+    if (count == 1) return columns[0];
+    search::Analysis ties;
+    ties.tieCount = count;
+    for (int i = 0; i < count; ++i)
+        ties.ties[static_cast<std::size_t>(i)] =
+            static_cast<std::int8_t>(columns[static_cast<std::size_t>(i)]);
+    return BestColumn(ties, candidates, board, random);
+}
+
 }  // namespace
+
+std::int32_t ChooseAmongBest(const LearningPlayer& side, const PositionRecord& board, unsigned best,
+                             RandomSource& random) {
+    return ChooseAmongBestColumns(side, board, best, random);
+}
 
 int LookAheadDepth(const LearningPlayer& side) {
     return std::clamp<std::int32_t>(side.parameters.profondeur, 0, kMaxLookAhead);
@@ -135,12 +168,41 @@ search::Engine& LookAhead::Engine() {
     return *engine_;
 }
 
+search::Solver& LookAhead::Solver() {
+    if (!solver_) solver_ = std::make_unique<search::Solver>(kProofTableEntries);
+    return *solver_;
+}
+
+std::int32_t LookAhead::ChooseProvedColumn(const LearningPlayer& side, const PositionRecord& board,
+                                           const search::Position& position, RandomSource& random) {
+    if (!bookAsked_) {
+        bookAsked_ = true;
+        if (bookSource_) book_ = bookSource_();
+    }
+    // A book position never holds a cell of nobody; a damaged board is proved.
+    const bool gameBoard = (position.Occupied() & ~(position.Own() | position.Enemy())) == 0;
+    if (book_ != nullptr && gameBoard) {
+        if (const auto entry = book_->Find(position); entry && entry->columns != 0) {
+            lastSource_ = MoveSource::Book;
+            return ChooseAmongBest(side, board, entry->columns, random);
+        }
+    }
+    if (position.Tokens() < kProofFromTokens) return -1;
+    const search::ColumnValues values = Solver().SolveBest(position, kProofNodeBudget);
+    lastNodes_ += values.nodes;
+    const unsigned best = values.BestColumns();
+    if (!values.allProved || best == 0) return -1;
+    lastSource_ = MoveSource::Proof;
+    return ChooseAmongBest(side, board, best, random);
+}
+
 std::int32_t LookAhead::ChooseColumn(const LearningPlayer& side, const PositionRecord& board,
                                      RandomSource& random) {
     lastNodes_ = 0;
     lastDepth_ = 0;
+    lastSource_ = MoveSource::NoSearch;
     const int depth = LookAheadDepth(side);
-    THOLEX_ASSERT(depth > 0);
+    THOLEX_ASSERT(depth > 0 || ProvesMoves(side));
     const char own = side.own_token;
     const char enemy = side.enemy_token;
     if ((own != kMachineToken && own != kPersonToken) ||
@@ -153,23 +215,37 @@ std::int32_t LookAhead::ChooseColumn(const LearningPlayer& side, const PositionR
 
     // A column that wins at once is always played, the leftmost as massacre
     // takes it; it needs no search. Without massacre too: a search of any
-    // depth proves that win, and a side that looks ahead never lets a
+    // depth, and the proof, prove that win, and a side that looks ahead never lets a
     // proved win go for a slower one.
     if (position.CanWinAtOnce()) {
         const std::int32_t f = FindWinningColumn(own, board);
         if (f >= 0 && LandingRow(board, f) >= 0) return f;
     }
+    // Proof first: what is proved needs neither the blocking step nor the
+    // search, a block included (where it is the only move that does not
+    // lose, the proof finds it).
+    if (ProvesMoves(side)) {
+        const std::int32_t proved = ChooseProvedColumn(side, board, position, random);
+        if (proved >= 0) return proved;
+        // Without a depth of its own the side chooses as without look-ahead.
+        if (depth == 0) return -1;
+    }
+
     std::int32_t block = -1;
     if (side.parameters.anti_enemi_lines != 0) {
         block = FindWinningColumn(enemy, board);
         if (block >= 0 && LandingRow(board, block) < 0) block = -1;
     }
 
-    const search::Request request{std::min(depth, position.EmptyCells()), kLookAheadNodeBudget,
-                                  search::Detail::ForcedResults, kLookAheadMargin};
+    const bool proves = ProvesMoves(side);
+    const search::Request request{std::min(depth, position.EmptyCells()),
+                                  proves ? kProofSearchNodeBudget : kLookAheadNodeBudget,
+                                  search::Detail::ForcedResults, kLookAheadMargin,
+                                  proves ? search::Leaf::Threats : search::Leaf::Lines};
     const search::Analysis analysis = Engine().Analyse(position, request);
-    lastNodes_ = analysis.nodes;
+    lastNodes_ += analysis.nodes;
     lastDepth_ = analysis.depth;
+    lastSource_ = MoveSource::Search;
     const Proofs proofs(analysis);
 
     if (block >= 0) {

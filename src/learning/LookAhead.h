@@ -7,12 +7,15 @@
 // still changes the play of a side that looks ahead.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "learning/LearningPlayer.h"
 #include "learning/RandomSource.h"
+#include "search/Book.h"
 #include "search/PositionRecord.h"
 #include "search/Search.h"
+#include "search/Solver.h"
 
 namespace tholex {
 
@@ -39,8 +42,42 @@ inline constexpr std::size_t kLookAheadTableEntries = std::size_t{1} << 19;
 // (and the empty board's, which the search finds within 4 points).
 inline constexpr std::int32_t kLookAheadMargin = 4;
 
+// A side with preuve on first tries to prove the position to the end of the
+// game within this many positions (about 10 ms on one core); only when that
+// fails does it search to its depth, within kProofSearchNodeBudget, so that a
+// move never visits more than the 500,000 positions of kLookAheadNodeBudget.
+// Both are positions, never time. The proof's table stays from move to move,
+// so once a game is decided the later moves prove from it in a few positions.
+inline constexpr std::uint64_t kProofNodeBudget = 100'000;
+// Below this many tokens the solver is not asked: within the budget it
+// almost never proves such a position (the book holds them), and the attempt
+// would only double the cost of the move.
+inline constexpr int kProofFromTokens = 12;
+inline constexpr std::uint64_t kProofSearchNodeBudget = kLookAheadNodeBudget - kProofNodeBudget;
+
+// Entries of a side's solver table (8 bytes each).
+inline constexpr std::size_t kProofTableEntries = std::size_t{1} << 20;
+
+// Among columns of one and the same proved value (bits 1 << column), the one
+// the side's experience chooses, drawing from random as its move choice does.
+std::int32_t ChooseAmongBest(const LearningPlayer& side, const PositionRecord& board, unsigned best,
+                             RandomSource& random);
+
 // The plies a side looks ahead: its profondeur within 0..kMaxLookAhead.
 int LookAheadDepth(const LearningPlayer& side);
+
+// Whether the side plays what it can prove before it searches.
+inline bool ProvesMoves(const LearningPlayer& side) {
+    return side.parameters.preuve != 0;
+}
+
+// How the last move of a side was chosen.
+enum class MoveSource : std::uint8_t {
+    NoSearch,  // without look-ahead, or a win at once
+    Search,    // by the depth-limited search
+    Proof,     // from the exact value the solver proved
+    Book,      // from the opening book
+};
 
 // The look-ahead of one side: its search engine, made at the first move that
 // needs it and kept (with its table) from move to move, and the positions the
@@ -53,7 +90,8 @@ class LookAhead {
     LookAhead& operator=(const LookAhead&) = delete;
 
     // The column the side plays on the board, one with room, for a side with
-    // LookAheadDepth > 0. Replaces the table's winning and blocking steps and
+    // LookAheadDepth > 0 or ProvesMoves (then -1 also when it has no depth
+    // and proved nothing). Replaces the table's winning and blocking steps and
     // ChooseMove; a win at once is always played, massacre on or off; draws from random only for
     // the experience's selection, its improvisation and the last tie-break. -1 when the board has
     // no move to search (a line already on it, no room, a side without a token of the board): the
@@ -61,19 +99,40 @@ class LookAhead {
     std::int32_t ChooseColumn(const LearningPlayer& side, const PositionRecord& board,
                               RandomSource& random);
 
+    // Where a side with preuve finds the opening book: asked once, at its
+    // first move that proves; none, or a book that holds nothing, means the
+    // side proves and searches only. A side without preuve never asks.
+    void SetBookSource(std::function<const search::Book*()> source) {
+        bookSource_ = std::move(source);
+    }
+
     // A move chosen without look-ahead visits no position.
-    void NoteMoveWithoutSearch() { lastNodes_ = 0; }
+    void NoteMoveWithoutSearch() {
+        lastNodes_ = 0;
+        lastSource_ = MoveSource::NoSearch;
+    }
     // Positions the last move of the side visited; 0 when it did not search.
     std::uint64_t LastNodes() const { return lastNodes_; }
     // The depth the last search completed; 0 when it did not search.
     int LastDepth() const { return lastDepth_; }
+    MoveSource LastSource() const { return lastSource_; }
 
   private:
     search::Engine& Engine();
+    search::Solver& Solver();
+    // The move of a side with preuve from a proof of every best column: -1
+    // when the position is not proved within the budget.
+    std::int32_t ChooseProvedColumn(const LearningPlayer& side, const PositionRecord& board,
+                                    const search::Position& position, RandomSource& random);
 
     std::unique_ptr<search::Engine> engine_;
+    std::unique_ptr<search::Solver> solver_;
+    std::function<const search::Book*()> bookSource_;
+    const search::Book* book_ = nullptr;
+    bool bookAsked_ = false;
     std::uint64_t lastNodes_ = 0;
     int lastDepth_ = 0;
+    MoveSource lastSource_ = MoveSource::NoSearch;
 };
 
 }  // namespace tholex

@@ -22,6 +22,7 @@ enum class OptionControl : std::uint8_t {
     HorizontalBar,  // with an edit showing its value
     VerticalBar,    // minimum at the top, with an edit showing its value
     Check,          // 0 or 1
+    None,           // set by the presets only: the dialog shows no control
 };
 
 // What assistive technology says of a control.
@@ -181,6 +182,13 @@ inline constexpr SideOption kSideOptions[] = {
               {CatalogueText("tholex::SettingsDialog", "Trainer look-ahead value"),
                CatalogueText("tholex::SettingsDialog", "Trainer: how many moves ahead the side searches")}},
      .typed = true},
+    // A preset without the key is the side as it plays without the book and
+    // the solver, whatever the previous preset said, and stays without it
+    // until proof is set.
+    {.key = {.key = "preuve", .integer = &PlayerParameters::preuve,
+             .missing = KeyMissing::TakesDefault, .write = KeyWrite::OnceReadOrSet,
+             .writtenLowest = 0, .writtenHighest = 1},
+     .setAtStart = false, .writtenAfterAvatar = true, .control = OptionControl::None},
 };
 // clang-format on
 

@@ -21,7 +21,8 @@ constexpr std::int32_t kWin = 1'000'000;
 constexpr std::int32_t kDecided = kWin / 2;
 constexpr std::int32_t kInfinity = std::numeric_limits<std::int32_t>::max() / 2;
 
-static_assert(kDecided - kCells > 69 * 10, "heuristic values never reach a decided score");
+static_assert(kDecided - kCells > 69 * 10 + 2 * kCells * 200,
+              "heuristic values never reach a decided score");
 
 constexpr char OtherToken(char token) {
     return token == kMachineToken ? kPersonToken : kMachineToken;
@@ -175,6 +176,65 @@ std::int32_t LeafValue(const Position& position) {
            OpenLineScore(position.Enemy(), position.Own());
 }
 
+namespace {
+
+// The cells of the odd rows (1, 3 and 5 from the bottom) and of the even ones.
+constexpr BitBoard RowsOfParity(int first) {
+    BitBoard bits = 0;
+    for (int c = 0; c < kColumns; ++c) {
+        for (int h = first; h < kRows; h += 2) bits |= HeightBit(c, h);
+    }
+    return bits;
+}
+inline constexpr BitBoard kOddRows = RowsOfParity(0);
+inline constexpr BitBoard kEvenRows = RowsOfParity(1);
+
+// Weights of the threats, in the points of LeafValue (a line of three is 10).
+constexpr std::int32_t kThreatOnOwnParity = 20;
+constexpr std::int32_t kThreatOnOtherParity = 6;
+constexpr std::int32_t kThreatAboveOwn = 2;  // a threat that waits for a lower one
+constexpr std::int32_t kStackedThreats = 30;
+
+// The lowest cell of each column among `cells`.
+BitBoard LowestOfEachColumn(BitBoard cells) {
+    BitBoard lowest = 0;
+    for (int c = 0; c < kColumns; ++c) {
+        const BitBoard column = cells & ColumnCells(c);
+        lowest |= column & (~column + 1);
+    }
+    return lowest;
+}
+
+std::int32_t CountBits(BitBoard bits) {
+    return static_cast<std::int32_t>(std::popcount(bits));
+}
+
+// The threats of one side: `mine` and `theirs` are both sides' threat cells,
+// `parity` the rows that side fills in the end.
+std::int32_t ThreatScore(BitBoard mine, BitBoard theirs, BitBoard parity) {
+    // A threat right above one of the opponent's never comes to be played
+    // for: the opponent's, below it, decides the column first.
+    const BitBoard useful = mine & ~(theirs << 1);
+    const BitBoard lowest = LowestOfEachColumn(useful);
+    return kThreatOnOwnParity * CountBits(lowest & parity) +
+           kThreatOnOtherParity * CountBits(lowest & ~parity) +
+           kThreatAboveOwn * CountBits(useful & ~lowest) +
+           kStackedThreats * CountBits(useful & (useful >> 1));
+}
+
+}  // namespace
+
+std::int32_t ThreatLeafValue(const Position& position) {
+    const BitBoard own = position.OwnWinningCells();
+    const BitBoard enemy = position.EnemyWinningCells();
+    // With an even number of tokens the side to move moved first.
+    const bool ownFirst = position.Tokens() % 2 == 0;
+    const BitBoard ownParity = ownFirst ? kOddRows : kEvenRows;
+    const BitBoard enemyParity = ownFirst ? kEvenRows : kOddRows;
+    return LeafValue(position) + ThreatScore(own, enemy, ownParity) -
+           ThreatScore(enemy, own, enemyParity);
+}
+
 // --- Transposition table ---
 
 TranspositionTable::TranspositionTable(std::size_t entries) : entries_(entries) {
@@ -255,6 +315,11 @@ Analysis Engine::Analyse(const Position& position, const Request& request) {
     if (nobody != tableNobodyCells_) {
         table_.Clear();
         tableNobodyCells_ = nobody;
+    }
+    // The table's heuristic values belong to the leaf value they were made with.
+    if (request.leaf != leaf_) {
+        table_.Clear();
+        leaf_ = request.leaf;
     }
 
     Analysis result;
@@ -403,7 +468,7 @@ std::int32_t Engine::Negamax(const Position& position, int depth, std::int32_t a
     // A win at once is looked for before the depth is tested, so that a leaf
     // whose side to move can win counts as won.
     if ((position.OwnWinningCells() & playable) != 0) return kWin - (ply + 1);
-    if (depth == 0) return LeafValue(position);
+    if (depth == 0) return leaf_ == Leaf::Lines ? LeafValue(position) : ThreatLeafValue(position);
     const BitBoard moves = position.NonLosingMoves();
     // Every move lets the opponent win at once. The moves left out below are
     // such moves too: they are worth exactly this, less than any other.

@@ -119,6 +119,24 @@ inline constexpr BitBoard kBottomCells = [] {
 // is computed for the 69 lines at once, four directions by bit shifts.
 std::int32_t LeafValue(const Position& position);
 
+// The leaf value that also knows the threats: the open lines of LeafValue,
+// plus each side's empty cells that would complete a line of its own, by
+// their rows. Which side fills a column's cell in the end follows the rows'
+// parity: the side that moved first gets the odd rows (1, 3, 5 from the
+// bottom) and the second the even ones, so a threat on its side's own parity
+// is worth far more than one on the other's. Only the lowest useful threat of
+// a side in a column counts fully (the cells above it wait for it), a threat
+// right above one of the opponent's is worth nothing (the opponent's comes
+// first), and two threats of a side one above the other cannot both be
+// stopped. Far below a decided score, as LeafValue.
+std::int32_t ThreatLeafValue(const Position& position);
+
+// Which leaf value a search uses.
+enum class Leaf : std::uint8_t {
+    Lines,    // LeafValue
+    Threats,  // ThreatLeafValue
+};
+
 // What a search proves, or estimates, of a position or a move.
 enum class Outcome : std::uint8_t {
     Win,        // the side wins by force, its last move `plies` plies ahead
@@ -162,6 +180,7 @@ struct Request {
     // much gets its exact value too, so a caller can tell a near-equal column
     // from a clearly worse one. 0: only the columns that reach the best.
     std::int32_t margin = 0;
+    Leaf leaf = Leaf::Lines;
 };
 
 struct ColumnVerdict {
@@ -238,6 +257,7 @@ class Engine {
 
     TranspositionTable table_;
     BitBoard tableNobodyCells_ = 0;  // the cells of nobody the table's entries were made with
+    Leaf leaf_ = Leaf::Lines;        // the leaf value of the search under way and of the table
     std::uint64_t nodes_ = 0;
     std::uint64_t budget_ = kNoBudget;
     bool stopped_ = false;

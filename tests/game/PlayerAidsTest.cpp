@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 #include <fstream>
+#include <random>
 #include <sstream>
 #include <string>
 
@@ -12,8 +13,10 @@
 #include "TableTestSupport.h"
 #include "config/GlobalConfig.h"
 #include "game/Game.h"
+#include "learning/LookAhead.h"
 #include "platform/IniFile.h"
 #include "search/BoardRules.h"
+#include "search/Solver.h"
 
 namespace tholex {
 namespace {
@@ -159,6 +162,51 @@ TEST_F(PlayerAidsTest, HintChangesNothingAndTheSuggestionPlaysIt) {
     game.TrainerMove();
     EXPECT_EQ(game.State().Board.cells[CellIndex(row, *hint)], kPersonToken);
     EXPECT_EQ(game.HintColumn(), -1) << "a token takes the hint away";
+}
+
+// A trainer that proves hints a column of the best proved value; the same
+// trainer without proof may hint any other.
+TEST_F(PlayerAidsTest, AProvingTrainerHintsAProvenBestColumn) {
+    LearningPlayer& trainer = GameTestPeer::Side(game, SideId::Trainer);
+    trainer.parameters.preuve = 1;
+    trainer.parameters.profondeur = 0;
+    trainer.parameters.improvisation = -1;
+    trainer.parameters.massacre = 0;
+    trainer.parameters.anti_enemi_lines = 0;
+    std::mt19937 random(3);
+    search::Solver solver(std::size_t{1} << 16);
+    int checked = 0;
+    for (int attempt = 0; attempt < 200 && checked < 12; ++attempt) {
+        // A position of a random game, 14 to 23 tokens, '#' to move, with no
+        // line yet and no win at once.
+        PositionRecord board =
+            BoardOf({".......", ".......", ".......", ".......", ".......", "......."});
+        char token = kMachineToken;
+        const int tokens = 14 + 2 * (attempt % 5);
+        bool sound = true;
+        for (int t = 0; t < tokens && sound; ++t) {
+            int column = static_cast<int>(random() % kColumns);
+            for (int k = 0; k < kColumns && LandingRow(board, column) < 0; ++k)
+                column = (column + 1) % kColumns;
+            board.cells[static_cast<std::size_t>(CellIndex(LandingRow(board, column), column))] =
+                token;
+            token = token == kMachineToken ? kPersonToken : kMachineToken;
+            sound = !HasLine(TokenBits(kMachineToken, board)) &&
+                    !HasLine(TokenBits(kPersonToken, board));
+        }
+        const search::Position position = search::Position::FromBoard(board, kPersonToken);
+        if (!sound || position.CanWinAtOnce()) continue;
+        // Positions the trainer can prove within its own budget.
+        const search::ColumnValues values = solver.SolveBest(position, kProofNodeBudget / 2);
+        if (!values.allProved) continue;
+        GameTestPeer::State(game).Board = board;
+        const std::optional<int> hint = game.ShowHint();
+        ASSERT_TRUE(hint.has_value());
+        EXPECT_NE(values.BestColumns() & (1u << *hint), 0u)
+            << "column " << *hint << " after " << tokens << " tokens";
+        ++checked;
+    }
+    EXPECT_GE(checked, 6);
 }
 
 TEST_F(PlayerAidsTest, NoHintOnceTheGameIsOver) {

@@ -351,12 +351,13 @@ void PicturesTest::levelFoldersAreComplete() {
 void PicturesTest::presetsGrowStrongerLevelByLevel() {
     // improvisation, filtrechoix, massacre, anti_enemi_lines, antiperdant,
     // auxiliaire, apprentissage and profondeur of the machine, level by
-    // level. Every level learns; the top three look ahead.
+    // level. Every level learns; the top two look ahead, and only the top
+    // one proves.
     const Side expected[] = {
         {9, 7, 0, 0, 0, 0, 1, 0},   // debutant
         {6, 7, 1, 0, 0, 0, 1, 0},   // facile
-        {3, 3, 1, 1, 0, 0, 1, 1},   // moyen
-        {0, 1, 1, 1, 0, 0, 1, 6},   // difficile
+        {5, 3, 1, 1, 0, 0, 1, 0},   // moyen
+        {6, 1, 1, 1, 0, 0, 1, 2},   // difficile
         {0, 1, 1, 1, 0, 0, 1, 12},  // expert
         {2, 7, 1, 0, 0, 0, 1, 0},   // normal: the side's defaults
     };
@@ -366,6 +367,9 @@ void PicturesTest::presetsGrowStrongerLevelByLevel() {
         const Side machine = ReadSide(path, "O");
         const Side& want = expected[i];
         QVERIFY2(std::memcmp(&machine, &want, sizeof(Side)) == 0, path.c_str());
+        QCOMPARE(IniFile(path).ReadString("O", "preuve", "absent"),
+                 std::string(kLevels[i].folder == "expert" ? "1" : "absent"));
+        QCOMPARE(IniFile(path).ReadString("#", "preuve", "absent"), std::string("absent"));
         const Side trainer = ReadSide(path, "#");
         // The trainer plays without search at every level, so that training
         // stays fast.

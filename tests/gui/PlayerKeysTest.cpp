@@ -5,10 +5,13 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QMap>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QSlider>
+#include <QTreeWidget>
 #include <QtTest>
 
 #include <cstring>
@@ -22,6 +25,7 @@
 #include "LayoutChecks.h"
 #include "app/MainWindow.h"
 #include "app/Windows.h"
+#include "dialogs/ReviewWindow.h"
 #include "game/Board.h"
 #include "game/Game.h"
 #include "platform/LinkOpener.h"
@@ -93,6 +97,7 @@ class PlayerKeysTest : public QObject {
     void takeBackRestoresTheBoardAndBothHistories();
     void hintChangesNothingAndTheSuggestionPlaysIt();
     void boardMenuListsTheCommandsWithTheirKeys();
+    void reviewListsThePersonsMovesAfterAGame();
     void resultsAreKeptShownAndReset();
     void autoresetWorksAfterARestartAndAfterTheTemporisationChanges();
     void oneBoxForOneBrokenPicture();
@@ -278,6 +283,68 @@ void PlayerKeysTest::boardMenuListsTheCommandsWithTheirKeys() {
     for (const char* key : {"\tSpace", "\tH", "\tCtrl+Z", "\tEnter", "\tF1", "\tF2", "\tF3"}) {
         QVERIFY2(all.contains(QString::fromLatin1(key)), key);
     }
+}
+
+// The board's menu, opened as a right click opens it: its entries and whether
+// each can be chosen.
+QMap<QString, bool> BoardMenuEntries(QWidget* window) {
+    QMap<QString, bool> entries;
+    QTimer::singleShot(0, [&entries] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            auto* menu = qobject_cast<QMenu*>(w);
+            if (menu == nullptr || !menu->isVisible()) continue;
+            for (QAction* a : menu->actions()) {
+                if (!a->isSeparator()) entries.insert(a->text(), a->isEnabled());
+            }
+            menu->close();
+        }
+    });
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(200, 200),
+                            window->mapToGlobal(QPoint(200, 200)));
+    QApplication::sendEvent(window, &event);
+    return entries;
+}
+
+void PlayerKeysTest::reviewListsThePersonsMovesAfterAGame() {
+    Table table;
+    table.folder.SetPresetValue("debutant", "cas_gagnant", "0");
+    table.Start();
+    const QString review = QStringLiteral("Review the game");
+    QCOMPARE(BoardMenuEntries(table.window.get()).value(review, true), false);
+
+    // The person plays the middle column, or the next one with room, until
+    // the game is over; the machine answers each move.
+    std::vector<int> personColumns;
+    for (int move = 0; move < kCells && !CanReviewGame(table.game); ++move) {
+        int column = 3;
+        while (LandingRow(table.game.State().Board, column) < 0) column = (column + 1) % kColumns;
+        QTest::mouseClick(table.Button(("Bt" + std::to_string(column + 1)).c_str()),
+                          Qt::LeftButton);
+        personColumns.push_back(column);
+    }
+    QVERIFY(CanReviewGame(table.game));
+    QCOMPARE(BoardMenuEntries(table.window.get()).value(review, false), true);
+
+    table.Press(Qt::Key_F1);
+    QWidget* help = table.window->findChild<QWidget*>(QStringLiteral("HelpWindow"));
+    auto* button = help->findChild<QPushButton*>(QStringLiteral("HelpReview"));
+    QVERIFY(button->isEnabled());
+    QTest::mouseClick(button, Qt::LeftButton);
+    auto* window = table.window->findChild<ReviewWindow*>(QStringLiteral("ReviewWindow"));
+    QVERIFY(window != nullptr);
+    QVERIFY(window->isVisible());
+    window->Finish();
+    QVERIFY(window->Finished());
+    auto* moves = window->findChild<QTreeWidget*>(QStringLiteral("ReviewMoves"));
+    QCOMPARE(moves->topLevelItemCount(), static_cast<int>(personColumns.size()));
+    for (int i = 0; i < moves->topLevelItemCount(); ++i) {
+        QCOMPARE(moves->topLevelItem(i)->text(1), QString::number(personColumns[i] + 1));
+        // One side's moves: every other ply.
+        QCOMPARE(moves->topLevelItem(i)->text(0).toInt() % 2,
+                 moves->topLevelItem(0)->text(0).toInt() % 2);
+    }
+    QVERIFY(!window->findChild<QProgressBar*>(QStringLiteral("ReviewProgress"))->isVisible());
+    QVERIFY(!window->findChild<QLabel*>(QStringLiteral("ReviewSummary"))->text().isEmpty());
 }
 
 void PlayerKeysTest::resultsAreKeptShownAndReset() {

@@ -227,6 +227,64 @@ INSTANTIATE_TEST_SUITE_P(
         LookAheadCase{"ANonNumberReadsAsNone", "profondeur=deep\n", 0, -1, "profondeur=0"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The proof key follows the look-ahead's rule, and each of the two keys is
+// read and written on its own: one present never brings in the other.
+struct ProofCase {
+    const char* name;
+    const char* before;  // the lines after the machine's ten
+    std::int32_t readProof;
+    std::int32_t readDepth;
+    std::int32_t setProof;    // -1: left as read
+    const char* writtenLine;  // the proof key's line after writing, nullptr: no key
+    bool depthKept;           // the look-ahead key is in the file after writing
+};
+
+class PresetProofTest : public PresetTest, public ::testing::WithParamInterface<ProofCase> {};
+
+TEST_P(PresetProofTest, ReadAndWrittenBackByItsRule) {
+    const ProofCase& c = GetParam();
+    const std::string ten =
+        "[O]\nmaxratio=3\nmincoup=9\nimprovisation=2\nfiltrechoix=7\nmassacre=1\n"
+        "apprentissage=1\nantiperdant=0\nauxiliaire=0\navatar=new.npm\nanti_enemi_lines=0\n";
+    const std::string before = ten + c.before + "[#]\nmaxratio=3\n";
+    testing::WriteAll(path, before);
+    LearningPlayer side = Machine();
+    side.parameters.preuve = 1;  // from an earlier preset: a missing key clears it
+    side.parameters.profondeur = 7;
+    ReadPreset(side, path);
+    EXPECT_EQ(side.parameters.preuve, c.readProof);
+    EXPECT_EQ(side.parameters.profondeur, c.readDepth);
+    if (c.setProof >= 0) side.parameters.preuve = c.setProof;
+    WritePreset(side, path);
+    const std::string after = testing::ReadAll(path).value_or("");
+    if (c.writtenLine == nullptr && c.setProof <= 0 && std::string(c.before).empty()) {
+        EXPECT_EQ(after, before) << "a file without either key keeps its bytes";
+    }
+    if (c.writtenLine == nullptr) {
+        EXPECT_EQ(after.find("preuve"), std::string::npos) << after;
+    } else {
+        EXPECT_NE(after.find(std::string("\n") + c.writtenLine + "\n"), std::string::npos) << after;
+        EXPECT_EQ(after.find("preuve"), after.rfind("preuve")) << "one key: " << after;
+        EXPECT_LT(after.find("preuve"), after.find("[#]")) << "in the side's own section";
+    }
+    EXPECT_EQ(after.find("profondeur") != std::string::npos, c.depthKept) << after;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, PresetProofTest,
+    ::testing::Values(
+        ProofCase{"AbsentStaysAbsent", "", 0, 0, -1, nullptr, false},
+        ProofCase{"AbsentAndSetToZeroStaysAbsent", "", 0, 0, 0, nullptr, false},
+        ProofCase{"AbsentAndSetIsWritten", "", 0, 0, 1, "preuve=1", false},
+        ProofCase{"PresentZeroIsWrittenBack", "preuve=0\n", 0, 0, -1, "preuve=0", false},
+        ProofCase{"PresentIsReadAndWrittenBack", "preuve=1\n", 1, 0, -1, "preuve=1", false},
+        ProofCase{"PresentAndClearedIsWrittenAsZero", "preuve=1\n", 1, 0, 0, "preuve=0", false},
+        ProofCase{"ANonNumberReadsAsNone", "preuve=yes\n", 0, 0, -1, "preuve=0", false},
+        ProofCase{"TheLookAheadAloneBringsNoProof", "profondeur=6\n", 0, 6, -1, nullptr, true},
+        ProofCase{"ProofAloneBringsNoLookAhead", "preuve=1\n", 1, 0, -1, "preuve=1", false},
+        ProofCase{"BothAreReadTogether", "profondeur=12\npreuve=1\n", 1, 12, -1, "preuve=1", true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // A value written once is in the file: clearing it later must reach the file
 // too, or the next start would read the old depth back.
 TEST_F(PresetTest, AClearedLookAheadReplacesTheOneWrittenBefore) {

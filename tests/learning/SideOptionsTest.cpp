@@ -32,6 +32,7 @@ constexpr FieldCase kFieldCases[] = {
     {"antiperdant", &PlayerParameters::antiperdant},
     {"auxiliaire", &PlayerParameters::auxiliaire},
     {"profondeur", &PlayerParameters::profondeur},
+    {"preuve", &PlayerParameters::preuve},
 };
 
 class SideOptionFieldTest : public ::testing::TestWithParam<FieldCase> {};
@@ -72,6 +73,14 @@ TEST(SideOptionsTest, EveryObjectNameIsUsedOnce) {
 TEST(SideOptionsTest, EachRowDescribesItsControls) {
     for (const SideOption& option : kSideOptions) {
         SCOPED_TRACE(std::string(option.key.key));
+        if (option.control == OptionControl::None) {
+            // Set by the presets only: nothing to show, a range of 0 and 1.
+            EXPECT_TRUE(option.widget.machineName.empty());
+            EXPECT_TRUE(option.edit.machineName.empty());
+            EXPECT_EQ(option.low, 0);
+            EXPECT_EQ(option.high, 1);
+            continue;
+        }
         EXPECT_FALSE(option.caption.empty());
         EXPECT_LE(option.low, option.key.defaultValue);
         EXPECT_LE(option.key.defaultValue, option.high);

@@ -85,7 +85,7 @@ struct PlainValue {
 
 inline constexpr std::int32_t kPlainWin = 1'000'000;
 
-inline PlainValue PlainMinimax(const Position& p, int depth, int ply) {
+inline PlainValue PlainMinimax(const Position& p, int depth, int ply, Leaf leaf = Leaf::Lines) {
     bool anyMove = false;
     for (int c = 0; c < kColumns; ++c) {
         if (!p.CanPlay(c)) continue;
@@ -94,12 +94,12 @@ inline PlainValue PlainMinimax(const Position& p, int depth, int ply) {
         if (HasLine(next.Enemy())) return {kPlainWin - (ply + 1), true};
     }
     if (!anyMove) return {0, true};
-    if (depth == 0) return {LeafValue(p), false};
+    if (depth == 0) return {leaf == Leaf::Lines ? LeafValue(p) : ThreatLeafValue(p), false};
     PlainValue best{std::numeric_limits<std::int32_t>::min(), true};
     bool allProved = true;
     for (int c = 0; c < kColumns; ++c) {
         if (!p.CanPlay(c)) continue;
-        const PlainValue child = PlainMinimax(p.After(c), depth - 1, ply + 1);
+        const PlainValue child = PlainMinimax(p.After(c), depth - 1, ply + 1, leaf);
         allProved = allProved && child.proved;
         if (-child.score > best.score) best = {-child.score, child.proved};
     }
@@ -109,13 +109,14 @@ inline PlainValue PlainMinimax(const Position& p, int depth, int ply) {
 }
 
 // The value of one root column, as the engine states it.
-inline Value PlainColumnValue(const Position& root, int column, int depth) {
+inline Value PlainColumnValue(const Position& root, int column, int depth,
+                              Leaf leaf = Leaf::Lines) {
     const Position next = root.After(column);
     PlainValue v;
     if (HasLine(next.Enemy())) {
         v = {kPlainWin - 1, true};
     } else {
-        const PlainValue child = PlainMinimax(next, depth - 1, 1);
+        const PlainValue child = PlainMinimax(next, depth - 1, 1, leaf);
         v = {-child.score, child.proved};
     }
     if (v.score >= kPlainWin / 2) return {Outcome::Win, kPlainWin - v.score, 0};

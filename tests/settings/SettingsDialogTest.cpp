@@ -391,6 +391,7 @@ void SettingsDialogTest::sideParametersRoundTrip() {
         const Values& v = side == Side::Machine ? machine : trainer;
         for (std::size_t i = 0; i < tholex::kSideOptionCount; ++i) {
             const tholex::SideOption& option = tholex::kSideOptions[i];
+            if (option.control == tholex::OptionControl::None) continue;
             const QString name = NameOf(option.widget, side);
             if (option.control == tholex::OptionControl::Check) {
                 QCOMPARE(Check(name)->isChecked(), v[i] != 0);
@@ -411,6 +412,7 @@ void SettingsDialogTest::sideParametersRoundTrip() {
         const Values& v = side == Side::Machine ? machine : trainer;
         for (std::size_t i = 0; i < tholex::kSideOptionCount; ++i) {
             const tholex::SideOption& option = tholex::kSideOptions[i];
+            if (option.control == tholex::OptionControl::None) continue;
             const QString name = NameOf(option.widget, side);
             if (option.control == tholex::OptionControl::Check) {
                 Check(name)->setChecked(v[i] != 0);
@@ -433,6 +435,7 @@ void SettingsDialogTest::optionTableDescribesTheControls_data() {
     QTest::addColumn<int>("option");
     QTest::addColumn<Side>("side");
     for (std::size_t i = 0; i < tholex::kSideOptionCount; ++i) {
+        if (tholex::kSideOptions[i].control == tholex::OptionControl::None) continue;
         for (const Side side : {Side::Machine, Side::Trainer}) {
             QTest::newRow(qPrintable(
                 Latin1(tholex::kSideOptions[i].key.key) +

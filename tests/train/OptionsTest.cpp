@@ -63,7 +63,9 @@ TEST(OptionsTest, ReadsEvaluationWithEachOpponent) {
          {Case{"random", {OpponentKind::Random, 0}}, Case{"greedy", {OpponentKind::Greedy, 0}},
           Case{"negamax:1", {OpponentKind::Negamax, 1}},
           Case{"negamax:7", {OpponentKind::Negamax, 7}},
-          Case{"negamax:12", {OpponentKind::Negamax, 12}}}) {
+          Case{"negamax:12", {OpponentKind::Negamax, 12}},
+          Case{"level:0", {OpponentKind::Level, 0, 0}},
+          Case{"level:4", {OpponentKind::Level, 0, 4}}}) {
         ParseResult result = Parse({"--evaluate", "40", "--against", c.against, "--level", "all"});
         ASSERT_TRUE(result.options) << c.against << ": " << result.error;
         EXPECT_EQ(result.options->mode, Mode::Evaluate);
@@ -115,6 +117,11 @@ TEST(OptionsTest, RefusesBadCommandLines) {
         {"--evaluate", "10", "--against", "negamax:0"},
         {"--evaluate", "10", "--against", "negamax:13"},
         {"--evaluate", "10", "--against", "negamax:3x"},
+        {"--evaluate", "10", "--against", "level"},
+        {"--evaluate", "10", "--against", "level:"},
+        {"--evaluate", "10", "--against", "level:5"},
+        {"--evaluate", "10", "--against", "level:-1"},
+        {"--evaluate", "10", "--against", "level:2x"},
     };
     for (const auto& args : bad) {
         ParseResult result = Parse(args);

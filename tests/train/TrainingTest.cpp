@@ -345,13 +345,18 @@ TEST(CommandTest, TheLadderReportsTheCostOfTheMachinesMoves) {
         std::istringstream fields(line);
         int level;
         std::string name, experience, games, wins, draws, losses, score, interval, speed;
-        double meanMs, maxMs;
-        std::string meanNodes, maxNodes;
+        double meanMs, medianMs, maxMs;
+        std::string meanNodes, maxNodes, book, proved;
         if (!(fields >> level >> name >> experience >> games >> wins >> draws >> losses >> score >>
-              interval >> speed >> meanMs >> maxMs >> meanNodes >> maxNodes))
+              interval >> speed >> meanMs >> medianMs >> maxMs >> meanNodes >> maxNodes >> book >>
+              proved))
             continue;
         ++rows;
         EXPECT_LE(meanMs, maxMs) << line;
+        EXPECT_LE(medianMs, maxMs) << line;
+        // No level of these presets proves.
+        EXPECT_EQ(book, "0.0%") << line;
+        EXPECT_EQ(proved, "0.0%") << line;
         if (level == 3) {
             EXPECT_NE(meanNodes, "0") << line;
             EXPECT_NE(maxNodes, "0") << line;

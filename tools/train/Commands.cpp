@@ -268,10 +268,13 @@ int RunEvaluateCommand(const Options& options, Console& console) {
         << (options.seed ? std::to_string(*options.seed) : std::string("from the clock")) << ")\n"
         << "score = (wins + draws / 2) / games; 95% interval: Wilson score interval on the "
            "score\n"
-        << "per machine move: the mean and the largest time (ms) and positions searched\n\n";
-    console.out << "level  folder      experience    games     wins    draws   losses   score  "
-                   "95% interval   games/s   ms/move    max ms  positions/move  max positions\n"
-                << std::flush;
+        << "per machine move: the mean, the median and the largest time (ms) and positions\n"
+           "searched, and the share of the moves taken from the opening book and from a proof\n\n";
+    console.out
+        << "level  folder      experience    games     wins    draws   losses   score  "
+           "95% interval   games/s   ms/move median ms    max ms  positions/move  max positions"
+           "    book  proved\n"
+        << std::flush;
 
     TerminalProgressView onTerminal(console.out, console.columns);
     for (const auto& level : levels) {
@@ -299,10 +302,12 @@ int RunEvaluateCommand(const Options& options, Console& console) {
                     << PadRight(Percent(interval.high), 6)
                     << PadLeft(GroupedCount(std::llround(GamesPerSecond(played, r.seconds))), 10)
                     << PadLeft(Fixed(1e3 * r.moves.MeanSeconds(), 3), 10)
+                    << PadLeft(Fixed(1e3 * r.moves.MedianSeconds(), 3), 10)
                     << PadLeft(Fixed(1e3 * r.moves.maxSeconds, 3), 10)
                     << PadLeft(GroupedCount(std::llround(r.moves.MeanNodes())), 16)
                     << PadLeft(GroupedCount(static_cast<std::int64_t>(r.moves.maxNodes)), 15)
-                    << "\n"
+                    << PadLeft(Percent(Share(r.moves.bookMoves, r.moves.moves)), 8)
+                    << PadLeft(Percent(Share(r.moves.provedMoves, r.moves.moves)), 8) << "\n"
                     << std::flush;
         if (t.stuck > 0)
             console.out << "       " << GroupedCount(t.stuck)

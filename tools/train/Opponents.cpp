@@ -1,5 +1,7 @@
 #include "Opponents.h"
 
+#include "LevelOpponent.h"
+
 #include "search/BoardRules.h"
 
 #include <algorithm>
@@ -55,9 +57,13 @@ ReferenceOpponent::ReferenceOpponent(OpponentSpec spec, std::uint32_t seed)
     : spec_(spec),
       random_(seed),
       engine_(spec.kind == OpponentKind::Negamax ? kTableEntries : std::size_t{1}) {
+    if (spec.kind == OpponentKind::Level)
+        level_ = std::make_unique<LevelOpponent>(spec.level, seed);
     if (spec.kind == OpponentKind::Perfect)
         perfect_ = std::make_unique<PerfectOpponent>(SharedBook(std::cerr));
 }
+
+ReferenceOpponent::~ReferenceOpponent() = default;
 
 int ReferenceOpponent::PickAtRandom(const std::array<int, 7>& columns, int count) {
     // mt19937 is the same on every platform; the distributions of the standard
@@ -76,6 +82,11 @@ int ReferenceOpponent::ChooseColumn(const PositionRecord& board, char own) {
 
     if (spec_.kind == OpponentKind::Random) return PickAtRandom(legal, legalCount);
     if (spec_.kind == OpponentKind::Negamax) return ChooseByNegamax(board, own);
+    if (spec_.kind == OpponentKind::Level) {
+        const int column = level_->ChooseColumn(board, own);
+        nodes_ = level_->LastNodes();
+        return column;
+    }
     if (spec_.kind == OpponentKind::Perfect) {
         const search::Position at = search::Position::FromBoard(board, own);
         // A finished board, which only a test asks about, has no best move.

@@ -12,6 +12,8 @@
 
 namespace tholex::train {
 
+class LevelOpponent;
+
 // A position seen from one side, as two bitboards. Bit column * 7 + height
 // stands for the cell of that column at that height above the bottom row
 // (height 0 is row 5 of a PositionRecord); the seventh bit of each column is
@@ -45,6 +47,9 @@ int EvaluateLines(const BitPosition& position);
 class ReferenceOpponent {
   public:
     ReferenceOpponent(OpponentSpec spec, std::uint32_t seed);
+    ~ReferenceOpponent();
+    ReferenceOpponent(const ReferenceOpponent&) = delete;
+    ReferenceOpponent& operator=(const ReferenceOpponent&) = delete;
 
     // A column with room on the board, for the side with the token `own`;
     // -1 only when every column is full.
@@ -55,6 +60,10 @@ class ReferenceOpponent {
     //             deep, whose leaves count open lines of two and three; a win
     //             at once is always taken and a loss at once always seen,
     //             whatever D. Among equal columns (centre first) it draws.
+    //  level:K:   the move of a side with the machine's settings of level K's
+    //             preset in the play folder, an empty experience and learning
+    //             off (LevelOpponent), drawing from a source seeded as the
+    //             opponent's generator.
     //  perfect:   a column of the best proved value (PerfectOpponent.h).
     int ChooseColumn(const PositionRecord& board, char own);
 
@@ -69,6 +78,7 @@ class ReferenceOpponent {
     OpponentSpec spec_;
     std::mt19937 random_;
     search::Engine engine_;
+    std::unique_ptr<LevelOpponent> level_;  // for level:K only
     std::uint64_t nodes_ = 0;
     std::unique_ptr<PerfectOpponent> perfect_;
 };

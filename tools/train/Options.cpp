@@ -36,6 +36,11 @@ std::optional<OpponentSpec> ParseOpponent(std::string_view text) {
         auto depth = ParseInteger<int>(text.substr(kNegamax.size()), 1, kMaxNegamaxDepth);
         if (depth) return OpponentSpec{OpponentKind::Negamax, *depth};
     }
+    constexpr std::string_view kLevel = "level:";
+    if (text.starts_with(kLevel)) {
+        auto level = ParseInteger<int>(text.substr(kLevel.size()), 0, kOpponentLevels - 1);
+        if (level) return OpponentSpec{OpponentKind::Level, 0, *level};
+    }
     return std::nullopt;
 }
 
@@ -47,6 +52,8 @@ std::string OpponentName(const OpponentSpec& spec) {
             return "greedy";
         case OpponentKind::Negamax:
             return "negamax:" + std::to_string(spec.depth);
+        case OpponentKind::Level:
+            return "level:" + std::to_string(spec.level);
         case OpponentKind::Perfect:
             return "perfect";
     }
@@ -119,7 +126,8 @@ ParseResult ParseOptions(std::span<const std::string_view> args) {
             auto spec = ParseOpponent(*value);
             if (!spec)
                 return fail("bad opponent " + shown + " (random, greedy, negamax:1 to negamax:" +
-                            std::to_string(kMaxNegamaxDepth) + " or perfect)");
+                            std::to_string(kMaxNegamaxDepth) + ", level:0 to level:" +
+                            std::to_string(kOpponentLevels - 1) + " or perfect)");
             options.against = *spec;
         }
     }
@@ -175,6 +183,10 @@ std::string UsageText(std::string_view program) {
            "                   random), negamax:D (alpha-beta search D plies deep, D 1 to " +
            std::to_string(kMaxNegamaxDepth) +
            ")\n"
+           "                   level:K (the machine's settings of level K's preset in\n"
+           "                   skinz/, K 0 to " +
+           std::to_string(kOpponentLevels - 1) +
+           ", with an empty experience and learning off)\n"
            "                   or perfect\n"
            "  --level K|all    the level to test, or all: one row per level 0 to 4\n"
            "  --seed S         seed the random source and the opponent's ties\n"

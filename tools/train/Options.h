@@ -16,16 +16,19 @@ enum class Mode : std::uint8_t {
     Analyse,   // the exact value of each move of a game
 };
 
-enum class OpponentKind : std::uint8_t { Random, Greedy, Negamax, Perfect };
+enum class OpponentKind : std::uint8_t { Random, Greedy, Negamax, Level, Perfect };
 
 // A reference opponent: its kind and, for the negamax, its depth in plies.
 struct OpponentSpec {
     OpponentKind kind = OpponentKind::Random;
     int depth = 0;  // 1..kMaxNegamaxDepth for Negamax, 0 otherwise
+    int level = 0;  // 0..kLevelCount - 1 for Level, 0 otherwise
     bool operator==(const OpponentSpec&) const = default;
 };
 
 inline constexpr int kMaxNegamaxDepth = 12;
+// The levels a Level opponent can be: the five of the ladder.
+inline constexpr int kOpponentLevels = 5;
 
 // The command line of one run. Each field holds the default until an option
 // sets it.
@@ -56,10 +59,11 @@ struct ParseResult {
 // place.
 ParseResult ParseOptions(std::span<const std::string_view> args);
 
-// "random", "greedy", "negamax:D" with D in 1..kMaxNegamaxDepth, or "perfect".
+// "random", "greedy", "negamax:D" with D in 1..kMaxNegamaxDepth, "level:K" with K in
+// 0..kOpponentLevels - 1, or "perfect".
 std::optional<OpponentSpec> ParseOpponent(std::string_view text);
 
-// The name ParseOpponent reads back: "random", "greedy", "negamax:4".
+// The name ParseOpponent reads back: "random", "greedy", "negamax:4", "level:2".
 std::string OpponentName(const OpponentSpec& spec);
 
 // The usage text, with the program's name in it.

@@ -1,24 +1,15 @@
 #include "PerfectOpponent.h"
 
-#include <unistd.h>
-
 #include <array>
-#include <filesystem>
 #include <ostream>
+
+#include "game/OpeningBook.h"
 
 namespace tholex::train {
 
 namespace {
 
 constexpr std::array<int, 7> kCentreFirst = {3, 2, 4, 1, 5, 0, 6};
-
-std::filesystem::path ProgramFolder() {
-    std::array<char, 4096> buffer{};
-    const ssize_t length = ::readlink("/proc/self/exe", buffer.data(), buffer.size() - 1);
-    if (length <= 0) return {};
-    return std::filesystem::path(std::string(buffer.data(), static_cast<std::size_t>(length)))
-        .parent_path();
-}
 
 int PickAmong(unsigned columns, std::mt19937& random) {
     std::array<int, 7> listed{};
@@ -34,31 +25,16 @@ int PickAmong(unsigned columns, std::mt19937& random) {
 }  // namespace
 
 std::string FindBookPath() {
-    const std::filesystem::path folder = ProgramFolder();
-    if (folder.empty()) return {};
-    for (const char* up : {"..", "../.."}) {
-        const std::filesystem::path candidate = folder / up / "share/tholex/book/opening.book";
-        std::error_code error;
-        if (std::filesystem::is_regular_file(candidate, error))
-            return candidate.lexically_normal().string();
-    }
-    return {};
+    return FindOpeningBookPath();
 }
 
 const search::Book& SharedBook(std::ostream& err) {
-    static const search::Book book = [&err] {
-        const std::string path = FindBookPath();
-        if (path.empty()) {
-            err << "tholex-train: no opening book (no share/tholex/book/opening.book beside "
-                   "the program); positions are proved within a budget\n";
-            return search::Book{};
-        }
-        search::Book loaded = search::Book::Load(path);
-        if (!loaded.IsLoaded())
-            err << "tholex-train: no opening book: " << loaded.Problem()
-                << "; positions are proved within a budget\n";
-        return loaded;
-    }();
+    // The table's sides that prove read the same book: one load a process.
+    OpeningBookLoader& loader = ProcessOpeningBook();
+    const search::Book& book = loader.Get();
+    std::string path;
+    std::string reason;
+    if (loader.TakeProblem(path, reason)) err << "tholex-train: warning: " << reason << "\n";
     return book;
 }
 

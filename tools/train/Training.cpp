@@ -169,8 +169,11 @@ TrainingResult RunTrainingAgainst(Game& game, ReferenceOpponent& opponent, std::
         [&] { return PlayAgainstReference(game, opponent); }, [&](Outcome) { game.NewGame(); });
 }
 
-void MoveStats::Add(double seconds, std::uint64_t nodes) {
+void MoveStats::Add(double seconds, std::uint64_t nodes, MoveSource source) {
     ++moves;
+    if (source == MoveSource::Book) ++bookMoves;
+    if (source == MoveSource::Proof) ++provedMoves;
+    this->seconds.push_back(static_cast<float>(seconds));
     totalSeconds += seconds;
     maxSeconds = std::max(maxSeconds, seconds);
     totalNodes += nodes;
@@ -179,6 +182,14 @@ void MoveStats::Add(double seconds, std::uint64_t nodes) {
 
 double MoveStats::MeanSeconds() const {
     return moves > 0 ? totalSeconds / static_cast<double>(moves) : 0.0;
+}
+
+double MoveStats::MedianSeconds() const {
+    if (seconds.empty()) return 0.0;
+    std::vector<float> sorted = seconds;
+    const auto middle = sorted.begin() + static_cast<std::ptrdiff_t>(sorted.size() / 2);
+    std::nth_element(sorted.begin(), middle, sorted.end());
+    return *middle;
 }
 
 double MoveStats::MeanNodes() const {
@@ -205,7 +216,9 @@ void CountMachineMove(Game& game, MoveStats* stats, Request&& request) {
     const auto start = std::chrono::steady_clock::now();
     request();
     const double seconds = SecondsSince(start);
-    if (MachineTokens(game) > before) stats->Add(seconds, game.LastMoveNodes(SideId::Machine));
+    if (MachineTokens(game) > before)
+        stats->Add(seconds, game.LastMoveNodes(SideId::Machine),
+                   game.SideLookAhead(SideId::Machine).LastSource());
 }
 
 }  // namespace

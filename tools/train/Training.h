@@ -71,10 +71,14 @@ struct MoveStats {
     double maxSeconds = 0;
     std::uint64_t totalNodes = 0;
     std::uint64_t maxNodes = 0;
+    std::int64_t bookMoves = 0;    // taken from the opening book
+    std::int64_t provedMoves = 0;  // taken from a proof of the solver
+    std::vector<float> seconds;    // each move's time, for the median
 
-    void Add(double seconds, std::uint64_t nodes);
+    void Add(double seconds, std::uint64_t nodes, MoveSource source = MoveSource::NoSearch);
     double MeanSeconds() const;
     double MeanNodes() const;
+    double MedianSeconds() const;
 };
 
 // Plays the game under way, the reference opponent taking the person's
