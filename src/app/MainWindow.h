@@ -10,7 +10,6 @@
 
 #include "app/BoardPainter.h"
 #include "app/MainWindowControls.h"
-#include "game/Game.h"
 #include "game/TableView.h"
 #include "platform/Assert.h"
 #include "platform/PictureReports.h"
@@ -26,6 +25,7 @@ class QTimer;
 
 namespace tholex {
 
+class Game;
 class ProgressWindow;
 class UserPrompts;
 

@@ -11,6 +11,7 @@
 
 #include "app/MainWindow.h"
 #include "dialogs/ReviewWindow.h"
+#include "game/Game.h"
 
 // The keys of the board and the right-click menu that tells them: they act
 // on the board's cursor and press the window's buttons, whatever control has

@@ -14,6 +14,7 @@
 #include "app/MainWindowLook.h"
 #include "app/ProgressWindow.h"
 #include "config/Config.h"
+#include "game/Game.h"
 #include "platform/Assert.h"
 #include "platform/Bitmap.h"
 

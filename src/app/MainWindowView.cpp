@@ -13,6 +13,7 @@
 #include "app/MainWindow.h"
 #include "app/MainWindowLook.h"
 #include "app/ProgressWindow.h"
+#include "game/Game.h"
 #include "platform/UserPrompts.h"
 
 // What the table shows, as the window renders it: the status line, the

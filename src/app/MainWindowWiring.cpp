@@ -9,6 +9,7 @@
 
 #include "app/MainWindow.h"
 #include "app/ProgressWindow.h"
+#include "game/Game.h"
 
 // What each control of the window does. A control's signal follows from its
 // kind: a button's or box's click, a radio group's item click, a timer's

@@ -9,7 +9,7 @@
 #include <optional>
 #include <vector>
 
-#include "game/Game.h"
+#include "game/Sides.h"
 #include "learning/LearningPlayer.h"
 #include "learning/SideOptions.h"
 

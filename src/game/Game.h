@@ -10,6 +10,7 @@
 #include "config/Config.h"
 #include "config/GlobalConfig.h"
 #include "config/PersonStatistics.h"
+#include "game/Sides.h"
 #include "game/TableView.h"
 #include "learning/ExperienceFile.h"
 #include "learning/GameReview.h"
@@ -31,8 +32,6 @@ struct GameState {
     int TrainerScore = 0;
     std::int32_t MachineToMove = 0;
 };
-
-enum class SideId : std::uint8_t { Machine, Trainer };
 
 // The game table: the state of the run (game, configuration, random source,
 // the controls of the main window) and every operation on it. The program
