@@ -5,8 +5,8 @@
 // and ends with one RESULT line per operation and size.
 //
 // Usage: tholex_experience_bench [--dir FOLDER] [ENTRIES...]
-//   ENTRIES defaults to 10000 100000 1000000; FOLDER (for the files) to the
-//   system's temporary folder.
+//   ENTRIES defaults to 10000 100000 1000000; FOLDER (for the files) to a
+//   fresh folder under the system's temporary folder, removed at the end.
 
 #include <algorithm>
 #include <chrono>
@@ -19,7 +19,9 @@
 #include <unordered_set>
 #include <vector>
 
+#include "BoardRows.h"
 #include "LinearReference.h"
+#include "TempFolder.h"
 #include "learning/ExperienceBase.h"
 #include "learning/ExperienceFile.h"
 #include "learning/Learning.h"
@@ -61,17 +63,6 @@ struct Game {
     std::array<PositionRecord, kHistorySize> opponent{};
 };
 
-PositionRecord RandomBoard(std::mt19937_64& rng) {
-    PositionRecord b = EmptyPosition();
-    for (int c = 0; c < kColumns; ++c) {
-        const int height = static_cast<int>(rng() % (kRows + 1));
-        for (int h = 0; h < height; ++h) {
-            b.cells[CellIndex(kRows - 1 - h, c)] = rng() % 2 ? kMachineToken : kPersonToken;
-        }
-    }
-    return b;
-}
-
 struct Key {
     std::array<char, kCells> cells;
     bool operator==(const Key&) const = default;
@@ -93,7 +84,7 @@ struct Workload {
         std::unordered_set<Key, KeyHash> used;
         auto fresh = [&]() {
             for (;;) {
-                PositionRecord b = RandomBoard(rng);
+                PositionRecord b = testing::RandomBoard(rng);
                 if (used.insert(Key{b.cells}).second) return b;
             }
         };
@@ -170,7 +161,7 @@ std::vector<Figure> Measure(std::size_t n, const std::filesystem::path& folder) 
 
     LearningPlayer fast{};
     InitPlayer(fast, kMachineToken, kPersonToken, "new.npm");
-    reference::LinearSide linear;
+    testing::LinearSide linear;
     InitPlayer(linear.side, kMachineToken, kPersonToken, "new.npm");
     fast.experience.Assign(work.entries);
     linear.experience = work.entries;
@@ -190,9 +181,7 @@ std::vector<Figure> Measure(std::size_t n, const std::filesystem::path& folder) 
             3);
         i = 0;
         const double b = NanosPerCall(
-            [&] {
-                sink = sink + reference::ChooseMove(linear, boards[i++ % boards.size()], random);
-            },
+            [&] { sink = sink + testing::ChooseMove(linear, boards[i++ % boards.size()], random); },
             seconds, 3);
         figures.push_back({name, n, a, b});
         Print(figures.back());
@@ -221,7 +210,7 @@ std::vector<Figure> Measure(std::size_t n, const std::filesystem::path& folder) 
         const double b = NanosPerCall(
             [&] {
                 setUp(linear.side);
-                reference::LearnGame(linear, kMachineToken);
+                testing::LearnGame(linear, kMachineToken);
             },
             seconds, 3);
         figures.push_back({"learn_game", n, a, b});
@@ -232,7 +221,7 @@ std::vector<Figure> Measure(std::size_t n, const std::filesystem::path& folder) 
     const std::string linearFile = (folder / "bench-linear.npm").string();
     {
         const double a = NanosPerCall([&] { SaveExperience(fast, fastFile); }, seconds, 3);
-        const double b = NanosPerCall([&] { reference::Save(linear, linearFile); }, seconds, 3);
+        const double b = NanosPerCall([&] { testing::Save(linear, linearFile); }, seconds, 3);
         figures.push_back({"save", n, a, b});
         Print(figures.back());
     }
@@ -242,7 +231,7 @@ std::vector<Figure> Measure(std::size_t n, const std::filesystem::path& folder) 
         SetExperienceFileName(linear.side, fastFile);
         read = ReadBytesNanos(fastFile);
         const double a = NanosPerCall([&] { LoadExperience(fast); }, seconds, 3);
-        const double b = NanosPerCall([&] { reference::Load(linear); }, seconds, 3);
+        const double b = NanosPerCall([&] { testing::Load(linear); }, seconds, 3);
         figures.push_back({"load", n, a, b});
         Print(figures.back());
         std::printf("  read_bytes      %14.0f ns for %zu bytes; load / read = %.2f\n", read,
@@ -275,7 +264,9 @@ std::vector<Figure> Measure(std::size_t n, const std::filesystem::path& folder) 
 }  // namespace tholex
 
 int main(int argc, char** argv) {
-    std::filesystem::path folder = std::filesystem::temp_directory_path();
+    // A fresh folder of its own unless one is given, removed at the end.
+    const tholex::testing::TempFolder scratch("experience-bench");
+    std::filesystem::path folder = scratch.Path();
     std::vector<std::size_t> sizes;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];

@@ -35,6 +35,7 @@
 #include <string>
 #include <vector>
 
+#include "BoardRows.h"
 #include "learning/ExperienceBase.h"
 #include "learning/ExperienceFile.h"
 #include "learning/LearningPlayer.h"
@@ -59,21 +60,6 @@ struct SplitMix {
     }
 };
 
-// A position as a game reaches it: each column filled from the bottom to a
-// random height with random tokens.
-PositionRecord RandomBoard(SplitMix& rng) {
-    PositionRecord b = EmptyPosition();
-    for (int c = 0; c < kColumns; ++c) {
-        std::uint64_t bits = rng();
-        const int height = static_cast<int>(bits % (kRows + 1));
-        bits >>= 8;
-        for (int h = 0; h < height; ++h, bits >>= 1) {
-            b.cells[CellIndex(kRows - 1 - h, c)] = (bits & 1) ? kMachineToken : kPersonToken;
-        }
-    }
-    return b;
-}
-
 // n entries of positions with one to seven moves each, in random order so
 // that the entries of one position lie apart as in a base grown by play,
 // then the trailing record.
@@ -82,7 +68,7 @@ void WriteBaseFile(const std::string& path, std::size_t n, std::uint64_t seed) {
     std::vector<PositionRecord> entries;
     entries.reserve(n + 1);
     while (entries.size() < n) {
-        const PositionRecord position = RandomBoard(rng);
+        const PositionRecord position = testing::RandomBoard(rng);
         const int moves = 1 + static_cast<int>(rng() % kColumns);
         for (int c = 0; c < kColumns && entries.size() < n; ++c) {
             if (static_cast<int>(rng() % kColumns) >= moves) continue;

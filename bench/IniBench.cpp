@@ -1,8 +1,6 @@
 // How long the quit's save of the configuration takes when a side's preset
 // holds a 50 MB line: key by key (each write reads, rewrites and syncs the
 // whole file) against one batch per file. Prints figures; not a test.
-#include <unistd.h>
-
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -10,6 +8,7 @@
 #include <fstream>
 #include <string>
 
+#include "TempFolder.h"
 #include "learning/LearningPlayer.h"
 #include "learning/Presets.h"
 #include "platform/IniFile.h"
@@ -81,9 +80,8 @@ double Seconds(auto&& run) {
 }  // namespace
 
 int main() {
-    std::string pattern = (fs::temp_directory_path() / "tholex-ini-bench-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr) return 1;
-    const fs::path folder = pattern;
+    const tholex::testing::TempFolder work("ini-bench");
+    const fs::path& folder = work.Path();
     Save save;
     save.global = (folder / "tholex.ini").string();
     save.preset = (folder / "preset.ini").string();
@@ -112,6 +110,5 @@ int main() {
         std::printf("  key by key %.3f s, one batch per file %.3f s, same bytes: %s\n", before,
                     after, same ? "yes" : "NO");
     }
-    fs::remove_all(folder);
     return 0;
 }

@@ -7,6 +7,8 @@
 // 12 plies, from the same positions.
 //
 // Usage: tholex_search_bench [DEPTH]   (default 12)
+//        tholex_search_bench --nodes   the positions each search of the table
+//                                      visits (scripts/pin-search-nodes)
 
 #include <algorithm>
 #include <chrono>
@@ -15,6 +17,7 @@
 #include <string_view>
 #include <vector>
 
+#include "BenchPositions.h"
 #include "SearchFixtures.h"
 #include "learning/LookAhead.h"
 #include "search/PositionRecord.h"
@@ -25,35 +28,8 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-Position AfterMoves(std::string_view moves) {
-    Position position;
-    for (const char move : moves) position.Play(move - '0');
-    return position;
-}
-
-// Positions of games still being played, from the opening to the ending
-// (columns played in turn, 'O' first).
-constexpr std::string_view kTable[] = {
-    "",
-    "3",
-    "33",
-    "3324",
-    "332415",
-    "33241560",
-    "2433132",
-    "4455332211",
-    "3322410",
-    "15446136115306041",
-    "2653050302253020",
-    "40505503465103652",
-    "230015550346605554",
-    "064426234501145",
-    "53135664052223",
-    "333233151452602056365",
-    "61552511005614304415350162",
-    "5164553011046222624243441626060055",
-    "4602165620555463164412613113352224",
-};
+using testing::AfterMoves;
+using testing::kBenchTable;
 
 // Typical midgame positions, from games of two depth-7 searches: 8 to 16
 // tokens, no forced result within 9 plies.
@@ -67,16 +43,14 @@ double Seconds(Clock::time_point start) {
 
 void SolveTable(int depth) {
     std::printf("== table of %zu positions, depth %d, a fresh table of 2^20 entries each\n",
-                std::size(kTable), depth);
+                std::size(kBenchTable), depth);
     std::printf("%-36s %6s %14s %10s %12s  %s\n", "position", "depth", "positions", "ms",
                 "positions/s", "best");
     std::uint64_t totalNodes = 0;
     double totalSeconds = 0;
-    for (const std::string_view moves : kTable) {
-        Engine engine(std::size_t{1} << 20);
-        const Position root = AfterMoves(moves);
+    for (const std::string_view moves : kBenchTable) {
         const auto start = Clock::now();
-        const Analysis a = engine.Analyse(root, {depth, kNoBudget, Detail::BestOnly});
+        const Analysis a = testing::SearchBenchPosition(moves, depth);
         const double seconds = Seconds(start);
         totalNodes += a.nodes;
         totalSeconds += seconds;
@@ -137,7 +111,7 @@ void SideMoves() {
     std::printf("%6s %8s %12s %12s %14s %14s %8s\n", "depth", "moves", "mean ms", "max ms",
                 "mean positions", "max positions", "shallower");
     std::vector<std::string_view> positions(std::begin(kMidgame), std::end(kMidgame));
-    for (const std::string_view moves : kTable) {
+    for (const std::string_view moves : kBenchTable) {
         if (moves.size() <= 20) positions.push_back(moves);
     }
     for (int depth = 4; depth <= kMaxLookAhead; ++depth) {
@@ -185,11 +159,28 @@ void SideMoves() {
     }
 }
 
+// The positions the search visits on each position of the table, at the
+// pinned depth, as tests/search/bench-nodes.txt holds them.
+void PrintNodes() {
+    std::uint64_t total = 0;
+    for (const std::string_view moves : kBenchTable) {
+        const std::uint64_t nodes = testing::SearchBenchPosition(moves).nodes;
+        total += nodes;
+        std::printf("%llu%s%.*s\n", static_cast<unsigned long long>(nodes),
+                    moves.empty() ? "" : " ", static_cast<int>(moves.size()), moves.data());
+    }
+    std::printf("total %llu\n", static_cast<unsigned long long>(total));
+}
+
 }  // namespace
 }  // namespace tholex::search
 
 int main(int argc, char** argv) {
-    const int depth = argc > 1 ? std::atoi(argv[1]) : 12;
+    if (argc == 2 && std::string_view(argv[1]) == "--nodes") {
+        tholex::search::PrintNodes();
+        return 0;
+    }
+    const int depth = argc > 1 ? std::atoi(argv[1]) : tholex::testing::kBenchDepth;
     if (depth < 1 || depth > tholex::search::kMaxDepth) {
         std::fprintf(stderr, "usage: %s [DEPTH 1..42]\n", argv[0]);
         return 2;

@@ -28,14 +28,14 @@ unsigned Mirror(unsigned columns) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    fuzz::EnterWorkFolder();
+    testing::EnterWorkFolder();
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    fuzz::WriteBytes(kFile, data, size);
+    testing::WriteBytes(kFile, data, size);
     const search::Book book = search::Book::Load(kFile);
-    THOLEX_FUZZ_CHECK(fuzz::ReadBytes(kFile) ==
+    THOLEX_FUZZ_CHECK(testing::ReadBytes(kFile) ==
                       std::string(reinterpret_cast<const char*>(data), size));
     if (!book.IsLoaded()) {
         THOLEX_FUZZ_CHECK(!book.Problem().empty());

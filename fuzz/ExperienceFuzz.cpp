@@ -40,12 +40,12 @@ void CheckChoices(const LearningPlayer& side, const PositionRecord& board, Rando
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    fuzz::EnterWorkFolder();
+    testing::EnterWorkFolder();
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    fuzz::WriteBytes("fuzz.npm", data, size);
+    testing::WriteBytes("fuzz.npm", data, size);
 
     LearningPlayer side{};
     InitPlayer(side, kMachineToken, kPersonToken, "fuzz.npm");
@@ -95,7 +95,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // The learnt base survives a save and a reload record for record.
     SaveExperience(side, "saved.npm");
-    const std::string saved = fuzz::ReadBytes("saved.npm");
+    const std::string saved = testing::ReadBytes("saved.npm");
     THOLEX_FUZZ_CHECK(saved.size() ==
                       (static_cast<std::size_t>(side.experience.Count()) + 1) * kRecordSize);
     LearningPlayer reloaded{};

@@ -4,15 +4,15 @@
 // folder, made current at start and removed at exit, so that the files it
 // writes (and the relative paths the game uses) stay inside it.
 
-#include <unistd.h>
-
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <string>
+#include <string_view>
 
-namespace tholex::fuzz {
+#include "TempFolder.h"
+
+namespace tholex::testing {
 
 // Stops the run with a crash report when an invariant fails; libFuzzer then
 // keeps the input that broke it.
@@ -25,48 +25,21 @@ namespace tholex::fuzz {
         }                                                                                \
     } while (false)
 
-inline std::filesystem::path& WorkFolder() {
-    static std::filesystem::path folder;
-    return folder;
-}
-
-inline void RemoveWorkFolder() {
-    std::error_code ignored;
-    if (!WorkFolder().empty()) std::filesystem::remove_all(WorkFolder(), ignored);
-}
-
-// Creates the private folder and makes it current. Called once, from
-// LLVMFuzzerInitialize.
+// Creates the private folder and makes it current, for the rest of the run;
+// it is removed at exit. Called once, from LLVMFuzzerInitialize.
 inline void EnterWorkFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "tholex-fuzz-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr || ::chdir(pattern.c_str()) != 0) {
-        std::perror("tholex fuzz: cannot create the work folder");
-        std::exit(1);
-    }
-    WorkFolder() = pattern;
-    std::atexit(RemoveWorkFolder);
+    static const CurrentTempFolder folder("fuzz");
 }
 
-// Writes the bytes to the file (relative to the work folder), replacing it.
+// Writes the bytes to the file (relative to the work folder), replacing it;
+// a failure stops the run.
 inline void WriteBytes(const std::string& name, const void* data, std::size_t size) {
-    std::FILE* file = std::fopen(name.c_str(), "wb");
-    if (file == nullptr) {
-        std::perror(name.c_str());
-        std::abort();
-    }
-    if (size != 0 && std::fwrite(data, 1, size, file) != size) std::abort();
-    std::fclose(file);
+    WriteAll(name, std::string_view(static_cast<const char*>(data), size));
 }
 
+// The file's content, empty when it cannot be read.
 inline std::string ReadBytes(const std::string& name) {
-    std::string content;
-    std::FILE* file = std::fopen(name.c_str(), "rb");
-    if (file == nullptr) return content;
-    char chunk[4096];
-    std::size_t got;
-    while ((got = std::fread(chunk, 1, sizeof chunk, file)) != 0) content.append(chunk, got);
-    std::fclose(file);
-    return content;
+    return ReadAll(name).value_or("");
 }
 
-}  // namespace tholex::fuzz
+}  // namespace tholex::testing

@@ -77,14 +77,14 @@ std::vector<std::string> ReadAll(const std::vector<Name>& names) {
 // and every other name keeps its value.
 template <class Write, class ReadBack>
 void CheckWrite(std::vector<Name> names, const Name& target, Write&& write, ReadBack&& readBack) {
-    const std::string before = fuzz::ReadBytes(kFile);
+    const std::string before = testing::ReadBytes(kFile);
     const std::vector<std::string> valuesBefore = ReadAll(names);
     IniFile ini(kFile);
     try {
         write(ini);
     } catch (const IniWriteError& error) {
         THOLEX_FUZZ_CHECK(error.path() == kFile);
-        THOLEX_FUZZ_CHECK(fuzz::ReadBytes(kFile) == before);
+        THOLEX_FUZZ_CHECK(testing::ReadBytes(kFile) == before);
         return;
     }
     readBack(IniFile(kFile));
@@ -99,7 +99,7 @@ void CheckWrite(std::vector<Name> names, const Name& target, Write&& write, Read
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    fuzz::EnterWorkFolder();
+    testing::EnterWorkFolder();
     return 0;
 }
 
@@ -109,7 +109,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string value = input.ConsumeRandomLengthString(200);
     const std::int32_t number = input.ConsumeIntegral<std::int32_t>();
     const std::string content = input.ConsumeRemainingBytesAsString();
-    fuzz::WriteBytes(kFile, content.data(), content.size());
+    testing::WriteBytes(kFile, content.data(), content.size());
 
     std::vector<Name> names = NamesIn(content);
     names.push_back(target);

@@ -80,10 +80,10 @@ Loaded LoadInFreshTable() {
 }
 
 void CheckConfiguration(const std::uint8_t* data, std::size_t size) {
-    fuzz::WriteBytes("tholex.ini", data, size);
+    testing::WriteBytes("tholex.ini", data, size);
     for (const Level& level : kLevels) {
         const std::string_view folder = level.folder;
-        fuzz::WriteBytes("skinz/" + std::string(folder) + "/tholex.ini", data, size);
+        testing::WriteBytes("skinz/" + std::string(folder) + "/tholex.ini", data, size);
     }
     const Loaded first = LoadInFreshTable();
 
@@ -100,7 +100,7 @@ void CheckConfiguration(const std::uint8_t* data, std::size_t size) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    fuzz::EnterWorkFolder();
+    testing::EnterWorkFolder();
     for (const Level& level : kLevels) {
         const std::string_view folder = level.folder;
         std::filesystem::create_directories("skinz/" + std::string(folder));
@@ -109,7 +109,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    fuzz::WriteBytes("fuzz.ini", data, size);
+    testing::WriteBytes("fuzz.ini", data, size);
     CheckRoundTrip(kMachineToken, kPersonToken);
     CheckRoundTrip(kPersonToken, kMachineToken);
     CheckConfiguration(data, size);

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "FuzzSupport.h"
+#include "TableActions.h"
 #include "config/Config.h"
 #include "game/Game.h"
 #include "learning/ExperienceFile.h"
@@ -75,7 +76,7 @@ const std::string kLevelFolder = "skinz/" + std::string(LevelOf(0).folder);
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    fuzz::EnterWorkFolder();
+    testing::EnterWorkFolder();
     std::filesystem::create_directories(kLevelFolder);
     return 0;
 }
@@ -90,15 +91,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // link to a file of the person's, or a symbolic link to it.
     const auto lockKind = input.ConsumeIntegral<std::uint8_t>() % 4;
     // The level folder's preset names the two experience files.
-    fuzz::WriteBytes("tholex.ini", "", 0);
-    fuzz::WriteBytes(kLevelFolder + "/tholex.ini", preset.data(), preset.size());
-    fuzz::WriteBytes("new.npm", machineFile.data(), machineFile.size());
-    fuzz::WriteBytes("new.npc", trainerFile.data(), trainerFile.size());
+    testing::WriteBytes("tholex.ini", "", 0);
+    testing::WriteBytes(kLevelFolder + "/tholex.ini", preset.data(), preset.size());
+    testing::WriteBytes("new.npm", machineFile.data(), machineFile.size());
+    testing::WriteBytes("new.npc", trainerFile.data(), trainerFile.size());
 
     const std::string precious = "precious notes\n";
     std::filesystem::remove("tholex.lock");
-    fuzz::WriteBytes("precious.txt", precious.data(), precious.size());
-    if (lockKind == 1) fuzz::WriteBytes("tholex.lock", "4242\n", 5);
+    testing::WriteBytes("precious.txt", precious.data(), precious.size());
+    if (lockKind == 1) testing::WriteBytes("tholex.lock", "4242\n", 5);
     if (lockKind == 2) std::filesystem::create_hard_link("precious.txt", "tholex.lock");
     if (lockKind == 3) std::filesystem::create_symlink("precious.txt", "tholex.lock");
     FolderLockAttempt lock = TryLockFolder(".");
@@ -111,43 +112,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string foreign[2];
     const SideId ids[2] = {SideId::Machine, SideId::Trainer};
     for (int i = 0; i < 2; ++i) {
-        if (game.Origin(ids[i]).foreign) foreign[i] = fuzz::ReadBytes(game.Origin(ids[i]).path);
+        if (game.Origin(ids[i]).foreign) foreign[i] = testing::ReadBytes(game.Origin(ids[i]).path);
     }
     CheckBoard(game.State().Board);
     for (int step = 0; step < 600 && input.remaining_bytes() > 0; ++step) {
-        const auto action = input.ConsumeIntegral<std::uint8_t>();
-        switch (action % 12) {
-            case 0:
-            case 1:
-            case 2:
-            case 3:
-                game.PersonMove(action / 12 % kColumns);
-                break;
-            case 4:
-                game.MachineMove();
-                break;
-            case 5:
-                game.TrainerMove();
-                break;
-            case 6:
-                game.NewGame();
-                break;
-            case 7:
-                game.SetChecked(CheckBox::Autoformation, !game.Checked(CheckBox::Autoformation));
-                break;
-            case 8:
-                game.SetChecked(CheckBox::Autoraz, !game.Checked(CheckBox::Autoraz));
-                break;
-            case 9:
-                // Stays at the level whose folder exists, or no level at all.
-                game.SelectLevelItem(action & 0x10 ? -1 : 0);
-                break;
-            default:
-                game.OnTrainerTick();
-                game.OnMachineTick();
-                game.OnAutoResetTick();
-                break;
-        }
+        // Stays at the level whose folder exists, or no level at all.
+        testing::PlayTableAction(game, input.ConsumeIntegral<std::uint8_t>(),
+                                 testing::LevelChanges::On);
         CheckBoard(game.State().Board);
     }
     try {
@@ -160,12 +131,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::error_code error;
         if (!std::filesystem::is_regular_file(side.avatar, error)) continue;
         if (game.Origin(ids[i]).foreign) {
-            THOLEX_FUZZ_CHECK(fuzz::ReadBytes(side.avatar) == foreign[i]);
+            THOLEX_FUZZ_CHECK(testing::ReadBytes(side.avatar) == foreign[i]);
         } else {
             CheckSaved(side);
         }
     }
     lock.lock.Release();
-    THOLEX_FUZZ_CHECK(fuzz::ReadBytes("precious.txt") == precious);
+    THOLEX_FUZZ_CHECK(testing::ReadBytes("precious.txt") == precious);
     return 0;
 }

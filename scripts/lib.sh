@@ -1,3 +1,6 @@
+# shellcheck shell=bash
+# The package lists are read by the scripts that source this file.
+# shellcheck disable=SC2034
 # Shared set-up for the project's scripts: installs the Debian packages a
 # script needs when they are missing, with one apt-get update per run.
 
@@ -46,5 +49,35 @@ DISPLAY_PACKAGES=(xvfb x11-utils)
 
 # The checker of the sources' layout (scripts/test), with .clang-format.
 FORMAT_PACKAGES=(clang-format)
+
+# The other checks of scripts/test: the shell scripts' linter, and the
+# interpreter of scripts/check-sizes.
+CHECK_PACKAGES=(shellcheck python3)
+
+# use_compiler_cache: the presets' compiler launcher is ccache when there is
+# one (CMakePresets.json reads THOLEX_COMPILER_LAUNCHER).
+use_compiler_cache() {
+    if command -v ccache >/dev/null; then
+        export THOLEX_COMPILER_LAUNCHER=ccache
+    else
+        export THOLEX_COMPILER_LAUNCHER=
+    fi
+}
+
+# shell_scripts: every tracked shell script (scripts/ and the shell tests),
+# NUL-separated, found by name or by its first line.
+shell_scripts() {
+    local file
+    git -C "$(tholex_root)" ls-files -z | while IFS= read -r -d '' file; do
+        case "$file" in
+            *.sh) printf '%s\0' "$file" ;;
+            scripts/* | .ci/*)
+                if head -n 1 "$(tholex_root)/$file" | grep -Eq '^#!.*\b(ba)?sh\b'; then
+                    printf '%s\0' "$file"
+                fi
+                ;;
+        esac
+    done
+}
 
 jobs_count() { local n; n=$(nproc 2>/dev/null || echo 2); [ "$n" -gt 4 ] && n=4; echo "$n"; }

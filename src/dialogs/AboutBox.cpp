@@ -85,6 +85,19 @@ AboutBox::AboutBox(LinkOpener& opener, QWidget* parent)
     setPalette(ground);
     setAutoFillBackground(true);
 
+    MakePanel();
+
+    okButton_ = new QPushButton(tr("OK"), this);
+    okButton_->setObjectName(QStringLiteral("OKButton"));
+    okButton_->setGeometry(126, 178, 65, 26);
+    okButton_->setDefault(true);
+    Speak(okButton_, QT_TRANSLATE_NOOP("tholex::AboutBox", "OK"),
+          QT_TRANSLATE_NOOP("tholex::AboutBox", "Closes this window"));
+
+    connect(okButton_, &QPushButton::clicked, this, &AboutBox::Accept);
+}
+
+void AboutBox::MakePanel() {
     auto* panel = new QFrame(this);
     panel->setObjectName(QStringLiteral("Panel1"));
     panel->setGeometry(8, 8, 305, 161);
@@ -123,16 +136,8 @@ AboutBox::AboutBox(LinkOpener& opener, QWidget* parent)
     Speak(site, QT_TRANSLATE_NOOP("tholex::AboutBox", "Web site"),
           QT_TRANSLATE_NOOP("tholex::AboutBox", "Opens the game's web site"));
 
-    okButton_ = new QPushButton(tr("OK"), this);
-    okButton_->setObjectName(QStringLiteral("OKButton"));
-    okButton_->setGeometry(126, 178, 65, 26);
-    okButton_->setDefault(true);
-    Speak(okButton_, QT_TRANSLATE_NOOP("tholex::AboutBox", "OK"),
-          QT_TRANSLATE_NOOP("tholex::AboutBox", "Closes this window"));
-
     connect(site, &ClickableLabel::clicked, this, &AboutBox::OpenSite);
     connect(mail, &ClickableLabel::clicked, this, &AboutBox::WriteMail);
-    connect(okButton_, &QPushButton::clicked, this, &AboutBox::Accept);
 }
 
 void AboutBox::OpenSite() {

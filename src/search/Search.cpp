@@ -10,10 +10,6 @@ namespace tholex::search {
 
 namespace {
 
-// Centre columns take part in more lines, so they are tried first: good
-// moves early make the cut-offs come early.
-constexpr std::array<int, kColumns> kCentreFirst = {3, 2, 4, 1, 5, 0, 6};
-
 // Scores inside the search. A won position scores kWin minus the plies from
 // the root to the winning move, a lost one the negation; heuristic values stay
 // far below kDecided (69 lines of at most 10 each).

@@ -98,6 +98,11 @@ class Position {
     BitBoard occupied_ = 0;
 };
 
+// The columns centre first. Centre columns take part in more lines, so the
+// search tries them first (good moves early make the cut-offs come early),
+// and it reports equal columns in this order.
+inline constexpr std::array<int, kColumns> kCentreFirst = {3, 2, 4, 1, 5, 0, 6};
+
 // The bits of one column, its bottom cell alone, and every bottom cell.
 constexpr BitBoard ColumnCells(int column) {
     return BitBoard{0x3F} << (column * kColumnBits);

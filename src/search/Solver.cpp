@@ -9,8 +9,6 @@ namespace tholex::search {
 
 namespace {
 
-constexpr std::array<int, kColumns> kCentreFirst = {3, 2, 4, 1, 5, 0, 6};
-
 // The score of a win whose winning move fills the board to `tokens` cells
 // (0 once the board cannot hold it).
 constexpr int WinScore(int tokens) {

@@ -113,7 +113,7 @@ class DifferentialRun {
         } else if (p < c_.loadPercent + 93 && rng_() % 4 == 0) {
             last_ = "reset";
             ResetExperience(fast_);
-            reference::Reset(slow_);
+            testing::Reset(slow_);
         } else {
             Choose();
         }
@@ -124,11 +124,11 @@ class DifferentialRun {
         if (rng_() % 2) {
             last_ = "reinforce";
             ReinforceEntry(fast_, r);
-            reference::Reinforce(slow_, r);
+            testing::Reinforce(slow_, r);
         } else {
             last_ = "weaken";
             WeakenEntry(fast_, r);
-            reference::Weaken(slow_, r);
+            testing::Weaken(slow_, r);
         }
     }
 
@@ -136,7 +136,7 @@ class DifferentialRun {
         last_ = "choose";
         const PositionRecord board = AnyPosition();
         const std::int32_t a = ChooseMove(fast_, board, fastRandom_);
-        const std::int32_t b = reference::ChooseMove(slow_, board, slowRandom_);
+        const std::int32_t b = testing::ChooseMove(slow_, board, slowRandom_);
         ASSERT_EQ(a, b) << Where();
         ASSERT_EQ(fastRandom_.State(), slowRandom_.State()) << Where();
         ExpectSamePosition(board);
@@ -191,7 +191,7 @@ class DifferentialRun {
         const int times = rng_() % 5 == 0 ? 2 : 1;
         for (int t = 0; t < times; ++t) {
             LearnGame(fast_, winner);
-            reference::LearnGame(slow_, winner);
+            testing::LearnGame(slow_, winner);
         }
         for (std::size_t i = 0; i < kHistorySize; ++i) {
             ASSERT_TRUE(SameBytes(fast_.own_moves[i], slow_.side.own_moves[i])) << Where();
@@ -254,7 +254,7 @@ class DifferentialRun {
         SetExperienceFileName(fast_, path);
         SetExperienceFileName(slow_.side, path);
         LoadExperience(fast_);
-        reference::Load(slow_);
+        testing::Load(slow_);
         ExpectSameEntries();
     }
 
@@ -276,7 +276,7 @@ class DifferentialRun {
         const std::string a = folder_.File("fast.npm");
         const std::string b = folder_.File("linear.npm");
         SaveExperience(fast_, a);
-        reference::Save(slow_, b);
+        testing::Save(slow_, b);
         ASSERT_EQ(testing::ReadAll(a), testing::ReadAll(b)) << Where();
     }
 
@@ -285,7 +285,7 @@ class DifferentialRun {
     testing::TempFolder folder_{"experience"};
     std::vector<PositionRecord> pool_;
     LearningPlayer fast_;
-    reference::LinearSide slow_;
+    testing::LinearSide slow_;
     RandomSource fastRandom_;
     RandomSource slowRandom_;
     int step_ = 0;
@@ -315,7 +315,7 @@ INSTANTIATE_TEST_SUITE_P(Runs, DifferentialTest,
 TEST(DifferentialShrinkTest, GrowingAndShrinkingKeepsOrderAndLookups) {
     std::mt19937_64 rng(7);
     LearningPlayer fast = testing::MachineSide();
-    reference::LinearSide slow;
+    testing::LinearSide slow;
     slow.side = testing::MachineSide();
     std::vector<PositionRecord> moves;
     for (int i = 0; i < 6000; ++i) {
@@ -325,7 +325,7 @@ TEST(DifferentialShrinkTest, GrowingAndShrinkingKeepsOrderAndLookups) {
         r.wins = 1;
         moves.push_back(r);
         ReinforceEntry(fast, r);
-        reference::Reinforce(slow, r);
+        testing::Reinforce(slow, r);
     }
     std::shuffle(moves.begin(), moves.end(), rng);
     for (std::size_t i = 0; i < moves.size(); ++i) {
@@ -334,13 +334,13 @@ TEST(DifferentialShrinkTest, GrowingAndShrinkingKeepsOrderAndLookups) {
         loss.wins = 0;
         if (i % 10 != 0) {
             WeakenEntry(fast, loss);
-            reference::Weaken(slow, loss);
+            testing::Weaken(slow, loss);
         }
         if (i % 500 == 0) {
             // Entries still there are found where the linear base finds them.
             PositionRecord win = moves[(i * 7919) % moves.size()];
             ReinforceEntry(fast, win);
-            reference::Reinforce(slow, win);
+            testing::Reinforce(slow, win);
         }
     }
     const auto entries = fast.experience.Entries();
@@ -360,7 +360,7 @@ TEST(DifferentialShrinkTest, GrowingAndShrinkingKeepsOrderAndLookups) {
     }
     testing::TempFolder folder{"experience"};
     SaveExperience(fast, folder.File("a.npm"));
-    reference::Save(slow, folder.File("b.npm"));
+    testing::Save(slow, folder.File("b.npm"));
     EXPECT_EQ(testing::ReadAll(folder.File("a.npm")), testing::ReadAll(folder.File("b.npm")));
 }
 

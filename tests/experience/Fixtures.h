@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "BoardRows.h"
 #include "learning/ExperienceFile.h"
 #include "learning/Learning.h"
 #include "learning/LearningPlayer.h"
@@ -25,19 +26,6 @@ inline std::string EncodeRecords(const std::vector<PositionRecord>& records) {
                 reinterpret_cast<std::uint8_t*>(bytes.data()) + i * kRecordSize, kRecordSize));
     }
     return bytes;
-}
-
-// A position as a game can reach it: every column filled from the bottom to a
-// random height with random tokens.
-inline PositionRecord RandomBoard(std::mt19937_64& rng) {
-    PositionRecord b = EmptyPosition();
-    for (int c = 0; c < kColumns; ++c) {
-        const int height = static_cast<int>(rng() % (kRows + 1));
-        for (int h = 0; h < height; ++h) {
-            b.cells[CellIndex(kRows - 1 - h, c)] = rng() % 2 ? kMachineToken : kPersonToken;
-        }
-    }
-    return b;
 }
 
 // A record of random bytes, as a foreign file holds.

@@ -25,7 +25,7 @@
 #include "platform/AtomicFile.h"
 #include "search/PositionRecord.h"
 
-namespace tholex::reference {
+namespace tholex::testing {
 
 // A side whose experience is a plain vector. The LearningPlayer carries the
 // tokens, the parameters, the histories and avatar; its own base stays empty.
@@ -240,4 +240,4 @@ inline void Load(LinearSide& s) {
     s.experience = std::move(entries);
 }
 
-}  // namespace tholex::reference
+}  // namespace tholex::testing

@@ -272,12 +272,12 @@ TEST_P(LargeLoadTest, IndexedLoadMatchesTheLinearBase) {
     testing::WriteAll(path, bytes);
 
     LearningPlayer fast = testing::MachineSide();
-    reference::LinearSide slow;
+    testing::LinearSide slow;
     slow.side = testing::MachineSide();
     SetExperienceFileName(fast, path);
     SetExperienceFileName(slow.side, path);
     ASSERT_EQ(LoadExperience(fast, nullptr), LoadOutcome::Loaded);
-    reference::Load(slow);
+    testing::Load(slow);
 
     const auto entries = fast.experience.Entries();
     ASSERT_EQ(entries.size(), slow.experience.size());
@@ -306,10 +306,10 @@ TEST_P(LargeLoadTest, IndexedLoadMatchesTheLinearBase) {
         r.plays = 10;
         r.wins = 0;
         WeakenEntry(fast, r);
-        reference::Weaken(slow, r);
+        testing::Weaken(slow, r);
     }
     SaveExperience(fast, folder.File("a.npm"));
-    reference::Save(slow, folder.File("b.npm"));
+    testing::Save(slow, folder.File("b.npm"));
     EXPECT_EQ(testing::ReadAll(folder.File("a.npm")), testing::ReadAll(folder.File("b.npm")));
 }
 

@@ -198,7 +198,7 @@ TEST_F(AutoplayTest, AutoresetAloneReplacesAFinishedGameWithinThreePeriods) {
     EXPECT_FALSE(game.TimerRunning(TimerId::TrainerMove));
     EXPECT_FALSE(game.TimerRunning(TimerId::MachineMove));
 
-    GameTestPeer::State(game).Board = testing::BoardOf(testing::kDrawnRows);
+    GameTestPeer::State(game).Board = testing::BoardFromRows(testing::kDrawnRows);
     game.OnAutoResetTick();
     EXPECT_EQ(Tokens(), 0);
 }

@@ -13,7 +13,7 @@
 namespace tholex {
 namespace {
 
-using testing::BoardOf;
+using testing::BoardFromRows;
 using testing::Exchanged;
 using testing::RecordingView;
 
@@ -34,7 +34,7 @@ TEST_P(FindWinnerCases, ReturnsTheFirstLineInScanOrderAndFlashesEachLineOfItsCel
     const WinnerCase& tc = GetParam();
     RecordingView view;
     Game game(&view);
-    PositionRecord board = BoardOf(tc.rows);
+    PositionRecord board = BoardFromRows(tc.rows);
     const PositionRecord before = board;
 
     EXPECT_EQ(GameTestPeer::FindWinner(game, board), tc.winner);
@@ -88,7 +88,7 @@ TEST(FindWinner, FlashesWithTheFlashPictureInUse) {
     Game game(&view);
     game.SetPicture(Picture::Flash, "/x/skinz/moyen/flash.bmp");
     PositionRecord board =
-        BoardOf({".......", ".......", ".......", ".......", ".......", "OOOO..."});
+        BoardFromRows({".......", ".......", ".......", ".......", ".......", "OOOO..."});
     GameTestPeer::FindWinner(game, board);
     EXPECT_EQ(view.flashPictures, std::vector<std::string>{"/x/skinz/moyen/flash.bmp"});
 }
@@ -115,12 +115,12 @@ TEST_P(FindWinnerLearning, EachLearningSideLearnsOnceEvenWhenTwoLinesAreFlashed)
     GameTestPeer::Side(game, SideId::Machine).parameters.apprentissage = tc.machineLearns;
     GameTestPeer::Side(game, SideId::Trainer).parameters.apprentissage = tc.trainerLearns;
     PositionRecord seen =
-        BoardOf({".......", ".......", ".......", ".......", ".......", "O#....."});
+        BoardFromRows({".......", ".......", ".......", ".......", ".......", "O#....."});
     RecordOpponentMove(GameTestPeer::Side(game, SideId::Machine), seen, 2);
     RecordOpponentMove(GameTestPeer::Side(game, SideId::Trainer), seen, 2);
 
     PositionRecord board =
-        BoardOf({".......", ".......", "####...", "#OO....", "#OO....", "#OO...."});
+        BoardFromRows({".......", ".......", "####...", "#OO....", "#OO....", "#OO...."});
     EXPECT_EQ(GameTestPeer::FindWinner(game, board), '#');
     EXPECT_EQ(view.flashes.size(), 2u);
 
@@ -148,11 +148,11 @@ TEST(FindWinner, EachSideLearnsTheWinningMoveFromItsOwnHistory) {
     Game game;
     testing::PrepareTable(game);
     PositionRecord before =
-        BoardOf({".......", ".......", ".......", ".......", ".......", "OOO...."});
+        BoardFromRows({".......", ".......", ".......", ".......", ".......", "OOO...."});
     RecordOwnMove(GameTestPeer::Side(game, SideId::Machine), before, 3);
     RecordOpponentMove(GameTestPeer::Side(game, SideId::Trainer), before, 3);
     PositionRecord board =
-        BoardOf({".......", ".......", ".......", ".......", ".......", "OOOO..."});
+        BoardFromRows({".......", ".......", ".......", ".......", ".......", "OOOO..."});
     EXPECT_EQ(GameTestPeer::FindWinner(game, board), 'O');
     EXPECT_EQ(ExperienceCount(game.State().MachineSide), 1);
     EXPECT_EQ(ExperienceCount(game.State().TrainerSide), 1);
@@ -161,7 +161,7 @@ TEST(FindWinner, EachSideLearnsTheWinningMoveFromItsOwnHistory) {
 TEST(FindWinner, FullBoardWithALineCountsAsWon) {
     Game game;
     PositionRecord board =
-        BoardOf({"OO##OO#", "##OO##O", "OO##OO#", "##OO##O", "OO##OO#", "OOOO##O"});
+        BoardFromRows({"OO##OO#", "##OO##O", "OO##OO#", "##OO##O", "OO##OO#", "OOOO##O"});
     EXPECT_TRUE(BoardFull(board));
     EXPECT_EQ(GameTestPeer::FindWinner(game, board), 'O');
 }

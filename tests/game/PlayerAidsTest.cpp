@@ -21,7 +21,7 @@
 namespace tholex {
 namespace {
 
-using testing::BoardOf;
+using testing::BoardFromRows;
 using testing::RecordingView;
 
 // Byte for byte, padding included.
@@ -83,7 +83,7 @@ class PlayerAidsTest : public testing::TempFolderTest {
     }
     // A board where the person wins at once in column 3.
     void PlantPersonWinInColumnThree() {
-        GameTestPeer::State(game).Board = BoardOf({
+        GameTestPeer::State(game).Board = BoardFromRows({
             ".......",
             ".......",
             ".......",
@@ -179,8 +179,7 @@ TEST_F(PlayerAidsTest, AProvingTrainerHintsAProvenBestColumn) {
     for (int attempt = 0; attempt < 200 && checked < 12; ++attempt) {
         // A position of a random game, 14 to 23 tokens, '#' to move, with no
         // line yet and no win at once.
-        PositionRecord board =
-            BoardOf({".......", ".......", ".......", ".......", ".......", "......."});
+        PositionRecord board = EmptyPosition();
         char token = kMachineToken;
         const int tokens = 14 + 2 * (attempt % 5);
         bool sound = true;
@@ -250,7 +249,7 @@ TEST_F(PlayerAidsTest, ResultsLastFromOneRunToTheNext) {
 
 TEST_F(PlayerAidsTest, GamesThePersonDidNotPlayCountNothing) {
     // The trainer's lines without a token of the person.
-    GameTestPeer::State(game).Board = BoardOf({
+    GameTestPeer::State(game).Board = BoardFromRows({
         ".......",
         ".......",
         ".......",

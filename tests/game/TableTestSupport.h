@@ -17,6 +17,7 @@
 #include <utility>
 #include <vector>
 
+#include "BoardRows.h"
 #include "GameTestPeer.h"
 #include "TempFolder.h"
 #include "game/Board.h"
@@ -135,19 +136,6 @@ class TempFolderTest : public ::testing::Test {
   private:
     CurrentTempFolder folder_{"table"};
 };
-
-// A board from six rows, top row first; '.' is an empty cell.
-inline PositionRecord BoardOf(const std::array<std::string_view, kRows>& rows) {
-    PositionRecord board = ZeroRecord();
-    ClearBoard(board);
-    for (int r = 0; r < kRows; ++r) {
-        for (int c = 0; c < kColumns; ++c) {
-            const char ch = rows[r][c];
-            board.cells[CellIndex(r, c)] = ch == '.' ? kEmpty : ch;
-        }
-    }
-    return board;
-}
 
 // A full board without any line of four.
 inline constexpr std::array<std::string_view, kRows> kDrawnRows = {

@@ -14,7 +14,7 @@
 namespace tholex {
 namespace {
 
-using testing::BoardOf;
+using testing::BoardFromRows;
 using testing::Exchanged;
 using testing::FollowScript;
 using testing::PositionAfter;
@@ -43,7 +43,7 @@ class TurnsTest : public ::testing::Test {
 
     // The board as a fixture; the game on it is under way unless told.
     void SetBoard(const std::array<std::string_view, kRows>& rows, char lastWinner = ' ') {
-        GameTestPeer::State(game).Board = BoardOf(rows);
+        GameTestPeer::State(game).Board = BoardFromRows(rows);
         GameTestPeer::State(game).LastWinner = lastWinner;
     }
 

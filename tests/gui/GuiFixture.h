@@ -10,9 +10,9 @@
 #include <random>
 #include <string>
 
+#include "FakePrompts.h"
 #include "TempFolder.h"
 #include "platform/Bitmap.h"
-#include "platform/UserPrompts.h"
 
 namespace tholex::testing {
 
@@ -45,32 +45,6 @@ class PlayFolder : public CurrentTempFolder {
         }
         std::ofstream(path, std::ios::trunc) << out;
     }
-};
-
-// Answers every prompt without a person and keeps what was shown.
-class FakePrompts final : public UserPrompts {
-  public:
-    void ShowMessage(QWidget*, const QString& text) override { messages << text; }
-    Answer Confirm(QWidget*, const QString& text) override {
-        messages << text;
-        return Answer::Cancel;
-    }
-    // The questions asked, answered from askAnswers in turn (none: No).
-    Answer Ask(QWidget*, const QString& text) override {
-        questions << text;
-        return askAnswers.isEmpty() ? Answer::No : askAnswers.takeFirst();
-    }
-    QString OpenFileName(QWidget*, const FileDialogSpec&) override { return {}; }
-    QString SaveFileName(QWidget*, const FileDialogSpec&) override { return {}; }
-    // The next picture chosen, one answer per chooser; none cancels.
-    QString OpenPictureName(QWidget*, const QString&) override {
-        return pictureAnswers.isEmpty() ? QString() : pictureAnswers.takeFirst();
-    }
-
-    QStringList messages;
-    QStringList pictureAnswers;
-    QStringList questions;
-    QList<Answer> askAnswers;
 };
 
 // How many opaque pixels of the picture, laid with its top-left corner at

@@ -30,10 +30,14 @@ run() { THOLEX_SETUP_ONLY=1 THOLEX_SHIPPED_DIR="$shipped_dir" XDG_DATA_HOME="$sc
 # linked RELATIVE SHIPPED: the play folder's RELATIVE is a link to SHIPPED.
 linked() { [ -L "$play/$1" ] && [ "$(readlink "$play/$1")" = "$2" ]; }
 
+# The level folders of the level table, as skingen wrote them.
+mapfile -t levels < "$build/level-folders"
+[ ${#levels[@]} -gt 0 ] || fail "no level folders in $build/level-folders"
+
 # First start: every level folder and picture folder is there, each picture
 # a link to the shipped one, each preset a copy.
 run
-for level in debutant facile moyen difficile expert normal; do
+for level in "${levels[@]}"; do
     for file in flash.bmp trame.bmp jetonj.bmp jetonr.bmp; do
         linked "skinz/$level/$file" "$shipped_dir/skinz/$level/$file" || fail "$level/$file not linked"
         cmp -s "$scratch/shipped/skinz/$level/$file" "$play/skinz/$level/$file" ||

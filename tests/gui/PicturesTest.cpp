@@ -127,6 +127,7 @@ class PicturesTest : public QObject {
     void columnMarkerPicture();
     void failurePolicyReportsNewsOnly();
     void levelFoldersAreComplete();
+    void levelFolderListIsTheLevelTable();
     void presetsGrowStrongerLevelByLevel();
     void contrastLookIsComplete();
     void contrastTokensDifferInShape();
@@ -346,6 +347,18 @@ void PicturesTest::levelFoldersAreComplete() {
         boards.insert(grid.pixel(72, 200));
     }
     QCOMPARE(boards.size(), int(kLevels.size()));
+}
+
+// The list the scripts and the launcher test read the level folders from,
+// written by skingen beside the skins: the level table's folders, in order,
+// one a line, and nothing else.
+void PicturesTest::levelFolderListIsTheLevelTable() {
+    QFile list(QStringLiteral(THOLEX_SKINS_DIR "/../level-folders"));
+    QVERIFY(list.open(QIODevice::ReadOnly));
+    QStringList expected;
+    for (const Level& entry : kLevels)
+        expected << QString::fromUtf8(entry.folder.data(), qsizetype(entry.folder.size()));
+    QCOMPARE(QString::fromUtf8(list.readAll()), expected.join('\n') + '\n');
 }
 
 void PicturesTest::presetsGrowStrongerLevelByLevel() {

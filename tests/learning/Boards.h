@@ -1,12 +1,13 @@
 #pragma once
 
-// Small helpers to write positions in tests as six strings of seven cells,
-// top row first, using '.' for an empty cell.
+// Entries, distinct positions and a machine side for the learning tests;
+// boards from rows come from BoardRows.h.
 
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "BoardRows.h"
 #include "learning/ExperienceFile.h"
 #include "learning/Learning.h"
 #include "learning/LearningPlayer.h"
@@ -15,43 +16,6 @@
 #include "search/PositionRecord.h"
 
 namespace tholex::testing {
-
-inline PositionRecord Board(std::initializer_list<std::string_view> rows) {
-    PositionRecord b = EmptyPosition();
-    int r = 0;
-    for (std::string_view row : rows) {
-        for (int c = 0; c < kColumns && c < static_cast<int>(row.size()); ++c) {
-            b.cells[CellIndex(r, c)] = row[c] == '.' ? kEmpty : row[c];
-        }
-        ++r;
-    }
-    return b;
-}
-
-// A board with only the bottom rows given (the last string is row 5).
-inline PositionRecord Bottom(std::initializer_list<std::string_view> rows) {
-    PositionRecord b = EmptyPosition();
-    int r = kRows - static_cast<int>(rows.size());
-    for (std::string_view row : rows) {
-        for (int c = 0; c < kColumns && c < static_cast<int>(row.size()); ++c) {
-            b.cells[CellIndex(r, c)] = row[c] == '.' ? kEmpty : row[c];
-        }
-        ++r;
-    }
-    return b;
-}
-
-inline PositionRecord BottomRows(const std::vector<std::string>& rows) {
-    PositionRecord b = EmptyPosition();
-    int r = kRows - static_cast<int>(rows.size());
-    for (const std::string& row : rows) {
-        for (int c = 0; c < kColumns && c < static_cast<int>(row.size()); ++c) {
-            b.cells[CellIndex(r, c)] = row[c] == '.' ? kEmpty : row[c];
-        }
-        ++r;
-    }
-    return b;
-}
 
 inline PositionRecord Entry(const PositionRecord& position, int column, int plays, int wins) {
     PositionRecord e = position;

@@ -10,7 +10,7 @@
 namespace tholex {
 namespace {
 
-using testing::Bottom;
+using testing::BoardFromBottomRows;
 using testing::Machine;
 
 // A game won by 'O' along the bottom row: O plays columns 0, 1, 2, 3 and

@@ -13,7 +13,7 @@
 namespace tholex {
 namespace {
 
-using testing::Bottom;
+using testing::BoardFromBottomRows;
 using testing::Entry;
 using testing::Machine;
 
@@ -151,7 +151,7 @@ TEST(MoveChoiceTest, SeededChoicesMatchTheRecordedGames) {
 TEST(MoveChoiceTest, MassacreOverridesTheExperience) {
     LearningPlayer side = PlainSide(1);
     side.parameters.massacre = 1;
-    const PositionRecord board = Bottom({"OOO...."});
+    const PositionRecord board = BoardFromBottomRows({"OOO...."});
     Learn(side, board, {{6, 1, 1}});
     EXPECT_EQ(ColumnsOver(side, board, 50), (std::set<int>{3}));
 }
@@ -161,7 +161,7 @@ TEST(MoveChoiceTest, AntiperdantOverridesEvenAWinningColumn) {
     side.parameters.massacre = 1;
     side.parameters.antiperdant = 1;
     side.parameters.auxiliaire = 1;
-    const PositionRecord board = Bottom({"###....", "OOO..OO"});
+    const PositionRecord board = BoardFromBottomRows({"###....", "OOO..OO"});
     EXPECT_EQ(ColumnsOver(side, board, 20), (std::set<int>{2}));
 }
 

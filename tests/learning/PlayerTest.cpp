@@ -14,7 +14,7 @@
 namespace tholex {
 namespace {
 
-using testing::Bottom;
+using testing::BoardFromBottomRows;
 using testing::Machine;
 
 // The options' values in the order of the option table.
@@ -54,7 +54,7 @@ TEST(PlayerTest, InitPlayerKeepsAntiEnemiLinesAndTheExperience) {
 
 TEST(PlayerTest, RecordOwnMoveStoresTheColumnAndAppendsACopy) {
     LearningPlayer side = Machine();
-    PositionRecord board = Bottom({"..O#..."});
+    PositionRecord board = BoardFromBottomRows({"..O#..."});
     RecordOwnMove(side, board, 3);
     EXPECT_EQ(board.column, 3);
     ASSERT_EQ(side.own_move_count, 1);

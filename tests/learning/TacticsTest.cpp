@@ -6,8 +6,8 @@
 namespace tholex {
 namespace {
 
-using testing::Board;
-using testing::Bottom;
+using testing::BoardFromBottomRows;
+using testing::BoardFromRows;
 using testing::Machine;
 
 TEST(TacticsTest, EmptyBoardHasNoWinAndRanksTheCentreFirst) {
@@ -32,7 +32,7 @@ struct WinCase {
 class FindWinningColumnTest : public ::testing::TestWithParam<WinCase> {};
 
 TEST_P(FindWinningColumnTest, FindsTheLeftmostWinningColumn) {
-    const PositionRecord board = testing::BottomRows(GetParam().rows);
+    const PositionRecord board = testing::BoardFromBottomRows(GetParam().rows);
     const PositionRecord before = board;
     EXPECT_EQ(FindWinningColumn(GetParam().token, board), GetParam().column);
     EXPECT_EQ(board.cells, before.cells);
@@ -52,18 +52,18 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(TacticsTest, HasFourInRowSeesEveryDirection) {
-    EXPECT_TRUE(HasFourInRow('O', Bottom({"OOOO..."})));
+    EXPECT_TRUE(HasFourInRow('O', BoardFromBottomRows({"OOOO..."})));
     EXPECT_TRUE(HasFourInRow(
-        'O', Board({"......O", ".....O.", "....O..", "...O...", ".......", "......."})));
+        'O', BoardFromRows({"......O", ".....O.", "....O..", "...O...", ".......", "......."})));
     EXPECT_TRUE(HasFourInRow(
-        '#', Board({"#......", ".#.....", "..#....", "...#...", ".......", "......."})));
+        '#', BoardFromRows({"#......", ".#.....", "..#....", "...#...", ".......", "......."})));
     EXPECT_TRUE(HasFourInRow(
-        '#', Board({"......#", "......#", "......#", "......#", ".......", "......."})));
-    EXPECT_FALSE(HasFourInRow('O', Bottom({"OOO.OOO"})));
+        '#', BoardFromRows({"......#", "......#", "......#", "......#", ".......", "......."})));
+    EXPECT_FALSE(HasFourInRow('O', BoardFromBottomRows({"OOO.OOO"})));
 }
 
 TEST(TacticsTest, AWonBoardMakesTheLeftmostPlayableColumnWin) {
-    EXPECT_EQ(FindWinningColumn('O', Bottom({"OOOO..."})), 0);
+    EXPECT_EQ(FindWinningColumn('O', BoardFromBottomRows({"OOOO..."})), 0);
 }
 
 TEST(TacticsTest, StackedPairRanksFirst) {
@@ -71,8 +71,8 @@ TEST(TacticsTest, StackedPairRanksFirst) {
     // passes the vertical check, 9 * (1 + 3) = 36.
     const LearningPlayer side = Machine();
     for (char token : {'#', 'O'}) {
-        const PositionRecord board =
-            Bottom({std::string("...") + token + "...", std::string("...") + token + "..."});
+        const PositionRecord board = BoardFromBottomRows(
+            {std::string("...") + token + "...", std::string("...") + token + "..."});
         EXPECT_EQ(RankedColumn(side, board, 0), 3) << token;
     }
 }
@@ -82,8 +82,8 @@ TEST(TacticsTest, StackedPairUnderTheTopRowCountsOnlyForTheOpponent) {
     // is in row 0, with no row above it.
     const LearningPlayer side = Machine();
     auto boardWith = [](char pair) {
-        return Board({".......", std::string(1, pair) + "......", std::string(1, pair) + "......",
-                      "#......", "O......", "O......"});
+        return BoardFromRows({".......", std::string(1, pair) + "......",
+                              std::string(1, pair) + "......", "#......", "O......", "O......"});
     };
     // Own pair: check 7 fails, column 0 scores its weight 3 as on the empty
     // board, and the ranks are those of the empty board.
@@ -95,7 +95,7 @@ TEST(TacticsTest, StackedPairUnderTheTopRowCountsOnlyForTheOpponent) {
 
 TEST(TacticsTest, AvoidLosingMoveRefusesTheWinThatOpensRowFour) {
     const LearningPlayer side = Machine();
-    const PositionRecord board = Bottom({"###....", "OOO..OO"});
+    const PositionRecord board = BoardFromBottomRows({"###....", "OOO..OO"});
     EXPECT_EQ(FindWinningColumn('O', board), 3);
     RandomSource random;
     EXPECT_EQ(AvoidLosingMove(side, board, 1, random), 2);
@@ -106,7 +106,7 @@ TEST(TacticsTest, EveryColumnLosingUsesFiftyTriesThenTheLeftmostPlayable) {
     // cell and then '#' completes a line. Column 0 is full.
     const LearningPlayer side = Machine();
     const PositionRecord board =
-        Board({"#......", "O......", "#......", "O......", "#.##.##", "OOO#OO#"});
+        BoardFromRows({"#......", "O......", "#......", "O......", "#.##.##", "OOO#OO#"});
     // Whatever the tries, every playable move lets '#' win at once.
     for (int c = 1; c < 7; ++c) {
         PositionRecord copy = board;
@@ -130,7 +130,7 @@ TEST(TacticsTest, RandomTriesMatchTheRecordedSequence) {
     // columns of sixteen calls from seed 7 and the state after them are
     // recorded, so a changed number or order of draws shows.
     const LearningPlayer side = Machine();
-    const PositionRecord board = Bottom({"###....", "OOO..OO"});
+    const PositionRecord board = BoardFromBottomRows({"###....", "OOO..OO"});
     RandomSource random;
     random.Seed(7);
     const int expected[16] = {6, 1, 2, 2, 4, 4, 2, 4, 6, 2, 5, 0, 1, 5, 2, 2};
@@ -145,7 +145,7 @@ TEST(TacticsTest, FullColumnsRankLastAndAreNeverChosen) {
     // exchange sort moves the full columns back in the order 4, 2, 3.
     const LearningPlayer side = Machine();
     const PositionRecord board =
-        Board({"..O#O..", "..#O#..", "..O#O..", "..#O#..", "..O#O..", "..#O#.."});
+        BoardFromRows({"..O#O..", "..#O#..", "..O#O..", "..#O#..", "..O#O..", "..#O#.."});
     ASSERT_FALSE(HasFourInRow('O', board));
     ASSERT_FALSE(HasFourInRow('#', board));
     const int expected[] = {0, 1, 5, 6, 4, 2, 3};

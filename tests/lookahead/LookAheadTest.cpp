@@ -14,7 +14,7 @@
 namespace tholex {
 namespace {
 
-using testing::Bottom;
+using testing::BoardFromBottomRows;
 using testing::Entry;
 
 // The machine with the given tactics, a look-ahead and an experience that
@@ -111,21 +111,22 @@ INSTANTIATE_TEST_SUITE_P(
     Positions, NoBlunderTest,
     ::testing::Values(
         // Column 3 completes the bottom row; the experience likes column 6.
-        BlunderCase{"win in the bottom row", Bottom({"###....", "OOO.#.."}), 6},
+        BlunderCase{"win in the bottom row", BoardFromBottomRows({"###....", "OOO.#.."}), 6},
         // Column 3 completes the row, and it is the one the tactics of a
         // side without look-ahead refuse (the opponent's row above it).
-        BlunderCase{"win under the opponent's row", Bottom({"###....", "OOO.#OO"}), 0},
+        BlunderCase{"win under the opponent's row", BoardFromBottomRows({"###....", "OOO.#OO"}), 0},
         // Column 3 lets '#' complete row 4 on top of it.
-        BlunderCase{"the cell under the opponent's row", Bottom({"###....", "O#O.#O#"}), 3},
+        BlunderCase{"the cell under the opponent's row",
+                    BoardFromBottomRows({"###....", "O#O.#O#"}), 3},
         // '#' completes the bottom row unless column 3 is taken.
-        BlunderCase{"a block", Bottom({"O......", "###.O.."}), 6},
+        BlunderCase{"a block", BoardFromBottomRows({"O......", "###.O.."}), 6},
         // A vertical three of '#': only column 1 holds.
-        BlunderCase{"a vertical block", Bottom({".#.....", ".#.....", "O#O...."}), 4},
+        BlunderCase{"a vertical block", BoardFromBottomRows({".#.....", ".#.....", "O#O...."}), 4},
         // A diagonal win for 'O' at column 3, row 2.
-        BlunderCase{"a diagonal win", Bottom({"..O#...", ".O#O...", "O#O#..."}), 5},
+        BlunderCase{"a diagonal win", BoardFromBottomRows({"..O#...", ".O#O...", "O#O#..."}), 5},
         // Two threats of '#' (columns 1 and 5): every column loses, and the
         // side still answers with a column that has room.
-        BlunderCase{"a lost position", Bottom({"O.....O", "#.###.O"}), 1}),
+        BlunderCase{"a lost position", BoardFromBottomRows({"O.....O", "#.###.O"}), 1}),
     [](const auto& info) {
         std::string name = info.param.name;
         for (char& ch : name) {
@@ -200,7 +201,7 @@ TEST(LookAheadTest, ALostGameChangesTheNextChoice) {
     ClearHistory(side);
     PositionRecord first = board;
     RecordOwnMove(side, first, 4);
-    PositionRecord later = Bottom({"....O.#"});
+    PositionRecord later = BoardFromBottomRows({"....O.#"});
     RecordOwnMove(side, later, 3);
     LearnGame(side, kPersonToken);
     const Candidates weakened = OrderedCandidates(side, board);
@@ -213,7 +214,7 @@ TEST(LookAheadTest, ALostGameChangesTheNextChoice) {
 // column; the same proposal without look-ahead is played.
 TEST(LookAheadTest, AProposalProvedToLoseIsRefused) {
     // '#' threatens to complete row 4 once column 3 is filled.
-    const PositionRecord board = Bottom({"###....", "O#O.#O#"});
+    const PositionRecord board = BoardFromBottomRows({"###....", "O#O.#O#"});
     LearningPlayer side = Side(4, 1, 1, -1, board, 3);
     RandomSource random;
     random.Seed(3);
@@ -240,7 +241,7 @@ class MarginTest : public ::testing::TestWithParam<MarginCase> {};
 // the experience plays every one of them.
 TEST_P(MarginTest, ANearEqualProposalStandsAndAClearlyWorseOneIsRefused) {
     const MarginCase& c = GetParam();
-    const PositionRecord board = Bottom({".....#.", "OO#.#O."});
+    const PositionRecord board = BoardFromBottomRows({".....#.", "OO#.#O."});
     LearningPlayer side = Side(4, 1, 1, -1, board, c.proposed);
     RandomSource random;
     random.Seed(11);
@@ -260,7 +261,7 @@ INSTANTIATE_TEST_SUITE_P(Proposals, MarginTest,
 // refused; otherwise it is played.
 TEST(LookAheadTest, ABlockIsPlayedUnlessAColumnWins) {
     // 'O' threatens nothing; '#' threatens column 3 of the bottom row.
-    const PositionRecord block = Bottom({"O......", "###.O.."});
+    const PositionRecord block = BoardFromBottomRows({"O......", "###.O.."});
     LookAhead lookAhead;
     RandomSource random;
     random.Seed(9);
@@ -268,7 +269,7 @@ TEST(LookAheadTest, ABlockIsPlayedUnlessAColumnWins) {
 
     // Both threaten; 'O' wins at once in column 6, which massacre (off here)
     // would play: the search finds the win and refuses the block.
-    const PositionRecord race = Bottom({"O...OO.", "###.OOO"});
+    const PositionRecord race = BoardFromBottomRows({"O...OO.", "###.OOO"});
     const int column = lookAhead.ChooseColumn(Side(5, 0, 1, -1, race, 3), race, random);
     EXPECT_TRUE(WinsAtOnce(race, column, kMachineToken)) << column;
 }
@@ -286,7 +287,7 @@ TEST(LookAheadTest, TheDepthIsClamped) {
 TEST(LookAheadTest, NothingToSearchGivesNoColumn) {
     LookAhead lookAhead;
     RandomSource random;
-    const PositionRecord won = Bottom({"OOOO###"});
+    const PositionRecord won = BoardFromBottomRows({"OOOO###"});
     EXPECT_EQ(lookAhead.ChooseColumn(Side(4, 1, 1, 2, won, -1), won, random), -1);
     LearningPlayer odd = Side(4, 1, 1, 2, EmptyPosition(), -1);
     odd.own_token = 'X';
@@ -297,7 +298,7 @@ TEST(LookAheadTest, NothingToSearchGivesNoColumn) {
 // The same side, board and seed give the same column and the same draws, with
 // a fresh engine or one whose table holds earlier searches of the same game.
 TEST(LookAheadTest, SameSideBoardAndSeedGiveTheSameColumn) {
-    const PositionRecord board = Bottom({"..#O...", ".O##O.."});
+    const PositionRecord board = BoardFromBottomRows({"..#O...", ".O##O.."});
     LearningPlayer side = Side(8, 1, 1, 2, board, 1);
     side.experience.Append(Entry(board, 5, 1, 1));
     for (std::uint32_t seed = 0; seed < 20; ++seed) {

@@ -17,6 +17,8 @@
 #include "platform/IniFile.h"
 
 namespace tholex::robustness {
+
+using namespace tholex::testing;
 namespace {
 
 // Where the injected failure hits a save of size bytes.

@@ -19,6 +19,8 @@
 #include "learning/RandomSource.h"
 
 namespace tholex::robustness {
+
+using namespace tholex::testing;
 namespace {
 
 constexpr std::int32_t kMin = INT32_MIN;

@@ -14,10 +14,13 @@
 
 #include "Fixtures.h"
 #include "GameTestPeer.h"
+#include "TableActions.h"
 #include "game/Game.h"
 #include "platform/IniFile.h"
 
 namespace tholex::robustness {
+
+using namespace tholex::testing;
 namespace {
 
 constexpr std::int32_t kMin = INT32_MIN;
@@ -146,35 +149,13 @@ void ExpectSoundBoard(const PositionRecord& board) {
 }
 
 // Plays a long mixed session: clicks, machine and trainer moves, new games,
-// and stretches of autoplay driven by the timers.
+// and stretches of autoplay driven by the timers, drawn as the fuzz target
+// of the table reads them; the level stays as the setup left it.
 void PlaySession(Game& game, std::uint32_t seed) {
     std::mt19937 engine(seed);
     for (int step = 0; step < 1500; ++step) {
-        switch (engine() % 10) {
-            case 0:
-            case 1:
-            case 2:
-            case 3:
-                game.PersonMove(static_cast<int>(engine() % kColumns));
-                break;
-            case 4:
-                game.MachineMove();
-                break;
-            case 5:
-                game.TrainerMove();
-                break;
-            case 6:
-                if (engine() % 4 == 0) game.NewGame();
-                break;
-            case 7:
-                game.SetChecked(CheckBox::Autoformation, !game.Checked(CheckBox::Autoformation));
-                break;
-            default:
-                game.OnTrainerTick();
-                game.OnMachineTick();
-                game.OnAutoResetTick();
-                break;
-        }
+        tholex::testing::PlayTableAction(game, static_cast<std::uint8_t>(engine()),
+                                         tholex::testing::LevelChanges::Off);
         ExpectSoundBoard(game.State().Board);
         if (::testing::Test::HasFatalFailure()) return;
     }

@@ -12,6 +12,8 @@
 #include "platform/IniFile.h"
 
 namespace tholex::robustness {
+
+using namespace tholex::testing;
 namespace {
 
 struct DamagedIni {

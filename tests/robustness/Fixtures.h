@@ -22,10 +22,7 @@
 #include "platform/AtomicFile.h"
 #include "search/PositionRecord.h"
 
-namespace tholex::robustness {
-
-using tholex::testing::ReadAll;
-using tholex::testing::WriteAll;
+namespace tholex::testing {
 
 // A fresh folder for one test, removed afterwards. The writer's hooks are
 // reset at both ends so that no injected failure leaks into another test.
@@ -91,4 +88,4 @@ inline std::string RandomBytes(std::size_t size, std::uint32_t seed) {
     return bytes;
 }
 
-}  // namespace tholex::robustness
+}  // namespace tholex::testing

@@ -7,6 +7,7 @@
 #include <map>
 #include <random>
 
+#include "BoardRows.h"
 #include "SearchFixtures.h"
 #include "search/BoardRules.h"
 #include "search/Search.h"
@@ -194,6 +195,32 @@ TEST(PositionTest, CellsOfNobodyAndTokensInTheAirAreNotTokens) {
     EXPECT_EQ(p.Occupied(), HeightBit(0, 0) | HeightBit(1, 0));
     EXPECT_TRUE(p.CanPlay(2));
     EXPECT_EQ(p.PlayableCells() & ColumnCells(2), HeightBit(2, 0));
+}
+
+// A board's lines as the position reads them, in each direction, and none
+// across an edge of the board: the top of one column and the bottom of the
+// next are neighbours in the bit order, the spare bit between them keeps them
+// apart.
+TEST(PositionTest, ReadsLinesInEveryDirectionAndNoneAcrossAnEdge) {
+    struct Case {
+        const char* name;
+        std::array<std::string_view, kRows> rows;
+        bool four;
+    };
+    const Case cases[] = {
+        {"across", {".......", ".......", ".......", ".......", ".......", "...OOOO"}, true},
+        {"up", {".......", ".......", "O......", "O......", "O......", "O......"}, true},
+        {"rising", {".......", ".......", "...O...", "..O#...", ".O##...", "O###..."}, true},
+        {"falling", {".......", ".......", "O......", "#O.....", "##O....", "###O..."}, true},
+        {"three", {".......", ".......", ".......", ".......", ".......", "OOO.O.."}, false},
+        {"column edge", {"O......", "O......", "O......", "#......", "#......", "#O....."}, false},
+        {"row edge", {".......", ".......", ".......", ".......", "OO.....", ".....OO"}, false},
+    };
+    for (const Case& c : cases) {
+        const Position p =
+            Position::FromBoard(tholex::testing::BoardFromRows(c.rows), kMachineToken);
+        EXPECT_EQ(HasLine(p.Own()), c.four) << c.name;
+    }
 }
 
 }  // namespace

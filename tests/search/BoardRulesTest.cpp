@@ -5,25 +5,19 @@
 #include <string>
 #include <string_view>
 
+#include "BoardRows.h"
 #include "SearchFixtures.h"
 #include "platform/Assert.h"
 #include "search/BoardRules.h"
 #include "search/Search.h"
 
-namespace tholex::search::testing {
+namespace tholex::search {
 namespace {
 
-// A board from its six rows, top first; '.' is an empty cell.
-PositionRecord BoardOfRows(const std::array<std::string_view, kRows>& rows) {
-    PositionRecord board = EmptyPosition();
-    for (int r = 0; r < kRows; ++r) {
-        for (int c = 0; c < kColumns; ++c) {
-            const char cell = rows[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)];
-            board.cells[static_cast<std::size_t>(CellIndex(r, c))] = cell == '.' ? kEmpty : cell;
-        }
-    }
-    return board;
-}
+using testing::BoardAfterMoves;
+using testing::BoardFromRows;
+using testing::HasLineByCells;
+using testing::RandomGame;
 
 struct SoundCase {
     const char* name;
@@ -34,7 +28,7 @@ struct SoundCase {
 class SoundBoardTest : public ::testing::TestWithParam<SoundCase> {};
 
 TEST_P(SoundBoardTest, TellsTheBoardsPlayCanLeave) {
-    EXPECT_EQ(IsSoundBoard(BoardOfRows(GetParam().rows)), GetParam().sound);
+    EXPECT_EQ(IsSoundBoard(BoardFromRows(GetParam().rows)), GetParam().sound);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -102,7 +96,7 @@ TEST(LineFromCellTest, AgreesWithTheCellByCellTest) {
 
 TEST(BoardFullTest, OnlyWhenNoCellIsEmpty) {
     PositionRecord board =
-        BoardOfRows({"O#O#O#O", "#O#O#O#", "O#O#O#O", "#O#O#O#", "O#O#O#O", "#O#O#O#"});
+        BoardFromRows({"O#O#O#O", "#O#O#O#", "O#O#O#O", "#O#O#O#", "O#O#O#O", "#O#O#O#"});
     EXPECT_TRUE(BoardFull(board));
     board.cells[0] = kEmpty;
     EXPECT_FALSE(BoardFull(board));
@@ -118,4 +112,4 @@ TEST(ContractDeathTest, ABrokenContractAborts) {
 #endif
 
 }  // namespace
-}  // namespace tholex::search::testing
+}  // namespace tholex::search

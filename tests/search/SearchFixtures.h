@@ -14,7 +14,14 @@
 #include "search/BoardRules.h"
 #include "search/Search.h"
 
-namespace tholex::search::testing {
+namespace tholex::testing {
+
+using search::Leaf;
+using search::LeafValue;
+using search::Outcome;
+using search::Position;
+using search::ThreatLeafValue;
+using search::Value;
 
 // The position after the columns of `moves` were played in turn.
 inline Position AfterMoves(std::string_view moves) {
@@ -140,4 +147,4 @@ inline std::int64_t Rank(const Value& v) {
     return 0;
 }
 
-}  // namespace tholex::search::testing
+}  // namespace tholex::testing

@@ -21,9 +21,9 @@
 #include <cstdint>
 #include <memory>
 
-#include "../gui/LayoutChecks.h"
 #include "FakePrompts.h"
 #include "GameTestPeer.h"
+#include "LayoutChecks.h"
 #include "ParameterFields.h"
 #include "dialogs/SettingsDialog.h"
 #include "game/Game.h"
@@ -200,7 +200,7 @@ class SettingsDialogTest : public QObject {
     std::unique_ptr<QTemporaryDir> tempDir_;
     QString dir_;
     std::unique_ptr<Game> game_;
-    tholex::test::FakePrompts prompts_;
+    tholex::testing::FakePrompts prompts_;
     int skinsShown_ = 0;
     std::unique_ptr<SettingsDialog> dialog_;
 };

@@ -11,39 +11,11 @@
 #include <string>
 #include <vector>
 
+#include "FakeLinkOpener.h"
+#include "FakePrompts.h"
 #include "game/TableView.h"
-#include "platform/LinkOpener.h"
-#include "platform/UserPrompts.h"
 
 namespace tholex::testing {
-
-// Answers the pickers from a queue (an empty answer is a cancel) and records
-// what was asked and shown.
-class FakePrompts final : public UserPrompts {
-  public:
-    std::deque<QString> pictureAnswers;
-    QStringList pictureFolders;
-    QStringList messages;
-
-    void ShowMessage(QWidget*, const QString& text) override { messages << text; }
-    Answer Confirm(QWidget*, const QString&) override { return Answer::Cancel; }
-    Answer Ask(QWidget*, const QString&) override { return Answer::No; }
-    QString OpenFileName(QWidget*, const FileDialogSpec&) override { return {}; }
-    QString SaveFileName(QWidget*, const FileDialogSpec&) override { return {}; }
-    QString OpenPictureName(QWidget*, const QString& folder) override {
-        pictureFolders << folder;
-        if (pictureAnswers.empty()) return {};
-        QString answer = pictureAnswers.front();
-        pictureAnswers.pop_front();
-        return answer;
-    }
-};
-
-class FakeLinkOpener final : public LinkOpener {
-  public:
-    QStringList opened;
-    void Open(const QString& link) override { opened << link; }
-};
 
 // Records the drawing calls of the table.
 class RecordingTableView final : public TableView {

@@ -9,9 +9,9 @@
 
 #include <memory>
 
-#include "../gui/LayoutChecks.h"
 #include "Fakes.h"
 #include "GameTestPeer.h"
+#include "LayoutChecks.h"
 #include "dialogs/SkinsDialog.h"
 #include "game/Game.h"
 #include "search/PositionRecord.h"

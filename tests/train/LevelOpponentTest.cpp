@@ -7,7 +7,7 @@
 #include <set>
 #include <string>
 
-#include "BoardFixture.h"
+#include "BoardRows.h"
 #include "LevelOpponent.h"
 #include "Opponents.h"
 #include "TrainTestSupport.h"
@@ -16,7 +16,7 @@
 namespace tholex::train {
 namespace {
 
-using testing::Board;
+using testing::BoardFromRows;
 using testing::PlayFolder;
 using testing::ReadFile;
 using testing::WriteFile;
@@ -24,7 +24,7 @@ using testing::WriteFile;
 // '#' to move wins at once in column 6 (bottom row), and 'O' would win at
 // once in column 0 (row 4).
 PositionRecord WinOrBlockBoard() {
-    return Board({".......", ".......", ".......", ".......", ".OOO...", "O.O###."});
+    return BoardFromRows({".......", ".......", ".......", ".......", ".OOO...", "O.O###."});
 }
 
 // A preset whose two sections play apart: the machine's section decides.
@@ -85,7 +85,7 @@ TEST(LevelOpponentTest, HasNoExperienceAndDoesNotLearn) {
     EXPECT_EQ(opponent.Side().parameters.apprentissage, 0);
     EXPECT_EQ(opponent.Side().parameters.profondeur, 3);
     EXPECT_EQ(ExperienceCount(opponent.Side()), 0);
-    EXPECT_GE(opponent.ChooseColumn(testing::EmptyBoard(), kPersonToken), 0);
+    EXPECT_GE(opponent.ChooseColumn(EmptyPosition(), kPersonToken), 0);
     EXPECT_GT(opponent.LastNodes(), 0u) << "it searched";
 }
 

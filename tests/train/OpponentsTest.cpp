@@ -6,51 +6,21 @@
 #include <set>
 #include <vector>
 
-#include "BoardFixture.h"
+#include "BoardRows.h"
+#include "search/BoardRules.h"
 
 namespace tholex::train {
 namespace {
 
-using testing::Board;
-using testing::Drop;
-using testing::EmptyBoard;
-using testing::Landing;
+using tholex::testing::BoardFromRows;
+
+void Drop(PositionRecord& board, int column, char token) {
+    board.cells[static_cast<std::size_t>(CellIndex(LandingRow(board, column), column))] = token;
+}
 
 const std::vector<OpponentSpec> kAllOpponents = {
     {OpponentKind::Random, 0},  {OpponentKind::Greedy, 0},  {OpponentKind::Negamax, 1},
     {OpponentKind::Negamax, 2}, {OpponentKind::Negamax, 4}, {OpponentKind::Negamax, 7}};
-
-TEST(BitPositionTest, FindsLinesInEveryDirectionAndNoneAcrossColumnEdges) {
-    struct Case {
-        const char* name;
-        std::array<std::string_view, 6> rows;
-        bool four;
-    };
-    const Case cases[] = {
-        {"across", {".......", ".......", ".......", ".......", ".......", "...OOOO"}, true},
-        {"up", {".......", ".......", "O......", "O......", "O......", "O......"}, true},
-        {"rising", {".......", ".......", "...O...", "..O#...", ".O##...", "O###..."}, true},
-        {"falling", {".......", ".......", "O......", "#O.....", "##O....", "###O..."}, true},
-        {"three", {".......", ".......", ".......", ".......", ".......", "OOO.O.."}, false},
-        // Top of column 0 and bottom of column 1 are neighbours in the bit
-        // order; the spare bit between them keeps them apart.
-        {"column edge", {"O......", "O......", "O......", ".......", ".......", ".O....."}, false},
-        {"row edge", {".......", ".......", ".......", ".......", "OO.....", ".....OO"}, false},
-    };
-    for (const Case& c : cases) {
-        const PositionRecord board = Board(c.rows);
-        EXPECT_EQ(HasLine(FromBoard(board, kMachineToken).own), c.four) << c.name;
-    }
-}
-
-TEST(BitPositionTest, EvaluationIsZeroOnEmptyAndChangesSignWithTheSide) {
-    EXPECT_EQ(EvaluateLines(FromBoard(EmptyBoard(), kMachineToken)), 0);
-    const PositionRecord board =
-        Board({".......", ".......", ".......", ".......", "...O...", "..OO#.."});
-    const int forO = EvaluateLines(FromBoard(board, kMachineToken));
-    EXPECT_GT(forO, 0);
-    EXPECT_EQ(EvaluateLines(FromBoard(board, kPersonToken)), -forO);
-}
 
 // Positions met in random games, with every number of tokens from empty to
 // one column left, including boards where most columns are full.
@@ -58,13 +28,13 @@ std::vector<PositionRecord> RandomPositions() {
     std::vector<PositionRecord> positions;
     std::mt19937 random(12345);
     for (int game = 0; game < 60; ++game) {
-        PositionRecord board = EmptyBoard();
+        PositionRecord board = EmptyPosition();
         char token = game % 2 ? kMachineToken : kPersonToken;
         for (int move = 0; move < 41; ++move) {
             positions.push_back(board);
             std::vector<int> free;
             for (int c = 0; c < kColumns; ++c)
-                if (Landing(board, c) >= 0) free.push_back(c);
+                if (LandingRow(board, c) >= 0) free.push_back(c);
             // Fill the left columns first, so that late boards have few free ones.
             const int c = game % 3 == 0 ? free[random() % free.size()] : free.front();
             Drop(board, c, token);
@@ -84,7 +54,7 @@ TEST(ReferenceOpponentTest, NeverPlaysAFullColumn) {
                 const int c = opponent.ChooseColumn(board, own);
                 ASSERT_GE(c, 0) << OpponentName(spec);
                 ASSERT_LT(c, kColumns) << OpponentName(spec);
-                ASSERT_GE(Landing(board, c), 0)
+                ASSERT_GE(LandingRow(board, c), 0)
                     << OpponentName(spec) << " played full column " << c;
             }
         }
@@ -93,7 +63,7 @@ TEST(ReferenceOpponentTest, NeverPlaysAFullColumn) {
 
 TEST(ReferenceOpponentTest, AnswersMinusOneOnlyOnAFullBoard) {
     const PositionRecord full =
-        Board({"O#O#O#O", "O#O#O#O", "#O#O#O#", "#O#O#O#", "O#O#O#O", "O#O#O#O"});
+        BoardFromRows({"O#O#O#O", "O#O#O#O", "#O#O#O#", "#O#O#O#", "O#O#O#O", "O#O#O#O"});
     for (const OpponentSpec& spec : kAllOpponents) {
         ReferenceOpponent opponent(spec, 1);
         EXPECT_EQ(opponent.ChooseColumn(full, kPersonToken), -1) << OpponentName(spec);
@@ -128,7 +98,7 @@ TEST(ReferenceOpponentTest, NegamaxTakesAWinInOneAtEveryDepth) {
         for (const TacticCase& c : kWins) {
             for (std::uint32_t seed : {1u, 2u, 3u}) {
                 ReferenceOpponent opponent({OpponentKind::Negamax, depth}, seed);
-                EXPECT_EQ(opponent.ChooseColumn(Board(c.rows), kPersonToken), c.column)
+                EXPECT_EQ(opponent.ChooseColumn(BoardFromRows(c.rows), kPersonToken), c.column)
                     << c.name << " at depth " << depth;
             }
         }
@@ -140,7 +110,7 @@ TEST(ReferenceOpponentTest, NegamaxBlocksALossInOneAtEveryDepth) {
         for (const TacticCase& c : kBlocks) {
             for (std::uint32_t seed : {1u, 2u, 3u}) {
                 ReferenceOpponent opponent({OpponentKind::Negamax, depth}, seed);
-                EXPECT_EQ(opponent.ChooseColumn(Board(c.rows), kPersonToken), c.column)
+                EXPECT_EQ(opponent.ChooseColumn(BoardFromRows(c.rows), kPersonToken), c.column)
                     << c.name << " at depth " << depth;
             }
         }
@@ -152,7 +122,8 @@ TEST(ReferenceOpponentTest, GreedyWinsElseBlocks) {
         for (const TacticCase& c : *cases) {
             for (std::uint32_t seed : {1u, 2u, 3u, 4u}) {
                 ReferenceOpponent opponent({OpponentKind::Greedy, 0}, seed);
-                EXPECT_EQ(opponent.ChooseColumn(Board(c.rows), kPersonToken), c.column) << c.name;
+                EXPECT_EQ(opponent.ChooseColumn(BoardFromRows(c.rows), kPersonToken), c.column)
+                    << c.name;
             }
         }
     }
@@ -161,7 +132,7 @@ TEST(ReferenceOpponentTest, GreedyWinsElseBlocks) {
 TEST(ReferenceOpponentTest, NegamaxPlaysForTheTokenItIsGiven) {
     // The same position seen from 'O': 'O' wins in column 3 at once.
     const PositionRecord board =
-        Board({".......", ".......", ".......", ".......", "###....", "OOO...."});
+        BoardFromRows({".......", ".......", ".......", ".......", "###....", "OOO...."});
     ReferenceOpponent opponent({OpponentKind::Negamax, 3}, 5);
     EXPECT_EQ(opponent.ChooseColumn(board, kMachineToken), 3);
 }
@@ -170,7 +141,7 @@ TEST(ReferenceOpponentTest, DeeperNegamaxSeesATwoWayThreat) {
     // '#' on 2 and 3 of the bottom row: column 1 makes two threats at once
     // (0 and 4), column 4 only one, as 'O' holds column 5.
     const PositionRecord board =
-        Board({".......", ".......", ".......", ".......", "...O...", "..##.O."});
+        BoardFromRows({".......", ".......", ".......", ".......", "...O...", "..##.O."});
     ReferenceOpponent opponent({OpponentKind::Negamax, 3}, 9);
     EXPECT_EQ(opponent.ChooseColumn(board, kPersonToken), 1);
 }
@@ -182,7 +153,7 @@ TEST(ReferenceOpponentTest, TiesFollowTheOpponentsOwnSeed) {
         ReferenceOpponent opponent(spec, seed);
         std::vector<int> columns;
         for (int i = 0; i < 40; ++i)
-            columns.push_back(opponent.ChooseColumn(EmptyBoard(), kPersonToken));
+            columns.push_back(opponent.ChooseColumn(EmptyPosition(), kPersonToken));
         return columns;
     };
     for (OpponentSpec spec :
@@ -198,7 +169,7 @@ TEST(ReferenceOpponentTest, NegamaxBreaksEqualScoresAtRandom) {
     // A mirror-symmetric position with the middle column full: each column
     // scores the same as its mirror, so the best is always a tie of two.
     const PositionRecord board =
-        Board({"...#...", "...O...", "...#...", "...O...", "...#...", "...O..."});
+        BoardFromRows({"...#...", "...O...", "...#...", "...O...", "...#...", "...O..."});
     std::set<int> chosen;
     for (std::uint32_t seed = 0; seed < 30; ++seed) {
         ReferenceOpponent opponent({OpponentKind::Negamax, 2}, seed);

@@ -21,20 +21,20 @@
 #include "learning/MoveChoice.h"
 #include "learning/Presets.h"
 
-namespace tholex::train::testing {
+namespace tholex::testing {
 
-class PlayFolder : public tholex::testing::CurrentTempFolder {
+class PlayFolder : public CurrentTempFolder {
   public:
     PlayFolder() : CurrentTempFolder("train") {}
 };
 
 // A file's content, or an empty text when it cannot be read.
 inline std::string ReadFile(const std::filesystem::path& path) {
-    return tholex::testing::ReadAll(path).value_or("");
+    return ReadAll(path).value_or("");
 }
 
 inline void WriteFile(const std::filesystem::path& path, const std::string& text) {
-    tholex::testing::WriteAllCreatingFolders(path, text);
+    WriteAllCreatingFolders(path, text);
 }
 
 // The lines of one side's section of a preset.
@@ -80,4 +80,4 @@ inline std::int32_t LoadedCount(const std::string& path) {
     return ExperienceCount(side);
 }
 
-}  // namespace tholex::train::testing
+}  // namespace tholex::testing

@@ -153,6 +153,73 @@ double SecondsSince(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
+// One program per play folder: a second one would save over the first's
+// files. A folder that takes no lock file is trained in all the same; its
+// saves say whether they could be made. False when another program holds
+// the folder, which is said on err.
+bool TakePlayFolder(FolderLockAttempt& lock, std::ostream& err) {
+    lock = TryLockFolder(CurrentDirectory());
+    if (lock.outcome == FolderLockAttempt::Outcome::Busy) {
+        err << "tholex-train: the play folder is in use by another program";
+        if (lock.holder) err << " (pid " << *lock.holder << ")";
+        err << "; not started\n";
+        return false;
+    }
+    if (lock.outcome == FolderLockAttempt::Outcome::Failed) {
+        err << "tholex-train: warning: the play folder cannot be locked (" << lock.Why()
+            << "); another program may write it meanwhile\n";
+    }
+    return true;
+}
+
+// The progress line of a run on a terminal, drawn at most every 100 ms and
+// once more for the last game.
+GameObserver TerminalProgressLine(Console& console, int games) {
+    const auto playStart = std::chrono::steady_clock::now();
+    auto lastDraw = playStart - std::chrono::seconds(1);
+    return [&console, games, playStart, lastDraw](const Tally& tally, const Game& g) mutable {
+        const auto now = std::chrono::steady_clock::now();
+        if (now - lastDraw < std::chrono::milliseconds(100) && tally.Played() != games) return;
+        lastDraw = now;
+        console.out << ProgressLine(tally, games,
+                                    std::chrono::duration<double>(now - playStart).count(), g,
+                                    console.columns)
+                    << std::flush;
+    };
+}
+
+// The quit steps, as the quit button takes them: both experience files, then
+// the configuration. The exit code of what they could save.
+int QuitAndSave(Game& game, const ConsoleView& view, std::ostream& err) {
+    int exitCode = kExitOk;
+    try {
+        game.Quit();
+    } catch (const IniWriteError& error) {
+        err << "tholex-train: the configuration was not saved: " << error.what() << "\n";
+        exitCode = kExitWriteFailed;
+    }
+    if (view.Failed()) exitCode = kExitWriteFailed;
+    return exitCode;
+}
+
+// The learning curve, when the command line asks for it; false when it
+// could not be written.
+bool WritePlot(const Options& options, const TrainingResult& result, const Game& game,
+               std::uint32_t seed, Console& console) {
+    if (options.plotFile.empty()) return true;
+    const std::string title = "tholex-train: " + GroupedCount(result.tally.Played()) +
+                              " games, level " + std::to_string(game.Config().LevelIndex) +
+                              ", seed " + std::to_string(seed);
+    FileFailure failure;
+    if (WriteFileAtomically(options.plotFile, LearningCurveSvg(result.curve, title), failure)) {
+        console.out << "  learning curve written to " << options.plotFile << "\n";
+        return true;
+    }
+    console.err << "tholex-train: cannot write the learning curve to " << options.plotFile << ": "
+                << failure.Reason() << "\n";
+    return false;
+}
+
 }  // namespace
 
 int RunTrainCommand(const Options& options, Console& console) {
@@ -161,21 +228,8 @@ int RunTrainCommand(const Options& options, Console& console) {
     // the summary can name it and the run can be repeated.
     const std::uint32_t seed =
         options.seed ? *options.seed : static_cast<std::uint32_t>(std::time(nullptr));
-
-    // One program per play folder: a second one would save over the first's
-    // files. A folder that takes no lock file is trained in all the same; its
-    // saves say whether they could be made.
-    FolderLockAttempt lock = TryLockFolder(CurrentDirectory());
-    if (lock.outcome == FolderLockAttempt::Outcome::Busy) {
-        console.err << "tholex-train: the play folder is in use by another program";
-        if (lock.holder) console.err << " (pid " << *lock.holder << ")";
-        console.err << "; not started\n";
-        return kExitWriteFailed;
-    }
-    if (lock.outcome == FolderLockAttempt::Outcome::Failed) {
-        console.err << "tholex-train: warning: the play folder cannot be locked (" << lock.Why()
-                    << "); another program may write it meanwhile\n";
-    }
+    FolderLockAttempt lock;
+    if (!TakePlayFolder(lock, console.err)) return kExitWriteFailed;
 
     // On a terminal, the loading and saving of big experience files show
     // their progress.
@@ -198,21 +252,8 @@ int RunTrainCommand(const Options& options, Console& console) {
     const double startSeconds = SecondsSince(startUp);
     ReferenceOpponent opponent(options.against, seed);
 
-    const auto playStart = std::chrono::steady_clock::now();
-    auto lastDraw = playStart - std::chrono::seconds(1);
-    GameObserver observer;
-    if (console.terminal) {
-        observer = [&](const Tally& tally, const Game& g) {
-            const auto now = std::chrono::steady_clock::now();
-            if (now - lastDraw < std::chrono::milliseconds(100) && tally.Played() != options.games)
-                return;
-            lastDraw = now;
-            console.out << ProgressLine(tally, options.games,
-                                        std::chrono::duration<double>(now - playStart).count(), g,
-                                        console.columns)
-                        << std::flush;
-        };
-    }
+    const GameObserver observer =
+        console.terminal ? TerminalProgressLine(console, options.games) : GameObserver{};
     const TrainingResult result =
         options.trainAgainst
             ? RunTrainingAgainst(*game, opponent, options.games, CurveBlockSize(options.games),
@@ -221,36 +262,63 @@ int RunTrainCommand(const Options& options, Console& console) {
                           observer);
     if (console.terminal && result.tally.Played() > 0) console.out << "\n";
 
-    int exitCode = kExitOk;
     const auto quit = std::chrono::steady_clock::now();
-    try {
-        game->Quit();
-    } catch (const IniWriteError& error) {
-        console.err << "tholex-train: the configuration was not saved: " << error.what() << "\n";
-        exitCode = kExitWriteFailed;
-    }
+    int exitCode = QuitAndSave(*game, view, console.err);
     const double quitSeconds = SecondsSince(quit);
-    if (view.Failed()) exitCode = kExitWriteFailed;
-
     PrintTrainingSummary(console.out, options, seed, seedFromClock, *game, result, startSeconds,
                          quitSeconds, exitCode == kExitOk);
-
-    if (!options.plotFile.empty()) {
-        const std::string title = "tholex-train: " + GroupedCount(result.tally.Played()) +
-                                  " games, level " + std::to_string(game->Config().LevelIndex) +
-                                  ", seed " + std::to_string(seed);
-        FileFailure failure;
-        if (WriteFileAtomically(options.plotFile, LearningCurveSvg(result.curve, title), failure)) {
-            console.out << "  learning curve written to " << options.plotFile << "\n";
-        } else {
-            console.err << "tholex-train: cannot write the learning curve to " << options.plotFile
-                        << ": " << failure.Reason() << "\n";
-            exitCode = kExitWriteFailed;
-        }
-    }
+    if (!WritePlot(options, result, *game, seed, console)) exitCode = kExitWriteFailed;
     console.out << std::flush;
     return exitCode;
 }
+
+namespace {
+
+// What an evaluation measures and how, then the head of its table.
+void PrintEvaluationHeader(std::ostream& out, const Options& options) {
+    out << "tholex-train: the machine, learning off, against " << OpponentName(options.against)
+        << ", " << GroupedCount(options.evaluateGames)
+        << " games a level, the machine starting every other game (seed "
+        << (options.seed ? std::to_string(*options.seed) : std::string("from the clock")) << ")\n"
+        << "score = (wins + draws / 2) / games; 95% interval: Wilson score interval on the "
+           "score\n"
+        << "per machine move: the mean, the median and the largest time (ms) and positions\n"
+           "searched, and the share of the moves taken from the opening book and from a proof\n\n";
+    out << "level  folder      experience    games     wins    draws   losses   score  "
+           "95% interval   games/s   ms/move median ms    max ms  positions/move  max positions"
+           "    book  proved\n"
+        << std::flush;
+}
+
+// The row of one level's evaluation, and what ended it early.
+void PrintEvaluationRow(std::ostream& out, const EvaluationResult& r) {
+    const Tally& t = r.tally;
+    const std::int64_t played = t.Played();
+    const double score = static_cast<double>(t.machineWins) + 0.5 * static_cast<double>(t.draws);
+    const Interval interval = WilsonInterval(score, played);
+    out << PadLeft(std::to_string(r.levelIndex), 5) << "  "
+        << PadRight(LevelFolderName(r.levelIndex), 10)
+        << PadLeft(GroupedCount(r.machineExperience), 12) << PadLeft(GroupedCount(played), 9)
+        << PadLeft(GroupedCount(t.machineWins), 9) << PadLeft(GroupedCount(t.draws), 9)
+        << PadLeft(GroupedCount(t.personSideWins), 9)
+        << PadLeft(Percent(played > 0 ? score / static_cast<double>(played) : 0.0), 8) << "  "
+        << PadLeft(Percent(interval.low), 6) << "-" << PadRight(Percent(interval.high), 6)
+        << PadLeft(GroupedCount(std::llround(GamesPerSecond(played, r.seconds))), 10)
+        << PadLeft(Fixed(1e3 * r.moves.MeanSeconds(), 3), 10)
+        << PadLeft(Fixed(1e3 * r.moves.MedianSeconds(), 3), 10)
+        << PadLeft(Fixed(1e3 * r.moves.maxSeconds, 3), 10)
+        << PadLeft(GroupedCount(std::llround(r.moves.MeanNodes())), 16)
+        << PadLeft(GroupedCount(static_cast<std::int64_t>(r.moves.maxNodes)), 15)
+        << PadLeft(Percent(Share(r.moves.bookMoves, r.moves.moves)), 8)
+        << PadLeft(Percent(Share(r.moves.provedMoves, r.moves.moves)), 8) << "\n"
+        << std::flush;
+    if (t.stuck > 0)
+        out << "       " << GroupedCount(t.stuck)
+            << " stuck games were ended and counted as draws\n";
+    if (r.interrupted) out << "stopped by a signal after " << GroupedCount(played) << " games\n";
+}
+
+}  // namespace
 
 int RunEvaluateCommand(const Options& options, Console& console) {
     std::vector<std::optional<std::int32_t>> levels;
@@ -260,21 +328,7 @@ int RunEvaluateCommand(const Options& options, Console& console) {
         levels.push_back(options.level);
     }
     const std::uint32_t opponentSeed = options.seed ? *options.seed : kDefaultOpponentSeed;
-
-    console.out
-        << "tholex-train: the machine, learning off, against " << OpponentName(options.against)
-        << ", " << GroupedCount(options.evaluateGames)
-        << " games a level, the machine starting every other game (seed "
-        << (options.seed ? std::to_string(*options.seed) : std::string("from the clock")) << ")\n"
-        << "score = (wins + draws / 2) / games; 95% interval: Wilson score interval on the "
-           "score\n"
-        << "per machine move: the mean, the median and the largest time (ms) and positions\n"
-           "searched, and the share of the moves taken from the opening book and from a proof\n\n";
-    console.out
-        << "level  folder      experience    games     wins    draws   losses   score  "
-           "95% interval   games/s   ms/move median ms    max ms  positions/move  max positions"
-           "    book  proved\n"
-        << std::flush;
+    PrintEvaluationHeader(console.out, options);
 
     TerminalProgressView onTerminal(console.out, console.columns);
     for (const auto& level : levels) {
@@ -286,36 +340,8 @@ int RunEvaluateCommand(const Options& options, Console& console) {
         setup.seed = options.seed;
         setup.opponentSeed = opponentSeed;
         const EvaluationResult r = EvaluateLevel(setup, console.stop);
-        const Tally& t = r.tally;
-        const std::int64_t played = t.Played();
-        const double score =
-            static_cast<double>(t.machineWins) + 0.5 * static_cast<double>(t.draws);
-        const Interval interval = WilsonInterval(score, played);
-        console.out << PadLeft(std::to_string(r.levelIndex), 5) << "  "
-                    << PadRight(LevelFolderName(r.levelIndex), 10)
-                    << PadLeft(GroupedCount(r.machineExperience), 12)
-                    << PadLeft(GroupedCount(played), 9) << PadLeft(GroupedCount(t.machineWins), 9)
-                    << PadLeft(GroupedCount(t.draws), 9)
-                    << PadLeft(GroupedCount(t.personSideWins), 9)
-                    << PadLeft(Percent(played > 0 ? score / static_cast<double>(played) : 0.0), 8)
-                    << "  " << PadLeft(Percent(interval.low), 6) << "-"
-                    << PadRight(Percent(interval.high), 6)
-                    << PadLeft(GroupedCount(std::llround(GamesPerSecond(played, r.seconds))), 10)
-                    << PadLeft(Fixed(1e3 * r.moves.MeanSeconds(), 3), 10)
-                    << PadLeft(Fixed(1e3 * r.moves.MedianSeconds(), 3), 10)
-                    << PadLeft(Fixed(1e3 * r.moves.maxSeconds, 3), 10)
-                    << PadLeft(GroupedCount(std::llround(r.moves.MeanNodes())), 16)
-                    << PadLeft(GroupedCount(static_cast<std::int64_t>(r.moves.maxNodes)), 15)
-                    << PadLeft(Percent(Share(r.moves.bookMoves, r.moves.moves)), 8)
-                    << PadLeft(Percent(Share(r.moves.provedMoves, r.moves.moves)), 8) << "\n"
-                    << std::flush;
-        if (t.stuck > 0)
-            console.out << "       " << GroupedCount(t.stuck)
-                        << " stuck games were ended and counted as draws\n";
-        if (r.interrupted) {
-            console.out << "stopped by a signal after " << GroupedCount(played) << " games\n";
-            break;
-        }
+        PrintEvaluationRow(console.out, r);
+        if (r.interrupted) break;
     }
     return kExitOk;
 }

@@ -11,47 +11,10 @@ namespace tholex::train {
 
 namespace {
 
-// The columns centre first: the order in which the search reports equal
-// columns, and so the order the draw among them picks from.
-constexpr std::array<int, 7> kCentreFirst = {3, 2, 4, 1, 5, 0, 6};
-
 // Entries of the search's table: 16 bytes each, 1 MiB for a negamax opponent.
 constexpr std::size_t kTableEntries = std::size_t{1} << 16;
 
 }  // namespace
-
-BitPosition BitPosition::After(int column) const {
-    BitPosition next;
-    next.own = enemy;
-    next.enemy = own | MoveBit(column);
-    next.height = height;
-    ++next.height[column];
-    return next;
-}
-
-BitPosition FromBoard(const PositionRecord& board, char own) {
-    BitPosition position;
-    for (int c = 0; c < kColumns; ++c) {
-        int h = 0;
-        for (; h < kRows; ++h) {
-            const char cell = board.cells[CellIndex(kRows - 1 - h, c)];
-            if (cell == kEmpty) break;
-            if (cell == kMachineToken || cell == kPersonToken)
-                (cell == own ? position.own : position.enemy) |= HeightBit(c, h);
-        }
-        position.height[c] = static_cast<std::int8_t>(h);
-    }
-    return position;
-}
-
-int EvaluateLines(const BitPosition& position) {
-    BitBoard occupied = 0;
-    for (int c = 0; c < kColumns; ++c) {
-        for (int h = 0; h < position.height[static_cast<std::size_t>(c)]; ++h)
-            occupied |= HeightBit(c, h);
-    }
-    return search::LeafValue(search::Position::FromTokens(position.own, position.enemy, occupied));
-}
 
 ReferenceOpponent::ReferenceOpponent(OpponentSpec spec, std::uint32_t seed)
     : spec_(spec),
@@ -72,7 +35,11 @@ int ReferenceOpponent::PickAtRandom(const std::array<int, 7>& columns, int count
 }
 
 int ReferenceOpponent::ChooseColumn(const PositionRecord& board, char own) {
-    const BitPosition position = FromBoard(board, own);
+    const search::Position position = search::Position::FromBoard(board, own);
+    // The cell a token dropped into the column lands on.
+    const auto landing = [&position](int column) {
+        return position.PlayableCells() & search::ColumnCells(column);
+    };
     std::array<int, 7> legal{};
     int legalCount = 0;
     for (int c = 0; c < kColumns; ++c) {
@@ -99,11 +66,11 @@ int ReferenceOpponent::ChooseColumn(const PositionRecord& board, char own) {
     std::array<int, 7> found{};
     int foundCount = 0;
     for (int i = 0; i < legalCount; ++i) {
-        if (HasLine(position.own | position.MoveBit(legal[i]))) found[foundCount++] = legal[i];
+        if (HasLine(position.Own() | landing(legal[i]))) found[foundCount++] = legal[i];
     }
     if (foundCount > 0) return PickAtRandom(found, foundCount);
     for (int i = 0; i < legalCount; ++i) {
-        if (HasLine(position.enemy | position.MoveBit(legal[i]))) found[foundCount++] = legal[i];
+        if (HasLine(position.Enemy() | landing(legal[i]))) found[foundCount++] = legal[i];
     }
     if (foundCount > 0) return PickAtRandom(found, foundCount);
     return PickAtRandom(legal, legalCount);
@@ -126,14 +93,14 @@ int ReferenceOpponent::ChooseByNegamax(const PositionRecord& board, char own) {
         // fills the board draws, and any other lets the enemy's line count.
         std::array<int, 7> score{};
         int top = -1;
-        for (int c : kCentreFirst) {
+        for (int c : search::kCentreFirst) {
             if (!position.CanPlay(c)) continue;
             const search::Position next = position.After(c);
             const int s = HasLine(next.Enemy()) ? 2 : next.PlayableCells() == 0 ? 1 : 0;
             score[static_cast<std::size_t>(c)] = s;
             top = std::max(top, s);
         }
-        for (int c : kCentreFirst) {
+        for (int c : search::kCentreFirst) {
             if (position.CanPlay(c) && score[static_cast<std::size_t>(c)] == top)
                 best[static_cast<std::size_t>(bestCount++)] = c;
         }

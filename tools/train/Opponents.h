@@ -14,33 +14,6 @@ namespace tholex::train {
 
 class LevelOpponent;
 
-// A position seen from one side, as two bitboards. Bit column * 7 + height
-// stands for the cell of that column at that height above the bottom row
-// (height 0 is row 5 of a PositionRecord); the seventh bit of each column is
-// always clear, so a shift never carries a line from one column into the next.
-struct BitPosition {
-    std::uint64_t own = 0;                // the tokens of the side to move
-    std::uint64_t enemy = 0;              // the tokens of its opponent
-    std::array<std::int8_t, 7> height{};  // tokens in each column, 0..6
-
-    bool CanPlay(int column) const { return height[column] < 6; }
-    std::uint64_t MoveBit(int column) const {
-        return std::uint64_t{1} << (column * 7 + height[column]);
-    }
-    // The side to move drops a token; afterwards the opponent is to move.
-    BitPosition After(int column) const;
-};
-
-// The position of a board for the side that plays `own`. A column's height is
-// the number of cells below its lowest empty cell, as the table's DropRow sees
-// it, so the column the opponent picks always has room on the live board.
-BitPosition FromBoard(const PositionRecord& board, char own);
-
-// The leaf value of the negamax from the side to move (search::LeafValue):
-// each line of four cells that holds no enemy token scores 2 for two own
-// tokens and 10 for three; the enemy's lines count the same, negated.
-int EvaluateLines(const BitPosition& position);
-
 // A fixed reference for measuring the machine. It plays `own` and breaks ties
 // with a generator of its own, so its games differ from one another while the
 // game's own random source is left to the machine.
@@ -67,7 +40,6 @@ class ReferenceOpponent {
     //  perfect:   a column of the best proved value (PerfectOpponent.h).
     int ChooseColumn(const PositionRecord& board, char own);
 
-    const OpponentSpec& Spec() const { return spec_; }
     // Positions visited by the last negamax search.
     std::uint64_t LastNodes() const { return nodes_; }
 

@@ -9,12 +9,10 @@ namespace tholex::train {
 
 namespace {
 
-constexpr std::array<int, 7> kCentreFirst = {3, 2, 4, 1, 5, 0, 6};
-
 int PickAmong(unsigned columns, std::mt19937& random) {
     std::array<int, 7> listed{};
     int count = 0;
-    for (const int c : kCentreFirst)
+    for (const int c : search::kCentreFirst)
         if ((columns >> c) & 1u) listed[static_cast<std::size_t>(count++)] = c;
     if (count == 0) return -1;
     // The same reduction as the other reference opponents: mt19937 is the

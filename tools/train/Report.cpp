@@ -158,21 +158,70 @@ void Legend(std::ostringstream& svg, double x, double y, std::span<const Series>
     }
 }
 
+const Series kMachineWins{"machine O wins", "#c8102e", ""};
+const Series kTrainerWins{"trainer # wins", "#1f4fbf", ""};
+const Series kDraws{"draws", "#777777", "5,3"};
+const Series kMachineExperience{"machine O experience", "#c8102e", ""};
+const Series kTrainerExperience{"trainer # experience", "#1f4fbf", "6,3"};
+
+// The lower panel's scale: up to the largest base of either side, in round
+// steps; its step of grid lines.
+Panel ExperiencePanel(std::span<const CurvePoint> points, double games, double& step) {
+    std::int32_t experienceMax = 0;
+    for (const CurvePoint& p : points)
+        experienceMax = std::max({experienceMax, p.machineExperience, p.trainerExperience});
+    step = NiceStep(std::max<double>(experienceMax, 1), 5);
+    const double top = std::max(1.0, std::ceil(std::max<double>(experienceMax, 1) / step)) * step;
+    return {80, 350, 780, 230, std::max(games, 1.0), top};
+}
+
+// The curves of each block: the shares of wins and draws above, the sizes of
+// both bases below; or, without a game, a word that there is none.
+void Curves(std::ostringstream& svg, const Panel& shares, const Panel& experience,
+            std::span<const CurvePoint> points) {
+    auto share = [](std::int64_t part, const CurvePoint& p) {
+        return static_cast<double>(part) /
+               static_cast<double>(std::max<std::int64_t>(1, p.blockGames));
+    };
+    if (points.empty()) {
+        svg << "<text x=\"" << Number(shares.left + shares.width / 2) << "\" y=\""
+            << Number(shares.top + shares.height / 2)
+            << "\" text-anchor=\"middle\">no game played</text>\n";
+        return;
+    }
+    Polyline(svg, shares, points, kDraws, [&](const CurvePoint& p) { return share(p.draws, p); });
+    Polyline(svg, shares, points, kTrainerWins,
+             [&](const CurvePoint& p) { return share(p.trainerWins, p); });
+    Polyline(svg, shares, points, kMachineWins,
+             [&](const CurvePoint& p) { return share(p.machineWins, p); });
+    Polyline(svg, experience, points, kTrainerExperience,
+             [](const CurvePoint& p) { return static_cast<double>(p.trainerExperience); });
+    Polyline(svg, experience, points, kMachineExperience,
+             [](const CurvePoint& p) { return static_cast<double>(p.machineExperience); });
+}
+
+// What each panel's curves are, and the size of a block.
+void Legends(std::ostringstream& svg, const Panel& shares, const Panel& experience,
+             std::span<const CurvePoint> points) {
+    const Series shareLegend[] = {kMachineWins, kTrainerWins, kDraws};
+    const Series experienceLegend[] = {kMachineExperience, kTrainerExperience};
+    Legend(svg, shares.left + 8, shares.top - 10, shareLegend);
+    Legend(svg, experience.left + 8, experience.top - 10, experienceLegend);
+    if (!points.empty()) {
+        svg << "<text x=\"" << Number(shares.left + shares.width) << "\" y=\""
+            << Number(shares.top - 10) << "\" text-anchor=\"end\" fill=\"#555555\">blocks of "
+            << GroupedCount(points.front().blockGames) << " games</text>\n";
+    }
+}
+
 }  // namespace
 
 std::string LearningCurveSvg(std::span<const CurvePoint> points, const std::string& title) {
     constexpr double kWidth = 900, kHeight = 640;
     const double games = points.empty() ? 0.0 : static_cast<double>(points.back().gamesPlayed);
-    std::int32_t experienceMax = 0;
-    for (const CurvePoint& p : points)
-        experienceMax = std::max({experienceMax, p.machineExperience, p.trainerExperience});
-
-    Panel shares{80, 60, 780, 230, std::max(games, 1.0), 1.0};
-    const double experienceStep = NiceStep(std::max<double>(experienceMax, 1), 5);
-    const double experienceTop =
-        std::max(1.0, std::ceil(std::max<double>(experienceMax, 1) / experienceStep)) *
-        experienceStep;
-    Panel experience{80, 350, 780, 230, std::max(games, 1.0), experienceTop};
+    const Panel shares{80, 60, 780, 230, std::max(games, 1.0), 1.0};
+    double experienceStep = 0;
+    const Panel experience = ExperiencePanel(points, games, experienceStep);
 
     std::ostringstream svg;
     svg << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
@@ -188,41 +237,8 @@ std::string LearningCurveSvg(std::span<const CurvePoint> points, const std::stri
     svg << "<text x=\"" << Number(experience.left + experience.width / 2) << "\" y=\""
         << Number(experience.top + experience.height + 38)
         << "\" text-anchor=\"middle\">games played</text>\n";
-
-    const Series machine{"machine O wins", "#c8102e", ""};
-    const Series trainer{"trainer # wins", "#1f4fbf", ""};
-    const Series draws{"draws", "#777777", "5,3"};
-    const Series machineExperience{"machine O experience", "#c8102e", ""};
-    const Series trainerExperience{"trainer # experience", "#1f4fbf", "6,3"};
-    auto share = [](std::int64_t part, const CurvePoint& p) {
-        return static_cast<double>(part) /
-               static_cast<double>(std::max<std::int64_t>(1, p.blockGames));
-    };
-    if (points.empty()) {
-        svg << "<text x=\"" << Number(shares.left + shares.width / 2) << "\" y=\""
-            << Number(shares.top + shares.height / 2)
-            << "\" text-anchor=\"middle\">no game played</text>\n";
-    } else {
-        Polyline(svg, shares, points, draws,
-                 [&](const CurvePoint& p) { return share(p.draws, p); });
-        Polyline(svg, shares, points, trainer,
-                 [&](const CurvePoint& p) { return share(p.trainerWins, p); });
-        Polyline(svg, shares, points, machine,
-                 [&](const CurvePoint& p) { return share(p.machineWins, p); });
-        Polyline(svg, experience, points, trainerExperience,
-                 [](const CurvePoint& p) { return static_cast<double>(p.trainerExperience); });
-        Polyline(svg, experience, points, machineExperience,
-                 [](const CurvePoint& p) { return static_cast<double>(p.machineExperience); });
-    }
-    const Series shareLegend[] = {machine, trainer, draws};
-    const Series experienceLegend[] = {machineExperience, trainerExperience};
-    Legend(svg, shares.left + 8, shares.top - 10, shareLegend);
-    Legend(svg, experience.left + 8, experience.top - 10, experienceLegend);
-    if (!points.empty()) {
-        svg << "<text x=\"" << Number(shares.left + shares.width) << "\" y=\""
-            << Number(shares.top - 10) << "\" text-anchor=\"end\" fill=\"#555555\">blocks of "
-            << GroupedCount(points.front().blockGames) << " games</text>\n";
-    }
+    Curves(svg, shares, experience, points);
+    Legends(svg, shares, experience, points);
     svg << "</svg>\n";
     return svg.str();
 }

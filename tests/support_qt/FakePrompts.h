@@ -9,11 +9,12 @@
 
 #include "platform/UserPrompts.h"
 
-namespace tholex::test {
+namespace tholex::testing {
 
-// Prompts answered from queues the test fills. A prompt with no answer queued
-// counts as unexpected and answers as a cancel. whileOpen runs inside every
-// prompt, as the person's actions would while it is on screen.
+// Prompts answered from queues the test fills, recording what was asked and
+// shown. A prompt with no answer queued counts as unexpected and answers as
+// a cancel. whileOpen runs inside every prompt, as the person's actions would
+// while it is on screen.
 class FakePrompts final : public UserPrompts {
   public:
     struct FileCall {
@@ -23,9 +24,13 @@ class FakePrompts final : public UserPrompts {
 
     std::deque<QString> fileAnswers;  // "" is a cancelled dialog
     std::deque<Answer> confirmAnswers;
+    std::deque<Answer> askAnswers;
+    std::deque<QString> pictureAnswers;  // "" is a cancelled chooser
     std::vector<FileCall> fileCalls;
     QStringList confirmTexts;
+    QStringList questions;  // the Yes/No questions asked
     QStringList messages;
+    QStringList pictureFolders;  // the folder each picture chooser opened in
     std::function<void(QWidget*)> whileOpen;
     int unexpected = 0;
 
@@ -44,11 +49,18 @@ class FakePrompts final : public UserPrompts {
         confirmAnswers.pop_front();
         return answer;
     }
+    // A Yes/No question: answered from askAnswers in turn; with none queued
+    // it counts as unexpected and answers No, as closing the box does.
     Answer Ask(QWidget* parent, const QString& text) override {
         Opened(parent);
-        confirmTexts << text;
-        ++unexpected;  // the settings dialog asks no Yes/No question
-        return Answer::No;
+        questions << text;
+        if (askAnswers.empty()) {
+            ++unexpected;
+            return Answer::No;
+        }
+        const Answer answer = askAnswers.front();
+        askAnswers.pop_front();
+        return answer;
     }
     QString OpenFileName(QWidget* parent, const FileDialogSpec& spec) override {
         return File(parent, spec, false);
@@ -56,9 +68,16 @@ class FakePrompts final : public UserPrompts {
     QString SaveFileName(QWidget* parent, const FileDialogSpec& spec) override {
         return File(parent, spec, true);
     }
-    QString OpenPictureName(QWidget*, const QString&) override {
-        ++unexpected;
-        return {};
+    QString OpenPictureName(QWidget* parent, const QString& folder) override {
+        Opened(parent);
+        pictureFolders << folder;
+        if (pictureAnswers.empty()) {
+            ++unexpected;
+            return {};
+        }
+        const QString answer = pictureAnswers.front();
+        pictureAnswers.pop_front();
+        return answer;
     }
 
   private:
@@ -78,4 +97,4 @@ class FakePrompts final : public UserPrompts {
     }
 };
 
-}  // namespace tholex::test
+}  // namespace tholex::testing
