@@ -47,6 +47,11 @@ PACKAGE_PACKAGES=(dpkg-dev lintian appstream desktop-file-utils man-db groff-bas
 # virtual X server, and xprop and xwininfo to read the windows' properties.
 DISPLAY_PACKAGES=(xvfb x11-utils)
 
+# What the screen reader test needs (tests/accessibility) beside a display of
+# its own (DISPLAY_PACKAGES): a session bus, the AT-SPI bus launcher and
+# registry, and Debian's Python client of the bus.
+ACCESSIBILITY_PACKAGES=(dbus at-spi2-core python3-pyatspi)
+
 # The checker of the sources' layout (scripts/test), with .clang-format.
 FORMAT_PACKAGES=(clang-format)
 

@@ -130,6 +130,132 @@
     </message>
 </context>
 <context>
+    <name>tholex::BoardAccessibility</name>
+    <message>
+        <source>Board</source>
+        <translation>Board</translation>
+    </message>
+    <message>
+        <source>6 rows of 7 columns. Row 1 is the bottom row, where a token lands first; column 1 is on the left.</source>
+        <translation>6 rows of 7 columns. Row 1 is the bottom row, where a token lands first; column 1 is on the left.</translation>
+    </message>
+    <message>
+        <source>column %1</source>
+        <translation>column %1</translation>
+    </message>
+    <message>
+        <source>row %1</source>
+        <translation>row %1</translation>
+    </message>
+    <message>
+        <source>Drops your token in column %1</source>
+        <translation>Drops your token in column %1</translation>
+    </message>
+    <message>
+        <source>column %1, row %2: machine</source>
+        <translation>column %1, row %2: machine</translation>
+    </message>
+    <message>
+        <source>column %1, row %2: player</source>
+        <translation>column %1, row %2: player</translation>
+    </message>
+    <message>
+        <source>column %1, row %2: empty</source>
+        <translation>column %1, row %2: empty</translation>
+    </message>
+    <message>
+        <source>Column %1, full</source>
+        <translation>Column %1, full</translation>
+    </message>
+    <message numerus="yes">
+        <source>Column %1, %n free</source>
+        <translation>
+            <numerusform>Column %1, %n free</numerusform>
+            <numerusform>Column %1, %n free</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Column %1 is full: no token can go there</source>
+        <translation>Column %1 is full: no token can go there</translation>
+    </message>
+    <message>
+        <source>row %1, columns %2 to %3</source>
+        <translation>row %1, columns %2 to %3</translation>
+    </message>
+    <message>
+        <source>column %1, rows %2 to %3</source>
+        <translation>column %1, rows %2 to %3</translation>
+    </message>
+    <message>
+        <source>diagonal from column %1, row %2 to column %3, row %4</source>
+        <translation>diagonal from column %1, row %2 to column %3, row %4</translation>
+    </message>
+    <message>
+        <source>Moves taken back.</source>
+        <translation>Moves taken back.</translation>
+    </message>
+    <message>
+        <source>New game.</source>
+        <translation>New game.</translation>
+    </message>
+    <message>
+        <source>You played column %1.</source>
+        <translation>You played column %1.</translation>
+    </message>
+    <message>
+        <source>Machine played column %1.</source>
+        <translation>Machine played column %1.</translation>
+    </message>
+    <message>
+        <source>Trainer played column %1.</source>
+        <translation>Trainer played column %1.</translation>
+    </message>
+    <message>
+        <source>Your move.</source>
+        <translation>Your move.</translation>
+    </message>
+    <message>
+        <source>Machine&apos;s move.</source>
+        <translation>Machine&apos;s move.</translation>
+    </message>
+    <message>
+        <source>Machine wins: %1.</source>
+        <translation>Machine wins: %1.</translation>
+    </message>
+    <message>
+        <source>Machine wins.</source>
+        <translation>Machine wins.</translation>
+    </message>
+    <message>
+        <source>You win: %1.</source>
+        <translation>You win: %1.</translation>
+    </message>
+    <message>
+        <source>You win.</source>
+        <translation>You win.</translation>
+    </message>
+    <message>
+        <source>Trainer wins: %1.</source>
+        <translation>Trainer wins: %1.</translation>
+    </message>
+    <message>
+        <source>Trainer wins.</source>
+        <translation>Trainer wins.</translation>
+    </message>
+    <message>
+        <source>Draw: the board is full.</source>
+        <translation>Draw: the board is full.</translation>
+    </message>
+    <message>
+        <source>The board is full.</source>
+        <translation>The board is full.</translation>
+    </message>
+    <message>
+        <source>Hint: column %1.</source>
+        <translation>Hint: column %1.</translation>
+    </message>
+</context>
+<context>
     <name>tholex::FileReports</name>
     <message>
         <source>These files could not be saved or loaded:</source>

@@ -130,6 +130,132 @@
     </message>
 </context>
 <context>
+    <name>tholex::BoardAccessibility</name>
+    <message>
+        <source>Board</source>
+        <translation>Grille</translation>
+    </message>
+    <message>
+        <source>6 rows of 7 columns. Row 1 is the bottom row, where a token lands first; column 1 is on the left.</source>
+        <translation>6 lignes de 7 colonnes. La ligne 1 est celle du bas, où un pion tombe d&apos;abord ; la colonne 1 est à gauche.</translation>
+    </message>
+    <message>
+        <source>column %1</source>
+        <translation>colonne %1</translation>
+    </message>
+    <message>
+        <source>row %1</source>
+        <translation>ligne %1</translation>
+    </message>
+    <message>
+        <source>Drops your token in column %1</source>
+        <translation>Lâche votre pion dans la colonne %1</translation>
+    </message>
+    <message>
+        <source>column %1, row %2: machine</source>
+        <translation>colonne %1, ligne %2 : machine</translation>
+    </message>
+    <message>
+        <source>column %1, row %2: player</source>
+        <translation>colonne %1, ligne %2 : joueur</translation>
+    </message>
+    <message>
+        <source>column %1, row %2: empty</source>
+        <translation>colonne %1, ligne %2 : vide</translation>
+    </message>
+    <message>
+        <source>Column %1, full</source>
+        <translation>Colonne %1, pleine</translation>
+    </message>
+    <message numerus="yes">
+        <source>Column %1, %n free</source>
+        <translation>
+            <numerusform>Colonne %1, %n case libre</numerusform>
+            <numerusform>Colonne %1, %n cases libres</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Column %1 is full: no token can go there</source>
+        <translation>La colonne %1 est pleine : aucun pion ne peut y aller</translation>
+    </message>
+    <message>
+        <source>row %1, columns %2 to %3</source>
+        <translation>ligne %1, colonnes %2 à %3</translation>
+    </message>
+    <message>
+        <source>column %1, rows %2 to %3</source>
+        <translation>colonne %1, lignes %2 à %3</translation>
+    </message>
+    <message>
+        <source>diagonal from column %1, row %2 to column %3, row %4</source>
+        <translation>diagonale de la colonne %1, ligne %2, à la colonne %3, ligne %4</translation>
+    </message>
+    <message>
+        <source>Moves taken back.</source>
+        <translation>Coups repris.</translation>
+    </message>
+    <message>
+        <source>New game.</source>
+        <translation>Nouvelle partie.</translation>
+    </message>
+    <message>
+        <source>You played column %1.</source>
+        <translation>Vous avez joué la colonne %1.</translation>
+    </message>
+    <message>
+        <source>Machine played column %1.</source>
+        <translation>La machine a joué la colonne %1.</translation>
+    </message>
+    <message>
+        <source>Trainer played column %1.</source>
+        <translation>Le coach a joué la colonne %1.</translation>
+    </message>
+    <message>
+        <source>Your move.</source>
+        <translation>À vous de jouer.</translation>
+    </message>
+    <message>
+        <source>Machine&apos;s move.</source>
+        <translation>À la machine de jouer.</translation>
+    </message>
+    <message>
+        <source>Machine wins: %1.</source>
+        <translation>La machine gagne : %1.</translation>
+    </message>
+    <message>
+        <source>Machine wins.</source>
+        <translation>La machine gagne.</translation>
+    </message>
+    <message>
+        <source>You win: %1.</source>
+        <translation>Vous gagnez : %1.</translation>
+    </message>
+    <message>
+        <source>You win.</source>
+        <translation>Vous gagnez.</translation>
+    </message>
+    <message>
+        <source>Trainer wins: %1.</source>
+        <translation>Le coach gagne : %1.</translation>
+    </message>
+    <message>
+        <source>Trainer wins.</source>
+        <translation>Le coach gagne.</translation>
+    </message>
+    <message>
+        <source>Draw: the board is full.</source>
+        <translation>Match nul : la grille est pleine.</translation>
+    </message>
+    <message>
+        <source>The board is full.</source>
+        <translation>La grille est pleine.</translation>
+    </message>
+    <message>
+        <source>Hint: column %1.</source>
+        <translation>Conseil : colonne %1.</translation>
+    </message>
+</context>
+<context>
     <name>tholex::FileReports</name>
     <message>
         <source>These files could not be saved or loaded:</source>

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QAccessible>
 #include <QPixmap>
 #include <QWidget>
 
@@ -25,6 +24,7 @@ class QTimer;
 
 namespace tholex {
 
+class BoardAccessibility;
 class Game;
 class ProgressWindow;
 class UserPrompts;
@@ -74,6 +74,7 @@ class MainWindow final : public QWidget, public TableView {
     void EraseBoardArea() override;
     void DrawGrid(const std::string& gridPicture) override;
     void DrawToken(char token, int row, int column, const std::string& picture) override;
+    void TokenPlayed(Player who, int row, int column) override;
     void DrawTokens(const PositionRecord& board, const std::string& machinePicture,
                     const std::string& playerPicture) override;
     void FlashLine(int r1, int c1, int r2, int c2, const std::string& flashPicture) override;
@@ -121,14 +122,6 @@ class MainWindow final : public QWidget, public TableView {
     void MirrorGameState();
     void ShowStatus(const QString& text);
 
-  public:
-    // Where the status line's accessibility events go: Qt's accessibility
-    // layer, which hands them on only while a platform bridge (a screen
-    // reader) is active. A test puts its own receiver here to see them.
-    static inline void (*accessibilityUpdate)(QAccessibleEvent*) =
-        &QAccessible::updateAccessibility;
-
-  private:
     // The end of the run, by "&Quit" (quit = true) or by closing the window.
     void EndRun(bool quit);
     void SyncCheckBoxes();
@@ -177,6 +170,8 @@ class MainWindow final : public QWidget, public TableView {
     // Shows the loading and saving of big experience files.
     ProgressWindow* progress_ = nullptr;
     QWidget* help_ = nullptr;
+    // What a screen reader finds on the board and hears of each move.
+    BoardAccessibility* accessible_ = nullptr;
     int cursor_ = 3;  // the middle column
     int lastMarker_ = -1;
     int hintColumn_ = -1;

@@ -10,6 +10,7 @@
 #include <functional>
 
 #include "app/MainWindow.h"
+#include "dialogs/AccessibleBoard.h"
 #include "dialogs/ReviewWindow.h"
 #include "game/Game.h"
 
@@ -137,7 +138,7 @@ void MainWindow::NewGameByKey() {
 }
 
 void MainWindow::TakeBack() {
-    game_.TakeBack();
+    if (game_.TakeBack()) accessible_->MovesTakenBack();
     FocusBoard();
 }
 

@@ -14,6 +14,7 @@
 #include "app/MainWindowLook.h"
 #include "app/ProgressWindow.h"
 #include "config/Config.h"
+#include "dialogs/AccessibleBoard.h"
 #include "game/Game.h"
 #include "platform/Assert.h"
 #include "platform/Bitmap.h"
@@ -246,6 +247,9 @@ constexpr bool InControlOrder() {
     return std::size(kControls) == kControlCount;
 }
 static_assert(InControlOrder(), "one row per control, in the order of Control");
+
+// The board's 7 by 6 cells of 72 pixels, from (8, 8).
+constexpr QRect kBoardArea(8, 8, 7 * 72, 6 * 72);
 
 // The level items: one per level of the level table, below the group's
 // title, 14 pixels apart, each described the same.
@@ -490,6 +494,7 @@ void MainWindow::BuildControls() {
         numbers_[static_cast<int>(box) - 1] = ControlAs<QLineEdit>(NumberBox(box));
     }
     info_ = ControlAs<QPlainTextEdit>(Control::Status);
+    accessible_ = new BoardAccessibility(*this, game_, kBoardArea, columns_, *info_);
     progress_ = new ProgressWindow(this);
 }
 

@@ -13,6 +13,8 @@
 #include "app/MainWindow.h"
 #include "app/MainWindowLook.h"
 #include "app/ProgressWindow.h"
+#include "dialogs/AccessibleBoard.h"
+#include "dialogs/AccessibleFaces.h"
 #include "game/Game.h"
 #include "platform/UserPrompts.h"
 
@@ -43,12 +45,10 @@ void MainWindow::ShowStatus(const QString& value) {
     const int room = info_->viewport()->width() - 2;
     info_->setFont(QFontMetrics(oneLine).horizontalAdvance(value) <= room ? oneLine
                                                                           : PanelFont(10));
-    const QString previous = info_->toPlainText();
-    info_->setPlainText(value);
+    ShowStatusQuietly(*info_, value);
     info_->setToolTip(value);
-    // A screen reader reads the new status out.
-    QAccessibleTextUpdateEvent changed(info_, 0, previous, value);
-    accessibilityUpdate(&changed);
+    // A screen reader hears the move as one sentence.
+    accessible_->MessageShown();
 }
 
 void MainWindow::ColumnsEnabledChanged(bool enabled) {
@@ -118,6 +118,7 @@ void MainWindow::ShowColumnMarker(int column) {
 void MainWindow::ShowHint(int column) {
     hintColumn_ = column;
     ShowMarkers();
+    accessible_->HintShown(column);
 }
 
 void MainWindow::DrawToken(char token, int row, int column, const std::string& picture) {
@@ -129,15 +130,21 @@ void MainWindow::DrawToken(char token, int row, int column, const std::string& p
     update();
 }
 
+void MainWindow::TokenPlayed(Player who, int row, int column) {
+    accessible_->TokenPlayed(who, row, column);
+}
+
 void MainWindow::DrawTokens(const PositionRecord& board, const std::string& machinePicture,
                             const std::string& playerPicture) {
     painter_.DrawTokens(board, machinePicture, playerPicture);
     update();
+    accessible_->BoardDrawn();
 }
 
 void MainWindow::FlashLine(int r1, int c1, int r2, int c2, const std::string& flashPicture) {
     painter_.FlashLine(r1, c1, r2, c2, flashPicture);
     update();
+    accessible_->LineFlashed(r1, c1, r2, c2);
 }
 
 ProgressObserver* MainWindow::ExperienceProgress(ExperienceWork work) {

@@ -24,6 +24,7 @@
 #include <span>
 #include <utility>
 
+#include "dialogs/AccessibleFaces.h"
 #include "dialogs/SettingsPathLabel.h"
 #include "game/Game.h"
 #include "learning/ExperienceFile.h"
@@ -38,6 +39,24 @@
 namespace tholex {
 
 using namespace settings_dialog;
+
+namespace {
+
+// The number a bar's edit shows for a position, as the option's row says; a
+// plain function per row, which the accessible bar keeps.
+template <std::size_t kIndex>
+int ShownValue(int position) {
+    return kSideOptions[kIndex].shownPlus + kSideOptions[kIndex].shownTimes * position;
+}
+
+template <std::size_t... kIndex>
+constexpr std::array<int (*)(int), kSideOptionCount> ShownValues(std::index_sequence<kIndex...>) {
+    return {&ShownValue<kIndex>...};
+}
+
+constexpr auto kShownValues = ShownValues(std::make_index_sequence<kSideOptionCount>());
+
+}  // namespace
 
 void SettingsDialog::ConnectRules() {
     // What each control does, by its row (on a side's line, the machine's
@@ -57,6 +76,17 @@ void SettingsDialog::ConnectRules() {
     const auto onSide = [this](void (SettingsDialog::*operation)(Side)) {
         return [this, operation](Side side) { (this->*operation)(side); };
     };
+    // A screen reader hears a bar's value as its edit shows it.
+    for (std::size_t i = 0; i < kSideOptionCount; ++i) {
+        const SideOption& option = kSideOptions[i];
+        if (option.control != OptionControl::HorizontalBar &&
+            option.control != OptionControl::VerticalBar) {
+            continue;
+        }
+        for (Side side : {Side::Machine, Side::Trainer}) {
+            ReadBarAs(*BarOf(side, option.key.integer), kShownValues[i]);
+        }
+    }
     const auto shows = [this](std::int32_t PlayerParameters::*field) {
         return [this, field](Side side) { ShowBarValue(side, field); };
     };

@@ -4,6 +4,7 @@
 // fits its control in each catalogue.
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QDialog>
 #include <QFile>
 #include <QGroupBox>
@@ -98,6 +99,8 @@ class LanguagesTest : public QObject {
     void wordsOfTheWindowsMadeLater();
     void statusAfterAMachineMove_data();
     void statusAfterAMachineMove();
+    void whatAScreenReaderHears_data();
+    void whatAScreenReaderHears();
     void messageOfAMissingPicture_data();
     void messageOfAMissingPicture();
     void captionsFitInEachLanguage_data();
@@ -225,6 +228,48 @@ void LanguagesTest::statusAfterAMachineMove() {
     QCOMPARE(windows.Info(), shown);
     QCOMPARE(QString::fromStdString(windows.game.Text(TextBox::Info)),
              QString::fromUtf8("à toi de jouer"));
+}
+
+void LanguagesTest::whatAScreenReaderHears_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("sentence");  // %1: the machine's column
+    QTest::addColumn<QString>("column");    // %1: a column, %2: its free cells
+    QTest::addColumn<QString>("cell");
+    QTest::addRow("C") << QString() << "Machine played column %1. Your move."
+                       << "Column %1, %2 free"
+                       << "column 1, row 6: empty";
+    QTest::addRow("en") << QStringLiteral("en") << "Machine played column %1. Your move."
+                        << "Column %1, %2 free"
+                        << "column 1, row 6: empty";
+    QTest::addRow("fr") << QStringLiteral("fr")
+                        << QString::fromUtf8("La machine a joué la colonne %1. À vous de jouer.")
+                        << "Colonne %1, %2 cases libres"
+                        << "colonne 1, ligne 6 : vide";
+}
+
+// The board's table, the column buttons and the sentence of a move.
+void LanguagesTest::whatAScreenReaderHears() {
+    QFETCH(QString, language);
+    QFETCH(QString, sentence);
+    QFETCH(QString, column);
+    QFETCH(QString, cell);
+    const Windows windows(language);
+    int machine = -1;
+    for (int c = 0; c < kColumns; ++c) {
+        if (windows.game.State().Board.cells[CellIndex(kRows - 1, c)] == kMachineToken) machine = c;
+    }
+    QVERIFY(machine >= 0);
+    QAccessibleInterface* status =
+        QAccessible::queryAccessibleInterface(windows.main->findChild<QPlainTextEdit*>("info"));
+    QVERIFY(status != nullptr && status->textInterface() != nullptr);
+    QCOMPARE(status->textInterface()->text(0, -1), sentence.arg(machine + 1));
+    const int other = machine == 0 ? 1 : 0;
+    QAccessibleInterface* button = QAccessible::queryAccessibleInterface(
+        windows.main->findChild<QPushButton*>(QStringLiteral("Bt%1").arg(other + 1)));
+    QCOMPARE(button->text(QAccessible::Name), column.arg(other + 1).arg(6));
+    QAccessibleInterface* board =
+        QAccessible::queryAccessibleInterface(windows.main.get())->child(0);
+    QCOMPARE(board->tableInterface()->cellAt(0, 0)->text(QAccessible::Name), cell);
 }
 
 void LanguagesTest::messageOfAMissingPicture_data() {
@@ -419,7 +464,9 @@ void LanguagesTest::everyTextOfTheCataloguesIsTranslated() {
         } else if (xml.name() == QLatin1String("translation")) {
             const bool open =
                 xml.attributes().value(QLatin1String("type")) == QLatin1String("unfinished");
-            if (open || xml.readElementText().isEmpty()) unfinished << context + ": " + source;
+            // A text that depends on a number holds one form per plural.
+            const QString text = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+            if (open || text.trimmed().isEmpty()) unfinished << context + ": " + source;
         }
     }
     QVERIFY(!xml.hasError());
