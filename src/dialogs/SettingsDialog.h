@@ -158,6 +158,8 @@ class SettingsDialog : public QDialog {
     // edit's value once taken, a box's state, a button's click.
     void ConnectControl(QObject* control, const std::function<void()>& operation);
 
+    // A screen reader hears a bar's value as its edit shows it.
+    void ReadBarsAsTheirEdits();
     // The change rules.
     void ShowBarValue(Side side, std::int32_t PlayerParameters::*field);
     void TemporisationMoved();

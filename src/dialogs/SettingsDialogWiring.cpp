@@ -76,17 +76,7 @@ void SettingsDialog::ConnectRules() {
     const auto onSide = [this](void (SettingsDialog::*operation)(Side)) {
         return [this, operation](Side side) { (this->*operation)(side); };
     };
-    // A screen reader hears a bar's value as its edit shows it.
-    for (std::size_t i = 0; i < kSideOptionCount; ++i) {
-        const SideOption& option = kSideOptions[i];
-        if (option.control != OptionControl::HorizontalBar &&
-            option.control != OptionControl::VerticalBar) {
-            continue;
-        }
-        for (Side side : {Side::Machine, Side::Trainer}) {
-            ReadBarAs(*BarOf(side, option.key.integer), kShownValues[i]);
-        }
-    }
+    ReadBarsAsTheirEdits();
     const auto shows = [this](std::int32_t PlayerParameters::*field) {
         return [this, field](Side side) { ShowBarValue(side, field); };
     };
@@ -123,6 +113,20 @@ void SettingsDialog::ConnectRules() {
             // The game column's controls are made once, on the machine's row.
             if (control == nullptr) continue;
             ConnectControl(control, [operation = wire.operation, side] { operation(side); });
+        }
+    }
+}
+
+void SettingsDialog::ReadBarsAsTheirEdits() {
+    // A screen reader hears a bar's value as its edit shows it.
+    for (std::size_t i = 0; i < kSideOptionCount; ++i) {
+        const SideOption& option = kSideOptions[i];
+        if (option.control != OptionControl::HorizontalBar &&
+            option.control != OptionControl::VerticalBar) {
+            continue;
+        }
+        for (Side side : {Side::Machine, Side::Trainer}) {
+            ReadBarAs(*BarOf(side, option.key.integer), kShownValues[i]);
         }
     }
 }
