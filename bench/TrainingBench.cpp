@@ -48,8 +48,8 @@ void Training(benchmark::State& state) {
     NullTableView view;
     auto game = std::make_unique<Game>(&view);
     game->Start(1);
-    game->MutableSide(SideId::Machine).experience.Assign(GrownBase(state.range(0), 1));
-    game->MutableSide(SideId::Trainer).experience.Assign(GrownBase(state.range(0), 2));
+    GameTestPeer::Side(*game, SideId::Machine).experience.Assign(GrownBase(state.range(0), 1));
+    GameTestPeer::Side(*game, SideId::Trainer).experience.Assign(GrownBase(state.range(0), 2));
     game->SetChecked(CheckBox::Autoformation, true);
     game->NewGame();
     std::int64_t games = 0;

@@ -7,9 +7,10 @@
 #include <functional>
 #include <vector>
 
-#include "dialogs/BoardPainter.h"
-#include "game/Game.h"
+#include "app/BoardPainter.h"
+#include "app/MainWindowControls.h"
 #include "game/TableView.h"
+#include "platform/Assert.h"
 #include "platform/PictureReports.h"
 
 class QButtonGroup;
@@ -24,6 +25,7 @@ class QTimer;
 namespace tholex {
 
 class BoardAccessibility;
+class Game;
 class ProgressWindow;
 class UserPrompts;
 
@@ -72,10 +74,10 @@ class MainWindow final : public QWidget, public TableView {
     void EraseBoardArea() override;
     void DrawGrid(const std::string& gridPicture) override;
     void DrawToken(char token, int row, int column, const std::string& picture) override;
+    void TokenPlayed(Player who, int row, int column) override;
     void DrawTokens(const PositionRecord& board, const std::string& machinePicture,
                     const std::string& playerPicture) override;
     void FlashLine(int r1, int c1, int r2, int c2, const std::string& flashPicture) override;
-    void TokenPlayed(Player who, int row, int column) override;
     void ShowDialog(Dialog dialog) override;
     ProgressObserver* ExperienceProgress(ExperienceWork work) override;
     void ShowColumnMarker(int column) override;
@@ -100,23 +102,42 @@ class MainWindow final : public QWidget, public TableView {
     void contextMenuEvent(QContextMenuEvent* event) override;
 
   private:
+    // --- Layout: the control table (MainWindowLayout.cpp) ---
     void BuildControls();
+    void MakeControls();
+    // The control made for the row, as the type its kind makes.
+    template <class T>
+    T* ControlAs(Control control) const {
+        T* typed = qobject_cast<T*>(controls_[IndexOf(control)]);
+        THOLEX_ASSERT(typed != nullptr);
+        return typed;
+    }
+
+    // --- Wiring: what each control does (MainWindowWiring.cpp) ---
     void ConnectControls();
+    std::function<void()> OperationOf(Control control);
+    // The operation as a click or tick runs it: never after the run's end or
+    // inside a step that shows progress, with the boxes and the focus after.
+    std::function<void()> Guarded(Control control, std::function<void()> operation);
     void MirrorGameState();
     void ShowStatus(const QString& text);
 
     // The end of the run, by "&Quit" (quit = true) or by closing the window.
     void EndRun(bool quit);
     void SyncCheckBoxes();
+    // --- Keys (MainWindowKeys.cpp) ---
     // The keys that act on the board whatever has the focus.
     void ConnectBoardKeys();
+    // The keys 1 to 7, which press the column buttons.
+    void ConnectColumnKeys();
     void MoveCursor(int step);
     void DropAtCursor();
     void NewGameByKey();
     void TakeBack();
     void Hint();
     void ShowHelp();
-    void ButtonClick(const QString& name);
+    // Clicks the button when it is enabled.
+    void Press(Control button);
     // The focus goes back to the board, where the cursor's keys act.
     void FocusBoard();
     void ShowCursor();
@@ -134,14 +155,14 @@ class MainWindow final : public QWidget, public TableView {
     bool endingOnSignal_ = false;
     bool watchingExposure_ = false;
 
+    // Every control of the table, by Control.
+    std::array<QObject*, kControlCount> controls_{};
     std::array<QPushButton*, 7> columns_{};
     std::array<QLabel*, 7> markers_{};
     std::array<QTimer*, 3> timers_{};
-    QPushButton* button1_ = nullptr;
     QPushButton* btRaz_ = nullptr;
     QCheckBox* autoformation_ = nullptr;
     QCheckBox* autoraz_ = nullptr;
-    QGroupBox* boxLevel_ = nullptr;
     QButtonGroup* levelItems_ = nullptr;
     std::array<QLineEdit*, 5> numbers_{};  // ordi, joueur, scorecli, vecu, vecu2
     QPlainTextEdit* info_ = nullptr;

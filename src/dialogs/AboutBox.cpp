@@ -9,7 +9,6 @@
 #include <QScreen>
 
 #include "dialogs/AboutSettings.h"
-#include "dialogs/AccessibleTexts.h"
 #include "platform/LinkOpener.h"
 
 namespace tholex {
@@ -19,6 +18,13 @@ namespace {
 const QColor kTeal(0, 128, 128);
 const QColor kBlue(0, 0, 255);
 const QColor kYellow(255, 255, 0);
+
+// What assistive technology says of a control: a name (none: its words stay
+// its name) and a description, in the person's language.
+void Speak(QWidget* widget, const char* name, const char* description) {
+    if (name != nullptr) widget->setAccessibleName(AboutBox::tr(name));
+    widget->setAccessibleDescription(AboutBox::tr(description));
+}
 
 QLabel* PlaceLabel(QLabel* label, const char* name, int left, int top) {
     label->setObjectName(QString::fromLatin1(name));
@@ -60,31 +66,6 @@ QString AboutBox::SiteLink() {
     return QString::fromUtf8(about_settings::kSiteLink);
 }
 
-namespace {
-
-// What assistive technology says of each control, by object name; the
-// labels of plain words keep them as their name.
-// clang-format off
-constexpr AccessibleText kAccessibleTexts[] = {
-    {"Panel1", QT_TRANSLATE_NOOP("tholex::AboutBox", "About Tholex"),
-     QT_TRANSLATE_NOOP("tholex::AboutBox", "Who made the game and how to reach them")},
-    {"ProductName", nullptr,
-     QT_TRANSLATE_NOOP("tholex::AboutBox", "The name of the game")},
-    {"Version", nullptr,
-     QT_TRANSLATE_NOOP("tholex::AboutBox", "The version of the game")},
-    {"AuthorLabel", nullptr,
-     QT_TRANSLATE_NOOP("tholex::AboutBox", "The author of the game")},
-    {"LabelEmail", QT_TRANSLATE_NOOP("tholex::AboutBox", "Write to the author"),
-     QT_TRANSLATE_NOOP("tholex::AboutBox", "Opens a new mail to the author")},
-    {"LabelSiteWeb", QT_TRANSLATE_NOOP("tholex::AboutBox", "Web site"),
-     QT_TRANSLATE_NOOP("tholex::AboutBox", "Opens the game's web site")},
-    {"OKButton", QT_TRANSLATE_NOOP("tholex::AboutBox", "OK"),
-     QT_TRANSLATE_NOOP("tholex::AboutBox", "Closes this window")},
-};
-// clang-format on
-
-}  // namespace
-
 AboutBox::AboutBox(LinkOpener& opener, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
@@ -104,6 +85,19 @@ AboutBox::AboutBox(LinkOpener& opener, QWidget* parent)
     setPalette(ground);
     setAutoFillBackground(true);
 
+    MakePanel();
+
+    okButton_ = new QPushButton(tr("OK"), this);
+    okButton_->setObjectName(QStringLiteral("OKButton"));
+    okButton_->setGeometry(126, 178, 65, 26);
+    okButton_->setDefault(true);
+    Speak(okButton_, QT_TRANSLATE_NOOP("tholex::AboutBox", "OK"),
+          QT_TRANSLATE_NOOP("tholex::AboutBox", "Closes this window"));
+
+    connect(okButton_, &QPushButton::clicked, this, &AboutBox::Accept);
+}
+
+void AboutBox::MakePanel() {
     auto* panel = new QFrame(this);
     panel->setObjectName(QStringLiteral("Panel1"));
     panel->setGeometry(8, 8, 305, 161);
@@ -113,16 +107,23 @@ AboutBox::AboutBox(LinkOpener& opener, QWidget* parent)
     blue.setColor(QPalette::WindowText, kYellow);
     panel->setPalette(blue);
     panel->setAutoFillBackground(true);
+    Speak(panel, QT_TRANSLATE_NOOP("tholex::AboutBox", "About Tholex"),
+          QT_TRANSLATE_NOOP("tholex::AboutBox", "Who made the game and how to reach them"));
 
-    PlaceLabel(new QLabel(QStringLiteral("Tholex"), panel), "ProductName", 8, 8);
-    PlaceLabel(new QLabel(QString::fromUtf8(about_settings::kVersionText), panel), "Version", 8,
-               32);
-    PlaceLabel(new QLabel(AuthorLine(), panel), "AuthorLabel", 8, 104);
+    Speak(PlaceLabel(new QLabel(QStringLiteral("Tholex"), panel), "ProductName", 8, 8), nullptr,
+          QT_TRANSLATE_NOOP("tholex::AboutBox", "The name of the game"));
+    Speak(PlaceLabel(new QLabel(QString::fromUtf8(about_settings::kVersionText), panel), "Version",
+                     8, 32),
+          nullptr, QT_TRANSLATE_NOOP("tholex::AboutBox", "The version of the game"));
+    Speak(PlaceLabel(new QLabel(AuthorLine(), panel), "AuthorLabel", 8, 104), nullptr,
+          QT_TRANSLATE_NOOP("tholex::AboutBox", "The author of the game"));
 
     auto* mail = new ClickableLabel(MailLabelText(), panel);
     Underline(mail);
     mail->setToolTip(QStringLiteral("mailto:") + MailRecipient());
     PlaceLabel(mail, "LabelEmail", 8, 120);
+    Speak(mail, QT_TRANSLATE_NOOP("tholex::AboutBox", "Write to the author"),
+          QT_TRANSLATE_NOOP("tholex::AboutBox", "Opens a new mail to the author"));
 
     // The web link wraps over the lines left below it in the panel.
     auto* site = new ClickableLabel(SiteLink(), panel);
@@ -132,16 +133,11 @@ AboutBox::AboutBox(LinkOpener& opener, QWidget* parent)
     site->setObjectName(QStringLiteral("LabelSiteWeb"));
     const int siteWidth = panel->width() - 2 * 8;
     site->setGeometry(8, 136, siteWidth, site->heightForWidth(siteWidth));
-
-    okButton_ = new QPushButton(tr("OK"), this);
-    okButton_->setObjectName(QStringLiteral("OKButton"));
-    okButton_->setGeometry(126, 178, 65, 26);
-    okButton_->setDefault(true);
+    Speak(site, QT_TRANSLATE_NOOP("tholex::AboutBox", "Web site"),
+          QT_TRANSLATE_NOOP("tholex::AboutBox", "Opens the game's web site"));
 
     connect(site, &ClickableLabel::clicked, this, &AboutBox::OpenSite);
     connect(mail, &ClickableLabel::clicked, this, &AboutBox::WriteMail);
-    connect(okButton_, &QPushButton::clicked, this, &AboutBox::Accept);
-    ApplyAccessibleTexts(*this, kAccessibleTexts, "tholex::AboutBox");
 }
 
 void AboutBox::OpenSite() {

@@ -50,6 +50,9 @@ class AboutBox final : public QDialog {
     void setVisible(bool visible) override;
 
   private:
+    // The blue panel: the game's name, version and author, the mail and web
+    // links.
+    void MakePanel();
     LinkOpener& opener_;
     QPushButton* okButton_;
     bool placed_ = false;

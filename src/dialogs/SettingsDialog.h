@@ -9,7 +9,9 @@
 #include <optional>
 #include <vector>
 
+#include "game/Sides.h"
 #include "learning/LearningPlayer.h"
+#include "learning/SideOptions.h"
 
 class QButtonGroup;
 class QCheckBox;
@@ -41,7 +43,29 @@ class SettingsDialog : public QDialog {
     Q_OBJECT
 
   public:
-    enum class Side : std::uint8_t { Machine, Trainer };
+    // The sides are the table's own.
+    using Side = SideId;
+    // The controls the dialog reaches that no side option gives, each made
+    // from one row of the dialog's tables (on a side's row, one per side).
+    enum class Id : std::uint8_t {
+        None,
+        WhoStarts,
+        TemporisationEdit,
+        Temporisation,
+        Skins,
+        LoadPreset,
+        SavePreset,
+        SavePresetAs,
+        ConfigPath,
+        ExperienceFile,
+        NewExperience,
+        SaveExperience,
+        SaveExperienceAs,
+        LoadExperience,
+        Cancel,
+        Accept,
+    };
+    static constexpr int kIdCount = static_cast<int>(Id::Accept) + 1;
 
     // Builds every control with its design value, then fills them
     // (LoadControls). showSkins shows the skins dialog without blocking.
@@ -107,29 +131,37 @@ class SettingsDialog : public QDialog {
     static constexpr int kFileDialogCount = 6;
 
     struct SideControls {
-        QSlider* echec = nullptr;    // "% victorious": maxratio
-        QSlider* tent = nullptr;     // "retries": mincoup
-        QSlider* force = nullptr;    // "Force": filtrechoix, top 1, bottom 7
-        QSlider* bridexp = nullptr;  // "inovation": improvisation
-        QSlider* prof = nullptr;     // "look ahead": profondeur, 0 at the top
-        QLineEdit* vEchec = nullptr;
-        QLineEdit* vTent = nullptr;
-        QLineEdit* vForce = nullptr;
-        QLineEdit* vBridexp = nullptr;
-        QLineEdit* vProf = nullptr;
-        QCheckBox* gagnant = nullptr;     // massacre
-        QCheckBox* antiLines = nullptr;   // anti_enemi_lines
-        QCheckBox* couperdant = nullptr;  // antiperdant
-        QCheckBox* ia = nullptr;          // auxiliaire
-        QCheckBox* apprendre = nullptr;   // apprentissage
         SettingsPathLabel* file = nullptr;
     };
 
-    // Builds the controls from the dialog's tables, then wires them by name.
+    // Builds the controls from the dialog's tables, then wires them by their
+    // rows.
     void BuildControls();
+    // Finds the controls the rules and operations read and write.
+    void FindControls();
+    // The pixel size of the dialog's text.
+    static int TextPixels();
+    // Keeps where a row's control is, for the rules and operations: by its
+    // id, or by its option (the bar or box, or the bar's edit).
+    void Remember(Id id, std::int32_t PlayerParameters::*option, bool optionEdit, Side side,
+                  QWidget* control);
+    // The control of a row of the game column or a side; null where a row
+    // has none (the game column's controls are the machine's).
+    QWidget* Reached(Id id, Side side) const;
+    // A side option's bar or box (edit = false), or a bar's edit.
+    QWidget* ControlOfOption(Side side, std::int32_t PlayerParameters::*field, bool edit) const;
+    QSlider* BarOf(Side side, std::int32_t PlayerParameters::*field) const;
+    QLineEdit* EditOf(Side side, std::int32_t PlayerParameters::*field) const;
+    QCheckBox* BoxOf(Side side, std::int32_t PlayerParameters::*field) const;
     void ConnectRules();
+    // Runs the operation on the control's real changes: a bar's value, an
+    // edit's value once taken, a box's state, a button's click.
+    void ConnectControl(QObject* control, const std::function<void()>& operation);
 
+    // A screen reader hears a bar's value as its edit shows it.
+    void ReadBarsAsTheirEdits();
     // The change rules.
+    void ShowBarValue(Side side, std::int32_t PlayerParameters::*field);
     void TemporisationMoved();
     void TemporisationTyped();
     void ImprovisationTyped(Side side);
@@ -157,7 +189,6 @@ class SettingsDialog : public QDialog {
     // Shows a configuration write failure kept since the last report.
     void ReportIniError();
 
-    LearningPlayer& PlayerOf(Side side);
     SideControls& ControlsOf(Side side) { return sides_[static_cast<int>(side)]; }
 
     Game& game_;
@@ -187,6 +218,11 @@ class SettingsDialog : public QDialog {
     };
     std::vector<EditCommit> commits_;
     void CommitTypedValues();
+
+    std::array<std::array<QWidget*, 2>, kIdCount> reached_{};
+    // By side, by the option's row in kSideOptions, then the bar or box and
+    // the bar's edit.
+    std::array<std::array<std::array<QWidget*, 2>, kSideOptionCount>, 2> options_{};
 
     QSlider* temporisation_ = nullptr;
     QLineEdit* vTemp_ = nullptr;

@@ -8,6 +8,7 @@
 #include <QPushButton>
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <system_error>
 #include <utility>
@@ -50,6 +51,9 @@ struct ButtonRow {
     bool check;
     const char* accessibleName;
     const char* description;
+    // What a click does; none for the box, whose click is the person's
+    // choice of the look.
+    void (SkinsDialog::*operation)() = nullptr;
 };
 
 // In the order they are made, which is the tab order.
@@ -57,23 +61,28 @@ struct ButtonRow {
 constexpr ButtonRow kButtons[] = {
     {"ButtonJJ", QT_TRANSLATE_NOOP("tholex::SkinsDialog", "machine"), {16, 80, 49, 17}, true, false,
      QT_TRANSLATE_NOOP("tholex::SkinsDialog", "Machine token picture"),
-     QT_TRANSLATE_NOOP("tholex::SkinsDialog", "Chooses the picture of the machine's token")},
+     QT_TRANSLATE_NOOP("tholex::SkinsDialog", "Chooses the picture of the machine's token"),
+     &SkinsDialog::PickMachineToken},
     {"ButtonJR", QT_TRANSLATE_NOOP("tholex::SkinsDialog", "player"), {88, 80, 49, 17}, true, false,
      QT_TRANSLATE_NOOP("tholex::SkinsDialog", "Player token picture"),
-     QT_TRANSLATE_NOOP("tholex::SkinsDialog", "Chooses the picture of your token")},
+     QT_TRANSLATE_NOOP("tholex::SkinsDialog", "Chooses the picture of your token"),
+     &SkinsDialog::PickPlayerToken},
     {"ButtonFlash", QT_TRANSLATE_NOOP("tholex::SkinsDialog", "Flash"), {168, 80, 49, 17}, true, false,
      QT_TRANSLATE_NOOP("tholex::SkinsDialog", "Flash picture"),
-     QT_TRANSLATE_NOOP("tholex::SkinsDialog", "Chooses the picture drawn over a winning line")},
+     QT_TRANSLATE_NOOP("tholex::SkinsDialog", "Chooses the picture drawn over a winning line"),
+     &SkinsDialog::PickFlash},
     {"ButtonGrid", QT_TRANSLATE_NOOP("tholex::SkinsDialog", "Grid"), {8, 408, 49, 17}, true, false,
      QT_TRANSLATE_NOOP("tholex::SkinsDialog", "Grid picture"),
-     QT_TRANSLATE_NOOP("tholex::SkinsDialog", "Chooses the picture of the grid")},
+     QT_TRANSLATE_NOOP("tholex::SkinsDialog", "Chooses the picture of the grid"),
+     &SkinsDialog::PickGrid},
     {"CheckContrast", QT_TRANSLATE_NOOP("tholex::SkinsDialog", "high contrast"), {64, 408, 120, 17}, true, true,
      QT_TRANSLATE_NOOP("tholex::SkinsDialog", "High contrast"),
      QT_TRANSLATE_NOOP("tholex::SkinsDialog",
                        "Tokens that differ by shape as well as colour, kept at every level")},
     {"Button1", QT_TRANSLATE_NOOP("tholex::SkinsDialog", "OK"), {232, 408, 75, 22}, false, false,
      QT_TRANSLATE_NOOP("tholex::SkinsDialog", "OK"),
-     QT_TRANSLATE_NOOP("tholex::SkinsDialog", "Starts a new game with these pictures and closes the window")},
+     QT_TRANSLATE_NOOP("tholex::SkinsDialog", "Starts a new game with these pictures and closes the window"),
+     &SkinsDialog::Accept},
 };
 // clang-format on
 
@@ -112,7 +121,9 @@ SkinsDialog::SkinsDialog(Game& game, UserPrompts& prompts, QWidget* parent)
     small.setPixelSize(11);
     setFont(small);
 
-    for (const ButtonRow& row : kButtons) {
+    std::array<QAbstractButton*, std::size(kButtons)> made{};
+    for (std::size_t i = 0; i < made.size(); ++i) {
+        const ButtonRow& row = kButtons[i];
         // The one place a caption of the table is set: in the person's language.
         QAbstractButton* button = nullptr;
         if (row.check) {
@@ -129,29 +140,19 @@ SkinsDialog::SkinsDialog(Game& game, UserPrompts& prompts, QWidget* parent)
             condensed.setFamilies({QStringLiteral("DejaVu Sans Condensed"), small.family()});
             button->setFont(condensed);
         }
+        if (row.check) contrast_ = static_cast<QCheckBox*>(button);
+        made[i] = button;
     }
-    // What each button does, by its object name.
-    struct Wire {
-        const char* name;
-        void (SkinsDialog::*operation)();
-    };
-    constexpr Wire kWires[] = {
-        {"ButtonJJ", &SkinsDialog::PickMachineToken},
-        {"ButtonJR", &SkinsDialog::PickPlayerToken},
-        {"ButtonFlash", &SkinsDialog::PickFlash},
-        {"ButtonGrid", &SkinsDialog::PickGrid},
-        {"Button1", &SkinsDialog::Accept},
-    };
-    for (const Wire& wire : kWires) {
-        auto* button =
-            findChild<QPushButton*>(QString::fromLatin1(wire.name), Qt::FindDirectChildrenOnly);
-        THOLEX_ASSERT(button != nullptr);
-        connect(button, &QPushButton::clicked, this, wire.operation);
+    // What each button does. The buttons are connected after all are made,
+    // in the order of the table.
+    for (std::size_t i = 0; i < made.size(); ++i) {
+        if (kButtons[i].operation != nullptr) {
+            connect(made[i], &QAbstractButton::clicked, this, kButtons[i].operation);
+        }
     }
 
     // The person's choice of the high-contrast look; the program's own
     // setting of the box (at each showing) does not count as one.
-    contrast_ = findChild<QCheckBox*>(QStringLiteral("CheckContrast"), Qt::FindDirectChildrenOnly);
     THOLEX_ASSERT(contrast_ != nullptr);
     connect(contrast_, &QCheckBox::clicked, this, [this](bool on) {
         game_.SetHighContrast(on);

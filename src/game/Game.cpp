@@ -47,6 +47,26 @@ LearningPlayer& Game::MutableSide(SideId side) {
     return side == SideId::Machine ? state_.MachineSide : state_.TrainerSide;
 }
 
+void Game::SetSideParameters(SideId side, const PlayerParameters& parameters) {
+    SetParameters(MutableSide(side), parameters);
+}
+
+void Game::SetSideExperienceFileName(SideId side, const std::string& path) {
+    SetExperienceFileName(MutableSide(side), path);
+}
+
+void Game::ClearSideHistory(SideId side) {
+    ClearHistory(MutableSide(side));
+}
+
+void Game::ResetSideExperience(SideId side) {
+    ResetExperience(MutableSide(side));
+}
+
+void Game::SetSideLearning(SideId side, bool learns) {
+    MutableSide(side).parameters.apprentissage = learns ? 1 : 0;
+}
+
 void Game::SetPicture(Picture picture, std::string path) {
     PicturePath(config_, picture) = std::move(path);
 }

@@ -10,6 +10,7 @@
 #include "config/Config.h"
 #include "config/GlobalConfig.h"
 #include "config/PersonStatistics.h"
+#include "game/Sides.h"
 #include "game/TableView.h"
 #include "learning/ExperienceFile.h"
 #include "learning/GameReview.h"
@@ -31,8 +32,6 @@ struct GameState {
     int TrainerScore = 0;
     std::int32_t MachineToMove = 0;
 };
-
-enum class SideId : std::uint8_t { Machine, Trainer };
 
 // The game table: the state of the run (game, configuration, random source,
 // the controls of the main window) and every operation on it. The program
@@ -70,9 +69,16 @@ class Game {
 
     // --- Named writers, for the dialogs and the training tool ---
 
-    // One side, for the settings dialog's commands (parameters, experience
-    // file) and the training tool (learning off while it measures).
-    LearningPlayer& MutableSide(SideId side);
+    // The settings dialog's changes of a side: its parameters (the presets'
+    // write rules see them as set), the name of its experience file, its
+    // histories cleared, its base emptied.
+    void SetSideParameters(SideId side, const PlayerParameters& parameters);
+    void SetSideExperienceFileName(SideId side, const std::string& path);
+    void ClearSideHistory(SideId side);
+    void ResetSideExperience(SideId side);
+    // Learning on or off in memory only (the training tool's evaluation):
+    // nothing is saved by it.
+    void SetSideLearning(SideId side, bool learns);
     // A picture of the skin; nothing tests that the file exists.
     void SetPicture(Picture picture, std::string path);
     // The preset file in use, as the settings dialog names it. The loads and
@@ -297,10 +303,11 @@ class Game {
         Landing landing{-1, -1};
     };
 
-    enum class Mover : std::uint8_t { Machine, Trainer };
     // The move of the machine or of the trainer: the two are one sequence
     // with the roles exchanged.
-    void SideMove(Mover mover);
+    void SideMove(SideId mover);
+    // The writable side, for the operations above.
+    LearningPlayer& MutableSide(SideId side);
     void SetText(TextBox box, const std::string& text);  // a number box
     void SetInfo(Message message);
     void SaveBothExperiences();

@@ -126,15 +126,15 @@ void Game::PersonMove(int column) {
 }
 
 void Game::MachineMove() {
-    SideMove(Mover::Machine);
+    SideMove(SideId::Machine);
 }
 
 void Game::TrainerMove() {
-    SideMove(Mover::Trainer);
+    SideMove(SideId::Trainer);
 }
 
-void Game::SideMove(Mover mover) {
-    const bool machine = mover == Mover::Machine;
+void Game::SideMove(SideId mover) {
+    const bool machine = mover == SideId::Machine;
     LearningPlayer& side = machine ? state_.MachineSide : state_.TrainerSide;
     PositionRecord& board = state_.Board;
     if (state_.LastWinner == kEmpty && !BoardFull(board)) {

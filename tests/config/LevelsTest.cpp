@@ -135,8 +135,8 @@ TEST_F(LevelChange, FolderWithoutPresetKeepsTheSidesAndUsesItsPictures) {
     std::filesystem::create_directories(Folder() / "skinz/facile");
     Game game;
     testing::PrepareTable(game);
-    game.MutableSide(SideId::Machine).parameters.maxratio = 5;
-    game.MutableSide(SideId::Trainer).parameters.improvisation = 8;
+    GameTestPeer::Side(game, SideId::Machine).parameters.maxratio = 5;
+    GameTestPeer::Side(game, SideId::Trainer).parameters.improvisation = 8;
     game.SelectLevelItem(1);
     EXPECT_EQ(game.Config().LevelIndex, 1);
     EXPECT_EQ(game.State().MachineSide.parameters.maxratio, 5);

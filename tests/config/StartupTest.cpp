@@ -159,8 +159,8 @@ TEST_F(StartupTest, QuitAtLevelThreeIsReadBackByTheNextStart) {
         game.SetWhoStarts(0);
         game.SetTemporisation(400);
         game.SetChecked(CheckBox::Autoraz, true);
-        game.MutableSide(SideId::Machine).parameters.maxratio = 6;
-        game.MutableSide(SideId::Trainer).parameters.mincoup = 2;
+        GameTestPeer::Side(game, SideId::Machine).parameters.maxratio = 6;
+        GameTestPeer::Side(game, SideId::Trainer).parameters.mincoup = 2;
         game.Quit();
         EXPECT_TRUE(game.TimerRunning(TimerId::AutoReset))
             << "quitting leaves the autoreset timer alone";

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "GameTestPeer.h"
 #include "TableTestSupport.h"
 #include "game/Game.h"
 #include "learning/ExperienceBase.h"
@@ -90,7 +91,7 @@ bool SameCellsAndColumns(const std::vector<PositionRecord>& a,
 }
 
 void Learn(Game& game, SideId side, const std::vector<PositionRecord>& entries) {
-    for (const PositionRecord& r : entries) game.MutableSide(side).experience.Append(r);
+    for (const PositionRecord& r : entries) GameTestPeer::Side(game, side).experience.Append(r);
 }
 
 std::vector<PositionRecord> Joined(std::vector<PositionRecord> a,
@@ -236,7 +237,7 @@ TEST_F(ExperienceFilesTest, AFailedSaveAtTheQuitIsToldBeforeTheConfigurationFail
     fs::remove_all("skinz");
     Game game(&view);
     game.Start(1);
-    game.MutableSide(SideId::Machine).avatar = "nofolder/x.npm";
+    GameTestPeer::Side(game, SideId::Machine).avatar = "nofolder/x.npm";
     EXPECT_THROW(game.Quit(), IniWriteError);
     ASSERT_EQ(view.reports.size(), 1u);
     ASSERT_EQ(view.Naming("nofolder/x.npm").size(), 1u);
@@ -368,8 +369,8 @@ TEST_F(ExperienceFilesTest, AValueThatCannotBeStoredKeepsItsKeyAndEveryOtherKeyI
     WriteText("skinz/debutant/tholex.ini", "[O]\navatar=old.npm\n");
     Game game(&view);
     game.Start(1);
-    game.MutableSide(SideId::Machine).avatar = "bad\rname.npm";
-    game.MutableSide(SideId::Trainer).parameters.mincoup = 4;
+    GameTestPeer::Side(game, SideId::Machine).avatar = "bad\rname.npm";
+    GameTestPeer::Side(game, SideId::Trainer).parameters.mincoup = 4;
     game.SetTemporisation(333);
     try {
         game.SaveGlobalConfig();
@@ -470,11 +471,11 @@ TEST_P(FileKindTest, AQuitReplacesOnlyAnExperienceFileAndKeepsTheBaseOtherwise) 
     EXPECT_EQ(ExperienceCount(game.State().MachineSide), count) << "the base stays in memory";
 
     // Even with the person's consent the file stays; another name takes the base.
-    SetExperienceFileName(game.MutableSide(SideId::Machine), "notes.txt");
+    SetExperienceFileName(GameTestPeer::Side(game, SideId::Machine), "notes.txt");
     EXPECT_FALSE(game.SaveSideExperience(SideId::Machine, SaveConsent::Overwrite));
     EXPECT_EQ(Bytes("notes.txt"), original);
     EXPECT_FALSE(fs::exists("notes.txt.bak"));
-    SetExperienceFileName(game.MutableSide(SideId::Machine), "kept.npm");
+    SetExperienceFileName(GameTestPeer::Side(game, SideId::Machine), "kept.npm");
     EXPECT_TRUE(game.SaveSideExperience(SideId::Machine, SaveConsent::Overwrite));
     EXPECT_EQ(Bytes("kept.npm").size(), static_cast<std::size_t>(count + 1) * kRecordSize);
 }

@@ -112,12 +112,12 @@ TEST_P(FindWinnerLearning, EachLearningSideLearnsOnceEvenWhenTwoLinesAreFlashed)
     RecordingView view;
     Game game(&view);
     testing::PrepareTable(game);
-    game.MutableSide(SideId::Machine).parameters.apprentissage = tc.machineLearns;
-    game.MutableSide(SideId::Trainer).parameters.apprentissage = tc.trainerLearns;
+    GameTestPeer::Side(game, SideId::Machine).parameters.apprentissage = tc.machineLearns;
+    GameTestPeer::Side(game, SideId::Trainer).parameters.apprentissage = tc.trainerLearns;
     PositionRecord seen =
         BoardFromRows({".......", ".......", ".......", ".......", ".......", "O#....."});
-    RecordOpponentMove(game.MutableSide(SideId::Machine), seen, 2);
-    RecordOpponentMove(game.MutableSide(SideId::Trainer), seen, 2);
+    RecordOpponentMove(GameTestPeer::Side(game, SideId::Machine), seen, 2);
+    RecordOpponentMove(GameTestPeer::Side(game, SideId::Trainer), seen, 2);
 
     PositionRecord board =
         BoardFromRows({".......", ".......", "####...", "#OO....", "#OO....", "#OO...."});
@@ -149,8 +149,8 @@ TEST(FindWinner, EachSideLearnsTheWinningMoveFromItsOwnHistory) {
     testing::PrepareTable(game);
     PositionRecord before =
         BoardFromRows({".......", ".......", ".......", ".......", ".......", "OOO...."});
-    RecordOwnMove(game.MutableSide(SideId::Machine), before, 3);
-    RecordOpponentMove(game.MutableSide(SideId::Trainer), before, 3);
+    RecordOwnMove(GameTestPeer::Side(game, SideId::Machine), before, 3);
+    RecordOpponentMove(GameTestPeer::Side(game, SideId::Trainer), before, 3);
     PositionRecord board =
         BoardFromRows({".......", ".......", ".......", ".......", ".......", "OOOO..."});
     EXPECT_EQ(GameTestPeer::FindWinner(game, board), 'O');

@@ -18,6 +18,7 @@ class GameTestPeer {
     static GameState& State(Game& game) { return game.state_; }
     static ConfigState& Config(Game& game) { return game.config_; }
     static RandomSource& Random(Game& game) { return game.random_; }
+    static LearningPlayer& Side(Game& game, SideId side) { return game.MutableSide(side); }
     static std::string& StartFolder(Game& game) { return game.startFolder_; }
 
     static char FindWinner(Game& game, PositionRecord& board) { return game.FindWinner(board); }

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "GameTestPeer.h"
 #include "TableTestSupport.h"
 #include "game/Game.h"
 #include "game/Messages.h"
@@ -74,7 +75,7 @@ void PlayPersonsWinThenAskTheMachine(Game& game, View& view) {
     PrepareTable(game);
     game.NewGame();
     view.texts.clear();
-    FollowScript(game.MutableSide(SideId::Machine), kPersonWins);
+    FollowScript(GameTestPeer::Side(game, SideId::Machine), kPersonWins);
     for (const auto& [token, column] : kPersonWins) {
         if (token == kPersonToken) game.PersonMove(column);
     }

@@ -147,7 +147,7 @@ TEST_F(PlayerAidsTest, NoTakeBackAfterALineNorInAutoplay) {
 TEST_F(PlayerAidsTest, HintChangesNothingAndTheSuggestionPlaysIt) {
     game.PersonMove(3);
     // Improvisation on: the trainer's choice draws from the random source.
-    game.MutableSide(SideId::Trainer).parameters.improvisation = 10;
+    GameTestPeer::Side(game, SideId::Trainer).parameters.improvisation = 10;
     const Snapshot before = Snapshot::Of(game);
     const std::uint32_t state = game.Random().State();
 
@@ -167,7 +167,7 @@ TEST_F(PlayerAidsTest, HintChangesNothingAndTheSuggestionPlaysIt) {
 // A trainer that proves hints a column of the best proved value; the same
 // trainer without proof may hint any other.
 TEST_F(PlayerAidsTest, AProvingTrainerHintsAProvenBestColumn) {
-    LearningPlayer& trainer = game.MutableSide(SideId::Trainer);
+    LearningPlayer& trainer = GameTestPeer::Side(game, SideId::Trainer);
     trainer.parameters.preuve = 1;
     trainer.parameters.profondeur = 0;
     trainer.parameters.improvisation = -1;

@@ -193,8 +193,8 @@ inline void FollowScript(LearningPlayer& side, const Script& script) {
 // machine, without reading any file: both sides initialised, the person
 // always starting.
 inline void PrepareTable(Game& game) {
-    InitPlayer(game.MutableSide(SideId::Trainer), kPersonToken, kMachineToken, "new.npc");
-    InitPlayer(game.MutableSide(SideId::Machine), kMachineToken, kPersonToken, "new.npm");
+    InitPlayer(GameTestPeer::Side(game, SideId::Trainer), kPersonToken, kMachineToken, "new.npc");
+    InitPlayer(GameTestPeer::Side(game, SideId::Machine), kMachineToken, kPersonToken, "new.npm");
     game.SetWhoStarts(0);
     game.SetTemporisation(250);
     GameTestPeer::Random(game).Seed(12345);

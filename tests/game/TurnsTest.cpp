@@ -35,7 +35,7 @@ class TurnsTest : public ::testing::Test {
 
     // Plays the person's moves of the script; the machine follows it.
     void PlayPerson(const Script& script) {
-        FollowScript(game.MutableSide(SideId::Machine), script);
+        FollowScript(GameTestPeer::Side(game, SideId::Machine), script);
         for (const auto& [token, column] : script) {
             if (token == kPersonToken) game.PersonMove(column);
         }
@@ -193,7 +193,7 @@ TEST_F(TurnsTest, MachineMovesWheneverAskedAndTakesAWinningColumn) {
 }
 
 TEST_F(TurnsTest, MachineBlocksTheOpponentWhenItsFlagAsksForIt) {
-    game.MutableSide(SideId::Machine).parameters.anti_enemi_lines = 1;
+    GameTestPeer::Side(game, SideId::Machine).parameters.anti_enemi_lines = 1;
     SetBoard({".......", ".......", ".......", ".......", ".......", "###...O"});
     game.MachineMove();
     EXPECT_EQ(game.State().Board.cells[CellIndex(5, 3)], 'O');
@@ -209,7 +209,7 @@ TEST_F(TurnsTest, ChoiceThatOnlyNamesAFullColumnFallsBackToTheLeftmostPlayable) 
     entry.column = 0;
     entry.plays = 1;
     entry.wins = 1;
-    LearningPlayer& machine = game.MutableSide(SideId::Machine);
+    LearningPlayer& machine = GameTestPeer::Side(game, SideId::Machine);
     FollowScript(machine, {});
     machine.experience.Append(entry);
 
@@ -219,7 +219,7 @@ TEST_F(TurnsTest, ChoiceThatOnlyNamesAFullColumnFallsBackToTheLeftmostPlayable) 
 }
 
 TEST_F(TurnsTest, TwentySecondMoveOfASideIsPlayedButNotRecorded) {
-    LearningPlayer& machine = game.MutableSide(SideId::Machine);
+    LearningPlayer& machine = GameTestPeer::Side(game, SideId::Machine);
     machine.own_move_count = kHistorySize;
     const PositionRecord last = machine.own_moves[kHistorySize - 1];
     game.MachineMove();
@@ -231,7 +231,7 @@ TEST_F(TurnsTest, TwentySecondMoveOfASideIsPlayedButNotRecorded) {
 // --- The trainer's move ---
 
 TEST_F(TurnsTest, SuggestionPlaysForThePersonAndTheMachineWaits) {
-    FollowScript(game.MutableSide(SideId::Trainer), {{'#', 4}});
+    FollowScript(GameTestPeer::Side(game, SideId::Trainer), {{'#', 4}});
     game.TrainerMove();  // "su&ggestion"
     EXPECT_EQ(game.State().Board.cells[CellIndex(5, 4)], '#');
     EXPECT_EQ(CountTokens(game.State().Board, '#'), 1);

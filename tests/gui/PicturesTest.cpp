@@ -10,8 +10,8 @@
 #include <numbers>
 
 #include "GuiFixture.h"
+#include "app/BoardPainter.h"
 #include "config/Config.h"
-#include "dialogs/BoardPainter.h"
 #include "platform/Bitmap.h"
 #include "platform/IniFile.h"
 

@@ -238,7 +238,7 @@ void PlayerKeysTest::hintChangesNothingAndTheSuggestionPlaysIt() {
     Table table;
     table.folder.SetPresetValue("debutant", "cas_gagnant", "0");
     table.Start();
-    table.game.MutableSide(SideId::Trainer).parameters.improvisation = 10;
+    GameTestPeer::Side(table.game, SideId::Trainer).parameters.improvisation = 10;
     QTest::mouseClick(table.Button("Bt4"), Qt::LeftButton);
     const PositionRecord board = table.game.State().Board;
     const std::uint32_t random = table.game.Random().State();

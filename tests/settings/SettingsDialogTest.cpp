@@ -158,8 +158,8 @@ class SettingsDialogTest : public QObject {
     QString LevelFile() const { return dir_ + QStringLiteral("/skinz/debutant/tholex.ini"); }
     QString Path(const char* name) const { return dir_ + QLatin1Char('/') + QLatin1String(name); }
     LearningPlayer& PlayerOf(Side side) {
-        return side == Side::Machine ? game_->MutableSide(tholex::SideId::Machine)
-                                     : game_->MutableSide(tholex::SideId::Trainer);
+        return side == Side::Machine ? tholex::GameTestPeer::Side(*game_, tholex::SideId::Machine)
+                                     : tholex::GameTestPeer::Side(*game_, tholex::SideId::Trainer);
     }
 
     template <class T>
@@ -384,8 +384,8 @@ void SettingsDialogTest::sideParametersRoundTrip() {
     QFETCH(Values, trainer);
 
     // Side -> controls.
-    SetFields(game_->MutableSide(tholex::SideId::Machine), machine);
-    SetFields(game_->MutableSide(tholex::SideId::Trainer), trainer);
+    SetFields(tholex::GameTestPeer::Side(*game_, tholex::SideId::Machine), machine);
+    SetFields(tholex::GameTestPeer::Side(*game_, tholex::SideId::Trainer), trainer);
     Dialog().LoadControls();
     for (const Side side : {Side::Machine, Side::Trainer}) {
         const Values& v = side == Side::Machine ? machine : trainer;
@@ -405,8 +405,8 @@ void SettingsDialogTest::sideParametersRoundTrip() {
     // order, the deny box comes before the auxiliary box, which its rule
     // unchecks.
     const Values other = {0, 0, 0, 7, 0, 0, 0, 0, 0, 0};
-    SetFields(game_->MutableSide(tholex::SideId::Machine), other);
-    SetFields(game_->MutableSide(tholex::SideId::Trainer), other);
+    SetFields(tholex::GameTestPeer::Side(*game_, tholex::SideId::Machine), other);
+    SetFields(tholex::GameTestPeer::Side(*game_, tholex::SideId::Trainer), other);
     Dialog().LoadControls();
     for (const Side side : {Side::Machine, Side::Trainer}) {
         const Values& v = side == Side::Machine ? machine : trainer;
@@ -423,12 +423,12 @@ void SettingsDialogTest::sideParametersRoundTrip() {
     }
     Dialog().ApplySide(Side::Machine);
     Dialog().ApplySide(Side::Trainer);
-    QCOMPARE(FieldsOf(game_->MutableSide(tholex::SideId::Machine)), machine);
-    QCOMPARE(FieldsOf(game_->MutableSide(tholex::SideId::Trainer)), trainer);
+    QCOMPARE(FieldsOf(tholex::GameTestPeer::Side(*game_, tholex::SideId::Machine)), machine);
+    QCOMPARE(FieldsOf(tholex::GameTestPeer::Side(*game_, tholex::SideId::Trainer)), trainer);
     QCOMPARE(Dialog().ParameterSnapshot(Side::Machine),
-             tholex::GetParameters(game_->MutableSide(tholex::SideId::Machine)));
+             tholex::GetParameters(tholex::GameTestPeer::Side(*game_, tholex::SideId::Machine)));
     QCOMPARE(Dialog().ParameterSnapshot(Side::Trainer),
-             tholex::GetParameters(game_->MutableSide(tholex::SideId::Trainer)));
+             tholex::GetParameters(tholex::GameTestPeer::Side(*game_, tholex::SideId::Trainer)));
 }
 
 void SettingsDialogTest::optionTableDescribesTheControls_data() {
@@ -699,8 +699,8 @@ void SettingsDialogTest::lookAheadChangeEmptiesTheHistories() {
     tholex::PositionRecord board{};
     board.cells.fill(' ');
     ShowAndActivate();
-    RecordOwnMove(game_->MutableSide(tholex::SideId::Machine), board, 3);
-    RecordOpponentMove(game_->MutableSide(tholex::SideId::Machine), board, 2);
+    RecordOwnMove(tholex::GameTestPeer::Side(*game_, tholex::SideId::Machine), board, 3);
+    RecordOpponentMove(tholex::GameTestPeer::Side(*game_, tholex::SideId::Machine), board, 2);
     Bar(QStringLiteral("cur_prof_mac"))->setValue(4);
     Click(QStringLiteral("ButtonValidate"));
     QCOMPARE(game_->State().MachineSide.parameters.profondeur, 4);
@@ -711,8 +711,8 @@ void SettingsDialogTest::lookAheadChangeEmptiesTheHistories() {
     prompts_.fileAnswers = {Path("m")};
     Click(QStringLiteral("ButtonSauvexp_as_m"));
     QVERIFY(Dialog().FileCommandDone());
-    RecordOwnMove(game_->MutableSide(tholex::SideId::Machine), board, 3);
-    RecordOwnMove(game_->MutableSide(tholex::SideId::Trainer), board, 1);
+    RecordOwnMove(tholex::GameTestPeer::Side(*game_, tholex::SideId::Machine), board, 3);
+    RecordOwnMove(tholex::GameTestPeer::Side(*game_, tholex::SideId::Trainer), board, 1);
     Bar(QStringLiteral("cur_prof_mac"))->setValue(6);
     Click(QStringLiteral("ButtonSauvexp_m"));
     QCOMPARE(game_->State().MachineSide.parameters.profondeur, 6);
@@ -970,7 +970,7 @@ void SettingsDialogTest::storedAuxiliaryWithoutDeny() {
     QFETCH(bool, denyCheckedBefore);
     QFETCH(bool, auxiliaryEnabled);
 
-    LearningPlayer& trainer = game_->MutableSide(tholex::SideId::Trainer);
+    LearningPlayer& trainer = tholex::GameTestPeer::Side(*game_, tholex::SideId::Trainer);
     trainer.parameters.antiperdant = denyCheckedBefore ? 1 : 0;
     Dialog();
     QCOMPARE(Check(QStringLiteral("c_couperdant"))->isChecked(), denyCheckedBefore);
@@ -1047,7 +1047,7 @@ void SettingsDialogTest::activationFromAnotherWindowReloads() {
     mainWindow.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&mainWindow));
     // The side changed meanwhile (a level change, for instance).
-    game_->MutableSide(tholex::SideId::Trainer).parameters.mincoup = 4;
+    tholex::GameTestPeer::Side(*game_, tholex::SideId::Trainer).parameters.mincoup = 4;
     QCOMPARE(Bar(QStringLiteral("cur_force_mac"))->value(), 3);
 
     Dialog().activateWindow();
@@ -1102,8 +1102,10 @@ void SettingsDialogTest::okAfterAFileCommand() {
     QVERIFY(!QFileInfo::exists(LevelFile()));
 
     // Behind the dialog's back the sides now name other files.
-    SetExperienceFileName(game_->MutableSide(tholex::SideId::Machine), "elsewhere.npm");
-    SetExperienceFileName(game_->MutableSide(tholex::SideId::Trainer), "elsewhere.npc");
+    SetExperienceFileName(tholex::GameTestPeer::Side(*game_, tholex::SideId::Machine),
+                          "elsewhere.npm");
+    SetExperienceFileName(tholex::GameTestPeer::Side(*game_, tholex::SideId::Trainer),
+                          "elsewhere.npc");
     Bar(QStringLiteral("cur_tent_cli"))->setValue(3);
     Control<QRadioButton>(QStringLiteral("RadioGroup1_4"))->setChecked(true);
 
@@ -1131,7 +1133,7 @@ void SettingsDialogTest::sideSaveAfterAFileCommand() {
     QVERIFY(Dialog().FileCommandDone());
     tholex::PositionRecord board{};
     board.cells.fill(' ');
-    RecordOwnMove(game_->MutableSide(tholex::SideId::Trainer), board, 3);
+    RecordOwnMove(tholex::GameTestPeer::Side(*game_, tholex::SideId::Trainer), board, 3);
     QFile::remove(LevelFile());
 
     Bar(QStringLiteral("cur_echec_cli"))->setValue(6);
@@ -1225,7 +1227,7 @@ void SettingsDialogTest::saveAsOverwrite() {
 
     WriteExperienceFile(Path("old.npm"), 3);
     const QByteArray before = Contents(Path("old.npm"));
-    GiveExperience(game_->MutableSide(tholex::SideId::Machine), 1);
+    GiveExperience(tholex::GameTestPeer::Side(*game_, tholex::SideId::Machine), 1);
     ShowAndActivate();
 
     prompts_.fileAnswers = {Path("old"), QString()};
@@ -1288,7 +1290,7 @@ void SettingsDialogTest::newExperience() {
 
 void SettingsDialogTest::loadExperience() {
     WriteExperienceFile(Path("big.npc"), 5);
-    game_->MutableSide(tholex::SideId::Trainer).parameters.filtrechoix = 4;
+    tholex::GameTestPeer::Side(*game_, tholex::SideId::Trainer).parameters.filtrechoix = 4;
     ShowAndActivate();
     Bar(QStringLiteral("cur_force_cli"))->setValue(1);
     Bar(QStringLiteral("cur_force_mac"))->setValue(2);
@@ -1309,7 +1311,7 @@ void SettingsDialogTest::loadExperience() {
 
     // A missing file: the base goes back to the file it came from, and the
     // side starts a new base under the chosen name.
-    GiveExperience(game_->MutableSide(tholex::SideId::Trainer), 1);
+    GiveExperience(tholex::GameTestPeer::Side(*game_, tholex::SideId::Trainer), 1);
     prompts_.fileAnswers = {Path("missing.npc")};
     Click(QStringLiteral("Bchargexp_c"));
     QCOMPARE(prompts_.fileCalls.at(1).spec.fileName, Path("big.npc"));
@@ -1319,7 +1321,7 @@ void SettingsDialogTest::loadExperience() {
 }
 
 void SettingsDialogTest::loadCancelled() {
-    GiveExperience(game_->MutableSide(tholex::SideId::Machine), 3);
+    GiveExperience(tholex::GameTestPeer::Side(*game_, tholex::SideId::Machine), 3);
     ShowAndActivate();
     Bar(QStringLiteral("cur_force_mac"))->setValue(2);
     prompts_.fileAnswers = {QString()};
@@ -1334,7 +1336,7 @@ void SettingsDialogTest::loadCancelled() {
 void SettingsDialogTest::trainerSaveTouchesOnlyTheTrainer() {
     WriteExperienceFile(Path("new.npm"), 2);
     const QByteArray machineFile = Contents(Path("new.npm"));
-    GiveExperience(game_->MutableSide(tholex::SideId::Trainer), 3);
+    GiveExperience(tholex::GameTestPeer::Side(*game_, tholex::SideId::Trainer), 3);
     ShowAndActivate();
     Bar(QStringLiteral("cur_echec_cli"))->setValue(7);
     Bar(QStringLiteral("cur_echec_mac"))->setValue(8);
@@ -1608,7 +1610,7 @@ void SettingsDialogTest::savedPresetLoadsBack() {
 void SettingsDialogTest::configWriteFailureIsShown() {
     // Without the level's folder the configuration cannot be written.
     QVERIFY(QDir(Path("skinz")).removeRecursively());
-    GiveExperience(game_->MutableSide(tholex::SideId::Machine), 2);
+    GiveExperience(tholex::GameTestPeer::Side(*game_, tholex::SideId::Machine), 2);
     ShowAndActivate();
     prompts_.fileAnswers = {Path("m1")};
     Click(QStringLiteral("ButtonSauvexp_as_m"));

@@ -185,7 +185,7 @@ TEST(EvaluationTest, TheOpponentPlaysThePersonsTokensAndTheMachineAnswers) {
     NullTableView view;
     Game game(&view);
     game.Start(1);
-    game.MutableSide(SideId::Machine).parameters.apprentissage = 0;
+    GameTestPeer::Side(game, SideId::Machine).parameters.apprentissage = 0;
     game.SetWhoStarts(0);  // the person's side starts
     game.NewGame();
     ReferenceOpponent opponent({OpponentKind::Random, 0}, 1);

@@ -259,8 +259,8 @@ EvaluationResult EvaluateLevel(const EvaluationSetup& setup,
     game->Start(setup.seed);
     // Learning off in memory only: the experience files stay as they are,
     // and nothing here saves them or the configuration.
-    game->MutableSide(SideId::Machine).parameters.apprentissage = 0;
-    game->MutableSide(SideId::Trainer).parameters.apprentissage = 0;
+    game->SetSideLearning(SideId::Machine, false);
+    game->SetSideLearning(SideId::Trainer, false);
     result.levelIndex = game->Config().LevelIndex;
     result.machineExperience = ExperienceCount(game->Side(SideId::Machine));
     result.machineExperienceFile = ExperienceFileName(game->Side(SideId::Machine));

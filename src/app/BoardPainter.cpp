@@ -1,4 +1,4 @@
-#include "dialogs/BoardPainter.h"
+#include "app/BoardPainter.h"
 
 #include <QPainter>
 

@@ -1,0 +1,244 @@
+#include "dialogs/SettingsDialog.h"
+#include "dialogs/SettingsDialogParts.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QEvent>
+#include <QFile>
+#include <QFileInfo>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <array>
+#include <limits>
+#include <span>
+#include <utility>
+
+#include "dialogs/AccessibleFaces.h"
+#include "dialogs/SettingsPathLabel.h"
+#include "game/Game.h"
+#include "learning/ExperienceFile.h"
+#include "learning/Learning.h"
+#include "platform/Assert.h"
+#include "platform/IniFile.h"
+#include "platform/UserPrompts.h"
+
+// What each control of the settings dialog does, and the change rules that
+// tie a bar to its edit.
+
+namespace tholex {
+
+using namespace settings_dialog;
+
+namespace {
+
+// The number a bar's edit shows for a position, as the option's row says; a
+// plain function per row, which the accessible bar keeps.
+template <std::size_t kIndex>
+int ShownValue(int position) {
+    return kSideOptions[kIndex].shownPlus + kSideOptions[kIndex].shownTimes * position;
+}
+
+template <std::size_t... kIndex>
+constexpr std::array<int (*)(int), kSideOptionCount> ShownValues(std::index_sequence<kIndex...>) {
+    return {&ShownValue<kIndex>...};
+}
+
+constexpr auto kShownValues = ShownValues(std::make_index_sequence<kSideOptionCount>());
+
+}  // namespace
+
+void SettingsDialog::ConnectRules() {
+    // What each control does, by its row (on a side's line, the machine's
+    // and the trainer's): a button's click, a bar's or an edit's
+    // change of value, a box's change of state. These signals fire only on
+    // real changes, for the program's changes as for the person's: that is
+    // the condition every rule needs.
+    struct Wire {
+        Id id;                                             // a control of its own, or
+        std::int32_t PlayerParameters::*option = nullptr;  // an option's bar or box,
+        bool edit = false;                                 // or the bar's edit
+        std::function<void(Side)> operation;
+    };
+    const auto run = [this](void (SettingsDialog::*operation)()) {
+        return [this, operation](Side) { (this->*operation)(); };
+    };
+    const auto onSide = [this](void (SettingsDialog::*operation)(Side)) {
+        return [this, operation](Side side) { (this->*operation)(side); };
+    };
+    ReadBarsAsTheirEdits();
+    const auto shows = [this](std::int32_t PlayerParameters::*field) {
+        return [this, field](Side side) { ShowBarValue(side, field); };
+    };
+    const Wire wires[] = {
+        {Id::Skins, nullptr, false, run(&SettingsDialog::OpenSkins)},
+        {Id::LoadPreset, nullptr, false, run(&SettingsDialog::LoadPreset)},
+        {Id::SavePreset, nullptr, false, run(&SettingsDialog::SavePreset)},
+        {Id::SavePresetAs, nullptr, false, run(&SettingsDialog::SavePresetAs)},
+        {Id::Temporisation, nullptr, false, run(&SettingsDialog::TemporisationMoved)},
+        {Id::TemporisationEdit, nullptr, false, run(&SettingsDialog::TemporisationTyped)},
+        {Id::None, &PlayerParameters::maxratio, false, shows(&PlayerParameters::maxratio)},
+        {Id::None, &PlayerParameters::mincoup, false, shows(&PlayerParameters::mincoup)},
+        {Id::None, &PlayerParameters::filtrechoix, false, shows(&PlayerParameters::filtrechoix)},
+        {Id::None, &PlayerParameters::improvisation, false,
+         shows(&PlayerParameters::improvisation)},
+        {Id::None, &PlayerParameters::improvisation, true,
+         onSide(&SettingsDialog::ImprovisationTyped)},
+        {Id::None, &PlayerParameters::profondeur, false, shows(&PlayerParameters::profondeur)},
+        {Id::None, &PlayerParameters::profondeur, true, onSide(&SettingsDialog::LookAheadTyped)},
+        {Id::None, &PlayerParameters::antiperdant, false,
+         onSide(&SettingsDialog::DenyLosingToggled)},
+        {Id::NewExperience, nullptr, false, onSide(&SettingsDialog::NewExperience)},
+        {Id::SaveExperience, nullptr, false, onSide(&SettingsDialog::SaveSideExperience)},
+        {Id::SaveExperienceAs, nullptr, false, onSide(&SettingsDialog::SaveSideExperienceAs)},
+        {Id::LoadExperience, nullptr, false, onSide(&SettingsDialog::LoadSideExperience)},
+        {Id::Cancel, nullptr, false, run(&SettingsDialog::Cancel)},
+        {Id::Accept, nullptr, false, run(&SettingsDialog::Accept)},
+    };
+    for (const Wire& wire : wires) {
+        for (Side side : {Side::Machine, Side::Trainer}) {
+            QObject* control = wire.option != nullptr
+                                   ? ControlOfOption(side, wire.option, wire.edit)
+                                   : reached_[static_cast<int>(wire.id)][static_cast<int>(side)];
+            // The game column's controls are made once, on the machine's row.
+            if (control == nullptr) continue;
+            ConnectControl(control, [operation = wire.operation, side] { operation(side); });
+        }
+    }
+}
+
+void SettingsDialog::ReadBarsAsTheirEdits() {
+    // A screen reader hears a bar's value as its edit shows it.
+    for (std::size_t i = 0; i < kSideOptionCount; ++i) {
+        const SideOption& option = kSideOptions[i];
+        if (option.control != OptionControl::HorizontalBar &&
+            option.control != OptionControl::VerticalBar) {
+            continue;
+        }
+        for (Side side : {Side::Machine, Side::Trainer}) {
+            ReadBarAs(*BarOf(side, option.key.integer), kShownValues[i]);
+        }
+    }
+}
+
+void SettingsDialog::ShowBarValue(Side side, std::int32_t PlayerParameters::*field) {
+    // The edit beside a bar shows its position as the option's row says.
+    const SideOption* option = SideOptionOf(field);
+    EditOf(side, field)
+        ->setText(
+            QString::number(option->shownPlus + option->shownTimes * BarOf(side, field)->value()));
+}
+
+void SettingsDialog::ConnectControl(QObject* control, const std::function<void()>& operation) {
+    if (auto* bar = qobject_cast<QSlider*>(control)) {
+        connect(bar, &QSlider::valueChanged, this, operation);
+    } else if (auto* edit = qobject_cast<QLineEdit*>(control)) {
+        // Keystrokes only show what is typed; the value is taken when the
+        // edit is left or Enter is pressed in it (the key filter below), so
+        // that "400" can be typed digit by digit.
+        const auto commit = [edit, operation] {
+            edit->setModified(false);
+            operation();
+        };
+        connect(edit, &QLineEdit::editingFinished, this, commit);
+        commits_.push_back({edit, commit});
+    } else if (auto* box = qobject_cast<QCheckBox*>(control)) {
+        connect(box, &QCheckBox::toggled, this, operation);
+    } else {
+        connect(qobject_cast<QPushButton*>(control), &QPushButton::clicked, this, operation);
+    }
+}
+
+// --- Change rules ---
+
+bool SettingsDialog::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+            auto* edit = qobject_cast<QLineEdit*>(watched);
+            if (edit != nullptr && edit->isEnabled() && !edit->isReadOnly()) {
+                // Enter in an edit takes its value and goes no further: it
+                // must not press "&OK" as well.
+                for (const EditCommit& commit : commits_) {
+                    if (commit.edit == edit) commit.operation();
+                }
+                return true;
+            }
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void SettingsDialog::TemporisationMoved() {
+    // Any move of the bar ends autoplay at once, whoever moved it; the table
+    // then runs the timers as its boxes say.
+    game_.TemporisationBarMoved();
+    vTemp_->setText(QString::number(temporisation_->value()));
+}
+
+void SettingsDialog::TemporisationTyped() {
+    std::int64_t value = LeadingInteger(vTemp_->text());
+    // A value out of range empties the edit; the bar writes the clamped value
+    // back only when it moves.
+    if (value < kTemporisationMin) {
+        value = kTemporisationMin;
+        vTemp_->setText(QString());
+    }
+    if (value > kTemporisationMax) {
+        value = kTemporisationMax;
+        vTemp_->setText(QString());
+    }
+    temporisation_->setValue(static_cast<int>(value));
+}
+
+void SettingsDialog::ImprovisationTyped(Side side) {
+    QLineEdit* edit = EditOf(side, &PlayerParameters::improvisation);
+    std::int64_t value = LeadingInteger(edit->text());
+    if (value < 0) {
+        value = 1;
+        edit->setText(QStringLiteral("1"));
+    }
+    if (value > 10) {
+        value = 10;
+        edit->setText(QStringLiteral("10"));
+    }
+    BarOf(side, &PlayerParameters::improvisation)->setValue(static_cast<int>(value));
+}
+
+void SettingsDialog::LookAheadTyped(Side side) {
+    QLineEdit* edit = EditOf(side, &PlayerParameters::profondeur);
+    std::int64_t value = LeadingInteger(edit->text());
+    // A value out of range shows the end it is taken as, so that the edit
+    // never claims a depth the side will not get.
+    if (value < 0) {
+        value = 0;
+        edit->setText(QStringLiteral("0"));
+    }
+    if (value > kMaxLookAhead) {
+        value = kMaxLookAhead;
+        edit->setText(QString::number(kMaxLookAhead));
+    }
+    BarOf(side, &PlayerParameters::profondeur)->setValue(static_cast<int>(value));
+}
+
+void SettingsDialog::DenyLosingToggled(Side side) {
+    QCheckBox* auxiliary = BoxOf(side, &PlayerParameters::auxiliaire);
+    if (BoxOf(side, &PlayerParameters::antiperdant)->isChecked()) {
+        auxiliary->setEnabled(true);
+    } else {
+        auxiliary->setChecked(false);
+        auxiliary->setEnabled(false);
+    }
+}
+
+}  // namespace tholex
