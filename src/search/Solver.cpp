@@ -117,8 +117,16 @@ void Solver::ClearTable() {
     std::fill(table_.begin(), table_.end(), 0);
 }
 
+std::size_t Solver::Slot(std::uint64_t key) const {
+    // The key's low bits are the first columns only: spread every bit over
+    // the slot number, or positions that differ on the right share a slot.
+    __extension__ using Wide = unsigned __int128;
+    const auto mixed = static_cast<Wide>(key * 0x9E3779B97F4A7C15ull);
+    return static_cast<std::size_t>((mixed * table_.size()) >> 64);
+}
+
 void Solver::Lookup(std::uint64_t key, int& lower, int& upper) const {
-    const std::uint64_t entry = table_[key % table_.size()];
+    const std::uint64_t entry = table_[Slot(key)];
     if ((entry & kKeyMask) != key) {
         lower = kNoLower;
         upper = kNoUpper;
@@ -129,9 +137,8 @@ void Solver::Lookup(std::uint64_t key, int& lower, int& upper) const {
 }
 
 void Solver::Store(std::uint64_t key, int lower, int upper) {
-    table_[key % table_.size()] =
-        key | (static_cast<std::uint64_t>(lower + kLimitOffset) << kKeyBits) |
-        (static_cast<std::uint64_t>(upper + kLimitOffset) << (kKeyBits + 6));
+    table_[Slot(key)] = key | (static_cast<std::uint64_t>(lower + kLimitOffset) << kKeyBits) |
+                        (static_cast<std::uint64_t>(upper + kLimitOffset) << (kKeyBits + 6));
 }
 
 std::uint64_t Solver::TableKey(const Position& position) const {

@@ -105,6 +105,7 @@ class Solver {
     // left; false when it ran out.
     bool Narrow(const Position& position, int& score);
     std::uint64_t TableKey(const Position& position) const;
+    std::size_t Slot(std::uint64_t key) const;
     void Lookup(std::uint64_t key, int& lower, int& upper) const;
     void Store(std::uint64_t key, int lower, int upper);
 
