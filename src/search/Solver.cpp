@@ -240,6 +240,9 @@ int Solver::Negamax(const Position& position, int tokens, int alpha, int beta) {
     for (const int c : kCentreFirst) {
         if ((moves & ColumnCells(c)) == 0) continue;
         const Position child = position.After(c);
+        // The child's entry is wanted soon: its memory is fetched meanwhile.
+        bool childMirrored = false;
+        __builtin_prefetch(&table_[Slot(TableKey(child, childMirrored))]);
         const int threat =
             c == tableColumn ? kColumns * kRows : std::popcount(child.EnemyWinningCells());
         int i = count++;
