@@ -28,6 +28,8 @@ constexpr int kNoLower = -31;
 constexpr int kNoUpper = 31;
 constexpr int kLimitOffset = 32;
 constexpr int kKeyBits = 49;
+// Below this many tokens the search looks up every child before it visits one.
+constexpr int kEtcTokens = 28;
 constexpr std::uint64_t kKeyMask = (std::uint64_t{1} << kKeyBits) - 1;
 
 static_assert(kColumns * kColumnBits <= kKeyBits, "a key fits below the limits");
@@ -236,13 +238,15 @@ int Solver::Negamax(const Position& position, int tokens, int alpha, int beta) {
     std::array<Position, kColumns> children;
     std::array<int, kColumns> columns{};
     std::array<int, kColumns> threats{};
+    std::array<std::uint64_t, kColumns> childKeys{};
     int count = 0;
     for (const int c : kCentreFirst) {
         if ((moves & ColumnCells(c)) == 0) continue;
         const Position child = position.After(c);
         // The child's entry is wanted soon: its memory is fetched meanwhile.
         bool childMirrored = false;
-        __builtin_prefetch(&table_[Slot(TableKey(child, childMirrored))]);
+        const std::uint64_t childKey = TableKey(child, childMirrored);
+        __builtin_prefetch(&table_[Slot(childKey)]);
         const int threat =
             c == tableColumn ? kColumns * kRows : std::popcount(child.EnemyWinningCells());
         int i = count++;
@@ -250,10 +254,28 @@ int Solver::Negamax(const Position& position, int tokens, int alpha, int beta) {
             children[static_cast<std::size_t>(i)] = children[static_cast<std::size_t>(i - 1)];
             columns[static_cast<std::size_t>(i)] = columns[static_cast<std::size_t>(i - 1)];
             threats[static_cast<std::size_t>(i)] = threats[static_cast<std::size_t>(i - 1)];
+            childKeys[static_cast<std::size_t>(i)] = childKeys[static_cast<std::size_t>(i - 1)];
         }
         children[static_cast<std::size_t>(i)] = child;
         columns[static_cast<std::size_t>(i)] = c;
         threats[static_cast<std::size_t>(i)] = threat;
+        childKeys[static_cast<std::size_t>(i)] = childKey;
+    }
+
+    // A child whose known limit already proves the cut-off ends the search
+    // without a visit (its entry has just been fetched). Near the end a
+    // visit costs less than waiting for every child's entry.
+    for (int i = 0; tokens < kEtcTokens && i < count; ++i) {
+        int childLower = kNoLower;
+        int childUpper = kNoUpper;
+        int childColumn = -1;
+        Lookup(childKeys[static_cast<std::size_t>(i)], childLower, childUpper, childColumn);
+        if (-childUpper >= beta) {
+            const int column = columns[static_cast<std::size_t>(i)];
+            Store(key, std::max(known, -childUpper), knownUpper,
+                  mirrored ? kColumns - 1 - column : column);
+            return -childUpper;
+        }
     }
 
     int best = kNoLower;
