@@ -25,11 +25,14 @@ need_packages() {
 }
 
 # The packages every build needs; the translation tools compile the
-# catalogues, Qt's own catalogues translate the standard buttons, and
-# rsvg-convert draws the icon's sizes from its SVG.
+# catalogues, Qt's own catalogues translate the standard buttons,
+# rsvg-convert draws the icon's sizes from its SVG, and gettext translates
+# the desktop entry and the metadata, whose test runs the desktop's and
+# AppStream's validators.
 BUILD_PACKAGES=(cmake g++ ninja-build pkg-config libgtest-dev libgmock-dev libbenchmark-dev
                 qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev fonts-dejavu-core
-                qt6-tools-dev qt6-l10n-tools qt6-translations-l10n librsvg2-bin)
+                qt6-tools-dev qt6-l10n-tools qt6-translations-l10n librsvg2-bin
+                gettext desktop-file-utils appstream)
 
 # What the fuzz targets and the sanitizer builds need beyond the build:
 # clang with libFuzzer and the sanitizer runtimes, and llvm-symbolizer for
@@ -46,6 +49,11 @@ PACKAGE_PACKAGES=(dpkg-dev lintian appstream desktop-file-utils man-db groff-bas
 # What the tests on a real X server need (tests/gui/WindowClassTest.sh): the
 # virtual X server, and xprop and xwininfo to read the windows' properties.
 DISPLAY_PACKAGES=(xvfb x11-utils)
+
+# What the screen reader test needs (tests/accessibility) beside a display of
+# its own (DISPLAY_PACKAGES): a session bus, the AT-SPI bus launcher and
+# registry, and Debian's Python client of the bus.
+ACCESSIBILITY_PACKAGES=(dbus at-spi2-core python3-pyatspi)
 
 # The checker of the sources' layout (scripts/test), with .clang-format.
 FORMAT_PACKAGES=(clang-format)

@@ -52,7 +52,7 @@
     </message>
     <message>
         <source>Tu as gagné!</source>
-        <translation>You have won!</translation>
+        <translation>You&apos;ve won!</translation>
     </message>
     <message>
         <source>J&apos;ai gagné!</source>
@@ -127,6 +127,132 @@
     <message>
         <source>tholex puissance 4 de l&apos;inconnu</source>
         <translation>tholex, four in a row with the unknown</translation>
+    </message>
+</context>
+<context>
+    <name>tholex::BoardAccessibility</name>
+    <message>
+        <source>Board</source>
+        <translation>Board</translation>
+    </message>
+    <message>
+        <source>6 rows of 7 columns. Row 1 is the bottom row, where a token lands first; column 1 is on the left.</source>
+        <translation>6 rows of 7 columns. Row 1 is the bottom row, where a token lands first; column 1 is on the left.</translation>
+    </message>
+    <message>
+        <source>column %1</source>
+        <translation>column %1</translation>
+    </message>
+    <message>
+        <source>row %1</source>
+        <translation>row %1</translation>
+    </message>
+    <message>
+        <source>Drops your token in column %1</source>
+        <translation>Drops your token in column %1</translation>
+    </message>
+    <message>
+        <source>column %1, row %2: machine</source>
+        <translation>column %1, row %2: machine</translation>
+    </message>
+    <message>
+        <source>column %1, row %2: player</source>
+        <translation>column %1, row %2: player</translation>
+    </message>
+    <message>
+        <source>column %1, row %2: empty</source>
+        <translation>column %1, row %2: empty</translation>
+    </message>
+    <message>
+        <source>Column %1, full</source>
+        <translation>Column %1, full</translation>
+    </message>
+    <message numerus="yes">
+        <source>Column %1, %n free</source>
+        <translation>
+            <numerusform>Column %1, %n free</numerusform>
+            <numerusform>Column %1, %n free</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Column %1 is full: no token can go there</source>
+        <translation>Column %1 is full: no token can go there</translation>
+    </message>
+    <message>
+        <source>row %1, columns %2 to %3</source>
+        <translation>row %1, columns %2 to %3</translation>
+    </message>
+    <message>
+        <source>column %1, rows %2 to %3</source>
+        <translation>column %1, rows %2 to %3</translation>
+    </message>
+    <message>
+        <source>diagonal from column %1, row %2 to column %3, row %4</source>
+        <translation>diagonal from column %1, row %2 to column %3, row %4</translation>
+    </message>
+    <message>
+        <source>Moves taken back.</source>
+        <translation>Moves taken back.</translation>
+    </message>
+    <message>
+        <source>New game.</source>
+        <translation>New game.</translation>
+    </message>
+    <message>
+        <source>You played column %1.</source>
+        <translation>You played column %1.</translation>
+    </message>
+    <message>
+        <source>Machine played column %1.</source>
+        <translation>Machine played column %1.</translation>
+    </message>
+    <message>
+        <source>Trainer played column %1.</source>
+        <translation>Trainer played column %1.</translation>
+    </message>
+    <message>
+        <source>Your move.</source>
+        <translation>Your move.</translation>
+    </message>
+    <message>
+        <source>Machine&apos;s move.</source>
+        <translation>Machine&apos;s move.</translation>
+    </message>
+    <message>
+        <source>Machine wins: %1.</source>
+        <translation>Machine wins: %1.</translation>
+    </message>
+    <message>
+        <source>Machine wins.</source>
+        <translation>Machine wins.</translation>
+    </message>
+    <message>
+        <source>You win: %1.</source>
+        <translation>You win: %1.</translation>
+    </message>
+    <message>
+        <source>You win.</source>
+        <translation>You win.</translation>
+    </message>
+    <message>
+        <source>Trainer wins: %1.</source>
+        <translation>Trainer wins: %1.</translation>
+    </message>
+    <message>
+        <source>Trainer wins.</source>
+        <translation>Trainer wins.</translation>
+    </message>
+    <message>
+        <source>Draw: the board is full.</source>
+        <translation>Draw: the board is full.</translation>
+    </message>
+    <message>
+        <source>The board is full.</source>
+        <translation>The board is full.</translation>
+    </message>
+    <message>
+        <source>Hint: column %1.</source>
+        <translation>Hint: column %1.</translation>
     </message>
 </context>
 <context>
@@ -264,7 +390,7 @@
     </message>
     <message>
         <source>machine level and trainer level</source>
-        <translation>machine level and trainer level</translation>
+        <translation>Machine pos. and Trainer pos.: positions learnt</translation>
     </message>
     <message>
         <source>These two numbers count the entries of each side&apos;s experience: the positions it has met, each with the column played from it. They are brought up to date at every new game.</source>
@@ -351,7 +477,7 @@
     </message>
     <message>
         <source>autoreset game</source>
-        <translation>Auto new game</translation>
+        <translation>Auto new</translation>
     </message>
     <message>
         <source>Level</source>
@@ -371,11 +497,11 @@
     </message>
     <message>
         <source>machine level</source>
-        <translation>Machine level</translation>
+        <translation>Machine pos.</translation>
     </message>
     <message>
         <source>trainer level</source>
-        <translation>Trainer level</translation>
+        <translation>Trainer pos.</translation>
     </message>
     <message>
         <source>Tholex x4</source>
@@ -511,7 +637,7 @@
     </message>
     <message>
         <source>Autoreset game</source>
-        <translation>Auto new game</translation>
+        <translation>Auto new</translation>
     </message>
     <message>
         <source>A finished game is replaced by a new one</source>
@@ -648,6 +774,54 @@
     <message>
         <source>Marks column 7 as the column of the last token</source>
         <translation>Marks column 7 as the column of the last token</translation>
+    </message>
+    <message>
+        <source>Drop a token in the lit column</source>
+        <translation>Drop a token in the lit column</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Space</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Hint</translation>
+    </message>
+    <message>
+        <source>H</source>
+        <translation>H</translation>
+    </message>
+    <message>
+        <source>Take back</source>
+        <translation>Take back</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z</source>
+        <translation>Ctrl+Z</translation>
+    </message>
+    <message>
+        <source>New game</source>
+        <translation>New game</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Enter</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>F1</source>
+        <translation>F1</translation>
+    </message>
+    <message>
+        <source>F2</source>
+        <translation>F2</translation>
+    </message>
+    <message>
+        <source>F3</source>
+        <translation>F3</translation>
     </message>
     <message>
         <source>Review the game</source>

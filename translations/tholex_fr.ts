@@ -36,7 +36,7 @@
     </message>
     <message>
         <source>à moi de jouer</source>
-        <translation>à moi de jouer</translation>
+        <translation>à mon tour</translation>
     </message>
     <message>
         <source>j&apos;ai gagné</source>
@@ -60,11 +60,11 @@
     </message>
     <message>
         <source>nous sommes à égalité</source>
-        <translation>nous sommes à égalité</translation>
+        <translation>match nul</translation>
     </message>
     <message>
         <source>mous sommes à égalitéeu!</source>
-        <translation>nous sommes à égalité !</translation>
+        <translation>match nul !</translation>
     </message>
 </context>
 <context>
@@ -127,6 +127,132 @@
     <message>
         <source>tholex puissance 4 de l&apos;inconnu</source>
         <translation>tholex puissance 4 de l&apos;inconnu</translation>
+    </message>
+</context>
+<context>
+    <name>tholex::BoardAccessibility</name>
+    <message>
+        <source>Board</source>
+        <translation>Grille</translation>
+    </message>
+    <message>
+        <source>6 rows of 7 columns. Row 1 is the bottom row, where a token lands first; column 1 is on the left.</source>
+        <translation>6 lignes de 7 colonnes. La ligne 1 est celle du bas, où un pion tombe d&apos;abord ; la colonne 1 est à gauche.</translation>
+    </message>
+    <message>
+        <source>column %1</source>
+        <translation>colonne %1</translation>
+    </message>
+    <message>
+        <source>row %1</source>
+        <translation>ligne %1</translation>
+    </message>
+    <message>
+        <source>Drops your token in column %1</source>
+        <translation>Lâche votre pion dans la colonne %1</translation>
+    </message>
+    <message>
+        <source>column %1, row %2: machine</source>
+        <translation>colonne %1, ligne %2 : machine</translation>
+    </message>
+    <message>
+        <source>column %1, row %2: player</source>
+        <translation>colonne %1, ligne %2 : joueur</translation>
+    </message>
+    <message>
+        <source>column %1, row %2: empty</source>
+        <translation>colonne %1, ligne %2 : vide</translation>
+    </message>
+    <message>
+        <source>Column %1, full</source>
+        <translation>Colonne %1, pleine</translation>
+    </message>
+    <message numerus="yes">
+        <source>Column %1, %n free</source>
+        <translation>
+            <numerusform>Colonne %1, %n case libre</numerusform>
+            <numerusform>Colonne %1, %n cases libres</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Column %1 is full: no token can go there</source>
+        <translation>La colonne %1 est pleine : aucun pion ne peut y aller</translation>
+    </message>
+    <message>
+        <source>row %1, columns %2 to %3</source>
+        <translation>ligne %1, colonnes %2 à %3</translation>
+    </message>
+    <message>
+        <source>column %1, rows %2 to %3</source>
+        <translation>colonne %1, lignes %2 à %3</translation>
+    </message>
+    <message>
+        <source>diagonal from column %1, row %2 to column %3, row %4</source>
+        <translation>diagonale de la colonne %1, ligne %2, à la colonne %3, ligne %4</translation>
+    </message>
+    <message>
+        <source>Moves taken back.</source>
+        <translation>Coups repris.</translation>
+    </message>
+    <message>
+        <source>New game.</source>
+        <translation>Nouvelle partie.</translation>
+    </message>
+    <message>
+        <source>You played column %1.</source>
+        <translation>Vous avez joué la colonne %1.</translation>
+    </message>
+    <message>
+        <source>Machine played column %1.</source>
+        <translation>La machine a joué la colonne %1.</translation>
+    </message>
+    <message>
+        <source>Trainer played column %1.</source>
+        <translation>Le coach a joué la colonne %1.</translation>
+    </message>
+    <message>
+        <source>Your move.</source>
+        <translation>À vous de jouer.</translation>
+    </message>
+    <message>
+        <source>Machine&apos;s move.</source>
+        <translation>À la machine de jouer.</translation>
+    </message>
+    <message>
+        <source>Machine wins: %1.</source>
+        <translation>La machine gagne : %1.</translation>
+    </message>
+    <message>
+        <source>Machine wins.</source>
+        <translation>La machine gagne.</translation>
+    </message>
+    <message>
+        <source>You win: %1.</source>
+        <translation>Vous gagnez : %1.</translation>
+    </message>
+    <message>
+        <source>You win.</source>
+        <translation>Vous gagnez.</translation>
+    </message>
+    <message>
+        <source>Trainer wins: %1.</source>
+        <translation>Le coach gagne : %1.</translation>
+    </message>
+    <message>
+        <source>Trainer wins.</source>
+        <translation>Le coach gagne.</translation>
+    </message>
+    <message>
+        <source>Draw: the board is full.</source>
+        <translation>Match nul : la grille est pleine.</translation>
+    </message>
+    <message>
+        <source>The board is full.</source>
+        <translation>La grille est pleine.</translation>
+    </message>
+    <message>
+        <source>Hint: column %1.</source>
+        <translation>Conseil : colonne %1.</translation>
     </message>
 </context>
 <context>
@@ -264,7 +390,7 @@
     </message>
     <message>
         <source>machine level and trainer level</source>
-        <translation>vécu machine et vécu coach</translation>
+        <translation>pos. machine et pos. coach : positions apprises</translation>
     </message>
     <message>
         <source>These two numbers count the entries of each side&apos;s experience: the positions it has met, each with the column played from it. They are brought up to date at every new game.</source>
@@ -331,7 +457,7 @@
     </message>
     <message>
         <source>&amp;Setup</source>
-        <translation>&amp;Réglages</translation>
+        <translation>Réglage&amp;s</translation>
     </message>
     <message>
         <source>Skins</source>
@@ -351,7 +477,7 @@
     </message>
     <message>
         <source>autoreset game</source>
-        <translation>autorelance</translation>
+        <translation>relancer</translation>
     </message>
     <message>
         <source>Level</source>
@@ -371,11 +497,11 @@
     </message>
     <message>
         <source>machine level</source>
-        <translation>vécu machine</translation>
+        <translation>pos. machine</translation>
     </message>
     <message>
         <source>trainer level</source>
-        <translation>vécu coach</translation>
+        <translation>pos. coach</translation>
     </message>
     <message>
         <source>Tholex x4</source>
@@ -648,6 +774,54 @@
     <message>
         <source>Marks column 7 as the column of the last token</source>
         <translation>Marque la colonne 7 comme celle du dernier pion</translation>
+    </message>
+    <message>
+        <source>Drop a token in the lit column</source>
+        <translation>Lâcher un pion dans la colonne allumée</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Espace</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Conseil</translation>
+    </message>
+    <message>
+        <source>H</source>
+        <translation>H</translation>
+    </message>
+    <message>
+        <source>Take back</source>
+        <translation>Reprendre le coup</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z</source>
+        <translation>Ctrl+Z</translation>
+    </message>
+    <message>
+        <source>New game</source>
+        <translation>Recommencer</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Entrée</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>F1</source>
+        <translation>F1</translation>
+    </message>
+    <message>
+        <source>F2</source>
+        <translation>F2</translation>
+    </message>
+    <message>
+        <source>F3</source>
+        <translation>F3</translation>
     </message>
     <message>
         <source>Review the game</source>

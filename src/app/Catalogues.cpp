@@ -4,18 +4,35 @@
 #include <QLibraryInfo>
 #include <QLocale>
 
-#include <array>
+#include "languages/Languages.h"
 
 namespace tholex {
 
 namespace {
 
-// The languages we have a catalogue of.
-constexpr std::array<const char*, 2> kLanguages = {"en", "fr"};
-
 bool IsCLocale(const QString& name) {
     return name == QLatin1String("C") || name == QLatin1String("POSIX") ||
            name.startsWith(QLatin1String("C.")) || name.startsWith(QLatin1String("C@"));
+}
+
+// Whether a preferred language ("pt-BR", "pt_BR.UTF-8", "de") asks for
+// the catalogue of code ("pt_BR", "de"): the same language, and the same
+// territory when the code names one.
+bool Asks(const QString& entry, std::string_view code) {
+    // The encoding and the modifier say nothing of the language.
+    QString name = entry.section(QLatin1Char('.'), 0, 0).section(QLatin1Char('@'), 0, 0);
+    name.replace(QLatin1Char('-'), QLatin1Char('_'));
+    const QStringList parts = name.split(QLatin1Char('_'));
+    const QString wanted = QString::fromLatin1(code.data(), static_cast<qsizetype>(code.size()));
+    const QString language = wanted.section(QLatin1Char('_'), 0, 0);
+    const QString territory = wanted.section(QLatin1Char('_'), 1, 1);
+    if (parts.first().compare(language, Qt::CaseInsensitive) != 0) return false;
+    if (territory.isEmpty()) return true;
+    // "pt_BR", "pt-Latn-BR": the territory follows the language, maybe after a script.
+    for (qsizetype i = 1; i < parts.size(); ++i) {
+        if (parts[i].compare(territory, Qt::CaseInsensitive) == 0) return true;
+    }
+    return false;
 }
 
 }  // namespace
@@ -23,12 +40,10 @@ bool IsCLocale(const QString& name) {
 QString CatalogueLanguage(const QStringList& preferredLanguages) {
     for (const QString& entry : preferredLanguages) {
         if (IsCLocale(entry)) return {};
-        // "fr-FR", "fr_FR.UTF-8", "fr": the language is the part before any
-        // territory, script or encoding.
-        const QString language =
-            entry.section(QLatin1Char('-'), 0, 0).section(QLatin1Char('_'), 0, 0).toLower();
-        for (const char* ours : kLanguages) {
-            if (language == QLatin1String(ours)) return language;
+        for (const std::string_view code : kCatalogueLanguages) {
+            if (Asks(entry, code)) {
+                return QString::fromLatin1(code.data(), static_cast<qsizetype>(code.size()));
+            }
         }
     }
     return {};

@@ -7,9 +7,11 @@
 namespace tholex {
 
 // The language of the catalogue that a list of preferred languages picks, as
-// the system locale lists them ("fr-FR", "en", ...): "en" or "fr", the
-// first one that has a catalogue; empty when none has, or when the list
-// reaches the C locale first. Without a catalogue the windows show their
+// the system locale lists them ("fr-FR", "pt_BR.UTF-8", "en", ...): the code
+// of kCatalogueLanguages ("fr", "pt_BR") that the first entry with a
+// catalogue asks for; empty when none has, or when the list reaches the C
+// locale first. A code with a territory answers only that territory: "pt-PT"
+// does not pick "pt_BR". Without a catalogue the windows show their
 // texts exactly as the game has always shown them.
 QString CatalogueLanguage(const QStringList& preferredLanguages);
 

@@ -28,6 +28,7 @@
 #include "app/FileReports.h"
 #include "app/ProgressWindow.h"
 #include "config/Config.h"
+#include "dialogs/AccessibleBoard.h"
 #include "dialogs/AccessibleTexts.h"
 #include "dialogs/ReviewWindow.h"
 #include "platform/Assert.h"
@@ -44,6 +45,9 @@ namespace {
 constexpr QSize kClientSize(634, 466);
 
 const QColor kWhite(255, 255, 255);
+
+// The board's 7 by 6 cells of 72 pixels, from (8, 8).
+constexpr QRect kBoardArea(8, 8, 7 * 72, 6 * 72);
 
 QFont PixelFont(int pixels, const QString& family = {}) {
     QFont font = QApplication::font();
@@ -544,6 +548,7 @@ void MainWindow::BuildControls() {
     }
     info_ = Named<QPlainTextEdit>(*this, QStringLiteral("info"));
     ApplyAccessibleTexts(*this, kAccessibleTexts, "tholex::MainWindow");
+    accessible_ = new BoardAccessibility(*this, game_, kBoardArea, columns_, *info_);
     progress_ = new ProgressWindow(this);
 }
 
@@ -696,12 +701,10 @@ void MainWindow::ShowStatus(const QString& value) {
     const int room = info_->viewport()->width() - 2;
     info_->setFont(QFontMetrics(oneLine).horizontalAdvance(value) <= room ? oneLine
                                                                           : PanelFont(10));
-    const QString previous = info_->toPlainText();
-    info_->setPlainText(value);
+    ShowStatusQuietly(*info_, value);
     info_->setToolTip(value);
-    // A screen reader reads the new status out.
-    QAccessibleTextUpdateEvent changed(info_, 0, previous, value);
-    accessibilityUpdate(&changed);
+    // A screen reader hears the move as one sentence.
+    accessible_->MessageShown();
 }
 
 void MainWindow::ColumnsEnabledChanged(bool enabled) {
@@ -771,6 +774,7 @@ void MainWindow::ShowColumnMarker(int column) {
 void MainWindow::ShowHint(int column) {
     hintColumn_ = column;
     ShowMarkers();
+    accessible_->HintShown(column);
 }
 
 void MainWindow::DrawToken(char token, int row, int column, const std::string& picture) {
@@ -782,15 +786,21 @@ void MainWindow::DrawToken(char token, int row, int column, const std::string& p
     update();
 }
 
+void MainWindow::TokenPlayed(Player who, int row, int column) {
+    accessible_->TokenPlayed(who, row, column);
+}
+
 void MainWindow::DrawTokens(const PositionRecord& board, const std::string& machinePicture,
                             const std::string& playerPicture) {
     painter_.DrawTokens(board, machinePicture, playerPicture);
     update();
+    accessible_->BoardDrawn();
 }
 
 void MainWindow::FlashLine(int r1, int c1, int r2, int c2, const std::string& flashPicture) {
     painter_.FlashLine(r1, c1, r2, c2, flashPicture);
     update();
+    accessible_->LineFlashed(r1, c1, r2, c2);
 }
 
 ProgressObserver* MainWindow::ExperienceProgress(ExperienceWork work) {
@@ -864,8 +874,9 @@ constexpr const char* kReviewCommand = QT_TRANSLATE_NOOP("tholex::MainWindow", "
 
 void MainWindow::contextMenuEvent(QContextMenuEvent* event) {
     // The board's commands and their keys, so that a person can find them.
+    // They share the window's context: "A propos" reads as its button does.
     const auto tr = [](const char* text) {
-        return QCoreApplication::translate("MainWindow", text);
+        return QCoreApplication::translate("tholex::MainWindow", text);
     };
     QMenu menu(this);
     menu.setObjectName(QStringLiteral("BoardMenu"));
@@ -875,21 +886,31 @@ void MainWindow::contextMenuEvent(QContextMenuEvent* event) {
         connect(action, &QAction::triggered, this, handler);
     };
     add(
-        "Drop a token in the lit column", "Space", [this] { DropAtCursor(); },
+        QT_TRANSLATE_NOOP("tholex::MainWindow", "Drop a token in the lit column"),
+        QT_TRANSLATE_NOOP("tholex::MainWindow", "Space"), [this] { DropAtCursor(); },
         columns_[cursor_]->isEnabled());
-    add("Hint", "H", [this] { Hint(); });
+    add(QT_TRANSLATE_NOOP("tholex::MainWindow", "Hint"),
+        QT_TRANSLATE_NOOP("tholex::MainWindow", "H"), [this] { Hint(); });
     add(
-        "Take back", "Ctrl+Z", [this] { TakeBack(); }, game_.CanTakeBack());
-    add("New game", "Enter", [this] { NewGameByKey(); });
+        QT_TRANSLATE_NOOP("tholex::MainWindow", "Take back"),
+        QT_TRANSLATE_NOOP("tholex::MainWindow", "Ctrl+Z"), [this] { TakeBack(); },
+        game_.CanTakeBack());
+    add(QT_TRANSLATE_NOOP("tholex::MainWindow", "New game"),
+        QT_TRANSLATE_NOOP("tholex::MainWindow", "Enter"), [this] { NewGameByKey(); });
     QAction* review =
         menu.addAction(QCoreApplication::translate("tholex::MainWindow", kReviewCommand));
     review->setObjectName(QStringLiteral("ReviewAction"));
     review->setEnabled(CanReviewGame(game_));
     connect(review, &QAction::triggered, this, [this] { OpenReviewWindow(game_, this); });
     menu.addSeparator();
-    add("Help", "F1", [this] { ShowHelp(); });
-    add("Skins", "F2", [this] { ButtonClick(QStringLiteral("ButtonSkin")); });
-    add("A propos", "F3", [this] { ButtonClick(QStringLiteral("Button4")); });
+    add(QT_TRANSLATE_NOOP("tholex::MainWindow", "Help"),
+        QT_TRANSLATE_NOOP("tholex::MainWindow", "F1"), [this] { ShowHelp(); });
+    add(QT_TRANSLATE_NOOP("tholex::MainWindow", "Skins"),
+        QT_TRANSLATE_NOOP("tholex::MainWindow", "F2"),
+        [this] { ButtonClick(QStringLiteral("ButtonSkin")); });
+    add(QT_TRANSLATE_NOOP("tholex::MainWindow", "A propos"),
+        QT_TRANSLATE_NOOP("tholex::MainWindow", "F3"),
+        [this] { ButtonClick(QStringLiteral("Button4")); });
     menu.exec(event->globalPos());
     event->accept();
 }
@@ -951,7 +972,7 @@ void MainWindow::NewGameByKey() {
 }
 
 void MainWindow::TakeBack() {
-    game_.TakeBack();
+    if (game_.TakeBack()) accessible_->MovesTakenBack();
     FocusBoard();
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QAccessible>
 #include <QPixmap>
 #include <QWidget>
 
@@ -24,6 +23,7 @@ class QTimer;
 
 namespace tholex {
 
+class BoardAccessibility;
 class ProgressWindow;
 class UserPrompts;
 
@@ -75,6 +75,7 @@ class MainWindow final : public QWidget, public TableView {
     void DrawTokens(const PositionRecord& board, const std::string& machinePicture,
                     const std::string& playerPicture) override;
     void FlashLine(int r1, int c1, int r2, int c2, const std::string& flashPicture) override;
+    void TokenPlayed(Player who, int row, int column) override;
     void ShowDialog(Dialog dialog) override;
     ProgressObserver* ExperienceProgress(ExperienceWork work) override;
     void ShowColumnMarker(int column) override;
@@ -104,14 +105,6 @@ class MainWindow final : public QWidget, public TableView {
     void MirrorGameState();
     void ShowStatus(const QString& text);
 
-  public:
-    // Where the status line's accessibility events go: Qt's accessibility
-    // layer, which hands them on only while a platform bridge (a screen
-    // reader) is active. A test puts its own receiver here to see them.
-    static inline void (*accessibilityUpdate)(QAccessibleEvent*) =
-        &QAccessible::updateAccessibility;
-
-  private:
     // The end of the run, by "&Quit" (quit = true) or by closing the window.
     void EndRun(bool quit);
     void SyncCheckBoxes();
@@ -156,6 +149,8 @@ class MainWindow final : public QWidget, public TableView {
     // Shows the loading and saving of big experience files.
     ProgressWindow* progress_ = nullptr;
     QWidget* help_ = nullptr;
+    // What a screen reader finds on the board and hears of each move.
+    BoardAccessibility* accessible_ = nullptr;
     int cursor_ = 3;  // the middle column
     int lastMarker_ = -1;
     int hintColumn_ = -1;

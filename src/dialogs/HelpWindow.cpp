@@ -9,6 +9,8 @@
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
+#include <string>
+
 #include "config/Config.h"
 #include "config/PersonStatistics.h"
 #include "dialogs/ReviewWindow.h"
@@ -22,6 +24,12 @@ namespace {
 // Every text it takes is marked where it is written, in the same context.
 QString Tr(const char* text) {
     return QCoreApplication::translate("tholex::HelpWindow", text);
+}
+
+// A level's caption as the level control shows it, in the person's language.
+QString LevelCaption(int level) {
+    const std::string caption(kLevels[static_cast<std::size_t>(level)].caption);
+    return QCoreApplication::translate(kLevelContext, caption.c_str()).trimmed();
 }
 
 // The help text, in paragraphs a translation can take one by one.
@@ -163,18 +171,13 @@ void HelpWindow::ShowResults() {
     const PersonStatistics& statistics = game_.Statistics();
     for (int level = 0; level < kLevelCount; ++level) {
         const LevelResults& r = statistics[static_cast<std::size_t>(level)];
-        html +=
-            QStringLiteral(
-                "<tr><td>%1&nbsp;&nbsp;</td><td align=\"right\">%2</td>"
-                "<td align=\"right\">%3</td><td align=\"right\">%4</td></tr>")
-                .arg(QString::fromUtf8(
-                         kLevels[static_cast<std::size_t>(level)].caption.data(),
-                         static_cast<int>(kLevels[static_cast<std::size_t>(level)].caption.size()))
-                         .trimmed()
-                         .toHtmlEscaped())
-                .arg(r.wins)
-                .arg(r.draws)
-                .arg(r.losses);
+        html += QStringLiteral(
+                    "<tr><td>%1&nbsp;&nbsp;</td><td align=\"right\">%2</td>"
+                    "<td align=\"right\">%3</td><td align=\"right\">%4</td></tr>")
+                    .arg(LevelCaption(level).toHtmlEscaped())
+                    .arg(r.wins)
+                    .arg(r.draws)
+                    .arg(r.losses);
     }
     html += QStringLiteral("</table>");
     results_->setText(html);

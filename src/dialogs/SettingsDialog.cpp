@@ -23,6 +23,7 @@
 #include <span>
 #include <utility>
 
+#include "dialogs/AccessibleBoard.h"
 #include "dialogs/AccessibleTexts.h"
 #include "dialogs/SettingsPathLabel.h"
 #include "game/Game.h"
@@ -701,6 +702,8 @@ void SettingsDialog::ConnectRules() {
     // The bar-to-edit rules: the edit beside a bar shows its position so.
     const auto shows = [this](QSlider* SideControls::*bar, QLineEdit* SideControls::*edit,
                               int (*shown)(int)) {
+        // A screen reader hears the bar's value as the edit shows it.
+        for (Side side : {Side::Machine, Side::Trainer}) ReadBarAs(*(ControlsOf(side).*bar), shown);
         return [this, bar, edit, shown](Side side) {
             SideControls& c = ControlsOf(side);
             (c.*edit)->setText(QString::number(shown((c.*bar)->value())));

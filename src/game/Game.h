@@ -338,7 +338,7 @@ class Game {
     void RememberBeforePersonToken(const PositionRecord& board);
     // Every token drawn by a move goes through here: the marker follows it
     // and the hint is gone.
-    void DrawMoveToken(char token, int row, int column);
+    void DrawMoveToken(Player who, char token, int row, int column);
     void ClearHint();
     // After a token: a line or a full board ends the game, which counts for
     // the person when they played it outside autoplay.

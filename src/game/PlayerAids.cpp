@@ -109,13 +109,14 @@ std::optional<Game::Landing> Game::TakeHintedLanding(const LearningPlayer& side)
     return choice.landing;
 }
 
-void Game::DrawMoveToken(char token, int row, int column) {
+void Game::DrawMoveToken(Player who, char token, int row, int column) {
     ClearHint();
     markerColumn_ = column;
     played_.push_back({token, column});
     view_->DrawToken(
         token, row, column,
         token == kPersonToken ? config_.PlayerTokenPicture : config_.MachineTokenPicture);
+    view_->TokenPlayed(who, row, column);
 }
 
 // --- The person's results ---

@@ -28,6 +28,10 @@ enum class TimerId : std::uint8_t { TrainerMove, MachineMove, AutoReset };
 
 enum class Dialog : std::uint8_t { Settings, Skins, About };
 
+// Who dropped a token: the person, the machine, or the trainer playing the
+// person's side.
+enum class Player : std::uint8_t { Person, Machine, Trainer };
+
 // What the table does with an experience file while it reports progress.
 enum class ExperienceWork : std::uint8_t { Loading, Saving };
 
@@ -79,6 +83,13 @@ class TableView {
     virtual void DrawTokens(const PositionRecord& board, const std::string& machinePicture,
                             const std::string& playerPicture) = 0;
     virtual void FlashLine(int r1, int c1, int r2, int c2, const std::string& flashPicture) = 0;
+    // A move of who has just dropped its token at (row, column); told after
+    // DrawToken, so that a view can say who played where.
+    virtual void TokenPlayed(Player who, int row, int column) {
+        (void)who;
+        (void)row;
+        (void)column;
+    }
 
     // Shows the marker of the column only, -1 for none (a take-back puts the
     // marker back where it was).

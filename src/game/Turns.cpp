@@ -108,7 +108,7 @@ void Game::PersonMove(int column) {
     SetInfo(Message::Empty);
     board.cells[CellIndex(row, column)] = kPersonToken;
     THOLEX_ASSERT(IsSoundBoard(board));
-    DrawMoveToken(kPersonToken, row, column);
+    DrawMoveToken(Player::Person, kPersonToken, row, column);
     state_.LastWinner = FindWinner(board);
     CountIfFinished();
     if (!BoardFull(board) && state_.LastWinner != kPersonToken &&
@@ -159,7 +159,8 @@ void Game::SideMove(Mover mover) {
         const char token = static_cast<char>(OwnToken(side));
         board.cells[CellIndex(landing.row, landing.column)] = token;
         THOLEX_ASSERT(IsSoundBoard(board));
-        DrawMoveToken(token, landing.row, landing.column);
+        DrawMoveToken(machine ? Player::Machine : Player::Trainer, token, landing.row,
+                      landing.column);
         state_.LastWinner = FindWinner(board);
         CountIfFinished();
         if (state_.LastWinner == OwnToken(side)) {

@@ -1,13 +1,18 @@
 // What assistive technology finds in the windows: a name and a description
-// for every control, the status line's changes told as they happen, and
-// the high-contrast look, chosen once and kept across levels and runs.
+// for every control, the board as a table whose cells say what lies in them,
+// column buttons that count their free cells, each move told as one sentence
+// on the status bar, the roles and values of the window, the fields and the
+// bars, and the high-contrast look, chosen once and kept across levels and
+// runs.
 
 #include <QAccessible>
 #include <QCheckBox>
 #include <QDialog>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSlider>
 #include <QtTest>
 
 #include <filesystem>
@@ -15,10 +20,12 @@
 #include <memory>
 #include <sstream>
 
+#include "GameTestPeer.h"
 #include "GameWindows.h"
 #include "GuiFixture.h"
 #include "app/MainWindow.h"
 #include "app/Windows.h"
+#include "dialogs/AccessibleBoard.h"
 #include "game/Game.h"
 #include "platform/LinkOpener.h"
 
@@ -29,12 +36,44 @@ namespace {
 
 // The play folder, the game and its four windows.
 struct Table : GameWindows {
-    Table() { Create(); }
+    // personStarts: the first game is the person's to open, so that the
+    // board is empty when the test begins.
+    explicit Table(bool personStarts = false) {
+        if (personStarts) folder.SetPresetValue("debutant", "cas_gagnant", "0");
+        Create();
+    }
     QWidget* Window(const QString& which) const {
         if (which == QLatin1String("Form2")) return others.settings;
         if (which == QLatin1String("Form3")) return others.skins;
         if (which == QLatin1String("AboutBox")) return others.about;
         return window.get();
+    }
+    template <typename T>
+    T* Child(const QString& name) const {
+        return window->findChild<T*>(name);
+    }
+    QAccessibleInterface* Face(QObject* object) const {
+        return QAccessible::queryAccessibleInterface(object);
+    }
+    QAccessibleInterface* Board() const {
+        QAccessibleInterface* frame = Face(window.get());
+        return frame != nullptr && frame->childCount() > 0 ? frame->child(0) : nullptr;
+    }
+    char Cell(int row, int column) const {
+        return game.State().Board.cells[CellIndex(row, column)];
+    }
+    void SetCell(int row, int column, char token) {
+        GameTestPeer::State(game).Board.cells[CellIndex(row, column)] = token;
+    }
+    // The board set by a test, drawn as a repaint would.
+    void Redraw() {
+        game.RepaintBoard();
+        QCoreApplication::processEvents();
+    }
+    int Free(int column) const {
+        int free = 0;
+        for (int r = 0; r < kRows; ++r) free += Cell(r, column) == kEmpty ? 1 : 0;
+        return free;
     }
 };
 
@@ -90,6 +129,20 @@ class AccessibilityTest : public QObject {
     void controlsAreNamedForWhatTheyDo_data();
     void controlsAreNamedForWhatTheyDo();
     void statusChangesAreTold();
+    void eachWindowHasTheRoleOfItsKind_data();
+    void eachWindowHasTheRoleOfItsKind();
+    void theMainWindowIsAFrameWhoseFirstChildIsTheBoard();
+    void everyCellSaysWhatLiesInIt();
+    void aCellsActionDropsInItsColumn();
+    void columnButtonsCountTheirFreeCells();
+    void aFullColumnSaysSoAndKeepsItsLookAndState();
+    void aWinNamesItsLine_data();
+    void aWinNamesItsLine();
+    void aNewGameAHintAndATakeBackAreTold();
+    void readOnlyFieldsAreReadOnly_data();
+    void readOnlyFieldsAreReadOnly();
+    void barsReportTheValueTheirBoxShows_data();
+    void barsReportTheValueTheirBoxShows();
     void highContrastIsKeptAcrossLevelsAndRuns();
     void withoutTheChoiceTheFilesStayAsTheyWere();
 };
@@ -130,10 +183,10 @@ void AccessibilityTest::controlsAreNamedForWhatTheyDo_data() {
     QTest::addColumn<QString>("name");
     QTest::newRow("Bt1") << "Form1"
                          << "Bt1"
-                         << "Column 1";
+                         << "Column 1, 6 free";
     QTest::newRow("Bt4") << "Form1"
                          << "Bt4"
-                         << "Column 4";
+                         << "Column 4, 6 free";
     QTest::newRow("ordi") << "Form1"
                           << "ordi"
                           << "Machine score";
@@ -164,7 +217,7 @@ void AccessibilityTest::controlsAreNamedForWhatTheyDo() {
     QFETCH(QString, window);
     QFETCH(QString, control);
     QFETCH(QString, name);
-    Table table;
+    Table table(true);
     auto* widget = table.Window(window)->findChild<QWidget*>(control);
     QVERIFY(widget != nullptr);
     QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
@@ -173,36 +226,344 @@ void AccessibilityTest::controlsAreNamedForWhatTheyDo() {
 }
 
 void AccessibilityTest::statusChangesAreTold() {
-    Table table;
-    table.window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(table.window.get()));
-    auto* info = table.window->findChild<QPlainTextEdit*>(QStringLiteral("info"));
+    Table table(true);
+    table.Show();
+    auto* info = table.Child<QPlainTextEdit>(QStringLiteral("info"));
     SeenEvents().clear();
     SeenTexts().clear();
     // Qt drops events unless a screen reader's bridge is on, which no test
-    // platform has: the window's events are caught where it sends them.
-    const auto send = tholex::MainWindow::accessibilityUpdate;
-    tholex::MainWindow::accessibilityUpdate = &Record;
-    // The person's token, then the machine's answer asks the person to play
-    // again: the status changes whoever opened the game.
-    QTest::mouseClick(table.window->findChild<QPushButton*>(QStringLiteral("Bt4")), Qt::LeftButton);
-    tholex::MainWindow::accessibilityUpdate = send;
+    // platform has: the board's events are caught where it sends them.
+    const auto send = BoardAccessibility::send;
+    BoardAccessibility::send = &Record;
+    // The person's token, then the machine's answer: one sentence, told
+    // once the event loop comes back.
+    QTest::mouseClick(table.Child<QPushButton>(QStringLiteral("Bt4")), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    BoardAccessibility::send = send;
 
+    // The status line shows the described text...
     QCOMPARE(info->toPlainText(), QString::fromUtf8("à toi de jouer"));
-    // The interface reads the new text.
-    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(info);
-    QVERIFY(face != nullptr && face->textInterface() != nullptr);
-    QCOMPARE(face->textInterface()->text(0, face->textInterface()->characterCount()),
-             QString::fromUtf8("à toi de jouer"));
-    QCOMPARE(face->text(QAccessible::Name), QStringLiteral("Status"));
-
-    bool told = false;
-    for (const auto& [object, type] : SeenEvents()) {
-        told = told || (object == info &&
-                        (type == QAccessible::TextUpdated || type == QAccessible::NameChanged));
+    int machine = -1;
+    for (int c = 0; c < kColumns; ++c) {
+        if (table.Cell(kRows - 1, c) == kMachineToken ||
+            table.Cell(kRows - 2, c) == kMachineToken) {
+            machine = c;
+        }
     }
-    QVERIFY(told);
-    QVERIFY(SeenTexts().contains(QString::fromUtf8("à toi de jouer")));
+    QVERIFY(machine >= 0);
+    const QString sentence =
+        QStringLiteral("You played column 4. Machine played column %1. Your move.")
+            .arg(machine + 1);
+    // ...and a listener hears the whole move once, on the status bar.
+    int told = 0;
+    for (const auto& [object, type] : SeenEvents()) {
+        told += object == info && type == QAccessible::TextUpdated ? 1 : 0;
+    }
+    QCOMPARE(told, 1);
+    QCOMPARE(SeenTexts(), QStringList{sentence});
+    QAccessibleInterface* face = table.Face(info);
+    QVERIFY(face != nullptr && face->textInterface() != nullptr);
+    QCOMPARE(face->role(), QAccessible::StatusBar);
+    QCOMPARE(face->text(QAccessible::Name), QStringLiteral("Status"));
+    QCOMPARE(face->textInterface()->text(0, face->textInterface()->characterCount()), sentence);
+    QCOMPARE(face->childCount(), 0);
+}
+
+void AccessibilityTest::eachWindowHasTheRoleOfItsKind_data() {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<int>("role");
+    QTest::newRow("main window") << QStringLiteral("Form1") << int(QAccessible::Window);
+    QTest::newRow("settings dialog") << QStringLiteral("Form2") << int(QAccessible::Dialog);
+    QTest::newRow("skins dialog") << QStringLiteral("Form3") << int(QAccessible::Dialog);
+    QTest::newRow("about box") << QStringLiteral("AboutBox") << int(QAccessible::Dialog);
+}
+
+void AccessibilityTest::eachWindowHasTheRoleOfItsKind() {
+    QFETCH(QString, window);
+    QFETCH(int, role);
+    Table table(true);
+    QAccessibleInterface* face = table.Face(table.Window(window));
+    QVERIFY(face != nullptr);
+    QCOMPARE(int(face->role()), role);
+}
+
+void AccessibilityTest::theMainWindowIsAFrameWhoseFirstChildIsTheBoard() {
+    Table table(true);
+    QAccessibleInterface* frame = table.Face(table.window.get());
+    QVERIFY(frame != nullptr);
+    QCOMPARE(frame->role(), QAccessible::Window);
+    QCOMPARE(frame->text(QAccessible::Name), QStringLiteral("Tholex x4"));
+    QAccessibleInterface* board = table.Board();
+    QVERIFY(board != nullptr && board->tableInterface() != nullptr);
+    QCOMPARE(board->role(), QAccessible::Table);
+    QCOMPARE(board->parent(), frame);
+    QCOMPARE(frame->indexOfChild(board), 0);
+    QCOMPARE(board->tableInterface()->rowCount(), 6);
+    QCOMPARE(board->tableInterface()->columnCount(), 7);
+    QCOMPARE(board->childCount(), 42);
+    // The widgets follow the board, each at its own index.
+    auto* bt1 = table.Child<QPushButton>(QStringLiteral("Bt1"));
+    const int index = frame->indexOfChild(table.Face(bt1));
+    QVERIFY(index > 0);
+    QCOMPARE(frame->child(index)->object(), bt1);
+    // The table's rows follow the screen; its headers count as a listener
+    // does, row 1 at the bottom.
+    QCOMPARE(board->tableInterface()->rowDescription(0), QStringLiteral("row 6"));
+    QCOMPARE(board->tableInterface()->rowDescription(5), QStringLiteral("row 1"));
+    QCOMPARE(board->tableInterface()->columnDescription(0), QStringLiteral("column 1"));
+    // A point of the board finds its cell.
+    table.Show();
+    const QPoint bottomLeft = table.window->mapToGlobal(QPoint(8 + 36, 8 + 5 * 72 + 36));
+    QAccessibleInterface* hit = frame->childAt(bottomLeft.x(), bottomLeft.y());
+    QCOMPARE(hit, board);
+    QAccessibleInterface* cell = board->childAt(bottomLeft.x(), bottomLeft.y());
+    QVERIFY(cell != nullptr);
+    QCOMPARE(cell->text(QAccessible::Name), QStringLiteral("column 1, row 1: empty"));
+}
+
+void AccessibilityTest::everyCellSaysWhatLiesInIt() {
+    Table table(true);
+    table.Show();
+    QTest::mouseClick(table.Child<QPushButton>(QStringLiteral("Bt4")), Qt::LeftButton);
+    QTest::mouseClick(table.Child<QPushButton>(QStringLiteral("Bt4")), Qt::LeftButton);
+    QAccessibleTableInterface* board = table.Board()->tableInterface();
+    QCOMPARE(board->cellAt(5, 3)->text(QAccessible::Name),
+             QStringLiteral("column 4, row 1: player"));
+    QStringList faults;
+    int tokens = 0;
+    for (int r = 0; r < kRows; ++r) {
+        for (int c = 0; c < kColumns; ++c) {
+            const char token = table.Cell(r, c);
+            tokens += token != kEmpty ? 1 : 0;
+            const QString what = token == kMachineToken  ? QStringLiteral("machine")
+                                 : token == kPersonToken ? QStringLiteral("player")
+                                                         : QStringLiteral("empty");
+            const QString expected =
+                QStringLiteral("column %1, row %2: %3").arg(c + 1).arg(kRows - r).arg(what);
+            QAccessibleInterface* cell = board->cellAt(r, c);
+            QAccessibleTableCellInterface* place = cell->tableCellInterface();
+            if (cell->text(QAccessible::Name) != expected || place == nullptr ||
+                place->rowIndex() != r || place->columnIndex() != c ||
+                table.Board()->indexOfChild(cell) != r * kColumns + c ||
+                cell->role() != QAccessible::Cell) {
+                faults
+                    << QStringLiteral("%1,%2: %3").arg(r).arg(c).arg(cell->text(QAccessible::Name));
+            }
+        }
+    }
+    QCOMPARE(tokens, 4);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
+}
+
+void AccessibilityTest::aCellsActionDropsInItsColumn() {
+    Table table(true);
+    table.Show();
+    QAccessibleInterface* cell = table.Board()->tableInterface()->cellAt(0, 1);
+    QAccessibleActionInterface* action = cell->actionInterface();
+    QVERIFY(action != nullptr);
+    QCOMPARE(action->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
+    action->doAction(QAccessibleActionInterface::pressAction());
+    // The token falls to the bottom of the cell's column.
+    QCOMPARE(table.Cell(kRows - 1, 1), kPersonToken);
+    QCOMPARE(table.Board()->tableInterface()->cellAt(kRows - 1, 1)->text(QAccessible::Name),
+             QStringLiteral("column 2, row 1: player"));
+}
+
+void AccessibilityTest::columnButtonsCountTheirFreeCells() {
+    Table table(true);
+    table.Show();
+    for (const char* name : {"Bt3", "Bt3", "Bt5"}) {
+        QTest::mouseClick(table.Child<QPushButton>(QString::fromLatin1(name)), Qt::LeftButton);
+    }
+    QStringList faults;
+    for (int c = 0; c < kColumns; ++c) {
+        QAccessibleInterface* button =
+            table.Face(table.Child<QPushButton>(QStringLiteral("Bt%1").arg(c + 1)));
+        const QString expected = QStringLiteral("Column %1, %2 free").arg(c + 1).arg(table.Free(c));
+        if (button->text(QAccessible::Name) != expected) {
+            faults << button->text(QAccessible::Name) + QStringLiteral(" for ") + expected;
+        }
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
+    QVERIFY(table.Free(2) <= 4);
+}
+
+void AccessibilityTest::aFullColumnSaysSoAndKeepsItsLookAndState() {
+    Table table(true);
+    table.Show();
+    auto* bt1 = table.Child<QPushButton>(QStringLiteral("Bt1"));
+    auto* bt2 = table.Child<QPushButton>(QStringLiteral("Bt2"));
+    // A column full of alternate tokens: no line, the game goes on.
+    for (int r = 0; r < kRows; ++r) table.SetCell(r, 0, r % 2 == 0 ? kMachineToken : kPersonToken);
+    table.Redraw();
+    QAccessibleInterface* face = table.Face(bt1);
+    QCOMPARE(face->text(QAccessible::Name), QStringLiteral("Column 1, full"));
+    QCOMPARE(face->text(QAccessible::Description),
+             QStringLiteral("Column 1 is full: no token can go there"));
+    QCOMPARE(table.Face(bt2)->text(QAccessible::Description),
+             QStringLiteral("Drops your token in column 2"));
+    // The button looks and behaves as the other six do.
+    QVERIFY(bt1->isEnabled());
+    QVERIFY(!face->state().disabled);
+    QCOMPARE(bt1->text(), QStringLiteral("1"));
+    QCOMPARE(bt1->palette().color(QPalette::Button), bt2->palette().color(QPalette::Button));
+    QCOMPARE(bt1->font(), bt2->font());
+    // Pressing it changes nothing, and nothing is told.
+    SeenTexts().clear();
+    const auto send = BoardAccessibility::send;
+    BoardAccessibility::send = &Record;
+    const PositionRecord before = table.game.State().Board;
+    QTest::mouseClick(bt1, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    BoardAccessibility::send = send;
+    QVERIFY(table.game.State().Board.cells == before.cells);
+    QVERIFY(SeenTexts().isEmpty());
+}
+
+void AccessibilityTest::aWinNamesItsLine_data() {
+    QTest::addColumn<char>("token");
+    QTest::addColumn<QList<QPoint>>("cells");  // (column, row index) of the line
+    QTest::addColumn<QString>("sentence");
+    QTest::newRow("row") << kMachineToken << QList<QPoint>{{2, 4}, {3, 4}, {4, 4}, {5, 4}}
+                         << "Machine wins: row 2, columns 3 to 6.";
+    QTest::newRow("column") << kMachineToken << QList<QPoint>{{0, 2}, {0, 3}, {0, 4}, {0, 5}}
+                            << "Machine wins: column 1, rows 1 to 4.";
+    QTest::newRow("falling diagonal")
+        << kMachineToken << QList<QPoint>{{0, 2}, {1, 3}, {2, 4}, {3, 5}}
+        << "Machine wins: diagonal from column 1, row 4 to column 4, row 1.";
+    QTest::newRow("rising diagonal")
+        << kMachineToken << QList<QPoint>{{3, 2}, {4, 3}, {5, 4}, {6, 5}}
+        << "Machine wins: diagonal from column 4, row 4 to column 7, row 1.";
+    QTest::newRow("rising diagonal from the left")
+        << kPersonToken << QList<QPoint>{{0, 5}, {1, 4}, {2, 3}, {3, 2}}
+        << "You win: diagonal from column 1, row 1 to column 4, row 4.";
+    QTest::newRow("your row") << kPersonToken << QList<QPoint>{{0, 5}, {1, 5}, {2, 5}, {3, 5}}
+                              << "You win: row 1, columns 1 to 4.";
+}
+
+void AccessibilityTest::aWinNamesItsLine() {
+    QFETCH(char, token);
+    QFETCH(QList<QPoint>, cells);
+    QFETCH(QString, sentence);
+    Table table(true);
+    table.Show();
+    for (const QPoint& cell : cells) table.SetCell(cell.y(), cell.x(), token);
+    GameTestPeer::State(table.game).LastWinner = token;
+    table.Redraw();
+    SeenTexts().clear();
+    const auto send = BoardAccessibility::send;
+    BoardAccessibility::send = &Record;
+    // "machine plays" on a won game announces the winner again.
+    QTest::mouseClick(table.Child<QPushButton>(QStringLiteral("Button2")), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    BoardAccessibility::send = send;
+    QCOMPARE(SeenTexts(), QStringList{sentence});
+}
+
+void AccessibilityTest::aNewGameAHintAndATakeBackAreTold() {
+    Table table(true);
+    table.Show();
+    QTest::mouseClick(table.Child<QPushButton>(QStringLiteral("Bt2")), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    SeenTexts().clear();
+    const auto send = BoardAccessibility::send;
+    BoardAccessibility::send = &Record;
+    // The first move taken back leaves an empty board: still a take-back.
+    QTest::keyClick(table.window.get(), Qt::Key_Z, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+    QTest::mouseClick(table.Child<QPushButton>(QStringLiteral("Bt6")), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    QTest::mouseClick(table.Child<QPushButton>(QStringLiteral("BtRAZ")), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    const std::optional<int> hint = table.game.ShowHint();
+    QCoreApplication::processEvents();
+    BoardAccessibility::send = send;
+    QVERIFY(hint.has_value());
+    QCOMPARE(SeenTexts().size(), 4);
+    QCOMPARE(SeenTexts()[0], QStringLiteral("Moves taken back. Your move."));
+    QVERIFY2(
+        SeenTexts()[1].startsWith(QStringLiteral("You played column 6. Machine played column ")),
+        qPrintable(SeenTexts()[1]));
+    QCOMPARE(SeenTexts()[2], QStringLiteral("New game. Your move."));
+    QCOMPARE(SeenTexts()[3], QStringLiteral("Hint: column %1.").arg(*hint + 1));
+    for (int c = 0; c < kColumns; ++c) {
+        QCOMPARE(table.Face(table.Child<QPushButton>(QStringLiteral("Bt%1").arg(c + 1)))
+                     ->text(QAccessible::Name),
+                 QStringLiteral("Column %1, 6 free").arg(c + 1));
+    }
+}
+
+void AccessibilityTest::readOnlyFieldsAreReadOnly_data() {
+    QTest::addColumn<QString>("field");
+    for (const char* name : {"ordi", "joueur", "scorecli", "vecu", "vecu2"}) {
+        QTest::newRow(name) << QString::fromLatin1(name);
+    }
+}
+
+void AccessibilityTest::readOnlyFieldsAreReadOnly() {
+    QFETCH(QString, field);
+    Table table(true);
+    auto* edit = table.Child<QLineEdit>(field);
+    QVERIFY(edit != nullptr && edit->isReadOnly());
+    QAccessibleInterface* face = table.Face(edit);
+    QVERIFY(face != nullptr);
+    QVERIFY(face->state().readOnly);
+    QVERIFY(!face->state().editable);
+    QVERIFY(face->editableTextInterface() == nullptr);
+    QVERIFY(face->textInterface() != nullptr);
+    QCOMPARE(face->textInterface()->text(0, -1), edit->text());
+    QCOMPARE(face->text(QAccessible::Value), edit->text());
+}
+
+void AccessibilityTest::barsReportTheValueTheirBoxShows_data() {
+    QTest::addColumn<QString>("bar");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<int>("position");
+    QTest::addColumn<int>("shown");
+    QTest::addColumn<int>("minimum");
+    QTest::addColumn<int>("maximum");
+    QTest::newRow("force at its lowest place") << "cur_force_mac"
+                                               << "v_force_mac" << 7 << 1 << 1 << 7;
+    QTest::newRow("force at its top") << "cur_force_cli"
+                                      << "v_force_cli" << 1 << 7 << 1 << 7;
+    QTest::newRow("force in between") << "cur_force_mac"
+                                      << "v_force_mac" << 5 << 3 << 1 << 7;
+    QTest::newRow("threshold in tens") << "cur_echec_mac"
+                                       << "v_echec_mac" << 3 << 30 << 0 << 100;
+    QTest::newRow("retries") << "cur_tent_cli"
+                             << "v_tent_cli" << 4 << 4 << 0 << 10;
+    QTest::newRow("improvisation") << "cur_bridexp_mac"
+                                   << "v_bridexp_mac" << 6 << 6 << 0 << 10;
+}
+
+void AccessibilityTest::barsReportTheValueTheirBoxShows() {
+    QFETCH(QString, bar);
+    QFETCH(QString, box);
+    QFETCH(int, position);
+    QFETCH(int, shown);
+    QFETCH(int, minimum);
+    QFETCH(int, maximum);
+    Table table(true);
+    auto* slider = table.others.settings->findChild<QSlider*>(bar);
+    auto* edit = table.others.settings->findChild<QLineEdit*>(box);
+    QVERIFY(slider != nullptr && edit != nullptr);
+    slider->setValue(position);
+    QCOMPARE(edit->text(), QString::number(shown));
+    QAccessibleInterface* face = table.Face(slider);
+    QVERIFY(face != nullptr && face->valueInterface() != nullptr);
+    QCOMPARE(face->role(), QAccessible::Slider);
+    QAccessibleValueInterface* value = face->valueInterface();
+    QCOMPARE(value->currentValue().toInt(), shown);
+    QCOMPARE(face->text(QAccessible::Value), QString::number(shown));
+    QCOMPARE(value->minimumValue().toInt(), minimum);
+    QCOMPARE(value->maximumValue().toInt(), maximum);
+    // A screen reader that sets the value sets what the box shows.
+    value->setCurrentValue(minimum);
+    QCOMPARE(edit->text(), QString::number(minimum));
+    QCOMPARE(value->currentValue().toInt(), minimum);
+    value->setCurrentValue(maximum);
+    QCOMPARE(edit->text(), QString::number(maximum));
 }
 
 void AccessibilityTest::highContrastIsKeptAcrossLevelsAndRuns() {

@@ -35,10 +35,11 @@ for _ in $(seq 100); do [ -s "$scratch/display" ] && break; sleep 0.1; done
 DISPLAY=":$(cat "$scratch/display")"
 export DISPLAY
 
-# window_of PID: the id of the shown top-level window of that process.
+# window_of PID: the id of the shown top-level window of that process, waited
+# for up to 30 seconds (a loaded machine starts the game slowly).
 window_of() {
     local id
-    for _ in $(seq 150); do
+    for _ in $(seq 300); do
         for id in $(xwininfo -root -children | awk '$1 ~ /^0x/ {print $1}'); do
             xprop -id "$id" _NET_WM_PID 2>/dev/null | grep -q "= $1\$" || continue
             xwininfo -id "$id" | grep -q 'Map State: IsViewable' || continue

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QString>
+
+#include "search/PositionRecord.h"
+
+class QAccessibleInterface;
+class QObject;
+class QPlainTextEdit;
+class QSlider;
+
+namespace tholex {
+
+class BoardAccessibility;
+
+// The row a listener counts: 1 at the bottom, 6 at the top.
+constexpr int ListenerRow(int row) {
+    return kRows - row;
+}
+
+// Installs, once, the accessible interfaces of the game's windows: a window
+// of the game is a frame (the main window with its board), its status line a
+// status bar, a read-only field read-only, and a bar that ReadBarAs marked
+// reports the value its box shows.
+void InstallAccessibleInterfaces();
+
+// Shows a new text in the status line without the line itself telling it as
+// an edit; the status bar tells the move (BoardAccessibility::Speak).
+void ShowStatusQuietly(QPlainTextEdit& line, const QString& text);
+
+// The bar reports shown(position) as its value, the number its box shows.
+void ReadBarAs(QSlider& bar, int (*shown)(int));
+
+// The interface of a widget is made again by the installed factory (one made
+// before it was marked stays otherwise).
+void RemakeInterface(QObject& object);
+
+// The board's table and one of its cells, for the board to register.
+QAccessibleInterface* NewBoardTable(BoardAccessibility& board);
+QAccessibleInterface* NewBoardCell(BoardAccessibility& board, int row, int column);
+
+// The line becomes the status bar, whose text is the sentence last set.
+void MarkStatusBar(QPlainTextEdit& line);
+void SetStatusSentence(QPlainTextEdit& line, const QString& sentence);
+
+}  // namespace tholex
