@@ -2,6 +2,10 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstdlib>
+#include <new>
+
+#include <sys/mman.h>
 
 #include "platform/Assert.h"
 
@@ -24,6 +28,8 @@ constexpr int kNoLower = -31;
 constexpr int kNoUpper = 31;
 constexpr int kLimitOffset = 32;
 constexpr int kKeyBits = 49;
+// Below this many tokens the search looks up every child before it visits one.
+constexpr int kEtcTokens = 28;
 constexpr std::uint64_t kKeyMask = (std::uint64_t{1} << kKeyBits) - 1;
 
 static_assert(kColumns * kColumnBits <= kKeyBits, "a key fits below the limits");
@@ -111,37 +117,65 @@ unsigned ColumnValues::BestColumns() const {
     return bits;
 }
 
-Solver::Solver(std::size_t tableEntries) : table_(std::max<std::size_t>(tableEntries, 1), 0) {}
-
-void Solver::ClearTable() {
-    std::fill(table_.begin(), table_.end(), 0);
+void Solver::FreeTable::operator()(std::uint64_t* words) const {
+    std::free(words);
 }
 
-void Solver::Lookup(std::uint64_t key, int& lower, int& upper) const {
-    const std::uint64_t entry = table_[key % table_.size()];
+Solver::Solver(std::size_t tableEntries) : tableSize_(std::max<std::size_t>(tableEntries, 1)) {
+    // The probes land anywhere in the table: in pages of 2 MiB rather than
+    // 4 KiB the processor finds them without a walk of the page tables.
+    constexpr std::size_t kPage = std::size_t{1} << 21;
+    const std::size_t bytes = (tableSize_ * sizeof(std::uint64_t) + kPage - 1) / kPage * kPage;
+    auto* words = static_cast<std::uint64_t*>(std::aligned_alloc(kPage, bytes));
+    if (words == nullptr) throw std::bad_alloc();
+#ifdef MADV_HUGEPAGE
+    madvise(words, bytes, MADV_HUGEPAGE);
+#endif
+    table_.reset(words);
+    ClearTable();
+}
+
+void Solver::ClearTable() {
+    std::fill(table_.get(), table_.get() + tableSize_, 0);
+}
+
+std::size_t Solver::Slot(std::uint64_t key) const {
+    // The key's low bits are the first columns only: spread every bit over
+    // the slot number, or positions that differ on the right share a slot.
+    __extension__ using Wide = unsigned __int128;
+    const auto mixed = static_cast<Wide>(key * 0x9E3779B97F4A7C15ull);
+    return static_cast<std::size_t>((mixed * tableSize_) >> 64);
+}
+
+void Solver::Lookup(std::uint64_t key, int& lower, int& upper, int& column) const {
+    const std::uint64_t entry = table_[Slot(key)];
     if ((entry & kKeyMask) != key) {
         lower = kNoLower;
         upper = kNoUpper;
+        column = -1;
         return;
     }
     lower = static_cast<int>((entry >> kKeyBits) & 0x3F) - kLimitOffset;
     upper = static_cast<int>((entry >> (kKeyBits + 6)) & 0x3F) - kLimitOffset;
+    column = static_cast<int>(entry >> (kKeyBits + 12)) - 1;
 }
 
-void Solver::Store(std::uint64_t key, int lower, int upper) {
-    table_[key % table_.size()] =
-        key | (static_cast<std::uint64_t>(lower + kLimitOffset) << kKeyBits) |
-        (static_cast<std::uint64_t>(upper + kLimitOffset) << (kKeyBits + 6));
+void Solver::Store(std::uint64_t key, int lower, int upper, int column) {
+    table_[Slot(key)] = key | (static_cast<std::uint64_t>(lower + kLimitOffset) << kKeyBits) |
+                        (static_cast<std::uint64_t>(upper + kLimitOffset) << (kKeyBits + 6)) |
+                        (static_cast<std::uint64_t>(column + 1) << (kKeyBits + 12));
 }
 
-std::uint64_t Solver::TableKey(const Position& position) const {
+std::uint64_t Solver::TableKey(const Position& position, bool& mirrored) const {
     const std::uint64_t key = position.Key();
+    mirrored = false;
     if (!mirrorKeys_) return key;
     // A position and its mirror image have the same value: one entry for both.
-    std::uint64_t mirrored = 0;
+    std::uint64_t image = 0;
     for (int c = 0; c < kColumns; ++c)
-        mirrored |= ((key >> (c * kColumnBits)) & 0x7F) << ((kColumns - 1 - c) * kColumnBits);
-    return std::min(key, mirrored);
+        image |= ((key >> (c * kColumnBits)) & 0x7F) << ((kColumns - 1 - c) * kColumnBits);
+    mirrored = image < key;
+    return mirrored ? image : key;
 }
 
 void Solver::Start(const Position& position, std::uint64_t nodeBudget) {
@@ -181,10 +215,13 @@ int Solver::Negamax(const Position& position, int tokens, int alpha, int beta) {
     // to move before its second.
     int lower = -WinScore(tokens + 4);
     int upper = WinScore(tokens + 3);
-    const std::uint64_t key = TableKey(position);
+    bool mirrored = false;
+    const std::uint64_t key = TableKey(position, mirrored);
     int known = kNoLower;
     int knownUpper = kNoUpper;
-    Lookup(key, known, knownUpper);
+    int tableColumn = -1;
+    Lookup(key, known, knownUpper, tableColumn);
+    if (mirrored && tableColumn >= 0) tableColumn = kColumns - 1 - tableColumn;
     lower = std::max(lower, known);
     upper = std::min(upper, knownUpper);
     if (lower >= beta) return lower;
@@ -195,31 +232,61 @@ int Solver::Negamax(const Position& position, int tokens, int alpha, int beta) {
     const int windowLow = alpha;
     const int windowHigh = beta;
 
-    // The moves that leave the mover the most winning cells first; among
-    // equals the centre first (a stable insertion).
+    // The column that was best when this position was met first, then the
+    // moves that leave the mover the most winning cells; among equals the
+    // centre first (a stable insertion).
     std::array<Position, kColumns> children;
+    std::array<int, kColumns> columns{};
     std::array<int, kColumns> threats{};
+    std::array<std::uint64_t, kColumns> childKeys{};
     int count = 0;
     for (const int c : kCentreFirst) {
         if ((moves & ColumnCells(c)) == 0) continue;
         const Position child = position.After(c);
-        const int threat = std::popcount(child.EnemyWinningCells());
+        // The child's entry is wanted soon: its memory is fetched meanwhile.
+        bool childMirrored = false;
+        const std::uint64_t childKey = TableKey(child, childMirrored);
+        __builtin_prefetch(&table_[Slot(childKey)]);
+        const int threat =
+            c == tableColumn ? kColumns * kRows : std::popcount(child.EnemyWinningCells());
         int i = count++;
         for (; i > 0 && threats[static_cast<std::size_t>(i - 1)] < threat; --i) {
             children[static_cast<std::size_t>(i)] = children[static_cast<std::size_t>(i - 1)];
+            columns[static_cast<std::size_t>(i)] = columns[static_cast<std::size_t>(i - 1)];
             threats[static_cast<std::size_t>(i)] = threats[static_cast<std::size_t>(i - 1)];
+            childKeys[static_cast<std::size_t>(i)] = childKeys[static_cast<std::size_t>(i - 1)];
         }
         children[static_cast<std::size_t>(i)] = child;
+        columns[static_cast<std::size_t>(i)] = c;
         threats[static_cast<std::size_t>(i)] = threat;
+        childKeys[static_cast<std::size_t>(i)] = childKey;
+    }
+
+    // A child whose known limit already proves the cut-off ends the search
+    // without a visit (its entry has just been fetched). Near the end a
+    // visit costs less than waiting for every child's entry.
+    for (int i = 0; tokens < kEtcTokens && i < count; ++i) {
+        int childLower = kNoLower;
+        int childUpper = kNoUpper;
+        int childColumn = -1;
+        Lookup(childKeys[static_cast<std::size_t>(i)], childLower, childUpper, childColumn);
+        if (-childUpper >= beta) {
+            const int column = columns[static_cast<std::size_t>(i)];
+            Store(key, std::max(known, -childUpper), knownUpper,
+                  mirrored ? kColumns - 1 - column : column);
+            return -childUpper;
+        }
     }
 
     int best = kNoLower;
+    int bestColumn = -1;
     for (int i = 0; i < count; ++i) {
         const int score =
             -Negamax(children[static_cast<std::size_t>(i)], tokens + 1, -beta, -alpha);
         if (stopped_) return 0;
         if (score > best) {
             best = score;
+            bestColumn = columns[static_cast<std::size_t>(i)];
             if (score > alpha) alpha = score;
             if (alpha >= beta) break;
         }
@@ -233,7 +300,10 @@ int Solver::Negamax(const Position& position, int tokens, int alpha, int beta) {
         known = best;
         knownUpper = best;
     }
-    Store(key, known, knownUpper);
+    // After a fail low every move is only bounded: keep the column known.
+    if (best <= windowLow && tableColumn >= 0) bestColumn = tableColumn;
+    if (mirrored) bestColumn = kColumns - 1 - bestColumn;
+    Store(key, known, knownUpper, bestColumn);
     return best;
 }
 

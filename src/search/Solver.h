@@ -28,6 +28,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -68,6 +69,10 @@ class Solver {
   public:
     // A table of 8 bytes an entry: the default takes 16 MiB.
     explicit Solver(std::size_t tableEntries = std::size_t{1} << 21);
+    Solver(const Solver&) = delete;
+    Solver& operator=(const Solver&) = delete;
+    Solver(Solver&&) = default;
+    Solver& operator=(Solver&&) = default;
 
     // The exact value of the position for its side to move, or an unproved
     // Value (Outcome::Heuristic) when nodeBudget positions did not suffice.
@@ -99,18 +104,29 @@ class Solver {
     void ClearTable();
 
   private:
+    // Frees the table's memory (taken with std::aligned_alloc).
+    struct FreeTable {
+        void operator()(std::uint64_t* words) const;
+    };
+
     void Start(const Position& position, std::uint64_t nodeBudget);
     int Negamax(const Position& position, int tokens, int alpha, int beta);
     // The exact score of a position whose game is not over, within the budget
     // left; false when it ran out.
     bool Narrow(const Position& position, int& score);
-    std::uint64_t TableKey(const Position& position) const;
-    void Lookup(std::uint64_t key, int& lower, int& upper) const;
-    void Store(std::uint64_t key, int lower, int upper);
+    // The key of the position's entry; `mirrored` tells whether it is the key
+    // of the mirror image (a column kept in the entry is then mirrored too).
+    std::uint64_t TableKey(const Position& position, bool& mirrored) const;
+    std::size_t Slot(std::uint64_t key) const;
+    // The limits known for the key and the column that was best (-1: none).
+    void Lookup(std::uint64_t key, int& lower, int& upper, int& column) const;
+    void Store(std::uint64_t key, int lower, int upper, int column);
 
     // One word an entry: the key (49 bits), then the lower and the upper limit
-    // of the score, 6 bits each; 0 is an empty slot (no key is 0).
-    std::vector<std::uint64_t> table_;
+    // of the score, 6 bits each, then the best column plus 1 (0: none) in 3;
+    // 0 is an empty slot (no key is 0).
+    std::unique_ptr<std::uint64_t[], FreeTable> table_;
+    std::size_t tableSize_ = 0;
     BitBoard tableNobodyCells_ = 0;
     bool mirrorKeys_ = true;
     std::uint64_t nodes_ = 0;

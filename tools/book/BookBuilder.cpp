@@ -216,6 +216,20 @@ std::vector<unsigned char> BookBytes(int lastPly,
     return bytes;
 }
 
+namespace {
+
+// The checkpoint's line of a book entry.
+std::string EntryLine(const Position& p, const BookEntry& entry) {
+    std::string columns;
+    for (int c = 0; c < kColumns; ++c)
+        if ((entry.columns >> c) & 1u) columns += static_cast<char>('0' + c);
+    char key[32];
+    std::snprintf(key, sizeof key, "%" PRIx64, p.Key());
+    return "E " + std::string(key) + " " + FormatValue(entry.best) + " " + columns + "\n";
+}
+
+}  // namespace
+
 bool Build(const BuildOptions& options, std::ostream& log) {
     using Clock = std::chrono::steady_clock;
     const std::string checkpointPath =
@@ -298,6 +312,7 @@ bool Build(const BuildOptions& options, std::ostream& log) {
                     }
                 }
                 proofs.entries[p.Key()] = FromColumns(values, playable);
+                record(EntryLine(p, proofs.entries.at(p.Key())));
             }
         } else {
             std::vector<BookEntry> solved(todo.size());
@@ -306,19 +321,10 @@ bool Build(const BuildOptions& options, std::ostream& log) {
                            const ColumnValues columns =
                                solver.SolveBest(todo[i], search::kNoBudget);
                            solved[i] = {columns.Best(), columns.BestColumns()};
+                           // At once, so that a stop in a long ply keeps it.
+                           record(EntryLine(todo[i], solved[i]));
                        });
             for (std::size_t i = 0; i < todo.size(); ++i) proofs.entries[todo[i].Key()] = solved[i];
-        }
-        // Every new entry, in the order of the keys, so that the checkpoint
-        // of an uninterrupted run is the same whatever the threads.
-        for (const Position& p : todo) {
-            const BookEntry& entry = proofs.entries.at(p.Key());
-            std::string columns;
-            for (int c = 0; c < kColumns; ++c)
-                if ((entry.columns >> c) & 1u) columns += static_cast<char>('0' + c);
-            char key[32];
-            std::snprintf(key, sizeof key, "%" PRIx64, p.Key());
-            record("E " + std::string(key) + " " + FormatValue(entry.best) + " " + columns + "\n");
         }
         for (const Position& p : positions) book[p.Key()] = proofs.entries.at(p.Key());
         plies[static_cast<std::size_t>(ply)] = positions;
