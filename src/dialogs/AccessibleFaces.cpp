@@ -308,6 +308,8 @@ class StatusFace final : public QAccessibleWidget, public ReadText {
     QAccessibleInterface* child(int) const override { return nullptr; }
     int indexOfChild(const QAccessibleInterface*) const override { return -1; }
     QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    // Both texts: the interface's one and the text interface's range.
+    using ReadText::text;
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Value) return Whole();
         return QAccessibleWidget::text(t);
@@ -331,6 +333,8 @@ class ReadOnlyFieldFace final : public QAccessibleWidget, public ReadText {
         : QAccessibleWidget(field, QAccessible::EditableText) {}
 
     QString Whole() const override { return static_cast<const QLineEdit*>(widget())->text(); }
+    // Both texts: the interface's one and the text interface's range.
+    using ReadText::text;
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Value) return Whole();
         return QAccessibleWidget::text(t);
