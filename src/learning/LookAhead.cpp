@@ -191,9 +191,15 @@ std::int32_t LookAhead::ChooseProvedColumn(const LearningPlayer& side, const Pos
     const search::ColumnValues values = Solver().SolveBest(position, kProofNodeBudget);
     lastNodes_ += values.nodes;
     const unsigned best = values.BestColumns();
-    if (!values.allProved || best == 0) return -1;
+    if (values.allProved && best != 0) {
+        lastSource_ = MoveSource::Proof;
+        return ChooseAmongBest(side, board, best, random);
+    }
+    const search::OutcomeColumns outcome = Solver().SolveOutcome(position, kProofOutcomeNodeBudget);
+    lastNodes_ += outcome.nodes;
+    if (!outcome.Proved() || outcome.outcome == search::Outcome::Loss) return -1;
     lastSource_ = MoveSource::Proof;
-    return ChooseAmongBest(side, board, best, random);
+    return ChooseAmongBest(side, board, outcome.columns, random);
 }
 
 std::int32_t LookAhead::ChooseColumn(const LearningPlayer& side, const PositionRecord& board,

@@ -43,17 +43,25 @@ inline constexpr std::size_t kLookAheadTableEntries = std::size_t{1} << 19;
 inline constexpr std::int32_t kLookAheadMargin = 4;
 
 // A side with preuve on first tries to prove the position to the end of the
-// game within this many positions (about 10 ms on one core); only when that
-// fails does it search to its depth, within kProofSearchNodeBudget, so that a
-// move never visits more than the 500,000 positions of kLookAheadNodeBudget.
-// Both are positions, never time. The proof's table stays from move to move,
-// so once a game is decided the later moves prove from it in a few positions.
+// game within kProofNodeBudget positions (about 10 ms on one core): the
+// exact value of its best columns. When that does not suffice it asks only
+// for the outcome, within kProofOutcomeNodeBudget more (the table the first
+// attempt filled makes most of it cheap): a column that keeps a win or a
+// draw is far better than what a search to a depth guesses, and a win kept
+// comes nearer at every move, until the exact value proves. Only when both
+// fail, or when every column loses (the latest loss is the exact value's
+// to find), does it search to its depth, within what is left of the
+// 500,000 positions of kLookAheadNodeBudget. All of it is positions, never
+// time. The proof's table stays from move to move, so once a game is
+// decided the later moves prove from it in a few positions.
 inline constexpr std::uint64_t kProofNodeBudget = 100'000;
+inline constexpr std::uint64_t kProofOutcomeNodeBudget = 200'000;
 // Below this many tokens the solver is not asked: within the budget it
 // almost never proves such a position (the book holds them), and the attempt
 // would only double the cost of the move.
 inline constexpr int kProofFromTokens = 12;
-inline constexpr std::uint64_t kProofSearchNodeBudget = kLookAheadNodeBudget - kProofNodeBudget;
+inline constexpr std::uint64_t kProofSearchNodeBudget =
+    kLookAheadNodeBudget - kProofNodeBudget - kProofOutcomeNodeBudget;
 
 // Entries of a side's solver table (8 bytes each).
 inline constexpr std::size_t kProofTableEntries = std::size_t{1} << 20;

@@ -411,6 +411,55 @@ ColumnValues Solver::SolveColumns(const Position& position, std::uint64_t nodeBu
     return result;
 }
 
+OutcomeColumns Solver::SolveOutcome(const Position& position, std::uint64_t nodeBudget) {
+    Start(position, nodeBudget);
+    OutcomeColumns result;
+    if (HasLine(position.Own()) || HasLine(position.Enemy()) || position.PlayableCells() == 0)
+        return result;
+    const int tokens = position.Tokens();
+    const BitBoard winning = position.OwnWinningCells() & position.PlayableCells();
+    Outcome outcome = Outcome::Win;
+    if (winning == 0) {
+        const int r = Negamax(position, tokens, 0, 1);
+        if (!stopped_ && r < 1) {
+            const int d = Negamax(position, tokens, -1, 0);
+            outcome = d >= 0 ? Outcome::Draw : Outcome::Loss;
+        }
+        if (stopped_) {
+            result.nodes = nodes_;
+            return result;
+        }
+    }
+    unsigned columns = 0;
+    for (const int c : kCentreFirst) {
+        if (!position.CanPlay(c)) continue;
+        bool keeps;
+        if ((winning & ColumnCells(c)) != 0) {
+            keeps = true;  // a win at once: the outcome is a win
+        } else if (outcome == Outcome::Loss) {
+            keeps = true;  // every column loses; how late is not asked here
+        } else {
+            const Position child = position.After(c);
+            // The column keeps a win when the answer loses (scores at most
+            // -1), a draw when the answer does not win (at most 0).
+            const int bound = outcome == Outcome::Win ? -1 : 0;
+            keeps = child.PlayableCells() == 0
+                        ? bound == 0
+                        : Negamax(child, tokens + 1, bound, bound + 1) <= bound;
+            if (stopped_) {
+                result.nodes = nodes_;
+                return result;
+            }
+        }
+        if (keeps) columns |= 1u << c;
+    }
+    THOLEX_ASSERT(columns != 0);  // the outcome is some column's
+    result.outcome = outcome;
+    result.columns = columns;
+    result.nodes = nodes_;
+    return result;
+}
+
 ColumnValues Solver::SolveBest(const Position& position, std::uint64_t nodeBudget) {
     ColumnValues result;
     const Value best = Solve(position, nodeBudget);

@@ -65,6 +65,18 @@ struct ColumnValues {
     unsigned BestColumns() const;
 };
 
+// What SolveOutcome settles: whether the side to move wins, draws or loses,
+// at whatever distance, and every column that keeps that outcome.
+struct OutcomeColumns {
+    // Outcome::Heuristic when the budget did not suffice (and for a game
+    // that is over, which has no column to play).
+    Outcome outcome = Outcome::Heuristic;
+    unsigned columns = 0;     // bits 1 << column; every playable one for a loss
+    std::uint64_t nodes = 0;  // positions visited for all of it
+
+    bool Proved() const { return outcome != Outcome::Heuristic; }
+};
+
 class Solver {
   public:
     // A table of 8 bytes an entry: the default takes 16 MiB.
@@ -90,6 +102,13 @@ class Solver {
     // every column that reaches the best value, and for the others only that
     // they are worse (`worse`). allProved means all of that is settled.
     ColumnValues SolveBest(const Position& position, std::uint64_t nodeBudget);
+
+    // Cheaper still, for a side that needs only a move that keeps its
+    // outcome: two null-window probes settle whether the position is won,
+    // drawn or lost, and one probe a column whether it keeps that. A win
+    // found this way is kept without knowing how soon it comes; a quick win
+    // proves at the next move within a smaller budget.
+    OutcomeColumns SolveOutcome(const Position& position, std::uint64_t nodeBudget);
 
     // Whether the value of the position for its side to move is at least as
     // good as `value` (a proved value), by one null-window probe; nullopt when

@@ -126,6 +126,18 @@ TEST_P(SolverAgreementTest, EveryColumnHasTheExhaustiveValue) {
         EXPECT_EQ(all.Best(), expected);
         EXPECT_EQ(all.BestColumns(), expectedBest);
 
+        // The outcome alone: every column of the same outcome as the best
+        // keeps it, a slower win too; when all lose, every column.
+        unsigned expectedKeeping = 0;
+        for (int c = 0; c < kColumns; ++c) {
+            if (root.CanPlay(c) && (expected.outcome == Outcome::Loss ||
+                                    minimax.ColumnValue(root, c).outcome == expected.outcome))
+                expectedKeeping |= 1u << c;
+        }
+        const OutcomeColumns outcome = solver.SolveOutcome(root, kNoBudget);
+        EXPECT_EQ(Describe({outcome.outcome, 0, 0}), Describe({expected.outcome, 0, 0}));
+        EXPECT_EQ(outcome.columns, expectedKeeping);
+
         const ColumnValues best = solver.SolveBest(root, kNoBudget);
         EXPECT_TRUE(best.allProved);
         EXPECT_EQ(best.BestColumns(), expectedBest);
@@ -230,6 +242,9 @@ TEST(SolverTest, ABudgetTooSmallSaysUnprovedAndStopsThere) {
     EXPECT_FALSE(best.allProved);
     EXPECT_EQ(best.BestColumns(), 0u);
     EXPECT_FALSE(solver.IsAtLeast(opening, {Outcome::Draw, 0, 0}, 500).has_value());
+    const OutcomeColumns outcome = solver.SolveOutcome(opening, 500);
+    EXPECT_FALSE(outcome.Proved());
+    EXPECT_LE(outcome.nodes, 501u);
 }
 
 TEST(SolverTest, TheSameCallGivesTheSameAnswerAndTheSameCount) {
@@ -259,6 +274,10 @@ TEST(SolverTest, FinishedBoardsHaveTheirValueWithoutASearch) {
     EXPECT_EQ(solver.Solve(AfterMoves("0101010"), kNoBudget), (Value{Outcome::Loss, 0, 0}));
     const ColumnValues columns = solver.SolveColumns(AfterMoves("0101010"), kNoBudget);
     EXPECT_EQ(columns.playable, (std::array<bool, kColumns>{}));
+    // A game that is over has no column that keeps anything.
+    const OutcomeColumns over = solver.SolveOutcome(AfterMoves("0101010"), kNoBudget);
+    EXPECT_FALSE(over.Proved());
+    EXPECT_EQ(over.columns, 0u);
     // A full board without a line is a draw: the first seeded random game that fills one.
     std::mt19937 random(5);
     for (int attempt = 0; attempt < 100000; ++attempt) {
