@@ -1,7 +1,7 @@
 // The accessible interfaces of the game's windows, made by the factory that
 // InstallAccessibleInterfaces installs: the board's table and cells, the
-// windows as frames, the status bar, read-only fields and bars that report
-// their box's value.
+// windows as frames, plain frames as groups, the status bar, read-only fields
+// and bars that report their box's value.
 
 #include "dialogs/AccessibleFaces.h"
 
@@ -399,6 +399,12 @@ QAccessibleInterface* MakeInterface(const QString& key, QObject* object) {
             return new BarFace(bar, reading->shown);
         }
         return nullptr;
+    }
+    // A plain frame that holds controls (a side of the settings, the About
+    // box's panel) is a group of them. Qt gives it the role of a border,
+    // which the bridge tells as a frame, the role of a window.
+    if (QByteArray(widget->metaObject()->className()) == "QFrame" && !widget->isWindow()) {
+        return new QAccessibleWidget(widget, QAccessible::Grouping);
     }
     // The game's own windows; a dialog keeps its dialog role.
     if (widget->isWindow() && qobject_cast<QDialog*>(widget) == nullptr &&
