@@ -1,7 +1,7 @@
 // tholex-book: proves the opening book with every core, or checks one.
 //
-//   tholex-book [--ply P] [--threads N] [--table-bits B] [--checkpoint FILE]
-//               [--root MOVES] OUTPUT
+//   tholex-book [--ply P] [--starter-ply S] [--threads N] [--table-bits B]
+//               [--checkpoint FILE] [--root MOVES] OUTPUT
 //   tholex-book --verify BOOK [--root MOVES] [--sample N] [--seed S] [--min-tokens T]
 //
 // A build appends what it proves to the checkpoint (OUTPUT.checkpoint unless
@@ -18,13 +18,15 @@
 namespace {
 
 void Usage(std::ostream& out) {
-    out << "usage: tholex-book [--ply P] [--threads N] [--table-bits B] [--checkpoint FILE]\n"
-           "                   [--root MOVES] OUTPUT\n"
+    out << "usage: tholex-book [--ply P] [--starter-ply S] [--threads N] [--table-bits B]\n"
+           "                   [--checkpoint FILE] [--root MOVES] OUTPUT\n"
            "       tholex-book --verify BOOK [--root MOVES] [--sample N] [--seed S]\n"
            "                   [--min-tokens T]\n"
            "Proves, with the exact solver, every position a side meets up to ply P (default 8)\n"
            "when it plays any of its best moves against any reply, whether it starts or\n"
-           "answers, and writes the book to OUTPUT. --verify checks a book's format and\n"
+           "answers, and writes the book to OUTPUT; --starter-ply holds the side that\n"
+           "starts on to ply S (even, beyond P) at its own plies. --verify checks a book's format "
+           "and\n"
            "checksum, that it holds every such position, and proves again a seeded sample of\n"
            "N entries (default 20) of at least T tokens (default: its last two plies).\n"
            "--root starts the book after MOVES, columns written 1 to 7 from the left (a small\n"
@@ -61,6 +63,8 @@ int main(int argc, char** argv) {
             return 0;
         } else if (arg == "--ply" && hasValue) {
             ok = ParseInt(argv[++i], 0, 41, options.lastPly);
+        } else if (arg == "--starter-ply" && hasValue) {
+            ok = ParseInt(argv[++i], 0, 40, options.starterPly) && options.starterPly % 2 == 0;
         } else if (arg == "--threads" && hasValue) {
             ok = ParseInt(argv[++i], 1, 1024, options.threads);
         } else if (arg == "--table-bits" && hasValue) {
