@@ -47,7 +47,8 @@ bool OpeningBookLoader::TakeProblem(std::string& path, std::string& reason) {
             "budget, else searched";
     } else {
         path = path_;
-        reason = book_.Problem() + "; the moves are proved within a budget, else searched";
+        reason = "the opening book " + book_.Why() +
+                 "; the moves are proved within a budget, else searched";
     }
     return true;
 }

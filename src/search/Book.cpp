@@ -3,8 +3,12 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cerrno>
 #include <cstring>
-#include <fstream>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace tholex::search {
 
@@ -107,21 +111,37 @@ Book Book::Load(const std::string& path) {
     const auto fail = [&book, &path](const std::string& why) {
         book = Book{};
         book.problem_ = "the opening book " + path + " " + why;
+        book.why_ = why;
         return book;
     };
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return fail("cannot be opened");
+    // Opened without blocking and read only when it is a regular file: a
+    // FIFO or a device in the book's place would otherwise wait for ever.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return fail("cannot be opened");
+    struct stat status {};
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+        ::close(fd);
+        return fail(S_ISDIR(status.st_mode) ? "could not be read (a folder)"
+                                            : "could not be read (not a regular file)");
+    }
     std::vector<unsigned char> bytes;
     // Read in pieces, to no more than a book may hold.
     constexpr std::size_t kMostBytes = kBookHeaderBytes + 8 * std::size_t{kMostEntries};
-    std::array<char, 65536> piece{};
-    while (in) {
-        in.read(piece.data(), piece.size());
-        const auto got = static_cast<std::size_t>(in.gcount());
-        if (bytes.size() + got > kMostBytes) return fail("is larger than any book");
-        bytes.insert(bytes.end(), piece.begin(), piece.begin() + static_cast<std::ptrdiff_t>(got));
+    std::array<unsigned char, 65536> piece{};
+    bool readError = false;
+    for (;;) {
+        const ssize_t got = ::read(fd, piece.data(), piece.size());
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) readError = true;
+        if (got <= 0) break;
+        if (bytes.size() + static_cast<std::size_t>(got) > kMostBytes) {
+            ::close(fd);
+            return fail("is larger than any book");
+        }
+        bytes.insert(bytes.end(), piece.begin(), piece.begin() + got);
     }
-    if (in.bad()) return fail("could not be read");
+    ::close(fd);
+    if (readError) return fail("could not be read");
     if (bytes.size() < kBookHeaderBytes) return fail("is truncated (no whole header)");
     if (std::memcmp(bytes.data(), kBookMagic, sizeof kBookMagic) != 0)
         return fail("is not a book of this game");
@@ -182,6 +202,7 @@ Book Book::Load(const std::string& path) {
     }
     book.loaded_ = true;
     book.problem_.clear();
+    book.why_.clear();
     book.lastPly_ = static_cast<int>(lastPly);
     book.starterLastPly_ = starterLastPly;
     book.words_ = std::move(words);

@@ -91,6 +91,9 @@ class Book {
     bool IsLoaded() const { return loaded_; }
     // Why nothing was loaded, in one sentence; empty when loaded.
     const std::string& Problem() const { return problem_; }
+    // The same without the path ("is truncated"), for a report that gives
+    // the path already.
+    const std::string& Why() const { return why_; }
     int LastPly() const { return lastPly_; }
     // The last ply held for the side that starts (its own plies, the even
     // ones, beyond LastPly); LastPly when it is held no deeper.
@@ -107,6 +110,7 @@ class Book {
   private:
     bool loaded_ = false;
     std::string problem_ = "no book was loaded";
+    std::string why_ = "was not loaded";
     int lastPly_ = -1;
     int starterLastPly_ = -1;
     std::vector<std::uint64_t> words_;

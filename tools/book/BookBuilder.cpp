@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <cinttypes>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <functional>
 #include <mutex>
@@ -242,7 +244,8 @@ bool Build(const BuildOptions& options, std::ostream& log) {
         << proofs.values.size() << " values already proved\n";
     std::FILE* checkpoint = std::fopen(checkpointPath.c_str(), "a");
     if (checkpoint == nullptr) {
-        log << "cannot append to the checkpoint " << checkpointPath << "\n";
+        log << "cannot append to the checkpoint " << checkpointPath << ": " << std::strerror(errno)
+            << "\n";
         return false;
     }
     // A line cut short by a stop is ended, so that the next one stays whole.

@@ -313,9 +313,13 @@ int RunEvaluateCommand(const Options& options, Console& console) {
     PrintEvaluationHeader(console.out, options);
 
     TerminalProgressView onTerminal(console.out, console.columns);
+    // What the table cannot read (a missing or damaged book, an experience
+    // file it cannot load) is said on stderr, as in training: the figures
+    // then are those of a machine without it.
+    ConsoleView view(console.err, console.terminal ? &onTerminal : nullptr);
     for (const auto& level : levels) {
         EvaluationSetup setup;
-        if (console.terminal) setup.view = &onTerminal;
+        setup.view = &view;
         setup.level = level;
         setup.games = options.evaluateGames;
         setup.opponent = options.against;
