@@ -111,62 +111,6 @@ Position Position::FromTokens(BitBoard own, BitBoard enemy, BitBoard occupied) {
     return position;
 }
 
-int Position::Tokens() const {
-    return std::popcount(occupied_);
-}
-
-bool Position::CanPlay(int column) const {
-    THOLEX_ASSERT(column >= 0 && column < kColumns);
-    return (occupied_ & HeightBit(column, kRows - 1)) == 0;
-}
-
-BitBoard Position::PlayableCells() const {
-    return (occupied_ + kBottomCells) & kBoardMask;
-}
-
-void Position::Play(int column) {
-    THOLEX_ASSERT(CanPlay(column));
-    const BitBoard cell = (occupied_ + BottomCell(column)) & ColumnCells(column);
-    occupied_ |= cell;
-    const BitBoard mover = own_ | cell;
-    own_ = enemy_;
-    enemy_ = mover;
-}
-
-BitBoard Position::WinningCells(BitBoard tokens) const {
-    // A cell completes a line when the three cells on one side of it, or two
-    // on one side and one on the other, hold the tokens. Upright, only the
-    // three below can: the cells above an empty cell are empty.
-    BitBoard cells = (tokens << 1) & (tokens << 2) & (tokens << 3);
-    for (const int step : {kColumnBits, kColumnBits - 1, kColumnBits + 1}) {
-        BitBoard two = (tokens << step) & (tokens << (2 * step));
-        cells |= two & (tokens << (3 * step));
-        cells |= two & (tokens >> step);
-        two = (tokens >> step) & (tokens >> (2 * step));
-        cells |= two & (tokens << step);
-        cells |= two & (tokens >> (3 * step));
-    }
-    return cells & kBoardMask & ~occupied_;
-}
-
-BitBoard Position::NonLosingMoves() const {
-    BitBoard moves = PlayableCells();
-    const BitBoard threats = EnemyWinningCells();
-    const BitBoard forced = moves & threats;
-    if (forced != 0) {
-        if ((forced & (forced - 1)) != 0) return 0;  // two threats: one cannot stop both
-        moves = forced;
-    }
-    // Never fill the cell under a winning cell of the opponent.
-    return moves & ~(threats >> 1);
-}
-
-std::uint64_t Position::Key() const {
-    // occupied + bottom cells sets one bit above each column's top; below it
-    // the own tokens: unique while the cells of nobody stay the same.
-    return own_ + occupied_ + kBottomCells;
-}
-
 std::int32_t LeafValue(const Position& position) {
     return OpenLineScore(position.Own(), position.Enemy()) -
            OpenLineScore(position.Enemy(), position.Own());

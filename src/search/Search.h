@@ -20,6 +20,7 @@
 // left to the caller, who owns the random source.
 
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <limits>
@@ -55,7 +56,7 @@ class Position {
     BitBoard Own() const { return own_; }
     BitBoard Enemy() const { return enemy_; }
     BitBoard Occupied() const { return occupied_; }
-    int Tokens() const;  // filled cells, 0..42
+    int Tokens() const { return std::popcount(occupied_); }  // filled cells, 0..42
     int EmptyCells() const { return kCells - Tokens(); }
 
     bool CanPlay(int column) const;
@@ -82,7 +83,9 @@ class Position {
     // opponent threatens one playable cell only that cell, when it threatens
     // two none, and never the cell under one of its winning cells. Every
     // other move loses in 2 plies.
-    BitBoard NonLosingMoves() const;
+    BitBoard NonLosingMoves() const { return NonLosingMoves(EnemyWinningCells()); }
+    // The same from the opponent's winning cells, for a caller who has them.
+    BitBoard NonLosingMoves(BitBoard enemyWinningCells) const;
 
     // A key that tells two positions apart whenever their cells of nobody are
     // the same: the own tokens plus one marker bit above each column's top.
@@ -115,6 +118,60 @@ inline constexpr BitBoard kBottomCells = [] {
     for (int c = 0; c < kColumns; ++c) bits |= BottomCell(c);
     return bits;
 }();
+
+// The board's moves and line tests, inline: the search and the solver ask
+// them at every position they visit.
+
+inline bool Position::CanPlay(int column) const {
+    THOLEX_ASSERT(column >= 0 && column < kColumns);
+    return (occupied_ & HeightBit(column, kRows - 1)) == 0;
+}
+
+inline BitBoard Position::PlayableCells() const {
+    return (occupied_ + kBottomCells) & kBoardMask;
+}
+
+inline void Position::Play(int column) {
+    THOLEX_ASSERT(CanPlay(column));
+    const BitBoard cell = (occupied_ + BottomCell(column)) & ColumnCells(column);
+    occupied_ |= cell;
+    const BitBoard mover = own_ | cell;
+    own_ = enemy_;
+    enemy_ = mover;
+}
+
+inline BitBoard Position::WinningCells(BitBoard tokens) const {
+    // A cell completes a line when the three cells on one side of it, or two
+    // on one side and one on the other, hold the tokens. Upright, only the
+    // three below can: the cells above an empty cell are empty.
+    BitBoard cells = (tokens << 1) & (tokens << 2) & (tokens << 3);
+    for (const int step : {kColumnBits, kColumnBits - 1, kColumnBits + 1}) {
+        BitBoard two = (tokens << step) & (tokens << (2 * step));
+        cells |= two & (tokens << (3 * step));
+        cells |= two & (tokens >> step);
+        two = (tokens >> step) & (tokens >> (2 * step));
+        cells |= two & (tokens << step);
+        cells |= two & (tokens >> (3 * step));
+    }
+    return cells & kBoardMask & ~occupied_;
+}
+
+inline BitBoard Position::NonLosingMoves(BitBoard enemyWinningCells) const {
+    BitBoard moves = PlayableCells();
+    const BitBoard forced = moves & enemyWinningCells;
+    if (forced != 0) {
+        if ((forced & (forced - 1)) != 0) return 0;  // two threats: one cannot stop both
+        moves = forced;
+    }
+    // Never fill the cell under a winning cell of the opponent.
+    return moves & ~(enemyWinningCells >> 1);
+}
+
+inline std::uint64_t Position::Key() const {
+    // occupied + bottom cells sets one bit above each column's top; below it
+    // the own tokens: unique while the cells of nobody stay the same.
+    return own_ + occupied_ + kBottomCells;
+}
 
 // The heuristic leaf value for the side to move: each line of four cells that
 // holds no token of the opponent scores 2 when two of its cells are the side's

@@ -128,8 +128,24 @@ class Solver {
         void operator()(std::uint64_t* words) const;
     };
 
+    // A move as the search orders it, with what its visit needs.
+    struct Move {
+        int column;
+        int threats;         // the mover's winning cells after it (the order)
+        std::uint64_t key;   // of the child's entry
+        BitBoard moverWins;  // the mover's winning cells after it
+    };
+
     void Start(const Position& position, std::uint64_t nodeBudget);
     int Negamax(const Position& position, int tokens, int alpha, int beta);
+    // The same with both sides' winning cells, which the parent has already
+    // computed for its move order.
+    int Negamax(const Position& position, BitBoard ownWins, BitBoard enemyWins, int tokens,
+                int alpha, int beta);
+    // The moves to try, best first, their children's entries being fetched;
+    // returns how many.
+    int OrderMoves(const Position& position, BitBoard moves, int tableColumn,
+                   std::array<Move, kColumns>& order) const;
     // The exact score of a position whose game is not over, within the budget
     // left; false when it ran out.
     bool Narrow(const Position& position, int& score);
