@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "platform/Assert.h"
+#include "search/Multiversion.h"
 
 namespace tholex::search {
 
@@ -33,50 +34,55 @@ constexpr std::int32_t FromTable(std::int32_t score, int ply) {
     return score >= kDecided ? score - ply : score <= -kDecided ? score + ply : score;
 }
 
-// The number of set bits in each byte of x (0..8). Counts of several boards
-// are added byte by byte and summed once: cheaper than a count per board on a
-// processor without a population count instruction, which the baseline of
-// the platform does not promise.
-constexpr BitBoard ByteCounts(BitBoard x) {
-    x = x - ((x >> 1) & 0x5555'5555'5555'5555u);
-    x = (x & 0x3333'3333'3333'3333u) + ((x >> 2) & 0x3333'3333'3333'3333u);
-    return (x + (x >> 4)) & 0x0F0F'0F0F'0F0F'0F0Fu;
+// The first cell of every line of four cells along the step that the board
+// holds: the spare bit of each column and the bits above the board are no
+// cells, so a line that would leave the board has no bit here.
+constexpr BitBoard LineFirstCells(int step) {
+    return kBoardMask & (kBoardMask >> step) & (kBoardMask >> (2 * step)) &
+           (kBoardMask >> (3 * step));
 }
 
-// The sum of the bytes of x; exact while it stays below 256.
-constexpr std::int32_t SumOfBytes(BitBoard x) {
-    return static_cast<std::int32_t>((x * 0x0101'0101'0101'0101u) >> 56);
+std::int32_t CountBits(BitBoard bits) {
+    return static_cast<std::int32_t>(std::popcount(bits));
 }
 
-// Lines of four cells on the board, free of `theirs`, scored by how many of
-// `mine` they hold: 2 for two, 10 for three. For each direction a bit at a
-// line's first cell stands for the whole line; its four cells are counted
-// bit-parallel with a small adder.
-std::int32_t OpenLineScore(BitBoard mine, BitBoard theirs) {
-    const BitBoard free = kBoardMask & ~theirs;
-    // Per byte at most 8 lines a direction, 32 in all; 69 lines on the board.
-    BitBoard twoCounts = 0;
-    BitBoard threeCounts = 0;
+// The score of the lines that hold `count` of one side's tokens and none of
+// the other's: `a` to `d` are the side's tokens shifted so that each line's
+// four cells meet at its first cell, `open` the lines free of the other side.
+// The four cells are counted bit-parallel with a small adder: 2 for two of
+// them, 10 for three.
+THOLEX_ALWAYS_INLINE std::int32_t LineScore(BitBoard a, BitBoard b, BitBoard c, BitBoard d,
+                                            BitBoard open) {
+    const BitBoard low = a ^ b ^ c ^ d;  // an odd count
+    const BitBoard pairAB = a & b;
+    const BitBoard pairCD = c & d;
+    const BitBoard carry = (a ^ b) & (c ^ d);       // one of each pair
+    const BitBoard twos = pairAB | pairCD | carry;  // count 2 or 3 (or 4)
+    const BitBoard four = pairAB & pairCD;
+    const BitBoard exactlyTwo = open & twos & ~low & ~four;
+    const BitBoard exactlyThree = open & twos & low;
+    return 2 * CountBits(exactlyTwo) + 10 * CountBits(exactlyThree);
+}
+
+// Lines of four cells on the board that hold none of the opponent's tokens,
+// scored by how many of the side's they hold, the side to move's less its
+// opponent's. For each direction a bit at a line's first cell stands for the
+// whole line; the shifted tokens of one side count its lines and block the
+// other's.
+THOLEX_ALWAYS_INLINE std::int32_t OpenLineScore(BitBoard own, BitBoard enemy) {
+    std::int32_t score = 0;
     for (const int step : {1, kColumnBits, kColumnBits - 1, kColumnBits + 1}) {
-        // The spare bit of each column and the bits above the board are never
-        // free, so a line that would leave the board is not open.
-        const BitBoard open = free & (free >> step) & (free >> (2 * step)) & (free >> (3 * step));
-        const BitBoard a = mine;
-        const BitBoard b = mine >> step;
-        const BitBoard c = mine >> (2 * step);
-        const BitBoard d = mine >> (3 * step);
-        const BitBoard low = a ^ b ^ c ^ d;  // an odd count
-        const BitBoard pairAB = a & b;
-        const BitBoard pairCD = c & d;
-        const BitBoard carry = (a ^ b) & (c ^ d);       // one of each pair
-        const BitBoard twos = pairAB | pairCD | carry;  // count 2 or 3 (or 4)
-        const BitBoard four = pairAB & pairCD;
-        const BitBoard exactlyTwo = open & twos & ~low & ~four;
-        const BitBoard exactlyThree = open & twos & low;
-        twoCounts += ByteCounts(exactlyTwo);
-        threeCounts += ByteCounts(exactlyThree);
+        const BitBoard lines = LineFirstCells(step);
+        const BitBoard own1 = own >> step;
+        const BitBoard own2 = own >> (2 * step);
+        const BitBoard own3 = own >> (3 * step);
+        const BitBoard enemy1 = enemy >> step;
+        const BitBoard enemy2 = enemy >> (2 * step);
+        const BitBoard enemy3 = enemy >> (3 * step);
+        score += LineScore(own, own1, own2, own3, lines & ~(enemy | enemy1 | enemy2 | enemy3));
+        score -= LineScore(enemy, enemy1, enemy2, enemy3, lines & ~(own | own1 | own2 | own3));
     }
-    return 2 * SumOfBytes(twoCounts) + 10 * SumOfBytes(threeCounts);
+    return score;
 }
 
 }  // namespace
@@ -111,9 +117,9 @@ Position Position::FromTokens(BitBoard own, BitBoard enemy, BitBoard occupied) {
     return position;
 }
 
+THOLEX_POPCOUNT_CLONES
 std::int32_t LeafValue(const Position& position) {
-    return OpenLineScore(position.Own(), position.Enemy()) -
-           OpenLineScore(position.Enemy(), position.Own());
+    return OpenLineScore(position.Own(), position.Enemy());
 }
 
 namespace {
@@ -135,23 +141,17 @@ constexpr std::int32_t kThreatOnOtherParity = 6;
 constexpr std::int32_t kThreatAboveOwn = 2;  // a threat that waits for a lower one
 constexpr std::int32_t kStackedThreats = 30;
 
-// The lowest cell of each column among `cells`.
-BitBoard LowestOfEachColumn(BitBoard cells) {
-    BitBoard lowest = 0;
-    for (int c = 0; c < kColumns; ++c) {
-        const BitBoard column = cells & ColumnCells(c);
-        lowest |= column & (~column + 1);
-    }
-    return lowest;
-}
-
-std::int32_t CountBits(BitBoard bits) {
-    return static_cast<std::int32_t>(std::popcount(bits));
+// The lowest cell of each column among `cells`, cells of the board: with the
+// spare bit of each column set, one less in every column at once clears the
+// lowest cell and sets the ones below it, and the spare bit stops the borrow.
+THOLEX_ALWAYS_INLINE BitBoard LowestOfEachColumn(BitBoard cells) {
+    constexpr BitBoard kSpareBits = kBottomCells << kRows;
+    return cells & ~((cells | kSpareBits) - kBottomCells);
 }
 
 // The threats of one side: `mine` and `theirs` are both sides' threat cells,
 // `parity` the rows that side fills in the end.
-std::int32_t ThreatScore(BitBoard mine, BitBoard theirs, BitBoard parity) {
+THOLEX_ALWAYS_INLINE std::int32_t ThreatScore(BitBoard mine, BitBoard theirs, BitBoard parity) {
     // A threat right above one of the opponent's never comes to be played
     // for: the opponent's, below it, decides the column first.
     const BitBoard useful = mine & ~(theirs << 1);
@@ -162,17 +162,23 @@ std::int32_t ThreatScore(BitBoard mine, BitBoard theirs, BitBoard parity) {
            kStackedThreats * CountBits(useful & (useful >> 1));
 }
 
-}  // namespace
-
-std::int32_t ThreatLeafValue(const Position& position) {
-    const BitBoard own = position.OwnWinningCells();
+// ThreatLeafValue, from the side to move's winning cells, which the search
+// has at hand.
+THOLEX_ALWAYS_INLINE std::int32_t ThreatLeafValueFrom(const Position& position, BitBoard own) {
     const BitBoard enemy = position.EnemyWinningCells();
     // With an even number of tokens the side to move moved first.
     const bool ownFirst = position.Tokens() % 2 == 0;
     const BitBoard ownParity = ownFirst ? kOddRows : kEvenRows;
     const BitBoard enemyParity = ownFirst ? kEvenRows : kOddRows;
-    return LeafValue(position) + ThreatScore(own, enemy, ownParity) -
+    return OpenLineScore(position.Own(), position.Enemy()) + ThreatScore(own, enemy, ownParity) -
            ThreatScore(enemy, own, enemyParity);
+}
+
+}  // namespace
+
+THOLEX_POPCOUNT_CLONES
+std::int32_t ThreatLeafValue(const Position& position) {
+    return ThreatLeafValueFrom(position, position.OwnWinningCells());
 }
 
 // --- Transposition table ---
@@ -392,6 +398,7 @@ bool Engine::SettleBoundedColumns(const Position& root, int depth, Iteration& ou
     return true;
 }
 
+THOLEX_POPCOUNT_CLONES
 std::int32_t Engine::Negamax(const Position& position, int depth, std::int32_t alpha,
                              std::int32_t beta, int ply) {
     // The window is never empty, and the game is not over yet: a move that
@@ -407,8 +414,12 @@ std::int32_t Engine::Negamax(const Position& position, int depth, std::int32_t a
     if (playable == 0) return 0;  // a full board without a line: a draw
     // A win at once is looked for before the depth is tested, so that a leaf
     // whose side to move can win counts as won.
-    if ((position.OwnWinningCells() & playable) != 0) return kWin - (ply + 1);
-    if (depth == 0) return leaf_ == Leaf::Lines ? LeafValue(position) : ThreatLeafValue(position);
+    const BitBoard ownWins = position.OwnWinningCells();
+    if ((ownWins & playable) != 0) return kWin - (ply + 1);
+    if (depth == 0) {
+        return leaf_ == Leaf::Lines ? OpenLineScore(position.Own(), position.Enemy())
+                                    : ThreatLeafValueFrom(position, ownWins);
+    }
     const BitBoard moves = position.NonLosingMoves();
     // Every move lets the opponent win at once. The moves left out below are
     // such moves too: they are worth exactly this, less than any other.
