@@ -344,7 +344,8 @@ bool Engine::SearchRoot(const Position& root, int depth, const Request& request,
             // a column cut off earlier stays below the final edge.
             const std::int32_t alpha =
                 out.best == -kInfinity ? -kInfinity : out.best - 1 - request.margin;
-            score = -Negamax(root.After(c), depth - 1, -kInfinity, -alpha, 1);
+            const Position child = root.After(c);
+            score = -Negamax(child, child.OwnWinningCells(), depth - 1, -kInfinity, -alpha, 1);
             if (stopped_) return false;
             exact = score > alpha;
         }
@@ -375,7 +376,8 @@ bool Engine::SettleBoundedColumns(const Position& root, int depth, Iteration& ou
         // Lost by force? With the window's lower end open, a loss comes
         // back exact, with its number of plies.
         const std::int32_t lossEdge = -kDecided + 1;
-        const std::int32_t asLoss = -Negamax(child, depth - 1, -lossEdge, kInfinity, 1);
+        const BitBoard childWins = child.OwnWinningCells();
+        const std::int32_t asLoss = -Negamax(child, childWins, depth - 1, -lossEdge, kInfinity, 1);
         if (stopped_) return false;
         if (asLoss < lossEdge) {
             out.scores[i] = asLoss;
@@ -386,7 +388,7 @@ bool Engine::SettleBoundedColumns(const Position& root, int depth, Iteration& ou
         // the bound leaves room for a win.
         if (out.scores[i] < kDecided) continue;
         const std::int32_t winEdge = kDecided - 1;
-        const std::int32_t asWin = -Negamax(child, depth - 1, -kInfinity, -winEdge, 1);
+        const std::int32_t asWin = -Negamax(child, childWins, depth - 1, -kInfinity, -winEdge, 1);
         if (stopped_) return false;
         if (asWin > winEdge) {
             out.scores[i] = asWin;
@@ -398,29 +400,43 @@ bool Engine::SettleBoundedColumns(const Position& root, int depth, Iteration& ou
     return true;
 }
 
-THOLEX_POPCOUNT_CLONES
-std::int32_t Engine::Negamax(const Position& position, int depth, std::int32_t alpha,
-                             std::int32_t beta, int ply) {
-    // The window is never empty, and the game is not over yet: a move that
-    // wins is never searched on, it is scored where it is found.
-    THOLEX_ASSERT(alpha < beta);
+THOLEX_ALWAYS_INLINE std::int32_t Engine::LeafScore(const Position& position, BitBoard ownWins,
+                                                    int ply) {
+    // As a visit: the position counts, and a win at once is looked for before
+    // the depth is tested, so that a leaf whose side to move can win counts as
+    // won.
     THOLEX_ASSERT(!HasLine(position.Own()) && !HasLine(position.Enemy()));
-    THOLEX_ASSERT(depth >= 0 && ply >= 1);
+    THOLEX_ASSERT(ownWins == position.OwnWinningCells());
     if (++nodes_ > budget_) {
         stopped_ = true;
         return 0;
     }
     const BitBoard playable = position.PlayableCells();
     if (playable == 0) return 0;  // a full board without a line: a draw
-    // A win at once is looked for before the depth is tested, so that a leaf
-    // whose side to move can win counts as won.
-    const BitBoard ownWins = position.OwnWinningCells();
     if ((ownWins & playable) != 0) return kWin - (ply + 1);
-    if (depth == 0) {
-        return leaf_ == Leaf::Lines ? OpenLineScore(position.Own(), position.Enemy())
-                                    : ThreatLeafValueFrom(position, ownWins);
+    return leaf_ == Leaf::Lines ? OpenLineScore(position.Own(), position.Enemy())
+                                : ThreatLeafValueFrom(position, ownWins);
+}
+
+THOLEX_POPCOUNT_CLONES
+std::int32_t Engine::Negamax(const Position& position, BitBoard ownWins, int depth,
+                             std::int32_t alpha, std::int32_t beta, int ply) {
+    // The window is never empty, and the game is not over yet: a move that
+    // wins is never searched on, it is scored where it is found.
+    THOLEX_ASSERT(alpha < beta);
+    THOLEX_ASSERT(depth >= 0 && ply >= 1);
+    if (depth == 0) return LeafScore(position, ownWins, ply);
+    THOLEX_ASSERT(!HasLine(position.Own()) && !HasLine(position.Enemy()));
+    THOLEX_ASSERT(ownWins == position.OwnWinningCells());
+    if (++nodes_ > budget_) {
+        stopped_ = true;
+        return 0;
     }
-    const BitBoard moves = position.NonLosingMoves();
+    const BitBoard playable = position.PlayableCells();
+    if (playable == 0) return 0;  // a full board without a line: a draw
+    if ((ownWins & playable) != 0) return kWin - (ply + 1);
+    const BitBoard enemyWins = position.EnemyWinningCells();
+    const BitBoard moves = position.NonLosingMoves(enemyWins);
     // Every move lets the opponent win at once. The moves left out below are
     // such moves too: they are worth exactly this, less than any other.
     if (moves == 0) return -(kWin - (ply + 2));
@@ -436,7 +452,13 @@ std::int32_t Engine::Negamax(const Position& position, int depth, std::int32_t a
     std::int32_t best = -kInfinity;
     int bestMove = -1;
     auto tryMove = [&](int c) {
-        const std::int32_t score = -Negamax(position.After(c), depth - 1, -beta, -alpha, ply + 1);
+        const Position child = position.After(c);
+        // The opponent's winning cells are the child's own; one ply above the
+        // leaves the children are scored here, without a call.
+        const BitBoard childWins = enemyWins & ~child.Occupied();
+        const std::int32_t score =
+            depth == 1 ? -LeafScore(child, childWins, ply + 1)
+                       : -Negamax(child, childWins, depth - 1, -beta, -alpha, ply + 1);
         if (stopped_) return true;
         if (score > best) {
             best = score;

@@ -314,8 +314,12 @@ class Engine {
     // With ForcedResults: the root columns left with a bound, proved lost or
     // won by force where they are. False when the budget ran out.
     bool SettleBoundedColumns(const Position& root, int depth, Iteration& out);
-    std::int32_t Negamax(const Position& position, int depth, std::int32_t alpha, std::int32_t beta,
-                         int ply);
+    // `ownWins` are the position's own winning cells (the caller has them).
+    std::int32_t Negamax(const Position& position, BitBoard ownWins, int depth, std::int32_t alpha,
+                         std::int32_t beta, int ply);
+    // A visit at the depth limit: the position's leaf value, unless it is won
+    // at once or a draw.
+    std::int32_t LeafScore(const Position& position, BitBoard ownWins, int ply);
 
     TranspositionTable table_;
     BitBoard tableNobodyCells_ = 0;  // the cells of nobody the table's entries were made with
