@@ -185,6 +185,7 @@ std::int32_t ThreatLeafValue(const Position& position) {
 
 TranspositionTable::TranspositionTable(std::size_t entries) : entries_(entries) {
     THOLEX_ASSERT(entries > 0);
+    if (std::has_single_bit(entries)) sizeMask_ = entries - 1;
 }
 
 const TranspositionTable::Entry* TranspositionTable::Find(std::uint64_t key) const {
@@ -446,6 +447,13 @@ std::int32_t Engine::Negamax(const Position& position, BitBoard ownWins, int dep
     if (const auto* entry = table_.Find(key); entry != nullptr) {
         tableMove = entry->move;
         if (const auto score = Settled(*entry, depth, alpha, beta, ply)) return *score;
+    }
+
+    // The children's entries are wanted one after the other: their memory is
+    // fetched meanwhile (a leaf has none).
+    if (depth >= 2) {
+        for (int c = 0; c < kColumns; ++c)
+            if ((moves & ColumnCells(c)) != 0) table_.Prefetch(position.After(c).Key());
     }
 
     const std::int32_t originalAlpha = alpha;

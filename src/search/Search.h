@@ -287,12 +287,19 @@ class TranspositionTable {
 
     const Entry* Find(std::uint64_t key) const;
     void Store(const Entry& entry);
+    // Asks the processor to fetch the key's slot, which is wanted soon.
+    void Prefetch(std::uint64_t key) const { __builtin_prefetch(&entries_[Slot(key)]); }
     void Clear();
     std::size_t Size() const { return entries_.size(); }
 
   private:
-    std::size_t Slot(std::uint64_t key) const { return key % entries_.size(); }
+    // The key modulo the size; for a power of two, as every caller's size is,
+    // the same by a mask instead of a division.
+    std::size_t Slot(std::uint64_t key) const {
+        return sizeMask_ != 0 ? key & sizeMask_ : key % entries_.size();
+    }
     std::vector<Entry> entries_;
+    std::uint64_t sizeMask_ = 0;  // the size less one for a power of two above 1, else 0
 };
 
 // One engine per user: it owns its table, so two users never see each
