@@ -456,10 +456,20 @@ std::int32_t Engine::Negamax(const Position& position, BitBoard ownWins, int dep
             if ((moves & ColumnCells(c)) != 0) table_.Prefetch(position.After(c).Key());
     }
 
+    // The table's move first, then centre first.
+    std::array<int, kColumns> order;
+    int count = 0;
+    if (tableMove >= 0 && (moves & ColumnCells(tableMove)) != 0) order[count++] = tableMove;
+    for (const int c : kCentreFirst) {
+        if (c != tableMove && (moves & ColumnCells(c)) != 0)
+            order[static_cast<std::size_t>(count++)] = c;
+    }
+
     const std::int32_t originalAlpha = alpha;
     std::int32_t best = -kInfinity;
     int bestMove = -1;
-    auto tryMove = [&](int c) {
+    for (int i = 0; i < count; ++i) {
+        const int c = order[static_cast<std::size_t>(i)];
         const Position child = position.After(c);
         // The opponent's winning cells are the child's own; one ply above the
         // leaves the children are scored here, without a call.
@@ -467,20 +477,13 @@ std::int32_t Engine::Negamax(const Position& position, BitBoard ownWins, int dep
         const std::int32_t score =
             depth == 1 ? -LeafScore(child, childWins, ply + 1)
                        : -Negamax(child, childWins, depth - 1, -beta, -alpha, ply + 1);
-        if (stopped_) return true;
+        if (stopped_) break;
         if (score > best) {
             best = score;
             bestMove = c;
             if (score > alpha) alpha = score;
         }
-        return alpha >= beta;
-    };
-    bool cut = false;
-    if (tableMove >= 0 && (moves & ColumnCells(tableMove)) != 0) cut = tryMove(tableMove);
-    for (int i = 0; !cut && i < kColumns; ++i) {
-        const int c = kCentreFirst[static_cast<std::size_t>(i)];
-        if (c == tableMove || (moves & ColumnCells(c)) == 0) continue;
-        cut = tryMove(c);
+        if (alpha >= beta) break;
     }
     if (stopped_) return 0;
 
