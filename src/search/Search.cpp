@@ -71,6 +71,8 @@ THOLEX_ALWAYS_INLINE std::int32_t LineScore(BitBoard a, BitBoard b, BitBoard c, 
 // other's.
 THOLEX_ALWAYS_INLINE std::int32_t OpenLineScore(BitBoard own, BitBoard enemy) {
     std::int32_t score = 0;
+    // Unrolled, so that each direction shifts by constants.
+#pragma GCC unroll 4
     for (const int step : {1, kColumnBits, kColumnBits - 1, kColumnBits + 1}) {
         const BitBoard lines = LineFirstCells(step);
         const BitBoard own1 = own >> step;
@@ -419,6 +421,22 @@ THOLEX_ALWAYS_INLINE std::int32_t Engine::LeafScore(const Position& position, Bi
                                 : ThreatLeafValueFrom(position, ownWins);
 }
 
+THOLEX_ALWAYS_INLINE int Engine::OrderMoves(const Position& position, BitBoard moves, int tableMove,
+                                            bool prefetch, std::array<int, kColumns>& order) const {
+    // The table's move first, then centre first. The children's entries are
+    // wanted one after the other: their memory is fetched meanwhile (a leaf
+    // has none). Unrolled, so that each column's masks are constants.
+    int count = 0;
+    if (tableMove >= 0 && (moves & ColumnCells(tableMove)) != 0) order[count++] = tableMove;
+#pragma GCC unroll 7
+    for (const int c : kCentreFirst) {
+        if ((moves & ColumnCells(c)) == 0) continue;
+        if (prefetch) table_.Prefetch(position.After(c).Key());
+        if (c != tableMove) order[static_cast<std::size_t>(count++)] = c;
+    }
+    return count;
+}
+
 THOLEX_POPCOUNT_CLONES
 std::int32_t Engine::Negamax(const Position& position, BitBoard ownWins, int depth,
                              std::int32_t alpha, std::int32_t beta, int ply) {
@@ -449,22 +467,8 @@ std::int32_t Engine::Negamax(const Position& position, BitBoard ownWins, int dep
         if (const auto score = Settled(*entry, depth, alpha, beta, ply)) return *score;
     }
 
-    // The children's entries are wanted one after the other: their memory is
-    // fetched meanwhile (a leaf has none).
-    if (depth >= 2) {
-        for (int c = 0; c < kColumns; ++c)
-            if ((moves & ColumnCells(c)) != 0) table_.Prefetch(position.After(c).Key());
-    }
-
-    // The table's move first, then centre first.
     std::array<int, kColumns> order;
-    int count = 0;
-    if (tableMove >= 0 && (moves & ColumnCells(tableMove)) != 0) order[count++] = tableMove;
-    for (const int c : kCentreFirst) {
-        if (c != tableMove && (moves & ColumnCells(c)) != 0)
-            order[static_cast<std::size_t>(count++)] = c;
-    }
-
+    const int count = OrderMoves(position, moves, tableMove, depth >= 2, order);
     const std::int32_t originalAlpha = alpha;
     std::int32_t best = -kInfinity;
     int bestMove = -1;

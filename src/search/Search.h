@@ -140,19 +140,26 @@ inline void Position::Play(int column) {
     enemy_ = mover;
 }
 
+// The cells that complete a line of the tokens along one step other than
+// upright: three tokens in a row on one side of the cell, or two on one side
+// and one on the other. A step that is a constant shifts by constants.
+template <int kStep>
+constexpr BitBoard WinningCellsAlong(BitBoard tokens) {
+    const BitBoard back1 = tokens << kStep;  // a token one step back from the cell
+    const BitBoard back2 = tokens << (2 * kStep);
+    const BitBoard ahead1 = tokens >> kStep;  // one step ahead
+    const BitBoard ahead2 = tokens >> (2 * kStep);
+    return (back1 & back2 & ((tokens << (3 * kStep)) | ahead1)) |
+           (ahead1 & ahead2 & (back1 | (tokens >> (3 * kStep))));
+}
+
 inline BitBoard Position::WinningCells(BitBoard tokens) const {
     // A cell completes a line when the three cells on one side of it, or two
     // on one side and one on the other, hold the tokens. Upright, only the
     // three below can: the cells above an empty cell are empty.
-    BitBoard cells = (tokens << 1) & (tokens << 2) & (tokens << 3);
-    for (const int step : {kColumnBits, kColumnBits - 1, kColumnBits + 1}) {
-        BitBoard two = (tokens << step) & (tokens << (2 * step));
-        cells |= two & (tokens << (3 * step));
-        cells |= two & (tokens >> step);
-        two = (tokens >> step) & (tokens >> (2 * step));
-        cells |= two & (tokens << step);
-        cells |= two & (tokens >> (3 * step));
-    }
+    const BitBoard cells =
+        ((tokens << 1) & (tokens << 2) & (tokens << 3)) | WinningCellsAlong<kColumnBits>(tokens) |
+        WinningCellsAlong<kColumnBits - 1>(tokens) | WinningCellsAlong<kColumnBits + 1>(tokens);
     return cells & kBoardMask & ~occupied_;
 }
 
@@ -327,6 +334,10 @@ class Engine {
     // A visit at the depth limit: the position's leaf value, unless it is won
     // at once or a draw.
     std::int32_t LeafScore(const Position& position, BitBoard ownWins, int ply);
+    // The moves of a visit in the order they are tried, their children's
+    // entries being fetched when `prefetch`; returns how many.
+    int OrderMoves(const Position& position, BitBoard moves, int tableMove, bool prefetch,
+                   std::array<int, kColumns>& order) const;
 
     TranspositionTable table_;
     BitBoard tableNobodyCells_ = 0;  // the cells of nobody the table's entries were made with

@@ -39,13 +39,17 @@ static_assert(kColumns * kColumnBits <= kKeyBits, "a key fits below the limits")
 // order, each moved as a block.
 constexpr std::uint64_t MirrorColumns(std::uint64_t key) {
     constexpr std::uint64_t kColumnKey = (std::uint64_t{1} << kColumnBits) - 1;
-    std::uint64_t image = key & (kColumnKey << (3 * kColumnBits));
-    for (int c = 0; c < kColumns / 2; ++c) {
-        const int shift = (kColumns - 1 - 2 * c) * kColumnBits;
-        image |= (key & (kColumnKey << (c * kColumnBits))) << shift;
-        image |= (key >> shift) & (kColumnKey << (c * kColumnBits));
-    }
-    return image;
+    constexpr auto column = [](int c) { return kColumnKey << (c * kColumnBits); };
+    constexpr int k2 = 2 * kColumnBits;
+    return (key & column(3)) | ((key & column(2)) << k2) | ((key & column(4)) >> k2) |
+           ((key & column(1)) << (2 * k2)) | ((key & column(5)) >> (2 * k2)) |
+           ((key & column(0)) << (3 * k2)) | ((key & column(6)) >> (3 * k2));
+}
+
+// A cell of the column moved to the mirror column.
+constexpr BitBoard MirrorCell(BitBoard cell, int column) {
+    const int shift = (kColumns - 1 - 2 * column) * kColumnBits;
+    return shift >= 0 ? cell << shift : cell >> -shift;
 }
 
 static_assert(MirrorColumns(0x7F) == std::uint64_t{0x7F} << (6 * kColumnBits),
@@ -159,6 +163,8 @@ Solver::Solver(std::size_t tableEntries) : tableSize_(std::max<std::size_t>(tabl
     madvise(words, bytes, MADV_HUGEPAGE);
 #endif
     table_.reset(words);
+    if (std::has_single_bit(tableSize_) && tableSize_ > 1)
+        slotShift_ = 64 - std::countr_zero(tableSize_);
     ClearTable();
 }
 
@@ -169,9 +175,12 @@ void Solver::ClearTable() {
 THOLEX_ALWAYS_INLINE std::size_t Solver::Slot(std::uint64_t key) const {
     // The key's low bits are the first columns only: spread every bit over
     // the slot number, or positions that differ on the right share a slot.
+    const std::uint64_t mixed = key * 0x9E3779B97F4A7C15ull;
+    // The high bits of the mix, as many as the size takes: for a power of two
+    // a shift gives the same as the product.
+    if (slotShift_ != 0) return static_cast<std::size_t>(mixed >> slotShift_);
     __extension__ using Wide = unsigned __int128;
-    const auto mixed = static_cast<Wide>(key * 0x9E3779B97F4A7C15ull);
-    return static_cast<std::size_t>((mixed * tableSize_) >> 64);
+    return static_cast<std::size_t>((static_cast<Wide>(mixed) * tableSize_) >> 64);
 }
 
 THOLEX_ALWAYS_INLINE void Solver::Lookup(std::uint64_t key, int& lower, int& upper,
@@ -223,50 +232,65 @@ void Solver::Start(const Position& position, std::uint64_t nodeBudget) {
 }
 
 int Solver::Negamax(const Position& position, int tokens, int alpha, int beta) {
-    return Negamax(position, position.OwnWinningCells(), position.EnemyWinningCells(), tokens,
-                   alpha, beta);
+    Node node{position, position.OwnWinningCells(), position.EnemyWinningCells(), 0, false};
+    node.key = TableKey(position, node.mirrored);
+    return Negamax(node, tokens, alpha, beta);
 }
 
-THOLEX_ALWAYS_INLINE int Solver::OrderMoves(const Position& position, BitBoard moves,
-                                            int tableColumn,
+THOLEX_ALWAYS_INLINE int Solver::OrderMoves(const Node& node, BitBoard moves, int tableColumn,
                                             std::array<Move, kColumns>& order) const {
     // The column that was best when this position was met first, then the
     // moves that leave the mover the most winning cells; among equals the
     // centre first (a stable insertion).
+    const Position& position = node.position;
+    // The children's keys differ by their new token only: the key of the
+    // position with the sides swapped, and its mirror image, take each
+    // child's cell (no column overflows into the next).
+    const std::uint64_t swapped = position.Enemy() + position.Occupied() + kBottomCells;
+    const std::uint64_t swappedImage = mirrorKeys_ ? MirrorColumns(swapped) : 0;
     int count = 0;
+    // Unrolled, so that each column's masks and shifts are constants.
+#pragma GCC unroll 7
     for (const int c : kCentreFirst) {
-        if ((moves & ColumnCells(c)) == 0) continue;
-        const Position child = position.After(c);
+        const BitBoard cell = moves & ColumnCells(c);
+        if (cell == 0) continue;
+        Move move{c, 0, 0, swapped + cell, false};
+        if (mirrorKeys_) {
+            const std::uint64_t image = swappedImage + MirrorCell(cell, c);
+            move.mirrored = image < move.key;
+            if (move.mirrored) move.key = image;
+        }
         // The child's entry is wanted soon: its memory is fetched meanwhile.
-        bool childMirrored = false;
-        const std::uint64_t childKey = TableKey(child, childMirrored);
-        __builtin_prefetch(&table_[Slot(childKey)]);
-        // The mover's winning cells are the child's opponent's: kept for its visit.
-        const BitBoard moverWins = child.EnemyWinningCells();
-        const int threats = c == tableColumn ? kColumns * kRows : std::popcount(moverWins);
+        __builtin_prefetch(&table_[Slot(move.key)]);
+        move.moverWins = position.After(c).EnemyWinningCells();
+        move.threats = c == tableColumn ? kColumns * kRows : std::popcount(move.moverWins);
         int i = count++;
-        for (; i > 0 && order[static_cast<std::size_t>(i - 1)].threats < threats; --i)
+        for (; i > 0 && order[static_cast<std::size_t>(i - 1)].threats < move.threats; --i)
             order[static_cast<std::size_t>(i)] = order[static_cast<std::size_t>(i - 1)];
-        order[static_cast<std::size_t>(i)] = {c, threats, childKey, moverWins};
+        order[static_cast<std::size_t>(i)] = move;
     }
     return count;
 }
 
 THOLEX_POPCOUNT_CLONES
-int Solver::Negamax(const Position& position, BitBoard ownWins, BitBoard enemyWins, int tokens,
-                    int alpha, int beta) {
+int Solver::Negamax(const Node& node, int tokens, int alpha, int beta) {
     // Returns a score s such that the exact score is at most s when
     // s <= alpha, at least s when s >= beta, and s itself in between.
-    THOLEX_ASSERT(ownWins == position.OwnWinningCells());
-    THOLEX_ASSERT(enemyWins == position.EnemyWinningCells());
+    const Position& position = node.position;
+    THOLEX_ASSERT(node.ownWins == position.OwnWinningCells());
+    THOLEX_ASSERT(node.enemyWins == position.EnemyWinningCells());
+    THOLEX_ASSERT([&] {
+        bool mirrored = false;
+        return node.key == TableKey(position, mirrored) && node.mirrored == mirrored;
+    }());
     if (++nodes_ > budget_) {
         stopped_ = true;
         return 0;
     }
     const BitBoard playable = position.PlayableCells();
     if (playable == 0) return 0;
-    if ((ownWins & playable) != 0) return WinScore(tokens + 1);
-    const BitBoard moves = position.NonLosingMoves(enemyWins);
+    if ((node.ownWins & playable) != 0) return WinScore(tokens + 1);
+    const BitBoard moves = position.NonLosingMoves(node.enemyWins);
     if (moves == 0) return -WinScore(tokens + 2);
     // Neither side can win with the last two cells: the one that is played
     // now does not win, and the answer is not a winning cell of the opponent.
@@ -276,8 +300,8 @@ int Solver::Negamax(const Position& position, BitBoard ownWins, BitBoard enemyWi
     // to move before its second.
     int lower = -WinScore(tokens + 4);
     int upper = WinScore(tokens + 3);
-    bool mirrored = false;
-    const std::uint64_t key = TableKey(position, mirrored);
+    const std::uint64_t key = node.key;
+    const bool mirrored = node.mirrored;
     int known = kNoLower;
     int knownUpper = kNoUpper;
     int tableColumn = -1;
@@ -294,7 +318,7 @@ int Solver::Negamax(const Position& position, BitBoard ownWins, BitBoard enemyWi
     const int windowHigh = beta;
 
     std::array<Move, kColumns> order;
-    const int count = OrderMoves(position, moves, tableColumn, order);
+    const int count = OrderMoves(node, moves, tableColumn, order);
 
     // A child whose known limit already proves the cut-off ends the search
     // without a visit (its entry has just been fetched). Near the end a
@@ -317,8 +341,11 @@ int Solver::Negamax(const Position& position, BitBoard ownWins, BitBoard enemyWi
     for (int i = 0; i < count; ++i) {
         const Move& move = order[static_cast<std::size_t>(i)];
         const Position child = position.After(move.column);
-        const int score = -Negamax(child, enemyWins & ~child.Occupied(), move.moverWins, tokens + 1,
-                                   -beta, -alpha);
+        // The opponent's winning cells are the child's own, the mover's its
+        // opponent's.
+        const Node childNode{child, node.enemyWins & ~child.Occupied(), move.moverWins, move.key,
+                             move.mirrored};
+        const int score = -Negamax(childNode, tokens + 1, -beta, -alpha);
         if (stopped_) return 0;
         if (score > best) {
             best = score;
