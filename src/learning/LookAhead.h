@@ -63,8 +63,13 @@ inline constexpr int kProofFromTokens = 12;
 inline constexpr std::uint64_t kProofSearchNodeBudget =
     kLookAheadNodeBudget - kProofNodeBudget - kProofOutcomeNodeBudget;
 
-// Entries of a side's solver table (8 bytes each).
-inline constexpr std::size_t kProofTableEntries = std::size_t{1} << 20;
+// Entries of a side's solver table (8 bytes each, 2 MiB in all). Small
+// enough to stay in the processor's cache: with the book holding the
+// opening, a proof needs at most some hundred thousand positions, and a
+// table of 2^18 entries trained 20 to 35 % faster at level 4 than one of
+// 2^20 or 2^22 (whose misses cost more than the entries they keep) and
+// proved as much against the perfect opponent.
+inline constexpr std::size_t kProofTableEntries = std::size_t{1} << 18;
 
 // Among columns of one and the same proved value (bits 1 << column), the one
 // the side's experience chooses, drawing from random as its move choice does.

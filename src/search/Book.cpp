@@ -126,15 +126,25 @@ Book Book::Load(const std::string& path) {
     if (std::memcmp(bytes.data(), kBookMagic, sizeof kBookMagic) != 0)
         return fail("is not a book of this game");
     const std::uint32_t version = ReadU32(&bytes[8]);
-    if (version != kBookVersion)
-        return fail("has format version " + std::to_string(version) + ", not " +
+    if (version != 1 && version != kBookVersion)
+        return fail("has format version " + std::to_string(version) + ", not 1 or " +
                     std::to_string(kBookVersion));
     const std::uint32_t lastPly = ReadU32(&bytes[12]);
     const std::uint32_t count = ReadU32(&bytes[16]);
     const std::uint32_t flags = ReadU32(&bytes[20]);
+    const std::uint32_t starterField = (flags >> kBookStarterPlyShift) & 0xFF;
+    const std::uint32_t otherFlags = flags & ~(std::uint32_t{0xFF} << kBookStarterPlyShift);
+    // A deeper ply for the side that starts is one of its own, beyond the
+    // last ply of both.
+    const bool starterSound =
+        starterField == 0 || (version >= 2 && starterField > lastPly && starterField % 2 == 0 &&
+                              starterField < static_cast<std::uint32_t>(kCells));
     if (lastPly >= static_cast<std::uint32_t>(kCells) || count > kMostEntries ||
-        flags != kBookMirrorFolded)
+        otherFlags != kBookMirrorFolded || !starterSound)
         return fail("has a damaged header");
+    const int starterLastPly =
+        starterField == 0 ? static_cast<int>(lastPly) : static_cast<int>(starterField);
+
     const std::size_t expected = kBookHeaderBytes + 8 * std::size_t{count};
     if (bytes.size() < expected) return fail("is truncated");
     if (bytes.size() > expected) return fail("has bytes after its last entry");
@@ -163,8 +173,8 @@ Book Book::Load(const std::string& path) {
                 return bits;
             }();
             const std::uint64_t mirrorKey = MirrorBits(key);
-            sound = position.Tokens() <= static_cast<int>(lastPly) && key <= mirrorKey &&
-                    !HasLine(position.Own()) && !HasLine(position.Enemy()) &&
+            sound = BookHoldsPly(static_cast<int>(lastPly), starterLastPly, position.Tokens()) &&
+                    key <= mirrorKey && !HasLine(position.Own()) && !HasLine(position.Enemy()) &&
                     (columns & ~playable) == 0 &&
                     (key != mirrorKey || columns == MirrorColumns(columns));
         }
@@ -173,12 +183,13 @@ Book Book::Load(const std::string& path) {
     book.loaded_ = true;
     book.problem_.clear();
     book.lastPly_ = static_cast<int>(lastPly);
+    book.starterLastPly_ = starterLastPly;
     book.words_ = std::move(words);
     return book;
 }
 
 std::optional<BookEntry> Book::Find(const Position& position) const {
-    if (!loaded_ || position.Tokens() > lastPly_) return std::nullopt;
+    if (!loaded_ || !HoldsPly(position.Tokens())) return std::nullopt;
     // Only the game's positions: every filled cell belongs to a side.
     if ((position.Own() | position.Enemy()) != position.Occupied()) return std::nullopt;
     const std::uint64_t mirrorKey = Mirrored(position).Key();

@@ -4,16 +4,22 @@
 // from a file and never written. It holds the positions a side meets up to a
 // ply when it plays one of its best moves against any reply, for the side
 // that starts and for the side that answers, and for each its best value and
-// every column that reaches it.
+// every column that reaches it. The side that starts may be held deeper, at
+// its own plies only (the even ones): its first proof after the book is the
+// one that decides whether a won game stays won, and a position two plies
+// deeper costs a tenth to prove.
 //
 // The file (little-endian throughout):
 //   offset  size  field
 //        0     8  magic "TholexBk"
-//        8     4  format version, 1
-//       12     4  the last ply of the positions held (tokens on the board)
+//        8     4  format version, 1 or 2
+//       12     4  the last ply of the positions held for both sides (tokens
+//                 on the board)
 //       16     4  the number of entries N
 //       20     4  flags: bit 0, a position and its mirror image share one
-//                 entry (every other bit 0)
+//                 entry; bits 8..15 (version 2 only), the last ply held for
+//                 the side that starts, even and beyond the last ply, or 0
+//                 when it is held no deeper; every other bit 0
 //       24     8  checksum: FNV-1a (64 bits) of bytes 0..23, then of the
 //                 entries
 //       32   8*N  the entries, by key, ascending, each one 64-bit word:
@@ -37,9 +43,20 @@
 namespace tholex::search {
 
 inline constexpr char kBookMagic[8] = {'T', 'h', 'o', 'l', 'e', 'x', 'B', 'k'};
-inline constexpr std::uint32_t kBookVersion = 1;
+// The version a book is written in; version 1 (no deeper plies for the
+// side that starts) is still read.
+inline constexpr std::uint32_t kBookVersion = 2;
 inline constexpr std::uint32_t kBookMirrorFolded = 1;
+inline constexpr int kBookStarterPlyShift = 8;
 inline constexpr std::size_t kBookHeaderBytes = 32;
+
+// Whether a book whose last ply is `lastPly` for both sides and
+// `starterLastPly` (no less) for the side that starts holds the positions of
+// `tokens` tokens that play reaches: the side that starts is to move at the
+// even plies.
+constexpr bool BookHoldsPly(int lastPly, int starterLastPly, int tokens) {
+    return tokens <= lastPly || (tokens <= starterLastPly && tokens % 2 == 0);
+}
 
 // The position seen in a mirror: column c becomes column 6 - c.
 Position Mirrored(const Position& position);
@@ -75,6 +92,12 @@ class Book {
     // Why nothing was loaded, in one sentence; empty when loaded.
     const std::string& Problem() const { return problem_; }
     int LastPly() const { return lastPly_; }
+    // The last ply held for the side that starts (its own plies, the even
+    // ones, beyond LastPly); LastPly when it is held no deeper.
+    int StarterLastPly() const { return starterLastPly_; }
+    // Whether a position of `tokens` tokens is one the book holds when play
+    // reaches it.
+    bool HoldsPly(int tokens) const { return BookHoldsPly(lastPly_, starterLastPly_, tokens); }
     std::size_t Size() const { return words_.size(); }
     const std::vector<std::uint64_t>& Words() const { return words_; }
 
@@ -85,6 +108,7 @@ class Book {
     bool loaded_ = false;
     std::string problem_ = "no book was loaded";
     int lastPly_ = -1;
+    int starterLastPly_ = -1;
     std::vector<std::uint64_t> words_;
 };
 

@@ -150,13 +150,64 @@ TEST_F(SmallBook, TheVerifierAcceptsItAndFindsAWrongEntry) {
     changed = changed.outcome == search::Outcome::Draw
                   ? search::Value{search::Outcome::Loss, 2, 0}
                   : search::Value{changed.outcome, changed.plies + 2, 0};
-    const std::vector<unsigned char> bytes = BookBytes(kLastPly, entries);
+    const std::vector<unsigned char> bytes = BookBytes(kLastPly, 0, entries);
     WriteBytes(folder_->File("wrong.book"), std::string(bytes.begin(), bytes.end()));
     std::ostringstream wrong;
     EXPECT_FALSE(Verify(folder_->File("wrong.book"), root, 1000, 1, kRootPly, wrong));
     // And a book rooted elsewhere misses positions.
     std::ostringstream elsewhere;
     EXPECT_FALSE(Verify(folder_->File("one.book"), Position{}, 10, 1, kRootPly, elsewhere));
+}
+
+TEST_F(SmallBook, HoldsTheSideThatStartsDeeperAtItsOwnPliesOnly) {
+    // Both sides to two plies before the small book's last, the side to move
+    // at the root (it has the starter's parity) on to the last: the entries
+    // are the full book's but those of the other side's last ply.
+    testing::TempFolder folder("book-starter");
+    BuildOptions options = Options(folder, "starter.book", 2);
+    options.lastPly = kLastPly - 2;
+    options.starterPly = kLastPly;
+    std::ostringstream log;
+    ASSERT_TRUE(Build(options, log)) << log.str();
+    const Book starter = Book::Load(options.output);
+    ASSERT_TRUE(starter.IsLoaded()) << starter.Problem();
+    EXPECT_EQ(starter.LastPly(), kLastPly - 2);
+    EXPECT_EQ(starter.StarterLastPly(), kLastPly);
+    const Book full = Book::Load(folder_->File("one.book"));
+    std::vector<std::uint64_t> expected;
+    for (const std::uint64_t word : full.Words())
+        if (search::BookPosition(word).Tokens() != kLastPly - 1) expected.push_back(word);
+    EXPECT_EQ(starter.Words(), expected);
+    std::ostringstream verified;
+    EXPECT_TRUE(Verify(options.output, options.root, 1000, 1, kRootPly, verified))
+        << verified.str();
+    EXPECT_NE(verified.str().find("the side that starts to 20"), std::string::npos)
+        << verified.str();
+    // A position of the other side's deeper ply is not held, though the full
+    // book has it.
+    for (const std::uint64_t word : full.Words()) {
+        const Position p = search::BookPosition(word);
+        if (p.Tokens() != kLastPly - 1) continue;
+        EXPECT_FALSE(starter.HoldsPly(p.Tokens()));
+        EXPECT_FALSE(starter.Find(p).has_value());
+        break;
+    }
+}
+
+TEST_F(SmallBook, ABookOfTheFirstVersionStillReads) {
+    // Version 1 had no deeper plies: the same entries under its header.
+    std::string bytes = bytes_;
+    bytes[8] = 1;
+    const Book book = Book::Load(folder_->File("one.book"));
+    const std::uint64_t sum = search::BookChecksum(
+        reinterpret_cast<const unsigned char*>(bytes.data()), book.Words().data(), book.Size());
+    for (int b = 0; b < 8; ++b)
+        bytes[24 + static_cast<std::size_t>(b)] = static_cast<char>(sum >> (8 * b));
+    WriteBytes(folder_->File("first.book"), bytes);
+    const Book first = Book::Load(folder_->File("first.book"));
+    ASSERT_TRUE(first.IsLoaded()) << first.Problem();
+    EXPECT_EQ(first.Words(), book.Words());
+    EXPECT_EQ(first.StarterLastPly(), kLastPly);
 }
 
 // A damaged copy of the book, and what the reader must say of it.
@@ -186,7 +237,17 @@ const Damage kDamages[] = {
          return bytes;
      },
      "not a book"},
-    {"AnotherVersion", [](const std::string& g) { return Put32(g, 8, 2); }, "version 2"},
+    {"AnotherVersion", [](const std::string& g) { return Put32(g, 8, 3); }, "version 3"},
+    // The deeper ply of the side that starts: one of its own (even), beyond
+    // the last ply of both, and only in version 2.
+    {"AStarterPlyOfTheOtherSide",
+     [](const std::string& g) { return Put32(g, 20, 1u | (kLastPly + 1) << 8); }, "damaged header"},
+    {"AStarterPlyNotBeyond", [](const std::string& g) { return Put32(g, 20, 1u | kLastPly << 8); },
+     "damaged header"},
+    {"AStarterPlyInVersion1",
+     [](const std::string& g) { return Put32(Put32(g, 8, 1), 20, 1u | (kLastPly + 2) << 8); },
+     "damaged header"},
+    {"AnotherFlag", [](const std::string& g) { return Put32(g, 20, 3); }, "damaged header"},
     {"AFlippedBit",
      [](const std::string& g) {
          std::string bytes = g;
@@ -250,14 +311,14 @@ TEST(BookTest, EntriesThatCouldNeverBeFoundAreDamageEvenUnderAGoodChecksum) {
     testing::TempFolder folder("book-entries");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const std::vector<unsigned char> bytes = BookBytes(c.lastPly, {{c.key, c.entry}});
+        const std::vector<unsigned char> bytes = BookBytes(c.lastPly, 0, {{c.key, c.entry}});
         WriteBytes(folder.File("one.book"), std::string(bytes.begin(), bytes.end()));
         const Book book = Book::Load(folder.File("one.book"));
         EXPECT_FALSE(book.IsLoaded());
         EXPECT_NE(book.Problem().find("damaged entry"), std::string::npos) << book.Problem();
     }
     // And the sound one of them loads.
-    const std::vector<unsigned char> bytes = BookBytes(kLastPly, {{smaller, {win, someColumn}}});
+    const std::vector<unsigned char> bytes = BookBytes(kLastPly, 0, {{smaller, {win, someColumn}}});
     WriteBytes(folder.File("one.book"), std::string(bytes.begin(), bytes.end()));
     EXPECT_TRUE(Book::Load(folder.File("one.book")).IsLoaded());
 }

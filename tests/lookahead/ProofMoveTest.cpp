@@ -94,7 +94,9 @@ TEST_P(ProvedMoveTest, PlaysABestColumnWhateverTheProposal) {
                 << "proposed " << proposed << ", played " << column << ", best columns " << best;
             EXPECT_EQ(lookAhead.LastSource(), MoveSource::Proof);
             // Among columns of the best value the proposal stands.
-            if (proposed >= 0 && (best & (1u << proposed)) != 0) EXPECT_EQ(column, proposed);
+            if (proposed >= 0 && (best & (1u << proposed)) != 0) {
+                EXPECT_EQ(column, proposed);
+            }
         }
     }
     // The seeded positions hold wins and losses, so that the fastest win and

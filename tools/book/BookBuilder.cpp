@@ -194,7 +194,7 @@ std::vector<Position> PositionsOfPly(const Position& root, int ply,
     return Canonical(std::move(positions));
 }
 
-std::vector<unsigned char> BookBytes(int lastPly,
+std::vector<unsigned char> BookBytes(int lastPly, int starterPly,
                                      const std::map<std::uint64_t, BookEntry>& entries) {
     std::vector<std::uint64_t> words;
     words.reserve(entries.size());
@@ -207,7 +207,10 @@ std::vector<unsigned char> BookBytes(int lastPly,
     put32(8, search::kBookVersion);
     put32(12, static_cast<std::uint32_t>(lastPly));
     put32(16, static_cast<std::uint32_t>(words.size()));
-    put32(20, search::kBookMirrorFolded);
+    const bool deeper = starterPly > lastPly && starterPly % 2 == 0;
+    put32(20, search::kBookMirrorFolded |
+                  (deeper ? static_cast<std::uint32_t>(starterPly) << search::kBookStarterPlyShift
+                          : 0u));
     const std::uint64_t checksum = search::BookChecksum(bytes.data(), words.data(), words.size());
     for (int b = 0; b < 8; ++b)
         bytes[24 + static_cast<std::size_t>(b)] = (checksum >> (8 * b)) & 0xFF;
@@ -258,8 +261,10 @@ bool Build(const BuildOptions& options, std::ostream& log) {
     };
 
     std::map<std::uint64_t, BookEntry> book;
-    std::vector<std::vector<Position>> plies(static_cast<std::size_t>(options.lastPly) + 1);
-    for (int ply = options.root.Tokens(); ply <= options.lastPly; ++ply) {
+    const int deepest = std::max(options.lastPly, options.starterPly);
+    std::vector<std::vector<Position>> plies(static_cast<std::size_t>(deepest) + 1);
+    for (int ply = options.root.Tokens(); ply <= deepest; ++ply) {
+        if (!search::BookHoldsPly(options.lastPly, deepest, ply)) continue;
         const auto start = Clock::now();
         const std::vector<Position> positions = PositionsOfPly(
             options.root, ply,
@@ -334,14 +339,16 @@ bool Build(const BuildOptions& options, std::ostream& log) {
     }
     std::fclose(checkpoint);
 
-    const std::vector<unsigned char> bytes = BookBytes(options.lastPly, book);
+    const std::vector<unsigned char> bytes = BookBytes(options.lastPly, deepest, book);
     AtomicFileWriter writer(options.output);
     if (!writer.Open() || !writer.Write(bytes.data(), bytes.size()) || !writer.Commit()) {
         log << "cannot write " << options.output << "\n";
         return false;
     }
     log << "wrote " << options.output << ": " << book.size() << " entries, " << bytes.size()
-        << " bytes, plies " << options.root.Tokens() << " to " << options.lastPly << "\n";
+        << " bytes, plies " << options.root.Tokens() << " to " << options.lastPly;
+    if (deepest > options.lastPly) log << ", the side that starts to " << deepest;
+    log << "\n";
     return true;
 }
 
@@ -352,8 +359,10 @@ bool Verify(const std::string& path, const Position& root, int sample, unsigned 
         log << book.Problem() << "\n";
         return false;
     }
-    log << path << ": " << book.Size() << " entries up to ply " << book.LastPly()
-        << ", checksum sound\n";
+    log << path << ": " << book.Size() << " entries up to ply " << book.LastPly();
+    if (book.StarterLastPly() > book.LastPly())
+        log << ", the side that starts to " << book.StarterLastPly();
+    log << ", checksum sound\n";
     if (root.Tokens() > book.LastPly()) {
         log << "the root is deeper than the book\n";
         return false;
@@ -364,9 +373,10 @@ bool Verify(const std::string& path, const Position& root, int sample, unsigned 
         const Position p = search::BookPosition(word);
         entries[p.Key()] = *book.Find(p);
     }
-    std::vector<std::vector<Position>> plies(static_cast<std::size_t>(book.LastPly()) + 1);
+    std::vector<std::vector<Position>> plies(static_cast<std::size_t>(book.StarterLastPly()) + 1);
     std::size_t reached = 0;
-    for (int ply = root.Tokens(); ply <= book.LastPly(); ++ply) {
+    for (int ply = root.Tokens(); ply <= book.StarterLastPly(); ++ply) {
+        if (!book.HoldsPly(ply)) continue;
         plies[static_cast<std::size_t>(ply)] = PositionsOfPly(
             root, ply,
             ply >= 2 ? plies[static_cast<std::size_t>(ply - 2)] : std::vector<Position>{}, entries);

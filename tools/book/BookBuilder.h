@@ -23,6 +23,9 @@ namespace tholex::book {
 
 struct BuildOptions {
     int lastPly = 8;
+    // The side that starts is held on to this ply at its own (even) plies;
+    // no deeper than lastPly when it is not more.
+    int starterPly = 0;
     std::string output;
     std::string checkpoint;  // empty: output + ".checkpoint"
     int threads = 1;
@@ -51,7 +54,9 @@ std::vector<search::Position> PositionsOfPly(
     const std::map<std::uint64_t, search::BookEntry>& entries);
 
 // The book's bytes from its entries.
-std::vector<unsigned char> BookBytes(int lastPly,
+// `starterPly` beyond lastPly (even) is written as the deeper ply of the
+// side that starts; anything else writes none.
+std::vector<unsigned char> BookBytes(int lastPly, int starterPly,
                                      const std::map<std::uint64_t, search::BookEntry>& entries);
 
 // Builds the book; progress goes to `log`. False, with the reason in `log`,
@@ -59,7 +64,8 @@ std::vector<unsigned char> BookBytes(int lastPly,
 bool Build(const BuildOptions& options, std::ostream& log);
 
 // Checks a book: it loads (format and checksum), it holds every position a
-// best move and any reply reach up to its last ply, and a seeded sample of
+// best move and any reply reach up to its last ply (and the side that
+// starts to its own), and a seeded sample of
 // `sample` entries of at least `minTokens` tokens proves again with the
 // solver. False, with the reason in `log`, on the first fault.
 bool Verify(const std::string& path, const search::Position& root, int sample, unsigned seed,
