@@ -42,15 +42,15 @@ constexpr BitBoard LineFirstCells(int step) {
            (kBoardMask >> (3 * step));
 }
 
-std::int32_t CountBits(BitBoard bits) {
+THOLEX_ALWAYS_INLINE std::int32_t CountBits(BitBoard bits) {
     return static_cast<std::int32_t>(std::popcount(bits));
 }
 
-// The score of the lines that hold `count` of one side's tokens and none of
-// the other's: `a` to `d` are the side's tokens shifted so that each line's
-// four cells meet at its first cell, `open` the lines free of the other side.
-// The four cells are counted bit-parallel with a small adder: 2 for two of
-// them, 10 for three.
+// The score of one side's lines along one direction that hold none of the
+// other side's tokens: `a` to `d` are the side's tokens shifted so that each
+// line's four cells meet at its first cell, `open` the lines free of the
+// other side. The four cells are counted bit-parallel with a small adder: 2
+// for two of them, 10 for three.
 THOLEX_ALWAYS_INLINE std::int32_t LineScore(BitBoard a, BitBoard b, BitBoard c, BitBoard d,
                                             BitBoard open) {
     const BitBoard low = a ^ b ^ c ^ d;  // an odd count
