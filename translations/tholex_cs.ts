@@ -437,6 +437,30 @@
         <source>Review the game</source>
         <translation>Rozbor partie</translation>
     </message>
+    <message>
+        <source>Rules and keys</source>
+        <translation>Pravidla a klávesy</translation>
+    </message>
+    <message>
+        <source>The rules, the keys, the levels and what the two counts mean</source>
+        <translation>Pravidla, klávesy, úrovně a význam obou počítadel</translation>
+    </message>
+    <message>
+        <source>Your wins, draws and losses against each level</source>
+        <translation>Vaše výhry, remízy a prohry na každé úrovni</translation>
+    </message>
+    <message>
+        <source>Clears your results against every level, after a question</source>
+        <translation>Vymaže vaše výsledky na všech úrovních, po dotazu</translation>
+    </message>
+    <message>
+        <source>Lists your moves of the last game with their exact values</source>
+        <translation>Vypíše vaše tahy z poslední partie s jejich přesnou hodnotou</translation>
+    </message>
+    <message>
+        <source>Closes the help</source>
+        <translation>Zavře nápovědu</translation>
+    </message>
 </context>
 <context>
     <name>tholex::MainWindow</name>

@@ -436,6 +436,30 @@
         <source>Review the game</source>
         <translation>Partie prüfen</translation>
     </message>
+    <message>
+        <source>Rules and keys</source>
+        <translation>Regeln und Tasten</translation>
+    </message>
+    <message>
+        <source>The rules, the keys, the levels and what the two counts mean</source>
+        <translation>Die Regeln, die Tasten, die Stufen und was die beiden Zähler bedeuten</translation>
+    </message>
+    <message>
+        <source>Your wins, draws and losses against each level</source>
+        <translation>Ihre Siege, Remis und Niederlagen gegen jede Stufe</translation>
+    </message>
+    <message>
+        <source>Clears your results against every level, after a question</source>
+        <translation>Löscht Ihre Ergebnisse gegen alle Stufen, nach einer Rückfrage</translation>
+    </message>
+    <message>
+        <source>Lists your moves of the last game with their exact values</source>
+        <translation>Listet Ihre Züge der letzten Partie mit ihren genauen Werten auf</translation>
+    </message>
+    <message>
+        <source>Closes the help</source>
+        <translation>Schließt die Hilfe</translation>
+    </message>
 </context>
 <context>
     <name>tholex::MainWindow</name>

@@ -436,6 +436,30 @@
         <source>Review the game</source>
         <translation>Review the game</translation>
     </message>
+    <message>
+        <source>Rules and keys</source>
+        <translation>Rules and keys</translation>
+    </message>
+    <message>
+        <source>The rules, the keys, the levels and what the two counts mean</source>
+        <translation>The rules, the keys, the levels and what the two counts mean</translation>
+    </message>
+    <message>
+        <source>Your wins, draws and losses against each level</source>
+        <translation>Your wins, draws and losses against each level</translation>
+    </message>
+    <message>
+        <source>Clears your results against every level, after a question</source>
+        <translation>Clears your results against every level, after a question</translation>
+    </message>
+    <message>
+        <source>Lists your moves of the last game with their exact values</source>
+        <translation>Lists your moves of the last game with their exact values</translation>
+    </message>
+    <message>
+        <source>Closes the help</source>
+        <translation>Closes the help</translation>
+    </message>
 </context>
 <context>
     <name>tholex::MainWindow</name>

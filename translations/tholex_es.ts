@@ -436,6 +436,30 @@
         <source>Review the game</source>
         <translation>Revisar la partida</translation>
     </message>
+    <message>
+        <source>Rules and keys</source>
+        <translation>Reglas y teclas</translation>
+    </message>
+    <message>
+        <source>The rules, the keys, the levels and what the two counts mean</source>
+        <translation>Las reglas, las teclas, los niveles y lo que significan los dos contadores</translation>
+    </message>
+    <message>
+        <source>Your wins, draws and losses against each level</source>
+        <translation>Tus victorias, empates y derrotas contra cada nivel</translation>
+    </message>
+    <message>
+        <source>Clears your results against every level, after a question</source>
+        <translation>Borra tus resultados contra todos los niveles, tras una pregunta</translation>
+    </message>
+    <message>
+        <source>Lists your moves of the last game with their exact values</source>
+        <translation>Enumera tus jugadas de la última partida con su valor exacto</translation>
+    </message>
+    <message>
+        <source>Closes the help</source>
+        <translation>Cierra la ayuda</translation>
+    </message>
 </context>
 <context>
     <name>tholex::MainWindow</name>

@@ -436,6 +436,30 @@
         <source>Review the game</source>
         <translation>Revoir la partie</translation>
     </message>
+    <message>
+        <source>Rules and keys</source>
+        <translation>Règles et touches</translation>
+    </message>
+    <message>
+        <source>The rules, the keys, the levels and what the two counts mean</source>
+        <translation>Les règles, les touches, les niveaux et le sens des deux compteurs</translation>
+    </message>
+    <message>
+        <source>Your wins, draws and losses against each level</source>
+        <translation>Vos victoires, nulles et défaites contre chaque niveau</translation>
+    </message>
+    <message>
+        <source>Clears your results against every level, after a question</source>
+        <translation>Efface vos résultats contre tous les niveaux, après une question</translation>
+    </message>
+    <message>
+        <source>Lists your moves of the last game with their exact values</source>
+        <translation>Liste vos coups de la dernière partie avec leur valeur exacte</translation>
+    </message>
+    <message>
+        <source>Closes the help</source>
+        <translation>Ferme l'aide</translation>
+    </message>
 </context>
 <context>
     <name>tholex::MainWindow</name>

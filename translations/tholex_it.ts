@@ -436,6 +436,30 @@
         <source>Review the game</source>
         <translation>Rivedi la partita</translation>
     </message>
+    <message>
+        <source>Rules and keys</source>
+        <translation>Regole e tasti</translation>
+    </message>
+    <message>
+        <source>The rules, the keys, the levels and what the two counts mean</source>
+        <translation>Le regole, i tasti, i livelli e il significato dei due contatori</translation>
+    </message>
+    <message>
+        <source>Your wins, draws and losses against each level</source>
+        <translation>Le tue vittorie, pareggi e sconfitte contro ogni livello</translation>
+    </message>
+    <message>
+        <source>Clears your results against every level, after a question</source>
+        <translation>Cancella i tuoi risultati contro tutti i livelli, dopo una domanda</translation>
+    </message>
+    <message>
+        <source>Lists your moves of the last game with their exact values</source>
+        <translation>Elenca le tue mosse dell'ultima partita con il loro valore esatto</translation>
+    </message>
+    <message>
+        <source>Closes the help</source>
+        <translation>Chiude la guida</translation>
+    </message>
 </context>
 <context>
     <name>tholex::MainWindow</name>

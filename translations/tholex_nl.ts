@@ -436,6 +436,30 @@
         <source>Review the game</source>
         <translation>Partij nabespreken</translation>
     </message>
+    <message>
+        <source>Rules and keys</source>
+        <translation>Regels en toetsen</translation>
+    </message>
+    <message>
+        <source>The rules, the keys, the levels and what the two counts mean</source>
+        <translation>De regels, de toetsen, de niveaus en wat de twee tellers betekenen</translation>
+    </message>
+    <message>
+        <source>Your wins, draws and losses against each level</source>
+        <translation>Je overwinningen, remises en nederlagen tegen elk niveau</translation>
+    </message>
+    <message>
+        <source>Clears your results against every level, after a question</source>
+        <translation>Wist je resultaten op alle niveaus, na een vraag</translation>
+    </message>
+    <message>
+        <source>Lists your moves of the last game with their exact values</source>
+        <translation>Toont je zetten van de laatste partij met hun exacte waarde</translation>
+    </message>
+    <message>
+        <source>Closes the help</source>
+        <translation>Sluit de hulp</translation>
+    </message>
 </context>
 <context>
     <name>tholex::MainWindow</name>

@@ -437,6 +437,30 @@
         <source>Review the game</source>
         <translation>Analiza partii</translation>
     </message>
+    <message>
+        <source>Rules and keys</source>
+        <translation>Zasady i klawisze</translation>
+    </message>
+    <message>
+        <source>The rules, the keys, the levels and what the two counts mean</source>
+        <translation>Zasady, klawisze, poziomy i znaczenie obu liczników</translation>
+    </message>
+    <message>
+        <source>Your wins, draws and losses against each level</source>
+        <translation>Twoje wygrane, remisy i przegrane na każdym poziomie</translation>
+    </message>
+    <message>
+        <source>Clears your results against every level, after a question</source>
+        <translation>Zeruje twoje wyniki na wszystkich poziomach, po pytaniu</translation>
+    </message>
+    <message>
+        <source>Lists your moves of the last game with their exact values</source>
+        <translation>Pokazuje twoje ruchy z ostatniej partii z ich dokładną wartością</translation>
+    </message>
+    <message>
+        <source>Closes the help</source>
+        <translation>Zamyka pomoc</translation>
+    </message>
 </context>
 <context>
     <name>tholex::MainWindow</name>

@@ -436,6 +436,30 @@
         <source>Review the game</source>
         <translation>Revisar a partida</translation>
     </message>
+    <message>
+        <source>Rules and keys</source>
+        <translation>Regras e teclas</translation>
+    </message>
+    <message>
+        <source>The rules, the keys, the levels and what the two counts mean</source>
+        <translation>As regras, as teclas, os níveis e o que significam os dois contadores</translation>
+    </message>
+    <message>
+        <source>Your wins, draws and losses against each level</source>
+        <translation>Suas vitórias, empates e derrotas contra cada nível</translation>
+    </message>
+    <message>
+        <source>Clears your results against every level, after a question</source>
+        <translation>Apaga seus resultados contra todos os níveis, após uma pergunta</translation>
+    </message>
+    <message>
+        <source>Lists your moves of the last game with their exact values</source>
+        <translation>Lista suas jogadas da última partida com o valor exato de cada uma</translation>
+    </message>
+    <message>
+        <source>Closes the help</source>
+        <translation>Fecha a ajuda</translation>
+    </message>
 </context>
 <context>
     <name>tholex::MainWindow</name>

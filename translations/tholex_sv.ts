@@ -436,6 +436,30 @@
         <source>Review the game</source>
         <translation>Gå igenom partiet</translation>
     </message>
+    <message>
+        <source>Rules and keys</source>
+        <translation>Regler och tangenter</translation>
+    </message>
+    <message>
+        <source>The rules, the keys, the levels and what the two counts mean</source>
+        <translation>Reglerna, tangenterna, nivåerna och vad de två räknarna betyder</translation>
+    </message>
+    <message>
+        <source>Your wins, draws and losses against each level</source>
+        <translation>Dina vinster, oavgjorda och förluster mot varje nivå</translation>
+    </message>
+    <message>
+        <source>Clears your results against every level, after a question</source>
+        <translation>Rensar dina resultat på alla nivåer, efter en fråga</translation>
+    </message>
+    <message>
+        <source>Lists your moves of the last game with their exact values</source>
+        <translation>Visar dina drag i det senaste partiet med deras exakta värde</translation>
+    </message>
+    <message>
+        <source>Closes the help</source>
+        <translation>Stänger hjälpen</translation>
+    </message>
 </context>
 <context>
     <name>tholex::MainWindow</name>

@@ -1,7 +1,7 @@
 // The accessible interfaces of the game's windows, made by the factory that
 // InstallAccessibleInterfaces installs: the board's table and cells, the
-// windows as frames, the status bar, read-only fields and bars that report
-// their box's value.
+// windows as frames, plain frames as groups, the status bar, read-only fields
+// and bars that report their box's value.
 
 #include "dialogs/AccessibleFaces.h"
 
@@ -293,21 +293,12 @@ class WindowFace final : public QAccessibleWidget {
     }
 };
 
-// The status line: a status bar whose text is the last sentence told. Its
-// scroll bars and viewport are no part of what it says.
-class StatusFace final : public QAccessibleWidget, public ReadText {
+// A widget whose text is only read: its value is its whole text, and it is
+// read-only, never editable, whatever the widget under it could do.
+class ReadOnlyTextFace : public QAccessibleWidget, public ReadText {
   public:
-    explicit StatusFace(QWidget* line) : QAccessibleWidget(line, QAccessible::StatusBar) {}
+    ReadOnlyTextFace(QWidget* widget, QAccessible::Role role) : QAccessibleWidget(widget, role) {}
 
-    QString Whole() const override {
-        const QVariant sentence = widget()->property(kSentence);
-        if (sentence.isValid()) return sentence.toString();
-        return static_cast<const QPlainTextEdit*>(widget())->toPlainText();
-    }
-    int childCount() const override { return 0; }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
     // Both texts: the interface's one and the text interface's range.
     using ReadText::text;
     QString text(QAccessible::Text t) const override {
@@ -326,29 +317,30 @@ class StatusFace final : public QAccessibleWidget, public ReadText {
     }
 };
 
-// A field that only shows a value (a score): read-only, never editable.
-class ReadOnlyFieldFace final : public QAccessibleWidget, public ReadText {
+// The status line: a status bar whose text is the last sentence told. Its
+// scroll bars and viewport are no part of what it says.
+class StatusFace final : public ReadOnlyTextFace {
+  public:
+    explicit StatusFace(QWidget* line) : ReadOnlyTextFace(line, QAccessible::StatusBar) {}
+
+    QString Whole() const override {
+        const QVariant sentence = widget()->property(kSentence);
+        if (sentence.isValid()) return sentence.toString();
+        return static_cast<const QPlainTextEdit*>(widget())->toPlainText();
+    }
+    int childCount() const override { return 0; }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+};
+
+// A field that only shows a value (a score).
+class ReadOnlyFieldFace final : public ReadOnlyTextFace {
   public:
     explicit ReadOnlyFieldFace(QWidget* field)
-        : QAccessibleWidget(field, QAccessible::EditableText) {}
+        : ReadOnlyTextFace(field, QAccessible::EditableText) {}
 
     QString Whole() const override { return static_cast<const QLineEdit*>(widget())->text(); }
-    // Both texts: the interface's one and the text interface's range.
-    using ReadText::text;
-    QString text(QAccessible::Text t) const override {
-        if (t == QAccessible::Value) return Whole();
-        return QAccessibleWidget::text(t);
-    }
-    QAccessible::State state() const override {
-        QAccessible::State state = QAccessibleWidget::state();
-        state.readOnly = true;
-        state.editable = false;
-        return state;
-    }
-    void* interface_cast(QAccessible::InterfaceType type) override {
-        if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
-        return QAccessibleWidget::interface_cast(type);
-    }
 };
 
 // A bar whose box shows its position through a rule: its value is the
@@ -407,6 +399,12 @@ QAccessibleInterface* MakeInterface(const QString& key, QObject* object) {
             return new BarFace(bar, reading->shown);
         }
         return nullptr;
+    }
+    // A plain frame that holds controls (a side of the settings, the About
+    // box's panel) is a group of them. Qt gives it the role of a border,
+    // which the bridge tells as a frame, the role of a window.
+    if (QByteArray(widget->metaObject()->className()) == "QFrame" && !widget->isWindow()) {
+        return new QAccessibleWidget(widget, QAccessible::Grouping);
     }
     // The game's own windows; a dialog keeps its dialog role.
     if (widget->isWindow() && qobject_cast<QDialog*>(widget) == nullptr &&

@@ -19,9 +19,10 @@ constexpr int ListenerRow(int row) {
 }
 
 // Installs, once, the accessible interfaces of the game's windows: a window
-// of the game is a frame (the main window with its board), its status line a
-// status bar, a read-only field read-only, and a bar that ReadBarAs marked
-// reports the value its box shows.
+// of the game is a frame (the main window with its board), a plain frame
+// inside a window a group of controls, its status line a status bar, a
+// read-only field read-only, and a bar that ReadBarAs marked reports the
+// value its box shows.
 void InstallAccessibleInterfaces();
 
 // Shows a new text in the status line without the line itself telling it as

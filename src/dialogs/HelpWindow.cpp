@@ -127,25 +127,38 @@ HelpWindow::HelpWindow(Game& game, UserPrompts& prompts, QWidget* parent)
     text_->setObjectName(QStringLiteral("HelpText"));
     text_->setHtml(HelpText());
     text_->setOpenLinks(false);
+    text_->setAccessibleName(Tr(QT_TRANSLATE_NOOP("tholex::HelpWindow", "Rules and keys")));
+    text_->setAccessibleDescription(Tr(QT_TRANSLATE_NOOP(
+        "tholex::HelpWindow", "The rules, the keys, the levels and what the two counts mean")));
 
     results_ = new QLabel(this);
     results_->setObjectName(QStringLiteral("HelpResults"));
     results_->setTextFormat(Qt::RichText);
+    // Its name is the table it shows.
+    results_->setAccessibleDescription(Tr(
+        QT_TRANSLATE_NOOP("tholex::HelpWindow", "Your wins, draws and losses against each level")));
 
     auto* reset =
         new QPushButton(Tr(QT_TRANSLATE_NOOP("tholex::HelpWindow", "Reset statistics")), this);
     reset->setObjectName(QStringLiteral("HelpResetStatistics"));
     reset->setAutoDefault(false);
+    reset->setAccessibleDescription(Tr(QT_TRANSLATE_NOOP(
+        "tholex::HelpWindow", "Clears your results against every level, after a question")));
     connect(reset, &QPushButton::clicked, this, &HelpWindow::ResetResults);
 
     review_ = new QPushButton(Tr(QT_TRANSLATE_NOOP("tholex::HelpWindow", "Review the game")), this);
     review_->setObjectName(QStringLiteral("HelpReview"));
     review_->setAutoDefault(false);
+    review_->setAccessibleDescription(Tr(QT_TRANSLATE_NOOP(
+        "tholex::HelpWindow", "Lists your moves of the last game with their exact values")));
     connect(review_, &QPushButton::clicked, this,
             [this] { OpenReviewWindow(game_, parentWidget() != nullptr ? parentWidget() : this); });
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     buttons->addButton(review_, QDialogButtonBox::ActionRole);
+    QPushButton* close = buttons->button(QDialogButtonBox::Close);
+    close->setObjectName(QStringLiteral("HelpClose"));
+    close->setAccessibleDescription(Tr(QT_TRANSLATE_NOOP("tholex::HelpWindow", "Closes the help")));
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::close);
 
     auto* resultsRow = new QHBoxLayout;

@@ -418,6 +418,11 @@ void FillCells(std::span<const ControlRow> rows, SettingsDialog::Side side,
         QWidget* owner = row.kind == Kind::RadioItem ? group : grid->parentWidget();
         THOLEX_ASSERT(owner != nullptr);
         QWidget* widget = MakeControl(row, side, owner);
+        // A heading names the part of the dialog it heads (the game column,
+        // a side's frame), so that a listener hears which part a control is in.
+        if (row.kind == Kind::Heading) {
+            owner->setAccessibleName(static_cast<const QLabel*>(widget)->text());
+        }
         grid->addWidget(widget, row.cell.row, row.cell.column, row.cell.rowSpan,
                         row.cell.columnSpan, row.cell.alignment);
         made(row, widget);
@@ -450,9 +455,10 @@ namespace {
 using Grids = std::array<QGridLayout*, kBandCount>;
 using Made = std::function<void(const ControlRow&, QWidget*)>;
 
-// The game column, on the left of the dialog.
+// The game column, on the left of the dialog: a frame without a border, so
+// that a listener hears it as a group of controls, as the sides are.
 void BuildGameColumn(QWidget* dialog, QGridLayout* root, Grids& grids, const Made& made) {
-    auto* column = new QWidget(dialog);
+    auto* column = new QFrame(dialog);
     QGridLayout* game = BandGrid(6, 6);
     column->setLayout(game);
     game->setColumnStretch(0, 1);

@@ -36,8 +36,6 @@ constexpr std::size_t kMaxBaseInTemporary =
 // that two long names with a common beginning keep apart.
 constexpr std::size_t kHashLength = 8;
 constexpr int kNameAttempts = 64;
-// Links are followed at most this often, as the kernel does (ELOOP beyond).
-constexpr int kMaxLinkHops = 40;
 
 std::mutex hooksMutex;
 AtomicFileWriter::TestHooks currentHooks;
@@ -121,39 +119,6 @@ void RemoveDeadTemporaries(const std::string& folder, const std::string& prefix)
     ::closedir(dir);
 }
 
-// Follows a symbolic link at the end of the path, link after link, to the
-// path of the file it names, which need not exist. A relative link resolves
-// against the folder that holds it. False with errno on a loop or a failure
-// other than a missing file.
-bool FollowLinks(std::string& path) {
-    for (int hop = 0; hop <= kMaxLinkHops; ++hop) {
-        struct stat info {};
-        if (::lstat(path.c_str(), &info) != 0) return errno == ENOENT;
-        if (!S_ISLNK(info.st_mode)) return true;
-        std::string link(static_cast<std::size_t>(info.st_size > 0 ? info.st_size : PATH_MAX) + 1,
-                         '\0');
-        const ssize_t length = ::readlink(path.c_str(), link.data(), link.size());
-        if (length < 0) return false;
-        if (static_cast<std::size_t>(length) >= link.size()) {  // grew meanwhile
-            errno = EAGAIN;
-            return false;
-        }
-        link.resize(static_cast<std::size_t>(length));
-        if (link.empty()) {
-            errno = ENOENT;
-            return false;
-        }
-        if (link.front() == '/') {
-            path = std::move(link);
-        } else {
-            const auto slash = path.rfind('/');
-            path = slash == std::string::npos ? link : path.substr(0, slash + 1) + link;
-        }
-    }
-    errno = ELOOP;
-    return false;
-}
-
 bool IsDenied(int error) {
     return error == EACCES || error == EPERM || error == EROFS;
 }
@@ -219,14 +184,22 @@ bool AtomicFileWriter::CheckTarget() {
     // Only a regular file is ever replaced: renaming over a device, a pipe
     // or a socket (a path such as /dev/null) would put a plain file in its
     // place, which a program running as root could do to the whole system.
+    // A symbolic link is not followed: it would have the file it names
+    // replaced, wherever that is.
     struct stat info {};
-    if (::stat(target_.c_str(), &info) != 0) {
+    if (::lstat(target_.c_str(), &info) != 0) {
         if (errno != ENOENT) return FailSystem(errno);
         targetState_ = TargetState{};
         return true;
     }
-    if (!S_ISREG(info.st_mode))
-        return Fail(FileFault::NotRegularFile, S_ISDIR(info.st_mode) ? EISDIR : 0);
+    switch (WritableKind(info.st_mode)) {
+        case FileFault::None:
+            break;
+        case FileFault::SymbolicLink:
+            return Fail(FileFault::SymbolicLink, ELOOP);
+        default:
+            return Fail(FileFault::NotRegularFile, S_ISDIR(info.st_mode) ? EISDIR : 0);
+    }
     // The rename would replace a file that this user could not open for
     // writing; the folder's permission alone must not decide that. The
     // effective ids decide, as they do for open, so root passes.
@@ -270,7 +243,6 @@ bool AtomicFileWriter::Open() {
         hooks_ = currentHooks;
     }
     if (target_.empty()) return Fail(FileFault::System, ENOENT);
-    if (!FollowLinks(target_)) return FailSystem(errno);
     if (target_.back() == '/') {
         // A folder's name: one that is missing is told as such.
         struct stat info {};

@@ -17,8 +17,11 @@ namespace tholex {
 // never creates a folder.
 //
 // The replacement must not change what the file is, so before it renames:
-//  - a symbolic link, dangling or not, is followed to the file it names; that
-//    file is replaced (or created, when missing) and the link stays;
+//  - a symbolic link, dangling or not, is never followed: the save is refused
+//    (SymbolicLink) and the link and the file it names stay as they are, so
+//    that a link planted in a folder cannot have a file elsewhere replaced
+//    or created (a hard link is safe: the rename gives the folder's name a
+//    new file and leaves the other name's file as it was);
 //  - an existing target must be a regular file that this user may write, as
 //    an open for writing would decide, and more: its mode must give its
 //    owner the write bit and its owner must be this user, so that root
@@ -107,7 +110,7 @@ class AtomicFileWriter {
     };
 
     std::string given_;      // the path as the caller gave it, for messages
-    std::string target_;     // the path renamed over (symlinks resolved at Open)
+    std::string target_;     // the path renamed over
     std::string temporary_;  // empty until Open succeeded
     std::string buffer_;
     int fd_ = -1;

@@ -1,5 +1,9 @@
 #include "platform/Bitmap.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QFile>
 #include <QPainter>
 
@@ -43,8 +47,23 @@ bool IsWholeBitmap(QFile& file) {
 
 std::optional<QImage> LoadTransparentBitmap(const QString& path) {
     if (path.isEmpty()) return std::nullopt;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || !IsWholeBitmap(file)) return std::nullopt;
+    // Opened without blocking and looked at before it is read: an open of a
+    // FIFO put where a picture belongs would wait for a writer for ever, and
+    // a device is no picture.
+    const int fd =
+        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0) return std::nullopt;
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return std::nullopt;
+    }
+    QFile file;
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return std::nullopt;
+    }
+    if (!IsWholeBitmap(file)) return std::nullopt;
     file.seek(0);
     QImage image;
     if (!image.load(&file, "BMP") || image.isNull()) return std::nullopt;

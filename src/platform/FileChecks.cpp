@@ -74,9 +74,19 @@ std::string FileFailure::Describe() const {
 FileError::FileError(FileFailure failure)
     : std::runtime_error(failure.Describe()), failure_(std::move(failure)) {}
 
+bool OwnedByThisUser(unsigned owner) {
+    return owner == static_cast<unsigned>(::geteuid());
+}
+
+FileFault WritableKind(unsigned mode) {
+    if (S_ISLNK(mode)) return FileFault::SymbolicLink;
+    if (!S_ISREG(mode)) return FileFault::NotRegularFile;
+    return FileFault::None;
+}
+
 FileFault ReplaceableByMode(unsigned mode, unsigned owner) {
     if ((mode & S_IWUSR) == 0) return FileFault::ReadOnly;
-    if (owner != static_cast<unsigned>(::geteuid())) return FileFault::ForeignOwner;
+    if (!OwnedByThisUser(owner)) return FileFault::ForeignOwner;
     return FileFault::None;
 }
 
@@ -110,11 +120,12 @@ LoadCheck CheckLoadable(const std::string& path, std::uint64_t maxBytes) {
     };
     struct stat info {};
     if (path.empty()) return refuse(FileFault::System, ENOENT);
-    if (::stat(path.c_str(), &info) != 0) {
+    if (::lstat(path.c_str(), &info) != 0) {
         if (errno == ENOENT) return check;  // Missing
         return refuse(FileFault::System, errno);
     }
-    if (!S_ISREG(info.st_mode)) return refuse(FileFault::NotRegularFile, 0);
+    const FileFault kind = WritableKind(info.st_mode);
+    if (kind != FileFault::None) return refuse(kind, kind == FileFault::SymbolicLink ? ELOOP : 0);
     if (static_cast<std::uint64_t>(info.st_size) > maxBytes) return refuse(FileFault::TooBig, 0);
     int error = 0;
     if (!MayAccess(path, R_OK, error)) {

@@ -70,6 +70,17 @@ std::optional<FileIdentity> IdentityOf(const std::string& path);
 // The identity of an open file.
 std::optional<FileIdentity> IdentityOf(int fd);
 
+// Whether a file of that owner is this user's own: only its owner's program
+// writes it, whoever runs this one (root included).
+bool OwnedByThisUser(unsigned owner);
+
+// Whether what stands at a path, as lstat sees it (mode), is a file that may
+// be written in its own place: a symbolic link is never written through, as
+// it would change a file elsewhere (another folder, or another of the play
+// folder's files), and anything but a regular file is no file to write.
+// None when it may; SymbolicLink or NotRegularFile otherwise.
+FileFault WritableKind(unsigned mode);
+
 // Whether the mode and owner of a file let this user's program replace it,
 // whoever runs it: a file without its owner's write bit is read-only even to
 // root, and a file of another user is left to that user (root included). None
@@ -82,13 +93,13 @@ FileFault ReplaceableByMode(unsigned mode, unsigned owner);
 bool FolderOfPathExists(const std::string& path);
 
 // Whether a file may be loaded as a file that is later saved back in place:
-// it must be a regular file that this user may read and write (as an open
-// for update requires, and as its mode and owner allow, see
-// ReplaceableByMode) and not exceed maxBytes.
+// it must be a regular file, not a symbolic link (see WritableKind), that
+// this user may read and write (as an open for update requires, and as its
+// mode and owner allow, see ReplaceableByMode) and not exceed maxBytes.
 struct LoadCheck {
     enum class Verdict : std::uint8_t {
         Loadable,  // identity is set
-        Missing,   // no file at the path (a dangling link included)
+        Missing,   // nothing at the path
         Refused,   // failure says why
     };
     Verdict verdict = Verdict::Missing;

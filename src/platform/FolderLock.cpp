@@ -85,9 +85,9 @@ FolderLockAttempt TryLockFolder(const std::string& folder) {
     // opening a device can already act on it.
     struct stat seen {};
     if (::lstat(path.c_str(), &seen) == 0) {
-        if (S_ISLNK(seen.st_mode)) return fail(FileFault::SymbolicLink, ELOOP);
-        if (!S_ISREG(seen.st_mode)) return fail(FileFault::NotRegularFile, 0);
-        if (seen.st_uid != ::geteuid()) {
+        const FileFault kind = WritableKind(seen.st_mode);
+        if (kind != FileFault::None) return fail(kind, kind == FileFault::SymbolicLink ? ELOOP : 0);
+        if (!OwnedByThisUser(seen.st_uid)) {
             attempt.owner = seen.st_uid;
             return fail(FileFault::ForeignOwner, 0);
         }
@@ -122,7 +122,7 @@ FolderLockAttempt TryLockFolder(const std::string& folder) {
     if (::fstat(fd, &info) != 0) return refuse(FileFault::System, errno);
     if (!S_ISREG(info.st_mode)) return refuse(FileFault::NotRegularFile, 0);
     if (info.st_nlink > 1) return refuse(FileFault::ManyLinks, 0);
-    if (info.st_uid != ::geteuid()) {
+    if (!OwnedByThisUser(info.st_uid)) {
         attempt.owner = info.st_uid;
         return refuse(FileFault::ForeignOwner, 0);
     }

@@ -8,6 +8,7 @@
 #include <QAccessible>
 #include <QCheckBox>
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -46,6 +47,9 @@ struct Table : GameWindows {
         if (which == QLatin1String("Form2")) return others.settings;
         if (which == QLatin1String("Form3")) return others.skins;
         if (which == QLatin1String("AboutBox")) return others.about;
+        if (which == QLatin1String("HelpWindow")) {
+            return window->findChild<QWidget*>(QStringLiteral("HelpWindow"));
+        }
         return window.get();
     }
     template <typename T>
@@ -131,6 +135,10 @@ class AccessibilityTest : public QObject {
     void statusChangesAreTold();
     void eachWindowHasTheRoleOfItsKind_data();
     void eachWindowHasTheRoleOfItsKind();
+    void partsOfAWindowAreNamedGroups_data();
+    void partsOfAWindowAreNamedGroups();
+    void theSidesOfTheSettingsAreNamedByTheirHeadings_data();
+    void theSidesOfTheSettingsAreNamedByTheirHeadings();
     void theMainWindowIsAFrameWhoseFirstChildIsTheBoard();
     void everyCellSaysWhatLiesInIt();
     void aCellsActionDropsInItsColumn();
@@ -153,6 +161,7 @@ void AccessibilityTest::everyControlHasANameAndADescription_data() {
     QTest::newRow("settings dialog") << QStringLiteral("Form2");
     QTest::newRow("skins dialog") << QStringLiteral("Form3");
     QTest::newRow("about box") << QStringLiteral("AboutBox");
+    QTest::newRow("help window") << QStringLiteral("HelpWindow");
 }
 
 void AccessibilityTest::everyControlHasANameAndADescription() {
@@ -277,6 +286,64 @@ void AccessibilityTest::eachWindowHasTheRoleOfItsKind_data() {
     QTest::newRow("settings dialog") << QStringLiteral("Form2") << int(QAccessible::Dialog);
     QTest::newRow("skins dialog") << QStringLiteral("Form3") << int(QAccessible::Dialog);
     QTest::newRow("about box") << QStringLiteral("AboutBox") << int(QAccessible::Dialog);
+    QTest::newRow("help window") << QStringLiteral("HelpWindow") << int(QAccessible::Dialog);
+}
+
+void AccessibilityTest::partsOfAWindowAreNamedGroups_data() {
+    everyControlHasANameAndADescription_data();
+}
+
+// A frame that only holds controls must not tell itself as a window (Qt's
+// border role, which the bridge tells as a frame), and a group is named, so
+// that a listener hears which part of the window a control is in.
+void AccessibilityTest::partsOfAWindowAreNamedGroups() {
+    QFETCH(QString, window);
+    Table table(true);
+    QWidget* top = table.Window(window);
+    QVERIFY(top != nullptr);
+    QStringList faults;
+    int groups = 0;
+    for (QWidget* widget : top->findChildren<QWidget*>()) {
+        // Other windows (the help is the main window's) are rows of their own.
+        if (widget->isWindow() || widget->window() != top) continue;
+        QAccessibleInterface* face = table.Face(widget);
+        if (face == nullptr) continue;
+        const QString what = QString::fromLatin1(widget->metaObject()->className()) +
+                             QLatin1Char(' ') + widget->objectName();
+        if (face->role() == QAccessible::Border || face->role() == QAccessible::Window) {
+            faults << what + QStringLiteral(": told as a window");
+        }
+        // A row of dialog buttons is a row, not a part that needs a name.
+        if (face->role() == QAccessible::Grouping &&
+            qobject_cast<QDialogButtonBox*>(widget) == nullptr) {
+            ++groups;
+            if (face->text(QAccessible::Name).trimmed().isEmpty()) {
+                faults << what + QStringLiteral(": a group without a name");
+            }
+        }
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
+    // The settings dialog's game column and its two sides.
+    if (window == QLatin1String("Form2")) QCOMPARE(groups >= 3, true);
+}
+
+void AccessibilityTest::theSidesOfTheSettingsAreNamedByTheirHeadings_data() {
+    QTest::addColumn<QString>("panel");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("machine") << QStringLiteral("panel_mac") << QStringLiteral("Machine");
+    QTest::newRow("trainer") << QStringLiteral("panel_cli") << QStringLiteral("coach");
+}
+
+void AccessibilityTest::theSidesOfTheSettingsAreNamedByTheirHeadings() {
+    QFETCH(QString, panel);
+    QFETCH(QString, name);
+    Table table(true);
+    auto* frame = table.Window(QStringLiteral("Form2"))->findChild<QWidget*>(panel);
+    QVERIFY(frame != nullptr);
+    QAccessibleInterface* face = table.Face(frame);
+    QVERIFY(face != nullptr);
+    QCOMPARE(int(face->role()), int(QAccessible::Grouping));
+    QCOMPARE(face->text(QAccessible::Name), name);
 }
 
 void AccessibilityTest::eachWindowHasTheRoleOfItsKind() {

@@ -9,7 +9,6 @@
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
-#include <QMenu>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -22,6 +21,7 @@
 #include <set>
 #include <utility>
 
+#include "BoardMenu.h"
 #include "GuiFixture.h"
 #include "LayoutChecks.h"
 #include "app/Catalogues.h"
@@ -858,20 +858,7 @@ void LanguagesTest::boardMenuInEachLanguage() {
     QFETCH(QString, drop);
     QFETCH(QString, about);
     Windows windows(language);
-    QStringList entries;
-    QTimer::singleShot(0, [&entries] {
-        for (QWidget* w : QApplication::topLevelWidgets()) {
-            auto* menu = qobject_cast<QMenu*>(w);
-            if (menu == nullptr || !menu->isVisible()) continue;
-            for (QAction* a : menu->actions()) {
-                if (!a->isSeparator()) entries << a->text();
-            }
-            menu->close();
-        }
-    });
-    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(200, 200),
-                            windows.main->mapToGlobal(QPoint(200, 200)));
-    QApplication::sendEvent(windows.main.get(), &event);
+    const QStringList entries = BoardMenuTexts(*windows.main);
     QCOMPARE(entries.first(), drop);
     QCOMPARE(entries.last(), about);
     // The command of a key, in the menu's language.

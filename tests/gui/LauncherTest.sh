@@ -212,6 +212,30 @@ run
 cmp -s "$scratch/shipped/skinz/facile/tholex.ini" "$play/skinz/facile/tholex.ini" ||
     fail "a missing preset was not copied without the list"
 
+# What stands in a preset's place and is no regular file stays as it is and
+# never stops the start: a FIFO (a read would block), a folder, a link to a
+# file elsewhere and a dangling link.
+echo "elsewhere" > "$scratch/elsewhere.ini"
+for level in facile difficile expert debutant; do rm -f "$play/skinz/$level/tholex.ini"; done
+mkfifo "$play/skinz/facile/tholex.ini"
+mkdir "$play/skinz/difficile/tholex.ini"
+ln -s "$scratch/elsewhere.ini" "$play/skinz/expert/tholex.ini"
+ln -s "$scratch/nowhere.ini" "$play/skinz/debutant/tholex.ini"
+echo "$(sha256sum < "$scratch/elsewhere.ini" | cut -d ' ' -f 1)  skinz/expert/tholex.ini" >> "$list"
+status=0
+timeout 20 env THOLEX_SETUP_ONLY=1 THOLEX_SHIPPED_DIR="$shipped_dir" XDG_DATA_HOME="$scratch/home/data" \
+    HOME="$scratch/home" sh "$launcher" 2>"$scratch/odd.log" || status=$?
+[ "$status" -eq 0 ] || fail "the launcher ended with status $status before a FIFO, a folder or a link as preset"
+[ ! -s "$scratch/odd.log" ] || fail "the launcher complained: $(cat "$scratch/odd.log")"
+[ -p "$play/skinz/facile/tholex.ini" ] || fail "a FIFO as preset was replaced"
+[ -d "$play/skinz/difficile/tholex.ini" ] || fail "a folder as preset was replaced"
+linked skinz/expert/tholex.ini "$scratch/elsewhere.ini" || fail "a link as preset was replaced"
+[ "$(cat "$scratch/elsewhere.ini")" = "elsewhere" ] || fail "a file was written through a link"
+linked skinz/debutant/tholex.ini "$scratch/nowhere.ini" || fail "a dangling link as preset was replaced"
+[ ! -e "$scratch/nowhere.ini" ] || fail "a dangling link's file was created"
+for level in facile difficile expert debutant; do rm -rf "$play/skinz/$level/tholex.ini"; done
+run
+
 # Without level folders to copy from, the launcher refuses to start.
 if THOLEX_SETUP_ONLY=1 THOLEX_SHIPPED_DIR="$scratch/nowhere" HOME="$scratch/home" \
    sh "$launcher" 2>/dev/null; then

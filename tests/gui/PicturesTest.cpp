@@ -2,6 +2,8 @@
 // the column marker built in code, the shipped level folders and the
 // high-contrast look.
 
+#include <sys/stat.h>
+
 #include <QBuffer>
 #include <QPainter>
 #include <QtTest>
@@ -186,6 +188,10 @@ void PicturesTest::onlyBmpFilesLoad() {
     QCOMPARE(LoadTransparentBitmap(path).has_value(), loads);
     QCOMPARE(LoadTransparentBitmap(dir.filePath("missing.bmp")).has_value(), false);
     QCOMPARE(LoadTransparentBitmap(dir.path()).has_value(), false);
+    // A FIFO where a picture belongs is refused at once, never waited on.
+    const QString pipe = dir.filePath("pipe.bmp");
+    QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    QCOMPARE(LoadTransparentBitmap(pipe).has_value(), false);
 }
 
 // The play folder's pictures are links into the shipped folders, which this
@@ -199,6 +205,7 @@ void PicturesTest::picturesLoadThroughLinks_data() {
     QTest::newRow("dangling") << QStringLiteral("../shipped/gone.bmp") << false;
     QTest::newRow("to a folder") << QStringLiteral("../shipped") << false;
     QTest::newRow("to itself") << QStringLiteral("picture.bmp") << false;
+    QTest::newRow("to a pipe") << QStringLiteral("../shipped/pipe") << false;
 }
 
 void PicturesTest::picturesLoadThroughLinks() {
@@ -209,6 +216,7 @@ void PicturesTest::picturesLoadThroughLinks() {
     const QString shipped = dir.filePath("shipped/grid.bmp");
     QVERIFY(TwoColourPicture(Qt::white, Qt::red).save(shipped, "BMP"));
     QVERIFY(QFile::link("grid.bmp", dir.filePath("shipped/link.bmp")));
+    QCOMPARE(::mkfifo(QFile::encodeName(dir.filePath("shipped/pipe")).constData(), 0600), 0);
     const QFileDevice::Permissions readOnly =
         QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
     QVERIFY(QFile::setPermissions(shipped, readOnly));

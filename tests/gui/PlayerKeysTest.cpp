@@ -5,8 +5,6 @@
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QMap>
-#include <QMenu>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -19,6 +17,7 @@
 #include <memory>
 #include <sstream>
 
+#include "BoardMenu.h"
 #include "GameTestPeer.h"
 #include "GameWindows.h"
 #include "GuiFixture.h"
@@ -265,44 +264,19 @@ void PlayerKeysTest::hintChangesNothingAndTheSuggestionPlaysIt() {
 void PlayerKeysTest::boardMenuListsTheCommandsWithTheirKeys() {
     Table table;
     table.Start();
-    QStringList entries;
-    QTimer::singleShot(0, [&entries] {
-        for (QWidget* w : QApplication::topLevelWidgets()) {
-            auto* menu = qobject_cast<QMenu*>(w);
-            if (menu == nullptr || !menu->isVisible()) continue;
-            for (QAction* a : menu->actions()) {
-                if (!a->isSeparator()) entries << a->text();
-            }
-            menu->close();
-        }
-    });
-    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(200, 200),
-                            table.window->mapToGlobal(QPoint(200, 200)));
-    QApplication::sendEvent(table.window.get(), &event);
-    const QString all = entries.join(QLatin1Char('|'));
+    const QString all = BoardMenuTexts(*table.window).join(QLatin1Char('|'));
     for (const char* key : {"\tSpace", "\tH", "\tCtrl+Z", "\tEnter", "\tF1", "\tF2", "\tF3"}) {
         QVERIFY2(all.contains(QString::fromLatin1(key)), key);
     }
 }
 
-// The board's menu, opened as a right click opens it: its entries and whether
-// each can be chosen.
-QMap<QString, bool> BoardMenuEntries(QWidget* window) {
-    QMap<QString, bool> entries;
-    QTimer::singleShot(0, [&entries] {
-        for (QWidget* w : QApplication::topLevelWidgets()) {
-            auto* menu = qobject_cast<QMenu*>(w);
-            if (menu == nullptr || !menu->isVisible()) continue;
-            for (QAction* a : menu->actions()) {
-                if (!a->isSeparator()) entries.insert(a->text(), a->isEnabled());
-            }
-            menu->close();
-        }
-    });
-    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(200, 200),
-                            window->mapToGlobal(QPoint(200, 200)));
-    QApplication::sendEvent(window, &event);
-    return entries;
+// Whether the board's menu can choose the entry of that text; orElse when it
+// has none.
+bool MenuEntryEnabled(QWidget& window, const QString& text, bool orElse) {
+    for (const MenuEntry& entry : BoardMenuEntries(window)) {
+        if (entry.text == text) return entry.enabled;
+    }
+    return orElse;
 }
 
 void PlayerKeysTest::reviewListsThePersonsMovesAfterAGame() {
@@ -310,7 +284,7 @@ void PlayerKeysTest::reviewListsThePersonsMovesAfterAGame() {
     table.folder.SetPresetValue("debutant", "cas_gagnant", "0");
     table.Start();
     const QString review = QStringLiteral("Review the game");
-    QCOMPARE(BoardMenuEntries(table.window.get()).value(review, true), false);
+    QCOMPARE(MenuEntryEnabled(*table.window, review, true), false);
 
     // The person plays the middle column, or the next one with room, until
     // the game is over; the machine answers each move.
@@ -323,7 +297,7 @@ void PlayerKeysTest::reviewListsThePersonsMovesAfterAGame() {
         personColumns.push_back(column);
     }
     QVERIFY(CanReviewGame(table.game));
-    QCOMPARE(BoardMenuEntries(table.window.get()).value(review, false), true);
+    QCOMPARE(MenuEntryEnabled(*table.window, review, false), true);
 
     table.Press(Qt::Key_F1);
     QWidget* help = table.window->findChild<QWidget*>(QStringLiteral("HelpWindow"));

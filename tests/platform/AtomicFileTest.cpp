@@ -9,7 +9,9 @@
 #include <unistd.h>
 
 #include <climits>
+#include <cstddef>
 #include <filesystem>
+#include <iterator>
 #include <optional>
 #include <string>
 
@@ -259,20 +261,17 @@ TEST_F(AtomicFileTest, NeverReplacesWhatIsNotARegularFile) {
     EXPECT_TRUE(std::filesystem::is_fifo(PathOf("later")));
 }
 
-TEST_F(AtomicFileTest, KeepsPermissionsAndSymbolicLinks) {
+TEST_F(AtomicFileTest, KeepsPermissions) {
     const std::string real = PathOf("real.ini");
-    const std::string link = PathOf("link.ini");
     WriteRaw(real, "old");
     ASSERT_EQ(::chmod(real.c_str(), 0640), 0);
-    std::filesystem::create_symlink("real.ini", link);
 
-    ASSERT_TRUE(WriteFileAtomically(link, "new"));
-    EXPECT_TRUE(std::filesystem::is_symlink(link));
+    ASSERT_TRUE(WriteFileAtomically(real, "new"));
     EXPECT_EQ(ReadRaw(real), "new");
     struct stat info {};
     ASSERT_EQ(::stat(real.c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 07777, 0640u);
-    EXPECT_EQ(Names(), (std::set<std::string>{"link.ini", "real.ini"}));
+    EXPECT_EQ(Names(), (std::set<std::string>{"real.ini"}));
 }
 
 // A pid that surely names no running process: a child that has ended and
@@ -350,56 +349,71 @@ TEST_F(AtomicFileTest, TemporaryNamesFitEveryValidFileName) {
     EXPECT_EQ(Names().size(), 5u) << "a temporary was left";
 }
 
-TEST_F(AtomicFileTest, LinksAreFollowedToTheFileTheyName) {
+// A link planted where a file is saved would have the file it names
+// replaced, or created, wherever that is: in another folder, or another of
+// the same folder's files. Every kind of link is refused and left, with the
+// file it names, as it was; a hard link is safe, as the rename gives the name
+// a new file and leaves the other name's file alone.
+TEST_F(AtomicFileTest, LinksAreNeverWrittenThrough) {
     fs::create_directory(PathOf("real"));
     fs::create_directory(PathOf("links"));
     WriteRaw(PathOf("real/existing.npm"), "old");
+    WriteRaw(PathOf("links/beside.npm"), "beside");
     struct Case {
         const char* link;
-        const char* pointsAt;  // as stored in the link
-        const char* target;    // the file that is written, from the test folder
+        std::string pointsAt;  // as stored in the link
     };
-    for (const Case& c : {
-             Case{"links/to-existing", "../real/existing.npm", "real/existing.npm"},
-             Case{"links/dangling", "../real/created.npm", "real/created.npm"},
-             Case{"links/chain", "to-dangling-chain", "real/chain.npm"},
-             Case{"links/to-dangling-chain", "../real/chain.npm", "real/chain.npm"},
-         }) {
-        fs::create_symlink(c.pointsAt, PathOf(c.link));
-    }
-    fs::create_symlink(PathOf("real/absolute.npm"), PathOf("links/absolute"));
-
-    struct Write {
-        const char* link;
-        const char* target;
+    const Case cases[] = {
+        {"links/to-existing", "../real/existing.npm"},
+        {"links/to-beside", "beside.npm"},
+        {"links/dangling", "../real/created.npm"},
+        {"links/chain", "to-dangling-chain"},
+        {"links/to-dangling-chain", "../real/chain.npm"},
+        {"links/absolute", PathOf("real/absolute.npm")},
+        {"links/loop-a", "loop-b"},
+        {"links/loop-b", "loop-a"},
+        {"links/into-missing", "../missing/x.npm"},
+        {"links/to-folder", "../real"},
     };
-    for (const Write& w :
-         {Write{"links/to-existing", "real/existing.npm"},
-          Write{"links/dangling", "real/created.npm"}, Write{"links/chain", "real/chain.npm"},
-          Write{"links/absolute", "real/absolute.npm"}}) {
-        SCOPED_TRACE(w.link);
+    for (const Case& c : cases) fs::create_symlink(c.pointsAt, PathOf(c.link));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.link);
         FileFailure failure;
-        ASSERT_TRUE(WriteFileAtomically(PathOf(w.link), w.link, failure)) << failure.Describe();
-        EXPECT_TRUE(fs::is_symlink(PathOf(w.link))) << "the link was replaced";
-        EXPECT_EQ(ReadRaw(PathOf(w.target)), w.link);
+        EXPECT_FALSE(WriteFileAtomically(PathOf(c.link), c.link, failure));
+        EXPECT_EQ(failure.fault, FileFault::SymbolicLink);
+        EXPECT_EQ(failure.Reason(), "a symbolic link");
+        EXPECT_EQ(failure.path, PathOf(c.link));
+        ASSERT_TRUE(fs::is_symlink(PathOf(c.link))) << "the link was replaced";
+        EXPECT_EQ(fs::read_symlink(PathOf(c.link)).string(), c.pointsAt);
     }
-    // The temporaries went beside the files named, and none is left.
-    EXPECT_EQ(fs::directory_iterator(PathOf("links")) == fs::directory_iterator(), false);
+    // Nothing was written or created through them, and no temporary is left.
     std::set<std::string> real;
     for (const auto& e : fs::directory_iterator(PathOf("real"))) real.insert(e.path().filename());
-    EXPECT_EQ(real,
-              (std::set<std::string>{"existing.npm", "created.npm", "chain.npm", "absolute.npm"}));
-
-    // A loop of links, and a link into a missing folder, name no file.
-    fs::create_symlink("loop-b", PathOf("links/loop-a"));
-    fs::create_symlink("loop-a", PathOf("links/loop-b"));
-    fs::create_symlink("../missing/x.npm", PathOf("links/into-missing"));
-    FileFailure failure;
-    EXPECT_FALSE(WriteFileAtomically(PathOf("links/loop-a"), "x", failure));
-    EXPECT_EQ(failure.error, ELOOP);
-    EXPECT_FALSE(WriteFileAtomically(PathOf("links/into-missing"), "x", failure));
-    EXPECT_EQ(failure.fault, FileFault::MissingFolder);
+    EXPECT_EQ(real, (std::set<std::string>{"existing.npm"}));
+    EXPECT_EQ(ReadRaw(PathOf("real/existing.npm")), "old");
+    EXPECT_EQ(ReadRaw(PathOf("links/beside.npm")), "beside");
+    EXPECT_EQ(std::distance(fs::directory_iterator(PathOf("links")), fs::directory_iterator()),
+              static_cast<std::ptrdiff_t>(std::size(cases)) + 1);
     EXPECT_FALSE(fs::exists(PathOf("missing")));
+
+    // A link planted between Open and Commit is not written through either:
+    // the check is made again right before the rename.
+    AtomicFileWriter writer(PathOf("later.npm"));
+    ASSERT_TRUE(writer.Open());
+    ASSERT_TRUE(writer.Write("data", 4));
+    fs::create_symlink("real/existing.npm", PathOf("later.npm"));
+    EXPECT_FALSE(writer.Commit());
+    EXPECT_EQ(writer.Failure().fault, FileFault::SymbolicLink);
+    EXPECT_TRUE(fs::is_symlink(PathOf("later.npm")));
+    EXPECT_EQ(ReadRaw(PathOf("real/existing.npm")), "old");
+
+    // A hard link to a file elsewhere: the name gets the new data, the
+    // other file keeps its own.
+    WriteRaw(PathOf("real/precious"), "a person's notes");
+    fs::create_hard_link(PathOf("real/precious"), PathOf("hard.npm"));
+    ASSERT_TRUE(WriteFileAtomically(PathOf("hard.npm"), "new"));
+    EXPECT_EQ(ReadRaw(PathOf("hard.npm")), "new");
+    EXPECT_EQ(ReadRaw(PathOf("real/precious")), "a person's notes");
 }
 
 TEST_F(AtomicFileTest, FailuresCarryTheirReason) {
@@ -456,10 +470,10 @@ TEST_F(AtomicFileTest, NeverReplacesASocketOrADevice) {
     const std::string device = PathOf("null");
     ASSERT_EQ(::mknod(device.c_str(), S_IFCHR | 0666, makedev(1, 3)), 0);
     fs::create_symlink("null", PathOf("link-to-null"));
-    for (const std::string& path : {device, PathOf("link-to-null")}) {
-        EXPECT_FALSE(WriteFileAtomically(path, "data", failure));
-        EXPECT_EQ(failure.fault, FileFault::NotRegularFile);
-    }
+    EXPECT_FALSE(WriteFileAtomically(device, "data", failure));
+    EXPECT_EQ(failure.fault, FileFault::NotRegularFile);
+    EXPECT_FALSE(WriteFileAtomically(PathOf("link-to-null"), "data", failure));
+    EXPECT_EQ(failure.fault, FileFault::SymbolicLink);
     EXPECT_TRUE(fs::is_character_file(device));
     EXPECT_EQ(Names(), (std::set<std::string>{"socket", "null", "link-to-null"}));
 }

@@ -36,12 +36,13 @@ TEST_F(FileChecksTest, WhatMayBeLoaded) {
         FileFault fault;
     };
     for (const Case& c : {Case{"small.npm", Verdict::Loadable, FileFault::None},
-                          Case{"link.npm", Verdict::Loadable, FileFault::None},
+                          // It could not be saved back: a save never writes through a link.
+                          Case{"link.npm", Verdict::Refused, FileFault::SymbolicLink},
                           Case{"big.npm", Verdict::Refused, FileFault::TooBig},
                           Case{"folder.npm", Verdict::Refused, FileFault::NotRegularFile},
                           Case{"pipe.npm", Verdict::Refused, FileFault::NotRegularFile},
                           Case{"missing.npm", Verdict::Missing, FileFault::None},
-                          Case{"dangling.npm", Verdict::Missing, FileFault::None},
+                          Case{"dangling.npm", Verdict::Refused, FileFault::SymbolicLink},
                           Case{"file/below.npm", Verdict::Refused, FileFault::System}}) {
         SCOPED_TRACE(c.name);
         const LoadCheck check = CheckLoadable(PathOf(c.name), 56);

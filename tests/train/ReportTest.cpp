@@ -38,6 +38,26 @@ TEST(WilsonIntervalTest, NoTrialsGiveTheWholeRange) {
     EXPECT_EQ(i.high, 1.0);
 }
 
+// The cells every table of results shows the score in, the same to the
+// byte wherever they are printed: the score, two spaces, the interval.
+TEST(ScoreCellsTest, ScoreAndIntervalInFixedColumns) {
+    struct Case {
+        std::int64_t wins, draws, games;
+        const char* cells;
+    };
+    for (const Case& c : {
+             Case{50, 0, 100, "   50.0%   40.4%-59.6% "}, Case{0, 0, 10, "    0.0%    0.0%-27.8% "},
+             Case{10, 0, 10, "  100.0%   72.2%-100.0%"},
+             Case{0, 1, 1, "   50.0%    5.5%-94.5% "},  // a draw is half a win
+             Case{0, 0, 0, "    0.0%    0.0%-100.0%"},  // no game: the whole range
+         }) {
+        SCOPED_TRACE(c.cells);
+        EXPECT_EQ(ScoreCells(c.wins, c.draws, c.games), c.cells);
+    }
+    EXPECT_EQ(PadLeft("abc", 2), "abc");
+    EXPECT_EQ(PadRight("ab", 4), "ab  ");
+}
+
 TEST(CountFormatTest, ShortAndGrouped) {
     EXPECT_EQ(ShortCount(0), "0");
     EXPECT_EQ(ShortCount(950), "950");

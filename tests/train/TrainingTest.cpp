@@ -450,22 +450,29 @@ TEST(CommandTest, APlotNeverReplacesWhatIsNotARegularFile) {
     }
 }
 
-TEST(CommandTest, APlotFollowsALinkAndTakesALongName) {
+TEST(CommandTest, APlotTakesALongNameAndIsNeverWrittenThroughALink) {
     PlayFolder folder;
     WriteAllLevelPresets();
     const std::string longName = std::string(246, 'p') + ".svg";  // 250 characters
     std::filesystem::create_symlink("plots/curve.svg", "link.svg");
     std::filesystem::create_directory("plots");
-    for (const std::string& plot : {longName, std::string("link.svg")}) {
-        SCOPED_TRACE(plot.size());
+    struct Case {
+        std::string plot;
+        int exit;
+    };
+    for (const Case& c : {Case{longName, kExitOk}, Case{"link.svg", kExitWriteFailed}}) {
+        SCOPED_TRACE(c.plot.size());
         std::ostringstream out, err;
         Console console{out, err, false, nullptr};
-        const std::vector<std::string_view> args = {"--games", "3", "--plot", plot};
-        ASSERT_EQ(RunCommandLine("tholex-train", args, console), kExitOk) << err.str();
+        const std::vector<std::string_view> args = {"--games", "3", "--plot", c.plot};
+        ASSERT_EQ(RunCommandLine("tholex-train", args, console), c.exit) << err.str();
+        if (c.exit != kExitOk) {
+            EXPECT_NE(err.str().find("link.svg: a symbolic link"), std::string::npos) << err.str();
+        }
     }
     EXPECT_NE(ReadFile(longName).find("</svg>"), std::string::npos);
     EXPECT_TRUE(std::filesystem::is_symlink("link.svg"));
-    EXPECT_NE(ReadFile("plots/curve.svg").find("</svg>"), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists("plots/curve.svg"));
 }
 
 TEST(CommandTest, BadCommandLinesGiveUsageAndCodeTwo) {

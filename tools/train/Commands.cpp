@@ -27,12 +27,6 @@ namespace {
 // repeat from run to run, while the machine's draws follow the clock.
 constexpr std::uint32_t kDefaultOpponentSeed = 0x7401e5u;
 
-std::string Percent(double share) {
-    char buffer[16];
-    std::snprintf(buffer, sizeof buffer, "%.1f%%", 100.0 * share);
-    return buffer;
-}
-
 std::string Fixed(double value, int decimals) {
     char buffer[32];
     std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
@@ -41,14 +35,6 @@ std::string Fixed(double value, int decimals) {
 
 double Share(std::int64_t part, std::int64_t whole) {
     return whole > 0 ? static_cast<double>(part) / static_cast<double>(whole) : 0.0;
-}
-
-std::string PadLeft(const std::string& text, std::size_t width) {
-    return text.size() >= width ? text : std::string(width - text.size(), ' ') + text;
-}
-
-std::string PadRight(const std::string& text, std::size_t width) {
-    return text.size() >= width ? text : text + std::string(width - text.size(), ' ');
 }
 
 double GamesPerSecond(std::int64_t games, double seconds) {
@@ -294,15 +280,11 @@ void PrintEvaluationHeader(std::ostream& out, const Options& options) {
 void PrintEvaluationRow(std::ostream& out, const EvaluationResult& r) {
     const Tally& t = r.tally;
     const std::int64_t played = t.Played();
-    const double score = static_cast<double>(t.machineWins) + 0.5 * static_cast<double>(t.draws);
-    const Interval interval = WilsonInterval(score, played);
     out << PadLeft(std::to_string(r.levelIndex), 5) << "  "
         << PadRight(LevelFolderName(r.levelIndex), 10)
         << PadLeft(GroupedCount(r.machineExperience), 12) << PadLeft(GroupedCount(played), 9)
         << PadLeft(GroupedCount(t.machineWins), 9) << PadLeft(GroupedCount(t.draws), 9)
-        << PadLeft(GroupedCount(t.personSideWins), 9)
-        << PadLeft(Percent(played > 0 ? score / static_cast<double>(played) : 0.0), 8) << "  "
-        << PadLeft(Percent(interval.low), 6) << "-" << PadRight(Percent(interval.high), 6)
+        << PadLeft(GroupedCount(t.personSideWins), 9) << ScoreCells(t.machineWins, t.draws, played)
         << PadLeft(GroupedCount(std::llround(GamesPerSecond(played, r.seconds))), 10)
         << PadLeft(Fixed(1e3 * r.moves.MeanSeconds(), 3), 10)
         << PadLeft(Fixed(1e3 * r.moves.MedianSeconds(), 3), 10)

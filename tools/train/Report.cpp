@@ -19,6 +19,27 @@ Interval WilsonInterval(double successes, std::int64_t trials) {
     return {std::max(0.0, centre - half), std::min(1.0, centre + half)};
 }
 
+std::string ScoreCells(std::int64_t wins, std::int64_t draws, std::int64_t games) {
+    const double score = static_cast<double>(wins) + 0.5 * static_cast<double>(draws);
+    const Interval interval = WilsonInterval(score, games);
+    return PadLeft(Percent(games > 0 ? score / static_cast<double>(games) : 0.0), 8) + "  " +
+           PadLeft(Percent(interval.low), 6) + "-" + PadRight(Percent(interval.high), 6);
+}
+
+std::string Percent(double share) {
+    char buffer[16];
+    std::snprintf(buffer, sizeof buffer, "%.1f%%", 100.0 * share);
+    return buffer;
+}
+
+std::string PadLeft(const std::string& text, std::size_t width) {
+    return text.size() >= width ? text : std::string(width - text.size(), ' ') + text;
+}
+
+std::string PadRight(const std::string& text, std::size_t width) {
+    return text.size() >= width ? text : text + std::string(width - text.size(), ' ');
+}
+
 std::string ShortCount(double value) {
     char buffer[32];
     const double magnitude = std::fabs(value);

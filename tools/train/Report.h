@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -28,6 +29,19 @@ struct Interval {
 // half a win). With draws the true spread is smaller than a two-outcome
 // one, so the interval is then slightly conservative. {0, 1} for no trials.
 Interval WilsonInterval(double successes, std::int64_t trials);
+
+// The score of a run of games, a draw counted as half a win, and its 95 %
+// interval, as the tables of results show them: "   50.0%   40.4%-59.6% ".
+// The score reads 0.0% when no game was played.
+std::string ScoreCells(std::int64_t wins, std::int64_t draws, std::int64_t games);
+
+// A share as a percentage with one decimal: "81.2%".
+std::string Percent(double share);
+
+// The text padded with spaces on the left (right) to the width; a longer
+// text stays whole.
+std::string PadLeft(const std::string& text, std::size_t width);
+std::string PadRight(const std::string& text, std::size_t width);
 
 // A count in short form: 950, 12.5k, 3M.
 std::string ShortCount(double value);
