@@ -8,6 +8,9 @@
 // Usage: tholex_solver_bench [PER_GROUP [DEPTH [TOKENS...]]]
 //        (default 8 positions a group, depth 12, groups 8 12 16 20 24 28)
 // A group of 28 takes positions of 28 tokens and more.
+//        tholex_solver_bench --nodes   the positions a side that proves visits
+//                                      on each position of the search bench's
+//                                      table (scripts/pin-search-nodes)
 
 #include <bit>
 #include <chrono>
@@ -15,8 +18,10 @@
 #include <cstdlib>
 #include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "BenchPositions.h"
 #include "SearchFixtures.h"
 #include "search/Search.h"
 #include "search/Solver.h"
@@ -110,10 +115,33 @@ void Run(int perGroup, int depth, const std::vector<int>& groups) {
     }
 }
 
+// "<best> <outcome> <threats> <moves>" a line, then the totals, as
+// tests/search/solver-nodes.txt holds them.
+void PrintNodes() {
+    testing::ProofNodes total;
+    for (const std::string_view moves : testing::kBenchTable) {
+        const testing::ProofNodes nodes = testing::ProveBenchPosition(moves);
+        total.best += nodes.best;
+        total.outcome += nodes.outcome;
+        total.threats += nodes.threats;
+        std::printf("%llu %llu %llu%s%.*s\n", static_cast<unsigned long long>(nodes.best),
+                    static_cast<unsigned long long>(nodes.outcome),
+                    static_cast<unsigned long long>(nodes.threats), moves.empty() ? "" : " ",
+                    static_cast<int>(moves.size()), moves.data());
+    }
+    std::printf("total %llu %llu %llu\n", static_cast<unsigned long long>(total.best),
+                static_cast<unsigned long long>(total.outcome),
+                static_cast<unsigned long long>(total.threats));
+}
+
 }  // namespace
 }  // namespace tholex::search
 
 int main(int argc, char** argv) {
+    if (argc == 2 && std::string_view(argv[1]) == "--nodes") {
+        tholex::search::PrintNodes();
+        return 0;
+    }
     const int perGroup = argc > 1 ? std::atoi(argv[1]) : 8;
     const int depth = argc > 2 ? std::atoi(argv[2]) : 12;
     std::vector<int> groups;

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "platform/Assert.h"
+#include "search/Multiversion.h"
 
 namespace tholex::search {
 
@@ -33,50 +34,57 @@ constexpr std::int32_t FromTable(std::int32_t score, int ply) {
     return score >= kDecided ? score - ply : score <= -kDecided ? score + ply : score;
 }
 
-// The number of set bits in each byte of x (0..8). Counts of several boards
-// are added byte by byte and summed once: cheaper than a count per board on a
-// processor without a population count instruction, which the baseline of
-// the platform does not promise.
-constexpr BitBoard ByteCounts(BitBoard x) {
-    x = x - ((x >> 1) & 0x5555'5555'5555'5555u);
-    x = (x & 0x3333'3333'3333'3333u) + ((x >> 2) & 0x3333'3333'3333'3333u);
-    return (x + (x >> 4)) & 0x0F0F'0F0F'0F0F'0F0Fu;
+// The first cell of every line of four cells along the step that the board
+// holds: the spare bit of each column and the bits above the board are no
+// cells, so a line that would leave the board has no bit here.
+constexpr BitBoard LineFirstCells(int step) {
+    return kBoardMask & (kBoardMask >> step) & (kBoardMask >> (2 * step)) &
+           (kBoardMask >> (3 * step));
 }
 
-// The sum of the bytes of x; exact while it stays below 256.
-constexpr std::int32_t SumOfBytes(BitBoard x) {
-    return static_cast<std::int32_t>((x * 0x0101'0101'0101'0101u) >> 56);
+THOLEX_ALWAYS_INLINE std::int32_t CountBits(BitBoard bits) {
+    return static_cast<std::int32_t>(std::popcount(bits));
 }
 
-// Lines of four cells on the board, free of `theirs`, scored by how many of
-// `mine` they hold: 2 for two, 10 for three. For each direction a bit at a
-// line's first cell stands for the whole line; its four cells are counted
-// bit-parallel with a small adder.
-std::int32_t OpenLineScore(BitBoard mine, BitBoard theirs) {
-    const BitBoard free = kBoardMask & ~theirs;
-    // Per byte at most 8 lines a direction, 32 in all; 69 lines on the board.
-    BitBoard twoCounts = 0;
-    BitBoard threeCounts = 0;
+// The score of one side's lines along one direction that hold none of the
+// other side's tokens: `a` to `d` are the side's tokens shifted so that each
+// line's four cells meet at its first cell, `open` the lines free of the
+// other side. The four cells are counted bit-parallel with a small adder: 2
+// for two of them, 10 for three.
+THOLEX_ALWAYS_INLINE std::int32_t LineScore(BitBoard a, BitBoard b, BitBoard c, BitBoard d,
+                                            BitBoard open) {
+    const BitBoard low = a ^ b ^ c ^ d;  // an odd count
+    const BitBoard pairAB = a & b;
+    const BitBoard pairCD = c & d;
+    const BitBoard carry = (a ^ b) & (c ^ d);       // one of each pair
+    const BitBoard twos = pairAB | pairCD | carry;  // count 2 or 3 (or 4)
+    const BitBoard four = pairAB & pairCD;
+    const BitBoard exactlyTwo = open & twos & ~low & ~four;
+    const BitBoard exactlyThree = open & twos & low;
+    return 2 * CountBits(exactlyTwo) + 10 * CountBits(exactlyThree);
+}
+
+// Lines of four cells on the board that hold none of the opponent's tokens,
+// scored by how many of the side's they hold, the side to move's less its
+// opponent's. For each direction a bit at a line's first cell stands for the
+// whole line; the shifted tokens of one side count its lines and block the
+// other's.
+THOLEX_ALWAYS_INLINE std::int32_t OpenLineScore(BitBoard own, BitBoard enemy) {
+    std::int32_t score = 0;
+    // Unrolled, so that each direction shifts by constants.
+#pragma GCC unroll 4
     for (const int step : {1, kColumnBits, kColumnBits - 1, kColumnBits + 1}) {
-        // The spare bit of each column and the bits above the board are never
-        // free, so a line that would leave the board is not open.
-        const BitBoard open = free & (free >> step) & (free >> (2 * step)) & (free >> (3 * step));
-        const BitBoard a = mine;
-        const BitBoard b = mine >> step;
-        const BitBoard c = mine >> (2 * step);
-        const BitBoard d = mine >> (3 * step);
-        const BitBoard low = a ^ b ^ c ^ d;  // an odd count
-        const BitBoard pairAB = a & b;
-        const BitBoard pairCD = c & d;
-        const BitBoard carry = (a ^ b) & (c ^ d);       // one of each pair
-        const BitBoard twos = pairAB | pairCD | carry;  // count 2 or 3 (or 4)
-        const BitBoard four = pairAB & pairCD;
-        const BitBoard exactlyTwo = open & twos & ~low & ~four;
-        const BitBoard exactlyThree = open & twos & low;
-        twoCounts += ByteCounts(exactlyTwo);
-        threeCounts += ByteCounts(exactlyThree);
+        const BitBoard lines = LineFirstCells(step);
+        const BitBoard own1 = own >> step;
+        const BitBoard own2 = own >> (2 * step);
+        const BitBoard own3 = own >> (3 * step);
+        const BitBoard enemy1 = enemy >> step;
+        const BitBoard enemy2 = enemy >> (2 * step);
+        const BitBoard enemy3 = enemy >> (3 * step);
+        score += LineScore(own, own1, own2, own3, lines & ~(enemy | enemy1 | enemy2 | enemy3));
+        score -= LineScore(enemy, enemy1, enemy2, enemy3, lines & ~(own | own1 | own2 | own3));
     }
-    return 2 * SumOfBytes(twoCounts) + 10 * SumOfBytes(threeCounts);
+    return score;
 }
 
 }  // namespace
@@ -111,65 +119,9 @@ Position Position::FromTokens(BitBoard own, BitBoard enemy, BitBoard occupied) {
     return position;
 }
 
-int Position::Tokens() const {
-    return std::popcount(occupied_);
-}
-
-bool Position::CanPlay(int column) const {
-    THOLEX_ASSERT(column >= 0 && column < kColumns);
-    return (occupied_ & HeightBit(column, kRows - 1)) == 0;
-}
-
-BitBoard Position::PlayableCells() const {
-    return (occupied_ + kBottomCells) & kBoardMask;
-}
-
-void Position::Play(int column) {
-    THOLEX_ASSERT(CanPlay(column));
-    const BitBoard cell = (occupied_ + BottomCell(column)) & ColumnCells(column);
-    occupied_ |= cell;
-    const BitBoard mover = own_ | cell;
-    own_ = enemy_;
-    enemy_ = mover;
-}
-
-BitBoard Position::WinningCells(BitBoard tokens) const {
-    // A cell completes a line when the three cells on one side of it, or two
-    // on one side and one on the other, hold the tokens. Upright, only the
-    // three below can: the cells above an empty cell are empty.
-    BitBoard cells = (tokens << 1) & (tokens << 2) & (tokens << 3);
-    for (const int step : {kColumnBits, kColumnBits - 1, kColumnBits + 1}) {
-        BitBoard two = (tokens << step) & (tokens << (2 * step));
-        cells |= two & (tokens << (3 * step));
-        cells |= two & (tokens >> step);
-        two = (tokens >> step) & (tokens >> (2 * step));
-        cells |= two & (tokens << step);
-        cells |= two & (tokens >> (3 * step));
-    }
-    return cells & kBoardMask & ~occupied_;
-}
-
-BitBoard Position::NonLosingMoves() const {
-    BitBoard moves = PlayableCells();
-    const BitBoard threats = EnemyWinningCells();
-    const BitBoard forced = moves & threats;
-    if (forced != 0) {
-        if ((forced & (forced - 1)) != 0) return 0;  // two threats: one cannot stop both
-        moves = forced;
-    }
-    // Never fill the cell under a winning cell of the opponent.
-    return moves & ~(threats >> 1);
-}
-
-std::uint64_t Position::Key() const {
-    // occupied + bottom cells sets one bit above each column's top; below it
-    // the own tokens: unique while the cells of nobody stay the same.
-    return own_ + occupied_ + kBottomCells;
-}
-
+THOLEX_POPCOUNT_CLONES
 std::int32_t LeafValue(const Position& position) {
-    return OpenLineScore(position.Own(), position.Enemy()) -
-           OpenLineScore(position.Enemy(), position.Own());
+    return OpenLineScore(position.Own(), position.Enemy());
 }
 
 namespace {
@@ -191,23 +143,17 @@ constexpr std::int32_t kThreatOnOtherParity = 6;
 constexpr std::int32_t kThreatAboveOwn = 2;  // a threat that waits for a lower one
 constexpr std::int32_t kStackedThreats = 30;
 
-// The lowest cell of each column among `cells`.
-BitBoard LowestOfEachColumn(BitBoard cells) {
-    BitBoard lowest = 0;
-    for (int c = 0; c < kColumns; ++c) {
-        const BitBoard column = cells & ColumnCells(c);
-        lowest |= column & (~column + 1);
-    }
-    return lowest;
-}
-
-std::int32_t CountBits(BitBoard bits) {
-    return static_cast<std::int32_t>(std::popcount(bits));
+// The lowest cell of each column among `cells`, cells of the board: with the
+// spare bit of each column set, one less in every column at once clears the
+// lowest cell and sets the ones below it, and the spare bit stops the borrow.
+THOLEX_ALWAYS_INLINE BitBoard LowestOfEachColumn(BitBoard cells) {
+    constexpr BitBoard kSpareBits = kBottomCells << kRows;
+    return cells & ~((cells | kSpareBits) - kBottomCells);
 }
 
 // The threats of one side: `mine` and `theirs` are both sides' threat cells,
 // `parity` the rows that side fills in the end.
-std::int32_t ThreatScore(BitBoard mine, BitBoard theirs, BitBoard parity) {
+THOLEX_ALWAYS_INLINE std::int32_t ThreatScore(BitBoard mine, BitBoard theirs, BitBoard parity) {
     // A threat right above one of the opponent's never comes to be played
     // for: the opponent's, below it, decides the column first.
     const BitBoard useful = mine & ~(theirs << 1);
@@ -218,23 +164,30 @@ std::int32_t ThreatScore(BitBoard mine, BitBoard theirs, BitBoard parity) {
            kStackedThreats * CountBits(useful & (useful >> 1));
 }
 
-}  // namespace
-
-std::int32_t ThreatLeafValue(const Position& position) {
-    const BitBoard own = position.OwnWinningCells();
+// ThreatLeafValue, from the side to move's winning cells, which the search
+// has at hand.
+THOLEX_ALWAYS_INLINE std::int32_t ThreatLeafValueFrom(const Position& position, BitBoard own) {
     const BitBoard enemy = position.EnemyWinningCells();
     // With an even number of tokens the side to move moved first.
     const bool ownFirst = position.Tokens() % 2 == 0;
     const BitBoard ownParity = ownFirst ? kOddRows : kEvenRows;
     const BitBoard enemyParity = ownFirst ? kEvenRows : kOddRows;
-    return LeafValue(position) + ThreatScore(own, enemy, ownParity) -
+    return OpenLineScore(position.Own(), position.Enemy()) + ThreatScore(own, enemy, ownParity) -
            ThreatScore(enemy, own, enemyParity);
+}
+
+}  // namespace
+
+THOLEX_POPCOUNT_CLONES
+std::int32_t ThreatLeafValue(const Position& position) {
+    return ThreatLeafValueFrom(position, position.OwnWinningCells());
 }
 
 // --- Transposition table ---
 
 TranspositionTable::TranspositionTable(std::size_t entries) : entries_(entries) {
     THOLEX_ASSERT(entries > 0);
+    if (std::has_single_bit(entries)) sizeMask_ = entries - 1;
 }
 
 const TranspositionTable::Entry* TranspositionTable::Find(std::uint64_t key) const {
@@ -394,7 +347,8 @@ bool Engine::SearchRoot(const Position& root, int depth, const Request& request,
             // a column cut off earlier stays below the final edge.
             const std::int32_t alpha =
                 out.best == -kInfinity ? -kInfinity : out.best - 1 - request.margin;
-            score = -Negamax(root.After(c), depth - 1, -kInfinity, -alpha, 1);
+            const Position child = root.After(c);
+            score = -Negamax(child, child.OwnWinningCells(), depth - 1, -kInfinity, -alpha, 1);
             if (stopped_) return false;
             exact = score > alpha;
         }
@@ -425,7 +379,8 @@ bool Engine::SettleBoundedColumns(const Position& root, int depth, Iteration& ou
         // Lost by force? With the window's lower end open, a loss comes
         // back exact, with its number of plies.
         const std::int32_t lossEdge = -kDecided + 1;
-        const std::int32_t asLoss = -Negamax(child, depth - 1, -lossEdge, kInfinity, 1);
+        const BitBoard childWins = child.OwnWinningCells();
+        const std::int32_t asLoss = -Negamax(child, childWins, depth - 1, -lossEdge, kInfinity, 1);
         if (stopped_) return false;
         if (asLoss < lossEdge) {
             out.scores[i] = asLoss;
@@ -436,7 +391,7 @@ bool Engine::SettleBoundedColumns(const Position& root, int depth, Iteration& ou
         // the bound leaves room for a win.
         if (out.scores[i] < kDecided) continue;
         const std::int32_t winEdge = kDecided - 1;
-        const std::int32_t asWin = -Negamax(child, depth - 1, -kInfinity, -winEdge, 1);
+        const std::int32_t asWin = -Negamax(child, childWins, depth - 1, -kInfinity, -winEdge, 1);
         if (stopped_) return false;
         if (asWin > winEdge) {
             out.scores[i] = asWin;
@@ -448,24 +403,59 @@ bool Engine::SettleBoundedColumns(const Position& root, int depth, Iteration& ou
     return true;
 }
 
-std::int32_t Engine::Negamax(const Position& position, int depth, std::int32_t alpha,
-                             std::int32_t beta, int ply) {
-    // The window is never empty, and the game is not over yet: a move that
-    // wins is never searched on, it is scored where it is found.
-    THOLEX_ASSERT(alpha < beta);
+THOLEX_ALWAYS_INLINE std::int32_t Engine::LeafScore(const Position& position, BitBoard ownWins,
+                                                    int ply) {
+    // As a visit: the position counts, and a win at once is looked for before
+    // the depth is tested, so that a leaf whose side to move can win counts as
+    // won.
     THOLEX_ASSERT(!HasLine(position.Own()) && !HasLine(position.Enemy()));
-    THOLEX_ASSERT(depth >= 0 && ply >= 1);
+    THOLEX_ASSERT(ownWins == position.OwnWinningCells());
     if (++nodes_ > budget_) {
         stopped_ = true;
         return 0;
     }
     const BitBoard playable = position.PlayableCells();
     if (playable == 0) return 0;  // a full board without a line: a draw
-    // A win at once is looked for before the depth is tested, so that a leaf
-    // whose side to move can win counts as won.
-    if ((position.OwnWinningCells() & playable) != 0) return kWin - (ply + 1);
-    if (depth == 0) return leaf_ == Leaf::Lines ? LeafValue(position) : ThreatLeafValue(position);
-    const BitBoard moves = position.NonLosingMoves();
+    if ((ownWins & playable) != 0) return kWin - (ply + 1);
+    return leaf_ == Leaf::Lines ? OpenLineScore(position.Own(), position.Enemy())
+                                : ThreatLeafValueFrom(position, ownWins);
+}
+
+THOLEX_ALWAYS_INLINE int Engine::OrderMoves(const Position& position, BitBoard moves, int tableMove,
+                                            bool prefetch, std::array<int, kColumns>& order) const {
+    // The table's move first, then centre first. The children's entries are
+    // wanted one after the other: their memory is fetched meanwhile (a leaf
+    // has none). Unrolled, so that each column's masks are constants.
+    int count = 0;
+    if (tableMove >= 0 && (moves & ColumnCells(tableMove)) != 0) order[count++] = tableMove;
+#pragma GCC unroll 7
+    for (const int c : kCentreFirst) {
+        if ((moves & ColumnCells(c)) == 0) continue;
+        if (prefetch) table_.Prefetch(position.After(c).Key());
+        if (c != tableMove) order[static_cast<std::size_t>(count++)] = c;
+    }
+    return count;
+}
+
+THOLEX_POPCOUNT_CLONES
+std::int32_t Engine::Negamax(const Position& position, BitBoard ownWins, int depth,
+                             std::int32_t alpha, std::int32_t beta, int ply) {
+    // The window is never empty, and the game is not over yet: a move that
+    // wins is never searched on, it is scored where it is found.
+    THOLEX_ASSERT(alpha < beta);
+    THOLEX_ASSERT(depth >= 0 && ply >= 1);
+    if (depth == 0) return LeafScore(position, ownWins, ply);
+    THOLEX_ASSERT(!HasLine(position.Own()) && !HasLine(position.Enemy()));
+    THOLEX_ASSERT(ownWins == position.OwnWinningCells());
+    if (++nodes_ > budget_) {
+        stopped_ = true;
+        return 0;
+    }
+    const BitBoard playable = position.PlayableCells();
+    if (playable == 0) return 0;  // a full board without a line: a draw
+    if ((ownWins & playable) != 0) return kWin - (ply + 1);
+    const BitBoard enemyWins = position.EnemyWinningCells();
+    const BitBoard moves = position.NonLosingMoves(enemyWins);
     // Every move lets the opponent win at once. The moves left out below are
     // such moves too: they are worth exactly this, less than any other.
     if (moves == 0) return -(kWin - (ply + 2));
@@ -477,25 +467,27 @@ std::int32_t Engine::Negamax(const Position& position, int depth, std::int32_t a
         if (const auto score = Settled(*entry, depth, alpha, beta, ply)) return *score;
     }
 
+    std::array<int, kColumns> order;
+    const int count = OrderMoves(position, moves, tableMove, depth >= 2, order);
     const std::int32_t originalAlpha = alpha;
     std::int32_t best = -kInfinity;
     int bestMove = -1;
-    auto tryMove = [&](int c) {
-        const std::int32_t score = -Negamax(position.After(c), depth - 1, -beta, -alpha, ply + 1);
-        if (stopped_) return true;
+    for (int i = 0; i < count; ++i) {
+        const int c = order[static_cast<std::size_t>(i)];
+        const Position child = position.After(c);
+        // The opponent's winning cells are the child's own; one ply above the
+        // leaves the children are scored here, without a call.
+        const BitBoard childWins = enemyWins & ~child.Occupied();
+        const std::int32_t score =
+            depth == 1 ? -LeafScore(child, childWins, ply + 1)
+                       : -Negamax(child, childWins, depth - 1, -beta, -alpha, ply + 1);
+        if (stopped_) break;
         if (score > best) {
             best = score;
             bestMove = c;
             if (score > alpha) alpha = score;
         }
-        return alpha >= beta;
-    };
-    bool cut = false;
-    if (tableMove >= 0 && (moves & ColumnCells(tableMove)) != 0) cut = tryMove(tableMove);
-    for (int i = 0; !cut && i < kColumns; ++i) {
-        const int c = kCentreFirst[static_cast<std::size_t>(i)];
-        if (c == tableMove || (moves & ColumnCells(c)) == 0) continue;
-        cut = tryMove(c);
+        if (alpha >= beta) break;
     }
     if (stopped_) return 0;
 

@@ -20,6 +20,7 @@
 // left to the caller, who owns the random source.
 
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <limits>
@@ -55,7 +56,7 @@ class Position {
     BitBoard Own() const { return own_; }
     BitBoard Enemy() const { return enemy_; }
     BitBoard Occupied() const { return occupied_; }
-    int Tokens() const;  // filled cells, 0..42
+    int Tokens() const { return std::popcount(occupied_); }  // filled cells, 0..42
     int EmptyCells() const { return kCells - Tokens(); }
 
     bool CanPlay(int column) const;
@@ -82,7 +83,9 @@ class Position {
     // opponent threatens one playable cell only that cell, when it threatens
     // two none, and never the cell under one of its winning cells. Every
     // other move loses in 2 plies.
-    BitBoard NonLosingMoves() const;
+    BitBoard NonLosingMoves() const { return NonLosingMoves(EnemyWinningCells()); }
+    // The same from the opponent's winning cells, for a caller who has them.
+    BitBoard NonLosingMoves(BitBoard enemyWinningCells) const;
 
     // A key that tells two positions apart whenever their cells of nobody are
     // the same: the own tokens plus one marker bit above each column's top.
@@ -115,6 +118,67 @@ inline constexpr BitBoard kBottomCells = [] {
     for (int c = 0; c < kColumns; ++c) bits |= BottomCell(c);
     return bits;
 }();
+
+// The board's moves and line tests, inline: the search and the solver ask
+// them at every position they visit.
+
+inline bool Position::CanPlay(int column) const {
+    THOLEX_ASSERT(column >= 0 && column < kColumns);
+    return (occupied_ & HeightBit(column, kRows - 1)) == 0;
+}
+
+inline BitBoard Position::PlayableCells() const {
+    return (occupied_ + kBottomCells) & kBoardMask;
+}
+
+inline void Position::Play(int column) {
+    THOLEX_ASSERT(CanPlay(column));
+    const BitBoard cell = (occupied_ + BottomCell(column)) & ColumnCells(column);
+    occupied_ |= cell;
+    const BitBoard mover = own_ | cell;
+    own_ = enemy_;
+    enemy_ = mover;
+}
+
+// The cells that complete a line of the tokens along one step other than
+// upright: three tokens in a row on one side of the cell, or two on one side
+// and one on the other. A step that is a constant shifts by constants.
+template <int kStep>
+constexpr BitBoard WinningCellsAlong(BitBoard tokens) {
+    const BitBoard back1 = tokens << kStep;  // a token one step back from the cell
+    const BitBoard back2 = tokens << (2 * kStep);
+    const BitBoard ahead1 = tokens >> kStep;  // one step ahead
+    const BitBoard ahead2 = tokens >> (2 * kStep);
+    return (back1 & back2 & ((tokens << (3 * kStep)) | ahead1)) |
+           (ahead1 & ahead2 & (back1 | (tokens >> (3 * kStep))));
+}
+
+inline BitBoard Position::WinningCells(BitBoard tokens) const {
+    // A cell completes a line when the three cells on one side of it, or two
+    // on one side and one on the other, hold the tokens. Upright, only the
+    // three below can: the cells above an empty cell are empty.
+    const BitBoard cells =
+        ((tokens << 1) & (tokens << 2) & (tokens << 3)) | WinningCellsAlong<kColumnBits>(tokens) |
+        WinningCellsAlong<kColumnBits - 1>(tokens) | WinningCellsAlong<kColumnBits + 1>(tokens);
+    return cells & kBoardMask & ~occupied_;
+}
+
+inline BitBoard Position::NonLosingMoves(BitBoard enemyWinningCells) const {
+    BitBoard moves = PlayableCells();
+    const BitBoard forced = moves & enemyWinningCells;
+    if (forced != 0) {
+        if ((forced & (forced - 1)) != 0) return 0;  // two threats: one cannot stop both
+        moves = forced;
+    }
+    // Never fill the cell under a winning cell of the opponent.
+    return moves & ~(enemyWinningCells >> 1);
+}
+
+inline std::uint64_t Position::Key() const {
+    // occupied + bottom cells sets one bit above each column's top; below it
+    // the own tokens: unique while the cells of nobody stay the same.
+    return own_ + occupied_ + kBottomCells;
+}
 
 // The heuristic leaf value for the side to move: each line of four cells that
 // holds no token of the opponent scores 2 when two of its cells are the side's
@@ -230,12 +294,19 @@ class TranspositionTable {
 
     const Entry* Find(std::uint64_t key) const;
     void Store(const Entry& entry);
+    // Asks the processor to fetch the key's slot, which is wanted soon.
+    void Prefetch(std::uint64_t key) const { __builtin_prefetch(&entries_[Slot(key)]); }
     void Clear();
     std::size_t Size() const { return entries_.size(); }
 
   private:
-    std::size_t Slot(std::uint64_t key) const { return key % entries_.size(); }
+    // The key modulo the size; for a power of two, as every caller's size is,
+    // the same by a mask instead of a division.
+    std::size_t Slot(std::uint64_t key) const {
+        return sizeMask_ != 0 ? key & sizeMask_ : key % entries_.size();
+    }
     std::vector<Entry> entries_;
+    std::uint64_t sizeMask_ = 0;  // the size less one for a power of two above 1, else 0
 };
 
 // One engine per user: it owns its table, so two users never see each
@@ -257,8 +328,16 @@ class Engine {
     // With ForcedResults: the root columns left with a bound, proved lost or
     // won by force where they are. False when the budget ran out.
     bool SettleBoundedColumns(const Position& root, int depth, Iteration& out);
-    std::int32_t Negamax(const Position& position, int depth, std::int32_t alpha, std::int32_t beta,
-                         int ply);
+    // `ownWins` are the position's own winning cells (the caller has them).
+    std::int32_t Negamax(const Position& position, BitBoard ownWins, int depth, std::int32_t alpha,
+                         std::int32_t beta, int ply);
+    // A visit at the depth limit: the position's leaf value, unless it is won
+    // at once or a draw.
+    std::int32_t LeafScore(const Position& position, BitBoard ownWins, int ply);
+    // The moves of a visit in the order they are tried, their children's
+    // entries being fetched when `prefetch`; returns how many.
+    int OrderMoves(const Position& position, BitBoard moves, int tableMove, bool prefetch,
+                   std::array<int, kColumns>& order) const;
 
     TranspositionTable table_;
     BitBoard tableNobodyCells_ = 0;  // the cells of nobody the table's entries were made with

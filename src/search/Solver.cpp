@@ -8,6 +8,7 @@
 #include <sys/mman.h>
 
 #include "platform/Assert.h"
+#include "search/Multiversion.h"
 
 namespace tholex::search {
 
@@ -33,6 +34,36 @@ constexpr int kEtcTokens = 28;
 constexpr std::uint64_t kKeyMask = (std::uint64_t{1} << kKeyBits) - 1;
 
 static_assert(kColumns * kColumnBits <= kKeyBits, "a key fits below the limits");
+
+// The key of the mirror image: the seven columns of seven bits in reverse
+// order, each moved as a block.
+constexpr std::uint64_t MirrorColumns(std::uint64_t key) {
+    constexpr std::uint64_t kColumnKey = (std::uint64_t{1} << kColumnBits) - 1;
+    constexpr auto column = [](int c) { return kColumnKey << (c * kColumnBits); };
+    constexpr int k2 = 2 * kColumnBits;
+    return (key & column(3)) | ((key & column(2)) << k2) | ((key & column(4)) >> k2) |
+           ((key & column(1)) << (2 * k2)) | ((key & column(5)) >> (2 * k2)) |
+           ((key & column(0)) << (3 * k2)) | ((key & column(6)) >> (3 * k2));
+}
+
+// A cell of the column moved to the mirror column.
+constexpr BitBoard MirrorCell(BitBoard cell, int column) {
+    const int shift = (kColumns - 1 - 2 * column) * kColumnBits;
+    return shift >= 0 ? cell << shift : cell >> -shift;
+}
+
+static_assert(MirrorColumns(0x7F) == std::uint64_t{0x7F} << (6 * kColumnBits),
+              "the first column becomes the last");
+static_assert(
+    MirrorColumns(0x1234567890ABCull) ==
+        [] {
+            std::uint64_t image = 0;
+            for (int c = 0; c < kColumns; ++c)
+                image |= ((0x1234567890ABCull >> (c * kColumnBits)) & 0x7F)
+                         << ((kColumns - 1 - c) * kColumnBits);
+            return image;
+        }(),
+    "every column moves to its mirror place");
 
 // The tokens at which the winner of `score` makes its winning move, for a
 // position of `tokens` filled cells: the winner's tokens all have the parity
@@ -132,6 +163,8 @@ Solver::Solver(std::size_t tableEntries) : tableSize_(std::max<std::size_t>(tabl
     madvise(words, bytes, MADV_HUGEPAGE);
 #endif
     table_.reset(words);
+    if (std::has_single_bit(tableSize_) && tableSize_ > 1)
+        slotShift_ = 64 - std::countr_zero(tableSize_);
     ClearTable();
 }
 
@@ -139,15 +172,19 @@ void Solver::ClearTable() {
     std::fill(table_.get(), table_.get() + tableSize_, 0);
 }
 
-std::size_t Solver::Slot(std::uint64_t key) const {
+THOLEX_ALWAYS_INLINE std::size_t Solver::Slot(std::uint64_t key) const {
     // The key's low bits are the first columns only: spread every bit over
     // the slot number, or positions that differ on the right share a slot.
+    const std::uint64_t mixed = key * 0x9E3779B97F4A7C15ull;
+    // The high bits of the mix, as many as the size takes: for a power of two
+    // a shift gives the same as the product.
+    if (slotShift_ != 0) return static_cast<std::size_t>(mixed >> slotShift_);
     __extension__ using Wide = unsigned __int128;
-    const auto mixed = static_cast<Wide>(key * 0x9E3779B97F4A7C15ull);
-    return static_cast<std::size_t>((mixed * tableSize_) >> 64);
+    return static_cast<std::size_t>((static_cast<Wide>(mixed) * tableSize_) >> 64);
 }
 
-void Solver::Lookup(std::uint64_t key, int& lower, int& upper, int& column) const {
+THOLEX_ALWAYS_INLINE void Solver::Lookup(std::uint64_t key, int& lower, int& upper,
+                                         int& column) const {
     const std::uint64_t entry = table_[Slot(key)];
     if ((entry & kKeyMask) != key) {
         lower = kNoLower;
@@ -160,20 +197,19 @@ void Solver::Lookup(std::uint64_t key, int& lower, int& upper, int& column) cons
     column = static_cast<int>(entry >> (kKeyBits + 12)) - 1;
 }
 
-void Solver::Store(std::uint64_t key, int lower, int upper, int column) {
+THOLEX_ALWAYS_INLINE void Solver::Store(std::uint64_t key, int lower, int upper, int column) {
     table_[Slot(key)] = key | (static_cast<std::uint64_t>(lower + kLimitOffset) << kKeyBits) |
                         (static_cast<std::uint64_t>(upper + kLimitOffset) << (kKeyBits + 6)) |
                         (static_cast<std::uint64_t>(column + 1) << (kKeyBits + 12));
 }
 
-std::uint64_t Solver::TableKey(const Position& position, bool& mirrored) const {
+THOLEX_ALWAYS_INLINE std::uint64_t Solver::TableKey(const Position& position,
+                                                    bool& mirrored) const {
     const std::uint64_t key = position.Key();
     mirrored = false;
     if (!mirrorKeys_) return key;
     // A position and its mirror image have the same value: one entry for both.
-    std::uint64_t image = 0;
-    for (int c = 0; c < kColumns; ++c)
-        image |= ((key >> (c * kColumnBits)) & 0x7F) << ((kColumns - 1 - c) * kColumnBits);
+    const std::uint64_t image = MirrorColumns(key);
     mirrored = image < key;
     return mirrored ? image : key;
 }
@@ -196,16 +232,65 @@ void Solver::Start(const Position& position, std::uint64_t nodeBudget) {
 }
 
 int Solver::Negamax(const Position& position, int tokens, int alpha, int beta) {
+    Node node{position, position.OwnWinningCells(), position.EnemyWinningCells(), 0, false};
+    node.key = TableKey(position, node.mirrored);
+    return Negamax(node, tokens, alpha, beta);
+}
+
+THOLEX_ALWAYS_INLINE int Solver::OrderMoves(const Node& node, BitBoard moves, int tableColumn,
+                                            std::array<Move, kColumns>& order) const {
+    // The column that was best when this position was met first, then the
+    // moves that leave the mover the most winning cells; among equals the
+    // centre first (a stable insertion).
+    const Position& position = node.position;
+    // The children's keys differ by their new token only: the key of the
+    // position with the sides swapped, and its mirror image, take each
+    // child's cell (no column overflows into the next).
+    const std::uint64_t swapped = position.Enemy() + position.Occupied() + kBottomCells;
+    const std::uint64_t swappedImage = mirrorKeys_ ? MirrorColumns(swapped) : 0;
+    int count = 0;
+    // Unrolled, so that each column's masks and shifts are constants.
+#pragma GCC unroll 7
+    for (const int c : kCentreFirst) {
+        const BitBoard cell = moves & ColumnCells(c);
+        if (cell == 0) continue;
+        Move move{c, 0, 0, swapped + cell, false};
+        if (mirrorKeys_) {
+            const std::uint64_t image = swappedImage + MirrorCell(cell, c);
+            move.mirrored = image < move.key;
+            if (move.mirrored) move.key = image;
+        }
+        // The child's entry is wanted soon: its memory is fetched meanwhile.
+        __builtin_prefetch(&table_[Slot(move.key)]);
+        move.moverWins = position.After(c).EnemyWinningCells();
+        move.threats = c == tableColumn ? kColumns * kRows : std::popcount(move.moverWins);
+        int i = count++;
+        for (; i > 0 && order[static_cast<std::size_t>(i - 1)].threats < move.threats; --i)
+            order[static_cast<std::size_t>(i)] = order[static_cast<std::size_t>(i - 1)];
+        order[static_cast<std::size_t>(i)] = move;
+    }
+    return count;
+}
+
+THOLEX_POPCOUNT_CLONES
+int Solver::Negamax(const Node& node, int tokens, int alpha, int beta) {
     // Returns a score s such that the exact score is at most s when
     // s <= alpha, at least s when s >= beta, and s itself in between.
+    const Position& position = node.position;
+    THOLEX_ASSERT(node.ownWins == position.OwnWinningCells());
+    THOLEX_ASSERT(node.enemyWins == position.EnemyWinningCells());
+    THOLEX_ASSERT([&] {
+        bool mirrored = false;
+        return node.key == TableKey(position, mirrored) && node.mirrored == mirrored;
+    }());
     if (++nodes_ > budget_) {
         stopped_ = true;
         return 0;
     }
     const BitBoard playable = position.PlayableCells();
     if (playable == 0) return 0;
-    if ((position.OwnWinningCells() & playable) != 0) return WinScore(tokens + 1);
-    const BitBoard moves = position.NonLosingMoves();
+    if ((node.ownWins & playable) != 0) return WinScore(tokens + 1);
+    const BitBoard moves = position.NonLosingMoves(node.enemyWins);
     if (moves == 0) return -WinScore(tokens + 2);
     // Neither side can win with the last two cells: the one that is played
     // now does not win, and the answer is not a winning cell of the opponent.
@@ -215,8 +300,8 @@ int Solver::Negamax(const Position& position, int tokens, int alpha, int beta) {
     // to move before its second.
     int lower = -WinScore(tokens + 4);
     int upper = WinScore(tokens + 3);
-    bool mirrored = false;
-    const std::uint64_t key = TableKey(position, mirrored);
+    const std::uint64_t key = node.key;
+    const bool mirrored = node.mirrored;
     int known = kNoLower;
     int knownUpper = kNoUpper;
     int tableColumn = -1;
@@ -232,35 +317,8 @@ int Solver::Negamax(const Position& position, int tokens, int alpha, int beta) {
     const int windowLow = alpha;
     const int windowHigh = beta;
 
-    // The column that was best when this position was met first, then the
-    // moves that leave the mover the most winning cells; among equals the
-    // centre first (a stable insertion).
-    std::array<Position, kColumns> children;
-    std::array<int, kColumns> columns{};
-    std::array<int, kColumns> threats{};
-    std::array<std::uint64_t, kColumns> childKeys{};
-    int count = 0;
-    for (const int c : kCentreFirst) {
-        if ((moves & ColumnCells(c)) == 0) continue;
-        const Position child = position.After(c);
-        // The child's entry is wanted soon: its memory is fetched meanwhile.
-        bool childMirrored = false;
-        const std::uint64_t childKey = TableKey(child, childMirrored);
-        __builtin_prefetch(&table_[Slot(childKey)]);
-        const int threat =
-            c == tableColumn ? kColumns * kRows : std::popcount(child.EnemyWinningCells());
-        int i = count++;
-        for (; i > 0 && threats[static_cast<std::size_t>(i - 1)] < threat; --i) {
-            children[static_cast<std::size_t>(i)] = children[static_cast<std::size_t>(i - 1)];
-            columns[static_cast<std::size_t>(i)] = columns[static_cast<std::size_t>(i - 1)];
-            threats[static_cast<std::size_t>(i)] = threats[static_cast<std::size_t>(i - 1)];
-            childKeys[static_cast<std::size_t>(i)] = childKeys[static_cast<std::size_t>(i - 1)];
-        }
-        children[static_cast<std::size_t>(i)] = child;
-        columns[static_cast<std::size_t>(i)] = c;
-        threats[static_cast<std::size_t>(i)] = threat;
-        childKeys[static_cast<std::size_t>(i)] = childKey;
-    }
+    std::array<Move, kColumns> order;
+    const int count = OrderMoves(node, moves, tableColumn, order);
 
     // A child whose known limit already proves the cut-off ends the search
     // without a visit (its entry has just been fetched). Near the end a
@@ -269,9 +327,9 @@ int Solver::Negamax(const Position& position, int tokens, int alpha, int beta) {
         int childLower = kNoLower;
         int childUpper = kNoUpper;
         int childColumn = -1;
-        Lookup(childKeys[static_cast<std::size_t>(i)], childLower, childUpper, childColumn);
+        Lookup(order[static_cast<std::size_t>(i)].key, childLower, childUpper, childColumn);
         if (-childUpper >= beta) {
-            const int column = columns[static_cast<std::size_t>(i)];
+            const int column = order[static_cast<std::size_t>(i)].column;
             Store(key, std::max(known, -childUpper), knownUpper,
                   mirrored ? kColumns - 1 - column : column);
             return -childUpper;
@@ -281,12 +339,17 @@ int Solver::Negamax(const Position& position, int tokens, int alpha, int beta) {
     int best = kNoLower;
     int bestColumn = -1;
     for (int i = 0; i < count; ++i) {
-        const int score =
-            -Negamax(children[static_cast<std::size_t>(i)], tokens + 1, -beta, -alpha);
+        const Move& move = order[static_cast<std::size_t>(i)];
+        const Position child = position.After(move.column);
+        // The opponent's winning cells are the child's own, the mover's its
+        // opponent's.
+        const Node childNode{child, node.enemyWins & ~child.Occupied(), move.moverWins, move.key,
+                             move.mirrored};
+        const int score = -Negamax(childNode, tokens + 1, -beta, -alpha);
         if (stopped_) return 0;
         if (score > best) {
             best = score;
-            bestColumn = columns[static_cast<std::size_t>(i)];
+            bestColumn = move.column;
             if (score > alpha) alpha = score;
             if (alpha >= beta) break;
         }

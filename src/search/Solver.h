@@ -128,8 +128,32 @@ class Solver {
         void operator()(std::uint64_t* words) const;
     };
 
+    // A position to visit, with what its parent has already computed for it:
+    // both sides' winning cells (for its move order) and its entry's key.
+    struct Node {
+        Position position;
+        BitBoard ownWins;    // of its side to move
+        BitBoard enemyWins;  // of the opponent
+        std::uint64_t key;   // TableKey
+        bool mirrored;       // the key is the mirror image's
+    };
+    // A move as the search orders it, with what its child's visit needs (no
+    // position: an array of positions would be cleared at every visit).
+    struct Move {
+        int column;
+        int threats;         // the mover's winning cells after it (the order)
+        BitBoard moverWins;  // those cells
+        std::uint64_t key;   // of the child's entry
+        bool mirrored;       // the child's key is its mirror image's
+    };
+
     void Start(const Position& position, std::uint64_t nodeBudget);
     int Negamax(const Position& position, int tokens, int alpha, int beta);
+    int Negamax(const Node& node, int tokens, int alpha, int beta);
+    // The moves to try, best first, their children's entries being fetched;
+    // returns how many.
+    int OrderMoves(const Node& node, BitBoard moves, int tableColumn,
+                   std::array<Move, kColumns>& order) const;
     // The exact score of a position whose game is not over, within the budget
     // left; false when it ran out.
     bool Narrow(const Position& position, int& score);
@@ -146,6 +170,8 @@ class Solver {
     // 0 is an empty slot (no key is 0).
     std::unique_ptr<std::uint64_t[], FreeTable> table_;
     std::size_t tableSize_ = 0;
+    int slotShift_ = 0;  // 64 less the bits of the size, for a power of two above 1
+
     BitBoard tableNobodyCells_ = 0;
     bool mirrorKeys_ = true;
     std::uint64_t nodes_ = 0;

@@ -12,6 +12,7 @@
 
 #include "SearchFixtures.h"
 #include "search/Search.h"
+#include "search/Solver.h"
 
 namespace tholex::testing {
 
@@ -48,6 +49,32 @@ inline constexpr std::size_t kBenchTableEntries = std::size_t{1} << 20;
 inline search::Analysis SearchBenchPosition(std::string_view moves, int depth = kBenchDepth) {
     search::Engine engine(kBenchTableEntries);
     return engine.Analyse(AfterMoves(moves), {depth, search::kNoBudget, search::Detail::BestOnly});
+}
+
+// The positions visited on one position of the table by the calls a side
+// that proves makes: the solver's best columns, then its outcome on the
+// table the first call filled, then the threat-aware search with the forced
+// results (the budgets of learning/LookAhead.h, but a larger one for the
+// best columns, so that more of the table is proved). Pinned in
+// solver-nodes.txt (tholex_solver_bench --nodes).
+struct ProofNodes {
+    std::uint64_t best = 0;
+    std::uint64_t outcome = 0;
+    std::uint64_t threats = 0;
+};
+
+inline ProofNodes ProveBenchPosition(std::string_view moves) {
+    const search::Position root = AfterMoves(moves);
+    ProofNodes nodes;
+    search::Solver solver(std::size_t{1} << 20);
+    nodes.best = solver.SolveBest(root, 1'000'000).nodes;
+    nodes.outcome = solver.SolveOutcome(root, 200'000).nodes;
+    search::Engine engine(std::size_t{1} << 19);
+    nodes.threats = engine
+                        .Analyse(root, {kBenchDepth, 200'000, search::Detail::ForcedResults, 4,
+                                        search::Leaf::Threats})
+                        .nodes;
+    return nodes;
 }
 
 }  // namespace tholex::testing
