@@ -5,12 +5,12 @@
 //   tholex_leaf_bench [games per depth, default 400] [positions a move, default 2000000]
 //                     [depths..., default 2 4 6 8]
 
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <random>
 #include <vector>
 
+#include "Report.h"
 #include "search/Search.h"
 
 namespace {
@@ -22,16 +22,6 @@ struct Player {
     Engine engine{std::size_t{1} << 18};
     Leaf leaf;
 };
-
-// The Wilson score interval at 95% for a share of `score` out of `n`.
-void Interval(double score, double n, double& low, double& high) {
-    const double z = 1.96;
-    const double p = score / n;
-    const double centre = (p + z * z / (2 * n)) / (1 + z * z / n);
-    const double spread = z * std::sqrt(p * (1 - p) / n + z * z / (4 * n * n)) / (1 + z * z / n);
-    low = centre - spread;
-    high = centre + spread;
-}
 
 // 1 when `first` wins, 0 when it loses, 0.5 for a draw.
 double PlayGame(Player& first, Player& second, const std::vector<int>& opening, int depth,
@@ -70,7 +60,7 @@ int main(int argc, char** argv) {
         "threat-aware leaf against open lines, %d games a depth, openings of 2 random "
         "plies, each played with either side first\n",
         games);
-    std::printf("depth  wins draws losses  score  95%% interval\n");
+    std::printf("depth  wins draws losses   score  95%% interval\n");
     for (const int depth : depths) {
         Player threats{.leaf = Leaf::Threats};
         Player lines{.leaf = Leaf::Lines};
@@ -90,12 +80,9 @@ int main(int argc, char** argv) {
                     ++draws;
             }
         }
-        const double n = wins + draws + losses;
-        const double score = wins + 0.5 * draws;
-        double low, high;
-        Interval(score, n, low, high);
-        std::printf("%5d %5d %5d %6d  %5.1f%%  %5.1f%%-%5.1f%%\n", depth, wins, draws, losses,
-                    100 * score / n, 100 * low, 100 * high);
+        // The score and its interval as the evaluation table prints them.
+        std::printf("%5d %5d %5d %6d%s\n", depth, wins, draws, losses,
+                    tholex::train::ScoreCells(wins, draws, wins + draws + losses).c_str());
         std::fflush(stdout);
     }
     return 0;
