@@ -262,17 +262,17 @@ bool IsExperienceFile(std::span<const PositionRecord> records, std::uint64_t siz
 
 std::optional<bool> FileIsExperienceFile(const std::string& path, FileFailure& failure) {
     // Not blocking: a pipe or a device is refused, never waited on.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-    if (fd < 0) {
-        failure = {path, errno == EACCES ? FileFault::Unreadable : FileFault::System, errno};
-        return std::nullopt;
-    }
-    struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        ::close(fd);
+    const OpenedFile opened = OpenRegularFileForReading(path);
+    if (opened.notRegular) {
         failure = {path, FileFault::NotRegularFile, 0};
         return std::nullopt;
     }
+    if (!opened.Opened()) {
+        failure = {path, opened.error == EACCES ? FileFault::Unreadable : FileFault::System,
+                   opened.error};
+        return std::nullopt;
+    }
+    const int fd = opened.fd;
     std::FILE* file = ::fdopen(fd, "rb");
     if (file == nullptr) {
         ::close(fd);
@@ -281,7 +281,7 @@ std::optional<bool> FileIsExperienceFile(const std::string& path, FileFailure& f
     }
     // Block by block; the last record of a block is looked at with the next
     // block, as only a record that another follows is an entry.
-    bool experience = static_cast<std::uint64_t>(info.st_size) % kRecordSize == 0;
+    bool experience = static_cast<std::uint64_t>(opened.size) % kRecordSize == 0;
     std::vector<PositionRecord> block(kRecordsPerBlock + 1);
     std::size_t carried = 0;  // 1 when block[0] holds the last record of the block before
     while (experience) {

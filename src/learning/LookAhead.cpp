@@ -121,17 +121,19 @@ std::int32_t DrawAmongUnrefuted(const Proofs& proofs, RandomSource& random) {
     return open[static_cast<std::size_t>(random.DrawMod(count))];
 }
 
+}  // namespace
+
 // Among the columns of `best` (bits 1 << column), all of the same proved
 // value, the experience chooses as it proposes elsewhere: its selection
 // draw, then its improvisation among them; a proposal outside them gives way
 // to the best ratio among them, then the weight of the landing cell, then a
 // draw. So learning still decides between equal moves, and in a lost
 // position it finds the moves that opponents fail to punish.
-std::int32_t ChooseAmongBestColumns(const LearningPlayer& side, const PositionRecord& board,
-                                    unsigned best, RandomSource& random) {
+std::int32_t ChooseAmongBest(const LearningPlayer& side, const PositionRecord& board, unsigned best,
+                             RandomSource& random) {
     std::array<int, kColumns> columns{};
     int count = 0;
-    for (const int c : {3, 2, 4, 1, 5, 0, 6}) {
+    for (const int c : search::kCentreFirst) {
         if ((best & (1u << c)) != 0) columns[static_cast<std::size_t>(count++)] = c;
     }
     THOLEX_ASSERT(count > 0);
@@ -147,13 +149,6 @@ std::int32_t ChooseAmongBestColumns(const LearningPlayer& side, const PositionRe
         ties.ties[static_cast<std::size_t>(i)] =
             static_cast<std::int8_t>(columns[static_cast<std::size_t>(i)]);
     return BestColumn(ties, candidates, board, random);
-}
-
-}  // namespace
-
-std::int32_t ChooseAmongBest(const LearningPlayer& side, const PositionRecord& board, unsigned best,
-                             RandomSource& random) {
-    return ChooseAmongBestColumns(side, board, best, random);
 }
 
 int LookAheadDepth(const LearningPlayer& side) {
@@ -179,9 +174,8 @@ std::int32_t LookAhead::ChooseProvedColumn(const LearningPlayer& side, const Pos
         bookAsked_ = true;
         if (bookSource_) book_ = bookSource_();
     }
-    // A book position never holds a cell of nobody; a damaged board is proved.
-    const bool gameBoard = (position.Occupied() & ~(position.Own() | position.Enemy())) == 0;
-    if (book_ != nullptr && gameBoard) {
+    // The book holds only the game's positions: a damaged board is proved.
+    if (book_ != nullptr) {
         if (const auto entry = book_->Find(position); entry && entry->columns != 0) {
             lastSource_ = MoveSource::Book;
             return ChooseAmongBest(side, board, entry->columns, random);

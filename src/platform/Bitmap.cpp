@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QPainter>
 
+#include "platform/FileChecks.h"
+
 namespace tholex {
 
 namespace {
@@ -50,14 +52,9 @@ std::optional<QImage> LoadTransparentBitmap(const QString& path) {
     // Opened without blocking and looked at before it is read: an open of a
     // FIFO put where a picture belongs would wait for a writer for ever, and
     // a device is no picture.
-    const int fd =
-        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-    if (fd < 0) return std::nullopt;
-    struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        ::close(fd);
-        return std::nullopt;
-    }
+    const OpenedFile opened = OpenRegularFileForReading(QFile::encodeName(path).toStdString());
+    if (!opened.Opened()) return std::nullopt;
+    const int fd = opened.fd;
     QFile file;
     if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         ::close(fd);

@@ -111,6 +111,26 @@ std::optional<FileIdentity> IdentityOf(int fd) {
     return IdentityFrom(info);
 }
 
+OpenedFile OpenRegularFileForReading(const std::string& path) {
+    OpenedFile opened;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0) {
+        opened.error = errno;
+        return opened;
+    }
+    struct stat info {};
+    // A file that cannot even be looked at is taken as no regular file.
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        opened.notRegular = true;
+        opened.folder = S_ISDIR(info.st_mode);
+        ::close(fd);
+        return opened;
+    }
+    opened.fd = fd;
+    opened.size = static_cast<std::int64_t>(info.st_size);
+    return opened;
+}
+
 LoadCheck CheckLoadable(const std::string& path, std::uint64_t maxBytes) {
     LoadCheck check;
     auto refuse = [&](FileFault fault, int error) {

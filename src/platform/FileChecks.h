@@ -92,6 +92,25 @@ FileFault ReplaceableByMode(unsigned mode, unsigned owner);
 // nothing and takes nothing.
 bool FolderOfPathExists(const std::string& path);
 
+// A file opened for reading by OpenRegularFileForReading.
+struct OpenedFile {
+    int fd = -1;              // the descriptor, for the caller to close; -1 when not opened
+    int error = 0;            // the open's error number when it failed, 0 otherwise
+    bool notRegular = false;  // it opened, but is a folder, FIFO, device or socket (or
+                              // could not be looked at)
+    bool folder = false;      // of those, a folder
+    std::int64_t size = 0;    // the size of a regular file
+
+    bool Opened() const { return fd >= 0; }
+};
+
+// Opens the file at the path (links followed) for reading without waiting
+// on it, and keeps it only when it is a regular file: an ordinary open of a
+// FIFO put where a file belongs waits for a writer for ever, and a device or
+// a folder is no file to read. Every reader of the play folder's files and
+// of the book opens through it.
+OpenedFile OpenRegularFileForReading(const std::string& path);
+
 // Whether a file may be loaded as a file that is later saved back in place:
 // it must be a regular file, not a symbolic link (see WritableKind), that
 // this user may read and write (as an open for update requires, and as its

@@ -12,6 +12,7 @@
 
 #include "platform/Assert.h"
 #include "platform/AtomicFile.h"
+#include "platform/FileChecks.h"
 
 // File layout understood here:
 //   - Lines end in LF or CRLF; a file is rewritten with the line end of its
@@ -143,14 +144,16 @@ enum class ReadOutcome : unsigned char { Read, Missing, Unreadable };
 // without blocking on it.
 ReadOutcome ReadWholeFile(const std::string& path, std::string& content) {
     content.clear();
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-    if (fd < 0) return errno == ENOENT ? ReadOutcome::Missing : ReadOutcome::Unreadable;
-    struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_size > kMaxFileSize) {
+    const OpenedFile opened = OpenRegularFileForReading(path);
+    if (!opened.Opened() && !opened.notRegular)
+        return opened.error == ENOENT ? ReadOutcome::Missing : ReadOutcome::Unreadable;
+    if (!opened.Opened()) return ReadOutcome::Unreadable;
+    const int fd = opened.fd;
+    if (opened.size > kMaxFileSize) {
         ::close(fd);
         return ReadOutcome::Unreadable;
     }
-    content.reserve(static_cast<std::size_t>(info.st_size));
+    content.reserve(static_cast<std::size_t>(opened.size));
     char chunk[64 * 1024];
     for (;;) {
         const ssize_t got = ::read(fd, chunk, sizeof chunk);

@@ -6,9 +6,9 @@
 #include <cerrno>
 #include <cstring>
 
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
+
+#include "platform/FileChecks.h"
 
 namespace tholex::search {
 
@@ -114,16 +114,13 @@ Book Book::Load(const std::string& path) {
         book.why_ = why;
         return book;
     };
-    // Opened without blocking and read only when it is a regular file: a
-    // FIFO or a device in the book's place would otherwise wait for ever.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return fail("cannot be opened");
-    struct stat status {};
-    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
-        ::close(fd);
-        return fail(S_ISDIR(status.st_mode) ? "could not be read (a folder)"
-                                            : "could not be read (not a regular file)");
-    }
+    // Read only when it is a regular file, opened without waiting on it.
+    const OpenedFile opened = OpenRegularFileForReading(path);
+    if (opened.notRegular)
+        return fail(opened.folder ? "could not be read (a folder)"
+                                  : "could not be read (not a regular file)");
+    if (!opened.Opened()) return fail("cannot be opened");
+    const int fd = opened.fd;
     std::vector<unsigned char> bytes;
     // Read in pieces, to no more than a book may hold.
     constexpr std::size_t kMostBytes = kBookHeaderBytes + 8 * std::size_t{kMostEntries};
