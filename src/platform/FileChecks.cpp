@@ -131,6 +131,45 @@ OpenedFile OpenRegularFileForReading(const std::string& path) {
     return opened;
 }
 
+ReadFile ReadRegularFile(const std::string& path, std::uint64_t maxBytes) {
+    ReadFile read;
+    const OpenedFile opened = OpenRegularFileForReading(path);
+    if (opened.notRegular) {
+        read.result = ReadResult::NotRegular;
+        read.folder = opened.folder;
+        return read;
+    }
+    if (!opened.Opened()) {
+        read.result = opened.error == ENOENT ? ReadResult::Missing : ReadResult::CannotOpen;
+        read.error = opened.error;
+        return read;
+    }
+    read.result = ReadResult::Read;
+    if (static_cast<std::uint64_t>(opened.size) > maxBytes) {
+        read.result = ReadResult::TooLarge;
+    } else {
+        read.content.reserve(static_cast<std::size_t>(opened.size));
+        char chunk[64 * 1024];
+        for (;;) {
+            const ssize_t got = ::read(opened.fd, chunk, sizeof chunk);
+            if (got < 0 && errno == EINTR) continue;
+            if (got < 0) {
+                read.result = ReadResult::ReadError;
+                read.error = errno;
+            }
+            if (got <= 0) break;
+            read.content.append(chunk, static_cast<std::size_t>(got));
+            if (read.content.size() > maxBytes) {  // grew while read
+                read.result = ReadResult::TooLarge;
+                break;
+            }
+        }
+    }
+    ::close(opened.fd);
+    if (read.result != ReadResult::Read) read.content.clear();
+    return read;
+}
+
 LoadCheck CheckLoadable(const std::string& path, std::uint64_t maxBytes) {
     LoadCheck check;
     auto refuse = [&](FileFault fault, int error) {

@@ -111,6 +111,27 @@ struct OpenedFile {
 // of the book opens through it.
 OpenedFile OpenRegularFileForReading(const std::string& path);
 
+// What ReadRegularFile met.
+enum class ReadResult : std::uint8_t {
+    Read,        // content holds the whole file
+    Missing,     // nothing at the path
+    CannotOpen,  // it could not be opened (error says why)
+    NotRegular,  // a folder, FIFO, device or socket; folder tells a folder
+    TooLarge,    // more than maxBytes
+    ReadError,   // a read failed
+};
+struct ReadFile {
+    ReadResult result = ReadResult::Missing;
+    std::string content;  // empty unless Read
+    int error = 0;        // the system's error number of CannotOpen or ReadError
+    bool folder = false;  // for NotRegular
+};
+
+// Reads a regular file whole, opened as OpenRegularFileForReading opens it,
+// and no more than maxBytes of it (a file that grows beyond them while it is
+// read is TooLarge too).
+ReadFile ReadRegularFile(const std::string& path, std::uint64_t maxBytes);
+
 // Whether a file may be loaded as a file that is later saved back in place:
 // it must be a regular file, not a symbolic link (see WritableKind), that
 // this user may read and write (as an open for update requires, and as its

@@ -1,10 +1,5 @@
 #include "platform/IniFile.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <charconv>
 #include <optional>
 #include <string_view>
@@ -36,7 +31,7 @@ namespace {
 
 // Larger files are not .ini files of ours; reading them would only cost
 // memory. They read as empty and are not overwritten.
-constexpr off_t kMaxFileSize = 64 * 1024 * 1024;
+constexpr std::uint64_t kMaxFileSize = 64 * 1024 * 1024;
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
@@ -143,36 +138,10 @@ enum class ReadOutcome : unsigned char { Read, Missing, Unreadable };
 // Reads a regular file whole. A FIFO or device at the path is refused
 // without blocking on it.
 ReadOutcome ReadWholeFile(const std::string& path, std::string& content) {
-    content.clear();
-    const OpenedFile opened = OpenRegularFileForReading(path);
-    if (!opened.Opened() && !opened.notRegular)
-        return opened.error == ENOENT ? ReadOutcome::Missing : ReadOutcome::Unreadable;
-    if (!opened.Opened()) return ReadOutcome::Unreadable;
-    const int fd = opened.fd;
-    if (opened.size > kMaxFileSize) {
-        ::close(fd);
-        return ReadOutcome::Unreadable;
-    }
-    content.reserve(static_cast<std::size_t>(opened.size));
-    char chunk[64 * 1024];
-    for (;;) {
-        const ssize_t got = ::read(fd, chunk, sizeof chunk);
-        if (got < 0) {
-            if (errno == EINTR) continue;
-            ::close(fd);
-            content.clear();
-            return ReadOutcome::Unreadable;
-        }
-        if (got == 0) break;
-        content.append(chunk, static_cast<std::size_t>(got));
-        if (content.size() > static_cast<std::size_t>(kMaxFileSize)) {  // grew while read
-            ::close(fd);
-            content.clear();
-            return ReadOutcome::Unreadable;
-        }
-    }
-    ::close(fd);
-    return ReadOutcome::Read;
+    ReadFile read = ReadRegularFile(path, kMaxFileSize);
+    content = std::move(read.content);
+    if (read.result == ReadResult::Read) return ReadOutcome::Read;
+    return read.result == ReadResult::Missing ? ReadOutcome::Missing : ReadOutcome::Unreadable;
 }
 
 void SplitLines(const std::string& content, std::vector<std::string>& lines, std::string& lineEnd) {

@@ -1,12 +1,9 @@
 #include "search/Book.h"
 
 #include <algorithm>
-#include <array>
 #include <bit>
-#include <cerrno>
 #include <cstring>
-
-#include <unistd.h>
+#include <string_view>
 
 #include "platform/FileChecks.h"
 
@@ -114,41 +111,38 @@ Book Book::Load(const std::string& path) {
         book.why_ = why;
         return book;
     };
-    // Read only when it is a regular file, opened without waiting on it.
-    const OpenedFile opened = OpenRegularFileForReading(path);
-    if (opened.notRegular)
-        return fail(opened.folder ? "could not be read (a folder)"
-                                  : "could not be read (not a regular file)");
-    if (!opened.Opened()) return fail("cannot be opened");
-    const int fd = opened.fd;
-    std::vector<unsigned char> bytes;
-    // Read in pieces, to no more than a book may hold.
-    constexpr std::size_t kMostBytes = kBookHeaderBytes + 8 * std::size_t{kMostEntries};
-    std::array<unsigned char, 65536> piece{};
-    bool readError = false;
-    for (;;) {
-        const ssize_t got = ::read(fd, piece.data(), piece.size());
-        if (got < 0 && errno == EINTR) continue;
-        if (got < 0) readError = true;
-        if (got <= 0) break;
-        if (bytes.size() + static_cast<std::size_t>(got) > kMostBytes) {
-            ::close(fd);
+    // Read only when it is a regular file, opened without waiting on it, and
+    // to no more than a book may hold.
+    constexpr std::uint64_t kMostBytes = kBookHeaderBytes + 8 * std::uint64_t{kMostEntries};
+    const ReadFile read = ReadRegularFile(path, kMostBytes);
+    switch (read.result) {
+        case ReadResult::Read:
+            break;
+        case ReadResult::Missing:
+        case ReadResult::CannotOpen:
+            return fail("cannot be opened");
+        case ReadResult::NotRegular:
+            return fail(read.folder ? "could not be read (a folder)"
+                                    : "could not be read (not a regular file)");
+        case ReadResult::TooLarge:
             return fail("is larger than any book");
-        }
-        bytes.insert(bytes.end(), piece.begin(), piece.begin() + got);
+        case ReadResult::ReadError:
+            return fail("could not be read");
     }
-    ::close(fd);
-    if (readError) return fail("could not be read");
+    const std::string_view bytes = read.content;
+    const auto byte = [&bytes](std::size_t at) {
+        return reinterpret_cast<const unsigned char*>(bytes.data() + at);
+    };
     if (bytes.size() < kBookHeaderBytes) return fail("is truncated (no whole header)");
-    if (std::memcmp(bytes.data(), kBookMagic, sizeof kBookMagic) != 0)
+    if (std::memcmp(byte(0), kBookMagic, sizeof kBookMagic) != 0)
         return fail("is not a book of this game");
-    const std::uint32_t version = ReadU32(&bytes[8]);
+    const std::uint32_t version = ReadU32(byte(8));
     if (version != 1 && version != kBookVersion)
         return fail("has format version " + std::to_string(version) + ", not 1 or " +
                     std::to_string(kBookVersion));
-    const std::uint32_t lastPly = ReadU32(&bytes[12]);
-    const std::uint32_t count = ReadU32(&bytes[16]);
-    const std::uint32_t flags = ReadU32(&bytes[20]);
+    const std::uint32_t lastPly = ReadU32(byte(12));
+    const std::uint32_t count = ReadU32(byte(16));
+    const std::uint32_t flags = ReadU32(byte(20));
     const std::uint32_t starterField = (flags >> kBookStarterPlyShift) & 0xFF;
     const std::uint32_t otherFlags = flags & ~(std::uint32_t{0xFF} << kBookStarterPlyShift);
     // A deeper ply for the side that starts is one of its own, beyond the
@@ -166,8 +160,8 @@ Book Book::Load(const std::string& path) {
     if (bytes.size() < expected) return fail("is truncated");
     if (bytes.size() > expected) return fail("has bytes after its last entry");
     std::vector<std::uint64_t> words(count);
-    for (std::size_t i = 0; i < count; ++i) words[i] = ReadU64(&bytes[kBookHeaderBytes + 8 * i]);
-    if (BookChecksum(bytes.data(), words.data(), words.size()) != ReadU64(&bytes[24]))
+    for (std::size_t i = 0; i < count; ++i) words[i] = ReadU64(byte(kBookHeaderBytes + 8 * i));
+    if (BookChecksum(byte(0), words.data(), words.size()) != ReadU64(byte(24)))
         return fail("does not match its checksum");
     for (std::size_t i = 0; i < count; ++i) {
         const std::uint64_t word = words[i];
