@@ -3,6 +3,7 @@
 #include <ostream>
 
 #include "PerfectOpponent.h"
+#include "Report.h"
 #include "search/BoardRules.h"
 #include "search/Solver.h"
 
@@ -31,11 +32,6 @@ std::string Columns(unsigned columns) {
         if (!text.empty()) text += ' ';
         text += static_cast<char>('1' + c);
     }
-    return text;
-}
-
-std::string Pad(std::string text, std::size_t width) {
-    if (text.size() < width) text.append(width - text.size(), ' ');
     return text;
 }
 
@@ -100,18 +96,15 @@ int AnalyseGame(const std::string& moves, const search::Book& book, std::uint64_
                      : best.outcome == search::Outcome::Win ? "   <- a slower win"
                                                             : "   <- a sooner loss";
         }
-        console.out << Pad(std::to_string(i + 1), 6) << Pad(i % 2 == 0 ? "first" : "second", 8)
-                    << Pad(std::string(1, moves[i]), 8) << Pad(Describe(played), 19)
-                    << Pad(Describe(best), 19) << Columns(bestColumns) << remark << "\n";
+        console.out << PadRight(std::to_string(i + 1), 6)
+                    << PadRight(i % 2 == 0 ? "first" : "second", 8)
+                    << PadRight(std::string(1, moves[i]), 8) << PadRight(Describe(played), 19)
+                    << PadRight(Describe(best), 19) << Columns(bestColumns) << remark << "\n";
         position = after;
         if (HasLine(position.Enemy())) {
+            // The last move: the check above refused any after a line.
             console.out << "the " << (i % 2 == 0 ? "first" : "second") << " player wins with move "
                         << i + 1 << "\n";
-            if (i + 1 < moves.size()) {
-                console.err << "tholex-train: move " << i + 2
-                            << " comes after the end of the game\n";
-                return kExitUsage;
-            }
             break;
         }
         if (position.PlayableCells() == 0) console.out << "the board is full: a draw\n";

@@ -55,10 +55,10 @@ int ReferenceOpponent::ChooseColumn(const PositionRecord& board, char own) {
         return column;
     }
     if (spec_.kind == OpponentKind::Perfect) {
-        const search::Position at = search::Position::FromBoard(board, own);
         // A finished board, which only a test asks about, has no best move.
-        if (HasLine(at.Own()) || HasLine(at.Enemy())) return PickAtRandom(legal, legalCount);
-        const int column = perfect_->ChooseColumn(at, random_);
+        if (HasLine(position.Own()) || HasLine(position.Enemy()))
+            return PickAtRandom(legal, legalCount);
+        const int column = perfect_->ChooseColumn(position, random_);
         nodes_ = perfect_->LastNodes();
         return column;
     }

@@ -38,7 +38,7 @@ std::optional<OpponentSpec> ParseOpponent(std::string_view text) {
     }
     constexpr std::string_view kLevel = "level:";
     if (text.starts_with(kLevel)) {
-        auto level = ParseInteger<int>(text.substr(kLevel.size()), 0, kOpponentLevels - 1);
+        auto level = ParseInteger<int>(text.substr(kLevel.size()), 0, kLevelCount - 1);
         if (level) return OpponentSpec{OpponentKind::Level, 0, *level};
     }
     return std::nullopt;
@@ -127,7 +127,7 @@ ParseResult ParseOptions(std::span<const std::string_view> args) {
             if (!spec)
                 return fail("bad opponent " + shown + " (random, greedy, negamax:1 to negamax:" +
                             std::to_string(kMaxNegamaxDepth) + ", level:0 to level:" +
-                            std::to_string(kOpponentLevels - 1) + " or perfect)");
+                            std::to_string(kLevelCount - 1) + " or perfect)");
             options.against = *spec;
         }
     }
@@ -185,7 +185,7 @@ std::string UsageText(std::string_view program) {
            ")\n"
            "                   level:K (the machine's settings of level K's preset in\n"
            "                   skinz/, K 0 to " +
-           std::to_string(kOpponentLevels - 1) +
+           std::to_string(kLevelCount - 1) +
            ", with an empty experience and learning off)\n"
            "                   or perfect\n"
            "  --level K|all    the level to test, or all: one row per level 0 to 4\n"

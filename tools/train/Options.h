@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "config/Config.h"
+
 namespace tholex::train {
 
 // What one run of the tool does.
@@ -27,9 +29,6 @@ struct OpponentSpec {
 };
 
 inline constexpr int kMaxNegamaxDepth = 12;
-// The levels a Level opponent can be: the five of the ladder.
-inline constexpr int kOpponentLevels = 5;
-
 // The command line of one run. Each field holds the default until an option
 // sets it.
 struct Options {
@@ -60,7 +59,7 @@ struct ParseResult {
 ParseResult ParseOptions(std::span<const std::string_view> args);
 
 // "random", "greedy", "negamax:D" with D in 1..kMaxNegamaxDepth, "level:K" with K in
-// 0..kOpponentLevels - 1, or "perfect".
+// 0..kLevelCount - 1, or "perfect".
 std::optional<OpponentSpec> ParseOpponent(std::string_view text);
 
 // The name ParseOpponent reads back: "random", "greedy", "negamax:4", "level:2".

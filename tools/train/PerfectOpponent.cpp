@@ -22,17 +22,14 @@ int PickAmong(unsigned columns, std::mt19937& random) {
 
 }  // namespace
 
-std::string FindBookPath() {
-    return FindOpeningBookPath();
-}
-
 const search::Book& SharedBook(std::ostream& err) {
     // The table's sides that prove read the same book: one load a process.
     OpeningBookLoader& loader = ProcessOpeningBook();
     const search::Book& book = loader.Get();
     std::string path;
     std::string reason;
-    if (loader.TakeProblem(path, reason)) err << "tholex-train: warning: " << reason << "\n";
+    if (loader.TakeProblem(path, reason))
+        err << "tholex-train: warning: " << path << ": " << reason << "\n";
     return book;
 }
 

@@ -24,12 +24,9 @@ inline constexpr std::uint64_t kPerfectNodeBudget = std::uint64_t{1} << 23;
 inline constexpr int kPerfectFallbackDepth = 12;
 inline constexpr std::uint64_t kPerfectFallbackBudget = std::uint64_t{1} << 21;
 
-// The book the tools read: share/tholex/book/opening.book beside the
-// program's own folder, installed (bin/../share) or in the build tree
-// (tools/train/../../share). Empty when neither exists.
-std::string FindBookPath();
-
-// The book, loaded once for the whole process from FindBookPath(). When
+// The book, loaded once for the whole process from FindOpeningBookPath():
+// share/tholex/book/opening.book beside the program's own folder, installed
+// (bin/../share) or in the build tree (tools/train/../../share). When
 // there is none, or it is damaged, `err` (the first caller's) is told once
 // why, and every lookup misses.
 const search::Book& SharedBook(std::ostream& err);
