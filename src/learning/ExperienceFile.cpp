@@ -252,13 +252,18 @@ LoadOutcome LoadExperience(LearningPlayer& side, ProgressObserver* progress) {
     return LoadTellingKind(side, progress, experienceFile);
 }
 
-bool IsExperienceFile(std::span<const PositionRecord> records, std::uint64_t size) {
-    if (size % kRecordSize != 0) return false;
+namespace {
+
+// The records' half of the rule: every record but the last (the trailing
+// one) holds board cells.
+bool EntriesHoldBoardCells(std::span<const PositionRecord> records) {
     for (std::size_t i = 0; i + 1 < records.size(); ++i) {
         if (!HasBoardCells(records[i])) return false;
     }
     return true;
 }
+
+}  // namespace
 
 std::optional<bool> FileIsExperienceFile(const std::string& path, FileFailure& failure) {
     // Not blocking: a pipe or a device is refused, never waited on.
@@ -289,7 +294,7 @@ std::optional<bool> FileIsExperienceFile(const std::string& path, FileFailure& f
             std::fread(block.data() + carried, kRecordSize, block.size() - carried, file);
         const std::size_t held = carried + got;
         if (held == 0) break;
-        experience = IsExperienceFile(std::span<const PositionRecord>(block.data(), held), 0);
+        experience = EntriesHoldBoardCells(std::span<const PositionRecord>(block.data(), held));
         if (got < block.size() - carried) break;
         block[0] = block[held - 1];
         carried = 1;

@@ -43,7 +43,7 @@ bool SaveExperience(const LearningPlayer& side, const std::string& path,
 // The file a side's base came from: the name it was loaded from or last saved
 // to, with the identity that file had then. No identity for a new base: one
 // whose file was missing, whose load was refused, or that was never loaded.
-// foreign: the file loaded was not an experience file (see IsExperienceFile);
+// foreign: the file loaded was not an experience file (see FileIsExperienceFile);
 // it is never saved over.
 struct ExperienceOrigin {
     std::string path;
@@ -51,16 +51,13 @@ struct ExperienceOrigin {
     bool foreign = false;
 };
 
-// Whether a file may be replaced by an experience file: what it holds could
-// have been written by a save. Its size is a whole number of records, and
-// every complete record before the trailing one holds only the three cell
-// values and 0 in its cells (0 is what "new" leaves in the record it keeps
-// of an empty base). The counters may be anything. A file that is not one
-// is loaded as any file is, but never replaced.
-bool IsExperienceFile(std::span<const PositionRecord> records, std::uint64_t size);
-
-// The same for the file at path, read from disk: nullopt when it cannot be
-// read to its end, with failure saying why.
+// Whether the file at path may be replaced by an experience file: what it
+// holds could have been written by a save. Its size is a whole number of
+// records, and every complete record before the trailing one holds only the
+// three cell values and 0 in its cells (0 is what "new" leaves in the record
+// it keeps of an empty base). The counters may be anything. A file that is
+// not one is loaded as any file is, but never replaced. nullopt when it
+// cannot be read to its end, with failure saying why.
 std::optional<bool> FileIsExperienceFile(const std::string& path, FileFailure& failure);
 
 enum class SaveConsent : std::uint8_t {

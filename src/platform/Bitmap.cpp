@@ -1,7 +1,5 @@
 #include "platform/Bitmap.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QFile>
