@@ -35,10 +35,7 @@ std::function<void()> MainWindow::OperationOf(Control control) {
         return [this, operation] { (game_.*operation)(); };
     };
     const auto tick = [this](CheckBox id, const QCheckBox* box) {
-        return [this, id, box] {
-            game_.SetChecked(id, box->isChecked());
-            SyncCheckBoxes();
-        };
+        return [this, id, box] { game_.SetChecked(id, box->isChecked()); };
     };
     if (control >= Control::Column1 && control <= Control::Column7) {
         const int column = IndexOf(control) - IndexOf(Control::Column1);
