@@ -37,7 +37,7 @@ MainWindow::MainWindow(Game& game, UserPrompts& prompts, EndProgram endProgram, 
     // table is never re-entered from inside a draw, and a failure met before
     // the window is shown is reported over it.
     painter_.SetReporter(&pictures_, this);
-    pictures_.HoldWhile([this] { return progress_ != nullptr && progress_->Pumping(); });
+    pictures_.HoldWhile([this] { return InOperation(); });
     MirrorGameState();
     game_.SetView(this);
     // A person plays here: their results are kept.
