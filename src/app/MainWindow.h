@@ -160,7 +160,6 @@ class MainWindow final : public QWidget, public TableView {
     std::array<QPushButton*, 7> columns_{};
     std::array<QLabel*, 7> markers_{};
     std::array<QTimer*, 3> timers_{};
-    QPushButton* btRaz_ = nullptr;
     QCheckBox* autoformation_ = nullptr;
     QCheckBox* autoraz_ = nullptr;
     QButtonGroup* levelItems_ = nullptr;
