@@ -172,8 +172,6 @@ class MainWindow final : public QWidget, public TableView {
     // What a screen reader finds on the board and hears of each move.
     BoardAccessibility* accessible_ = nullptr;
     int cursor_ = 3;  // the middle column
-    int lastMarker_ = -1;
-    int hintColumn_ = -1;
     QPixmap markerPicture_;
     QPixmap hintPicture_;
 };
