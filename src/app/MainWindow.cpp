@@ -57,8 +57,7 @@ void MainWindow::MirrorGameState() {
         ShowText(box, game_.Text(box));
     }
     ColumnsEnabledChanged(game_.ColumnsEnabled());
-    CheckBoxChanged(CheckBox::Autoraz, game_.Checked(CheckBox::Autoraz));
-    CheckBoxChanged(CheckBox::Autoformation, game_.Checked(CheckBox::Autoformation));
+    SyncCheckBoxes();
     LevelIndexChanged(game_.SelectedLevelItem());
     for (TimerId timer : {TimerId::TrainerMove, TimerId::MachineMove, TimerId::AutoReset}) {
         TimerChanged(timer, game_.Timer(timer));
