@@ -47,7 +47,7 @@ bool HasPersonStatistics(const std::string& globalFile) {
     for (std::size_t slot = 0; slot < kLevels.size(); ++slot) {
         for (const IniKey<LevelResults>& result : kResultKeys) {
             const std::string key = std::string(PrefixOf(slot)) + std::string(result.key);
-            if (HoldsKey(file, kSection, key)) return true;
+            if (file.HasKey(kSection, key)) return true;
         }
     }
     return false;

@@ -25,7 +25,9 @@ const search::Book* Game::ProofBook() {
     const search::Book& book = loader.Get();
     std::string path;
     std::string reason;
-    if (loader.TakeProblem(path, reason)) view_->ReportFileProblems({{path, reason, true}});
+    // Told as the table tells other files, after the operation under way (a
+    // move) rather than in the middle of it.
+    if (loader.TakeProblem(path, reason)) AddFileProblem({path, reason, true}, false);
     return &book;
 }
 

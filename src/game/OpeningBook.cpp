@@ -9,6 +9,9 @@ namespace tholex {
 
 namespace {
 
+// Where the book lies below the share folder beside the program.
+constexpr char kBookBelowPrefix[] = "share/tholex/book/opening.book";
+
 std::filesystem::path ProgramFolder() {
     std::array<char, 4096> buffer{};
     const ssize_t length = ::readlink("/proc/self/exe", buffer.data(), buffer.size() - 1);
@@ -23,7 +26,7 @@ std::string FindOpeningBookPath() {
     const std::filesystem::path folder = ProgramFolder();
     if (folder.empty()) return {};
     for (const char* up : {"..", "../.."}) {
-        const std::filesystem::path candidate = folder / up / "share/tholex/book/opening.book";
+        const std::filesystem::path candidate = folder / up / kBookBelowPrefix;
         std::error_code error;
         if (std::filesystem::is_regular_file(candidate, error))
             return candidate.lexically_normal().string();
@@ -41,7 +44,7 @@ const search::Book& OpeningBookLoader::Get() {
 bool OpeningBookLoader::TakeProblem(std::string& path, std::string& reason) {
     if (Get().IsLoaded() || told_.exchange(true)) return false;
     if (path_.empty()) {
-        path = "share/tholex/book/opening.book";
+        path = kBookBelowPrefix;
         reason =
             "there is no opening book beside the program; the moves are proved within a "
             "budget, else searched";

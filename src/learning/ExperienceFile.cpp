@@ -313,9 +313,12 @@ namespace {
 // base can be had back. False, with the reason, when it could not be done.
 bool KeepBackup(const std::string& path, FileFailure& failure) {
     const std::string backup = path + ".bak";
-    std::FILE* in = std::fopen(path.c_str(), "rb");
+    const OpenedFile opened = OpenRegularFileForReading(path);
+    std::FILE* in = opened.Opened() ? ::fdopen(opened.fd, "rb") : nullptr;
     if (in == nullptr) {
-        failure = {path, FileFault::Unreadable, errno};
+        if (opened.Opened()) ::close(opened.fd);
+        failure = {path, opened.notRegular ? FileFault::NotRegularFile : FileFault::Unreadable,
+                   opened.error};
         return false;
     }
     AtomicFileWriter writer(backup);
@@ -383,6 +386,12 @@ ExperienceSaveResult SaveExperienceKeepingOrigin(const LearningPlayer& side,
         }
         writer.RequireTarget(expected);
     }
+    // The writer's own look at the target (a link, a file of another kind or
+    // of another user is refused) comes before anything of it is read.
+    if (!writer.Open()) {
+        result.failure = writer.Failure();
+        return result;
+    }
     // A file that could not have come from a save is never replaced, with or
     // without consent. The base's own file was looked at as it was loaded;
     // any other is read now, and must still be the file read when it is
@@ -404,11 +413,7 @@ ExperienceSaveResult SaveExperienceKeepingOrigin(const LearningPlayer& side,
         result.failure = {path, FileFault::NotExperienceFile, 0};
         return result;
     }
-    if (!writer.Open()) {
-        result.failure = writer.Failure();
-        return result;
-    }
-    if (consent == SaveConsent::Overwrite && IdentityOf(path)) {
+    if (consent == SaveConsent::Overwrite && onDisk) {
         KeepBackup(path, result.backupFailure);
     }
     if (!WriteBase(writer, side, progress)) {

@@ -40,13 +40,6 @@ constexpr int kNameAttempts = 64;
 std::mutex hooksMutex;
 AtomicFileWriter::TestHooks currentHooks;
 
-std::string FolderOf(const std::string& path) {
-    const auto slash = path.rfind('/');
-    if (slash == std::string::npos) return ".";
-    if (slash == 0) return "/";
-    return path.substr(0, slash);
-}
-
 std::string NameOf(const std::string& path) {
     const auto slash = path.rfind('/');
     return slash == std::string::npos ? path : path.substr(slash + 1);

@@ -90,10 +90,15 @@ FileFault ReplaceableByMode(unsigned mode, unsigned owner) {
     return FileFault::None;
 }
 
-bool FolderOfPathExists(const std::string& path) {
+std::string FolderOf(const std::string& path) {
     const auto slash = path.rfind('/');
-    const std::string folder =
-        slash == std::string::npos ? std::string(".") : (slash == 0 ? "/" : path.substr(0, slash));
+    if (slash == std::string::npos) return ".";
+    if (slash == 0) return "/";
+    return path.substr(0, slash);
+}
+
+bool FolderOfPathExists(const std::string& path) {
+    const std::string folder = FolderOf(path);
     struct stat info {};
     // A removed folder that is still someone's current directory has no link left.
     return ::stat(folder.c_str(), &info) == 0 && S_ISDIR(info.st_mode) && info.st_nlink > 0;

@@ -87,6 +87,9 @@ FileFault WritableKind(unsigned mode);
 // when they do; ReadOnly or ForeignOwner otherwise.
 FileFault ReplaceableByMode(unsigned mode, unsigned owner);
 
+// The folder that holds path: "." for a bare name, "/" for a file at the root.
+std::string FolderOf(const std::string& path);
+
 // Whether the folder that holds path is still there: a play folder deleted
 // while a program works in it is still the current directory, but holds
 // nothing and takes nothing.

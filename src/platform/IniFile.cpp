@@ -283,6 +283,12 @@ std::string IniFile::ReadString(const std::string& section, const std::string& k
     return std::string(Parse(lines_[*line], false).value);
 }
 
+bool IniFile::HasKey(const std::string& section, const std::string& key) const {
+    if (!loaded_) Load();
+    const auto span = FindSection(lines_, section);
+    return span && FindKey(lines_, *span, key);
+}
+
 std::int32_t IniFile::ReadInteger(const std::string& section, const std::string& key,
                                   std::int32_t defaultValue) const {
     if (!loaded_) Load();

@@ -70,6 +70,8 @@ class IniFile {
                              std::int32_t defaultValue) const;
     std::string ReadString(const std::string& section, const std::string& key,
                            const std::string& defaultValue) const;
+    // Whether the section holds the key, whatever its value.
+    bool HasKey(const std::string& section, const std::string& key) const;
 
     // Throw IniValueError when the value or a name cannot be stored, and
     // IniWriteError when the file cannot be written.

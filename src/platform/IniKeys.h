@@ -51,21 +51,13 @@ struct IniKey {
     std::int32_t writtenHighest = std::numeric_limits<std::int32_t>::max();
 };
 
-// Whether the section of the file holds the key, whatever its value.
-inline bool HoldsKey(const IniFile& file, const std::string& section, const std::string& key) {
-    // A stored value never holds a line break, so this default tells a
-    // missing key from any stored one.
-    const std::string kMissing = "\n";
-    return file.ReadString(section, key, kMissing) != kMissing;
-}
-
 // Reads the key of the section into its field; true when the file holds the
 // key at all (whatever its value). prefix goes before the key's name.
 template <class Record>
 bool ReadKey(const IniFile& file, const std::string& section, const IniKey<Record>& row,
              Record& record, std::string_view prefix = {}) {
     const std::string key = std::string(prefix) + std::string(row.key);
-    const bool held = HoldsKey(file, section, key);
+    const bool held = file.HasKey(section, key);
     if (row.integer != nullptr) {
         std::int32_t& field = record.*row.integer;
         const std::int32_t fallback =
