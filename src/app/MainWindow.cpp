@@ -37,7 +37,7 @@ MainWindow::MainWindow(Game& game, UserPrompts& prompts, EndProgram endProgram, 
     // table is never re-entered from inside a draw, and a failure met before
     // the window is shown is reported over it.
     painter_.SetReporter(&pictures_, this);
-    pictures_.HoldWhile([this] { return progress_ != nullptr && progress_->Pumping(); });
+    pictures_.HoldWhile([this] { return InOperation(); });
     MirrorGameState();
     game_.SetView(this);
     // A person plays here: their results are kept.
@@ -57,8 +57,7 @@ void MainWindow::MirrorGameState() {
         ShowText(box, game_.Text(box));
     }
     ColumnsEnabledChanged(game_.ColumnsEnabled());
-    CheckBoxChanged(CheckBox::Autoraz, game_.Checked(CheckBox::Autoraz));
-    CheckBoxChanged(CheckBox::Autoformation, game_.Checked(CheckBox::Autoformation));
+    SyncCheckBoxes();
     LevelIndexChanged(game_.SelectedLevelItem());
     for (TimerId timer : {TimerId::TrainerMove, TimerId::MachineMove, TimerId::AutoReset}) {
         TimerChanged(timer, game_.Timer(timer));

@@ -160,7 +160,6 @@ class MainWindow final : public QWidget, public TableView {
     std::array<QPushButton*, 7> columns_{};
     std::array<QLabel*, 7> markers_{};
     std::array<QTimer*, 3> timers_{};
-    QPushButton* btRaz_ = nullptr;
     QCheckBox* autoformation_ = nullptr;
     QCheckBox* autoraz_ = nullptr;
     QButtonGroup* levelItems_ = nullptr;
@@ -173,8 +172,6 @@ class MainWindow final : public QWidget, public TableView {
     // What a screen reader finds on the board and hears of each move.
     BoardAccessibility* accessible_ = nullptr;
     int cursor_ = 3;  // the middle column
-    int lastMarker_ = -1;
-    int hintColumn_ = -1;
     QPixmap markerPicture_;
     QPixmap hintPicture_;
 };

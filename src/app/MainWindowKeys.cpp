@@ -122,9 +122,7 @@ void MainWindow::ConnectColumnKeys() {
         key->setKeys(
             {QKeySequence(Qt::Key_1 + i), QKeySequence(Qt::KeypadModifier | (Qt::Key_1 + i))});
         key->setAutoRepeat(false);
-        connect(key, &QShortcut::activated, this, [this, i] {
-            if (columns_[i]->isEnabled()) columns_[i]->click();
-        });
+        connect(key, &QShortcut::activated, this, [this, i] { Press(ColumnButton(i)); });
     }
 }
 
@@ -136,13 +134,13 @@ void MainWindow::MoveCursor(int step) {
 
 void MainWindow::DropAtCursor() {
     if (ended_) return;
-    if (columns_[cursor_]->isEnabled()) columns_[cursor_]->click();
+    Press(ColumnButton(cursor_));
     FocusBoard();
 }
 
 void MainWindow::NewGameByKey() {
     // Enter presses "&Reset game", whatever button has the focus.
-    if (btRaz_->isEnabled()) btRaz_->click();
+    Press(Control::ResetGame);
     FocusBoard();
 }
 

@@ -481,8 +481,7 @@ void MainWindow::BuildControls() {
     for (TimerId timer : {TimerId::TrainerMove, TimerId::MachineMove, TimerId::AutoReset}) {
         timers_[static_cast<int>(timer)] = ControlAs<QTimer>(TimerControl(timer));
     }
-    btRaz_ = ControlAs<QPushButton>(Control::ResetGame);
-    btRaz_->setDefault(true);
+    ControlAs<QPushButton>(Control::ResetGame)->setDefault(true);
     for (QPushButton* column : columns_) column->setFocusPolicy(Qt::TabFocus);
     ShowCursor();
     autoformation_ = ControlAs<QCheckBox>(Control::Autoplay);

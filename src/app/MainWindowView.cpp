@@ -102,21 +102,23 @@ void MainWindow::DrawGrid(const std::string& gridPicture) {
 
 void MainWindow::ShowMarkers() {
     // The hint's marker lies where the last move's would: over its column,
-    // for as long as the hint stands.
+    // for as long as the hint stands. Both columns are the table's: it sets
+    // them before it calls the view.
+    const int hint = game_.HintColumn();
+    const int marker = game_.MarkerColumn();
     for (int i = 0; i < 7; ++i) {
-        const bool hinted = i == hintColumn_;
+        const bool hinted = i == hint;
         markers_[i]->setPixmap(hinted ? hintPicture_ : markerPicture_);
-        markers_[i]->setVisible(hinted || i == lastMarker_);
+        markers_[i]->setVisible(hinted || i == marker);
     }
 }
 
 void MainWindow::ShowColumnMarker(int column) {
-    lastMarker_ = column;
+    (void)column;  // the table's own marker column, read by ShowMarkers
     ShowMarkers();
 }
 
 void MainWindow::ShowHint(int column) {
-    hintColumn_ = column;
     ShowMarkers();
     accessible_->HintShown(column);
 }
@@ -124,7 +126,6 @@ void MainWindow::ShowHint(int column) {
 void MainWindow::DrawToken(char token, int row, int column, const std::string& picture) {
     // The marker moves before the picture is tried, so it follows the move
     // even when the token cannot be shown.
-    lastMarker_ = column;
     ShowMarkers();
     painter_.DrawToken(token, row, column, picture);
     update();

@@ -8,7 +8,6 @@
 #include <algorithm>
 
 #include "app/MainWindow.h"
-#include "app/ProgressWindow.h"
 #include "game/Game.h"
 
 // What each control of the window does. A control's signal follows from its
@@ -35,10 +34,7 @@ std::function<void()> MainWindow::OperationOf(Control control) {
         return [this, operation] { (game_.*operation)(); };
     };
     const auto tick = [this](CheckBox id, const QCheckBox* box) {
-        return [this, id, box] {
-            game_.SetChecked(id, box->isChecked());
-            SyncCheckBoxes();
-        };
+        return [this, id, box] { game_.SetChecked(id, box->isChecked()); };
     };
     if (control >= Control::Column1 && control <= Control::Column7) {
         const int column = IndexOf(control) - IndexOf(Control::Column1);
@@ -87,7 +83,7 @@ std::function<void()> MainWindow::Guarded(Control control, std::function<void()>
         // Nor while the table is in the middle of a step that shows its
         // progress. A check box has already turned itself: it shows the
         // table's state again.
-        if (ended_ || progress_->Pumping()) {
+        if (ended_ || InOperation()) {
             SyncCheckBoxes();
             return;
         }

@@ -10,6 +10,7 @@
 
 #include "dialogs/AccessibleFaces.h"
 #include "game/Game.h"
+#include "search/BoardRules.h"
 
 namespace tholex {
 
@@ -103,8 +104,9 @@ void BoardAccessibility::RenameColumns() {
     for (int c = 0; c < kColumns; ++c) {
         QPushButton* button = columns_[c];
         if (button == nullptr) continue;
-        int free = 0;
-        for (int r = 0; r < kRows; ++r) free += CellAt(r, c) == kEmpty ? 1 : 0;
+        // The table's board is always sound: the free cells of a column lie
+        // above its tokens, down to the landing row.
+        const int free = LandingRow(game_.State().Board, c) + 1;
         const QString name = free == 0 ? tr("Column %1, full").arg(c + 1)
                                        : tr("Column %1, %n free", nullptr, free).arg(c + 1);
         const QString description = free == 0
@@ -243,9 +245,7 @@ QString BoardAccessibility::MessageWords(bool gone) const {
             return tr("Draw: the board is full.");
         case Message::Empty:
         case Message::LayoutText: {
-            bool full = true;
-            for (int c = 0; c < kColumns; ++c) full = full && Token(board.cells[CellIndex(0, c)]);
-            if (full) return tr("The board is full.");
+            if (BoardFull(board)) return tr("The board is full.");
             if (game_.ColumnsEnabled() && (gone || moves_.empty())) return tr("Your move.");
             return {};
         }

@@ -15,10 +15,8 @@
 #include "game/TableView.h"
 #include "search/PositionRecord.h"
 
-class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
-class QSlider;
 class QWidget;
 
 namespace tholex {

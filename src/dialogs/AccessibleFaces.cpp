@@ -11,10 +11,8 @@
 #include <QLineEdit>
 #include <QPlainTextDocumentLayout>
 #include <QPlainTextEdit>
-#include <QPushButton>
 #include <QSlider>
 #include <QTextDocument>
-#include <QTimer>
 #include <QVariant>
 #include <QWidget>
 #include <QWindow>

@@ -46,7 +46,7 @@ namespace {
 // plain function per row, which the accessible bar keeps.
 template <std::size_t kIndex>
 int ShownValue(int position) {
-    return kSideOptions[kIndex].shownPlus + kSideOptions[kIndex].shownTimes * position;
+    return kSideOptions[kIndex].Shown(position);
 }
 
 template <std::size_t... kIndex>
@@ -134,9 +134,7 @@ void SettingsDialog::ReadBarsAsTheirEdits() {
 void SettingsDialog::ShowBarValue(Side side, std::int32_t PlayerParameters::*field) {
     // The edit beside a bar shows its position as the option's row says.
     const SideOption* option = SideOptionOf(field);
-    EditOf(side, field)
-        ->setText(
-            QString::number(option->shownPlus + option->shownTimes * BarOf(side, field)->value()));
+    EditOf(side, field)->setText(QString::number(option->Shown(BarOf(side, field)->value())));
 }
 
 void SettingsDialog::ConnectControl(QObject* control, const std::function<void()>& operation) {

@@ -61,6 +61,9 @@ struct SideOption {
     std::int32_t shownTimes = 1;
     std::int32_t shownPlus = 0;
     bool typed = false;
+
+    // What a bar's edit shows for the bar's position.
+    constexpr int Shown(int value) const { return shownPlus + shownTimes * value; }
 };
 
 // The texts are in the settings dialog's catalogue context. The options in
