@@ -1,4 +1,5 @@
 #include "app/MainWindow.h"
+#include "dialogs/HelpWindow.h"
 #include "game/Game.h"
 
 #include <QApplication>

@@ -24,6 +24,8 @@ class QTimer;
 
 namespace tholex {
 
+class HelpWindow;
+
 class BoardAccessibility;
 class Game;
 class ProgressWindow;
@@ -52,7 +54,7 @@ class MainWindow final : public QWidget, public TableView {
     // this window; ShowDialog shows them. Null entries show nothing.
     void SetDialogs(QWidget* settings, QWidget* skins, QWidget* about);
     // The help window that F1 shows; null shows nothing.
-    void SetHelpWindow(QWidget* help) { help_ = help; }
+    void SetHelpWindow(HelpWindow* help) { help_ = help; }
 
     // The column of the board's cursor, 0..6: the lit column button, where
     // Space drops a token.
@@ -168,7 +170,9 @@ class MainWindow final : public QWidget, public TableView {
     std::array<QWidget*, 3> dialogs_{};
     // Shows the loading and saving of big experience files.
     ProgressWindow* progress_ = nullptr;
-    QWidget* help_ = nullptr;
+    HelpWindow* help_ = nullptr;
+    // Tells the help window, while it is shown, that the game changed.
+    void HelpFollowsGame();
     // What a screen reader finds on the board and hears of each move.
     BoardAccessibility* accessible_ = nullptr;
     int cursor_ = 3;  // the middle column

@@ -11,6 +11,7 @@
 
 #include "app/MainWindow.h"
 #include "dialogs/AccessibleBoard.h"
+#include "dialogs/HelpWindow.h"
 #include "dialogs/ReviewWindow.h"
 #include "game/Game.h"
 

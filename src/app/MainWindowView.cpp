@@ -11,10 +11,12 @@
 
 #include "app/FileReports.h"
 #include "app/MainWindow.h"
+
 #include "app/MainWindowLook.h"
 #include "app/ProgressWindow.h"
 #include "dialogs/AccessibleBoard.h"
 #include "dialogs/AccessibleFaces.h"
+#include "dialogs/HelpWindow.h"
 #include "game/Game.h"
 #include "platform/UserPrompts.h"
 
@@ -36,6 +38,11 @@ void MainWindow::ShowText(TextBox box, const std::string& text) {
         return;
     }
     numbers_[static_cast<int>(box) - 1]->setText(value);
+    HelpFollowsGame();  // the scores change as a game ends
+}
+
+void MainWindow::HelpFollowsGame() {
+    if (help_ != nullptr && help_->isVisible()) help_->GameChanged();
 }
 
 void MainWindow::ShowStatus(const QString& value) {
@@ -133,6 +140,7 @@ void MainWindow::DrawToken(char token, int row, int column, const std::string& p
 
 void MainWindow::TokenPlayed(Player who, int row, int column) {
     accessible_->TokenPlayed(who, row, column);
+    HelpFollowsGame();
 }
 
 void MainWindow::DrawTokens(const PositionRecord& board, const std::string& machinePicture,
@@ -140,6 +148,7 @@ void MainWindow::DrawTokens(const PositionRecord& board, const std::string& mach
     painter_.DrawTokens(board, machinePicture, playerPicture);
     update();
     accessible_->BoardDrawn();
+    HelpFollowsGame();
 }
 
 void MainWindow::FlashLine(int r1, int c1, int r2, int c2, const std::string& flashPicture) {

@@ -205,9 +205,13 @@ void HelpWindow::ResetResults() {
     ShowResults();
 }
 
-void HelpWindow::showEvent(QShowEvent* event) {
+void HelpWindow::GameChanged() {
     ShowResults();
     review_->setEnabled(CanReviewGame(game_));
+}
+
+void HelpWindow::showEvent(QShowEvent* event) {
+    GameChanged();
     QDialog::showEvent(event);
 }
 

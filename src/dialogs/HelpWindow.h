@@ -28,6 +28,9 @@ class HelpWindow final : public QDialog {
     // The reset button: asks first (No is the default), then clears the
     // results, in the file too.
     void ResetResults();
+    // The table's game or results changed: while shown, the results and the
+    // review button follow at once, as a game may end with the help open.
+    void GameChanged();
 
   protected:
     void showEvent(QShowEvent* event) override;

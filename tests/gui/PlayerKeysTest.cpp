@@ -97,6 +97,7 @@ class PlayerKeysTest : public QObject {
     void hintChangesNothingAndTheSuggestionPlaysIt();
     void boardMenuListsTheCommandsWithTheirKeys();
     void reviewListsThePersonsMovesAfterAGame();
+    void theHelpFollowsAGameThatEndsWhileItIsOpen();
     void resultsAreKeptShownAndReset();
     void autoresetWorksAfterARestartAndAfterTheTemporisationChanges();
     void oneBoxForOneBrokenPicture();
@@ -319,6 +320,32 @@ void PlayerKeysTest::reviewListsThePersonsMovesAfterAGame() {
     }
     QVERIFY(!window->findChild<QProgressBar*>(QStringLiteral("ReviewProgress"))->isVisible());
     QVERIFY(!window->findChild<QLabel*>(QStringLiteral("ReviewSummary"))->text().isEmpty());
+}
+
+void PlayerKeysTest::theHelpFollowsAGameThatEndsWhileItIsOpen() {
+    // The help is shown before the game and stays open to its end: its
+    // review button and results follow without the help being shown again.
+    Table table;
+    table.folder.SetPresetValue("debutant", "cas_gagnant", "0");
+    table.Start();
+    table.Press(Qt::Key_F1);
+    QWidget* help = table.window->findChild<QWidget*>(QStringLiteral("HelpWindow"));
+    QVERIFY(help != nullptr && help->isVisible());
+    auto* button = help->findChild<QPushButton*>(QStringLiteral("HelpReview"));
+    QVERIFY(!button->isEnabled());
+    auto* results = help->findChild<QLabel*>(QStringLiteral("HelpResults"));
+    QVERIFY(results != nullptr);
+    const QString before = results->text();
+    for (int move = 0; move < kCells && !CanReviewGame(table.game); ++move) {
+        int column = 3;
+        while (LandingRow(table.game.State().Board, column) < 0) column = (column + 1) % kColumns;
+        QTest::mouseClick(table.Button(("Bt" + std::to_string(column + 1)).c_str()),
+                          Qt::LeftButton);
+    }
+    QVERIFY(CanReviewGame(table.game));
+    QVERIFY(help->isVisible());
+    QVERIFY(button->isEnabled());
+    QVERIFY(results->text() != before);
 }
 
 void PlayerKeysTest::resultsAreKeptShownAndReset() {
