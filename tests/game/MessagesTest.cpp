@@ -22,6 +22,7 @@ using testing::PrepareTable;
 using testing::Script;
 
 struct DescribedText {
+    const char* name;
     Message message;
     const char* text;
 };
@@ -29,17 +30,17 @@ struct DescribedText {
 // Word for word, accents and spelling as the game has always shown them:
 // the C locale shows these, and they are the source texts of the catalogues.
 const DescribedText kDescribed[] = {
-    {Message::LayoutText, "info"},
-    {Message::Empty, ""},
-    {Message::YourMove, "à toi de jouer"},
-    {Message::MyMove, "à moi de jouer"},
-    {Message::MachineWon, "j'ai gagné"},
-    {Message::PersonWon, "tu as gagné!"},
-    {Message::TrainerWon, "il a gagné"},
-    {Message::PersonHasWon, "Tu as gagné!"},
-    {Message::MachineHasWon, "J'ai gagné!"},
-    {Message::DrawOnClick, "nous sommes à égalité"},
-    {Message::DrawOnRequest, "mous sommes à égalitéeu!"},
+    {"LayoutText", Message::LayoutText, "info"},
+    {"Empty", Message::Empty, ""},
+    {"YourMove", Message::YourMove, "à toi de jouer"},
+    {"MyMove", Message::MyMove, "à moi de jouer"},
+    {"MachineWon", Message::MachineWon, "j'ai gagné"},
+    {"PersonWon", Message::PersonWon, "tu as gagné!"},
+    {"TrainerWon", Message::TrainerWon, "il a gagné"},
+    {"PersonHasWon", Message::PersonHasWon, "Tu as gagné!"},
+    {"MachineHasWon", Message::MachineHasWon, "J'ai gagné!"},
+    {"DrawOnClick", Message::DrawOnClick, "nous sommes à égalité"},
+    {"DrawOnRequest", Message::DrawOnRequest, "mous sommes à égalitéeu!"},
 };
 
 class MessageTextTest : public ::testing::TestWithParam<DescribedText> {};
@@ -48,7 +49,10 @@ TEST_P(MessageTextTest, KeepsTheTextAsTheGameHasAlwaysShownIt) {
     EXPECT_EQ(TextOf(GetParam().message), GetParam().text);
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryMessage, MessageTextTest, ::testing::ValuesIn(kDescribed));
+INSTANTIATE_TEST_SUITE_P(EveryMessage, MessageTextTest, ::testing::ValuesIn(kDescribed),
+                         [](const ::testing::TestParamInfo<DescribedText>& info) {
+                             return std::string(info.param.name);
+                         });
 
 // Records what the table tells of its text boxes. TranslatingView takes the
 // messages as identifiers; PlainView leaves them to the default, which

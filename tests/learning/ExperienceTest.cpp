@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "Boards.h"
+#include "CaseNames.h"
 #include "TempFolder.h"
 #include "learning/ExperienceFile.h"
 #include "learning/Learning.h"
@@ -167,10 +168,13 @@ TEST_P(PartialFileTest, DropsThePartialTailAndTheLastCompleteRecord) {
     EXPECT_EQ(ExperienceCount(side), GetParam().count);
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, PartialFileTest,
-                         ::testing::Values(TailCase{0, 0}, TailCase{30, 0}, TailCase{56, 0},
-                                           TailCase{111, 0}, TailCase{112, 1},
-                                           TailCase{56 * 3 + 55, 2}));
+INSTANTIATE_TEST_SUITE_P(
+    Sizes, PartialFileTest,
+    ::testing::Values(TailCase{0, 0}, TailCase{30, 0}, TailCase{56, 0}, TailCase{111, 0},
+                      TailCase{112, 1}, TailCase{56 * 3 + 55, 2}),
+    [](const ::testing::TestParamInfo<TailCase>& info) {
+        return testing::CaseName({{"Bytes", info.param.bytes}, {"Count", info.param.count}});
+    });
 
 TEST_F(ExperienceFileTest, AMissingFileKeepsTheBase) {
     side.experience.Append(Entry(NthPosition(1), 1, 1, 1));

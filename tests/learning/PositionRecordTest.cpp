@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "CaseNames.h"
 #include "search/PositionRecord.h"
 
 namespace tholex {
@@ -23,16 +24,18 @@ TEST_P(EntryRatioTest, IsWinsTimesTenOverPlaysOrOne) {
 constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
 constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
 
-INSTANTIATE_TEST_SUITE_P(Table, EntryRatioTest,
-                         ::testing::Values(RatioCase{1, 1, 10}, RatioCase{10, 10, 9},
-                                           RatioCase{2, 2, 6}, RatioCase{3, 3, 10},
-                                           RatioCase{0, 0, 0}, RatioCase{101, 61, 6},
-                                           RatioCase{11, 3, 2}, RatioCase{-3, 6, -20},
-                                           // Counters from foreign files: defined results,
-                                           // 32-bit wrap of wins * 10 as the arithmetic gives.
-                                           RatioCase{1, kMax, -10}, RatioCase{-1, kMin, 0},
-                                           RatioCase{kMax, kMax, -10 / kMax},
-                                           RatioCase{kMin, 5, 50 / (kMin | 1)}));
+INSTANTIATE_TEST_SUITE_P(
+    Table, EntryRatioTest,
+    ::testing::Values(RatioCase{1, 1, 10}, RatioCase{10, 10, 9}, RatioCase{2, 2, 6},
+                      RatioCase{3, 3, 10}, RatioCase{0, 0, 0}, RatioCase{101, 61, 6},
+                      RatioCase{11, 3, 2}, RatioCase{-3, 6, -20},
+                      // Counters from foreign files: defined results,
+                      // 32-bit wrap of wins * 10 as the arithmetic gives.
+                      RatioCase{1, kMax, -10}, RatioCase{-1, kMin, 0},
+                      RatioCase{kMax, kMax, -10 / kMax}, RatioCase{kMin, 5, 50 / (kMin | 1)}),
+    [](const ::testing::TestParamInfo<RatioCase>& info) {
+        return testing::CaseName({{"Plays", info.param.plays}, {"Wins", info.param.wins}});
+    });
 
 TEST(PositionRecordTest, EncodesLittleEndianAtTheFixedOffsets) {
     PositionRecord r = EmptyPosition();

@@ -144,6 +144,7 @@ TEST_F(PresetTest, BothSidesInOneFileReadBackTheirOwnValues) {
 }
 
 struct ValueCase {
+    const char* name;
     const char* text;
     std::int32_t expected;  // mincoup after reading, from 9
 };
@@ -161,8 +162,12 @@ TEST_P(PresetValueTest, ANonNumberKeepsTheValue) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, PresetValueTest,
-                         ::testing::Values(ValueCase{"abc", 9}, ValueCase{"", 9},
-                                           ValueCase{"12", 12}, ValueCase{" 12 ", 12}));
+                         ::testing::Values(ValueCase{"Letters", "abc", 9},
+                                           ValueCase{"Empty", "", 9}, ValueCase{"Number", "12", 12},
+                                           ValueCase{"NumberAmongBlanks", " 12 ", 12}),
+                         [](const ::testing::TestParamInfo<ValueCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST_F(PresetTest, ReadsTheSideOfItsOwnTokenOnly) {
     testing::WriteAll(path, "[#]\nmaxratio=8\navatar=other.npc\n");

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Boards.h"
+#include "CaseNames.h"
 #include "learning/Learning.h"
 #include "learning/LookAhead.h"
 #include "learning/MoveChoice.h"
@@ -255,7 +256,11 @@ TEST_P(MarginTest, ANearEqualProposalStandsAndAClearlyWorseOneIsRefused) {
 
 INSTANTIATE_TEST_SUITE_P(Proposals, MarginTest,
                          ::testing::Values(MarginCase{2, 2}, MarginCase{0, 0}, MarginCase{1, 1},
-                                           MarginCase{4, 4}, MarginCase{3, 2}, MarginCase{6, 2}));
+                                           MarginCase{4, 4}, MarginCase{3, 2}, MarginCase{6, 2}),
+                         [](const ::testing::TestParamInfo<MarginCase>& info) {
+                             return testing::CaseName({{"Proposed", info.param.proposed},
+                                                       {"Played", info.param.played}});
+                         });
 
 // A block that the search proves to lose sooner than another column is
 // refused; otherwise it is played.

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Boards.h"
+#include "CaseNames.h"
 #include "SearchFixtures.h"
 #include "learning/LookAhead.h"
 #include "search/Solver.h"
@@ -106,7 +107,12 @@ TEST_P(ProvedMoveTest, PlaysABestColumnWhateverTheProposal) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Endgames, ProvedMoveTest,
-                         ::testing::Values(Range{3, 30, 36}, Range{4, 24, 30}, Range{5, 18, 24}));
+                         ::testing::Values(Range{3, 30, 36}, Range{4, 24, 30}, Range{5, 18, 24}),
+                         [](const ::testing::TestParamInfo<Range>& info) {
+                             return testing::CaseName({{"Seed", info.param.seed},
+                                                       {"Tokens", info.param.minTokens},
+                                                       {"To", info.param.maxTokens}});
+                         });
 
 // Where the exact value is not proved within its budget but the outcome is,
 // the side keeps that outcome: every column it plays is one that an

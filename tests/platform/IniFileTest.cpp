@@ -271,7 +271,14 @@ TEST_P(IniFileFailureTest, FailedWriteKeepsTheOldFile) {
 }
 
 // 0: nothing, 1: half, 2: all of the new file accepted before the failure.
-INSTANTIATE_TEST_SUITE_P(FailAfterBytes, IniFileFailureTest, ::testing::Values(0, 1, 2));
+std::string FailureName(const ::testing::TestParamInfo<std::size_t>& info) {
+    constexpr const char* kNames[] = {"Nothing", "Half", "All"};
+    return kNames[info.param];
+}
+
+INSTANTIATE_TEST_SUITE_P(FailAfterBytes, IniFileFailureTest,
+                         ::testing::Values(std::size_t{0}, std::size_t{1}, std::size_t{2}),
+                         FailureName);
 
 TEST_F(IniFileTest, WriteThatWouldForgeLinesIsRefused) {
     const std::string old = "[O]\nmaxratio=3\n";

@@ -9,6 +9,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "CaseNames.h"
 #include "SearchFixtures.h"
 #include "search/Solver.h"
 
@@ -155,7 +156,12 @@ TEST_P(SolverAgreementTest, EveryColumnHasTheExhaustiveValue) {
 
 INSTANTIATE_TEST_SUITE_P(RandomEndgames, SolverAgreementTest,
                          ::testing::Values(EndgameRange{1, 34, 40}, EndgameRange{2, 30, 34},
-                                           EndgameRange{3, 28, 31}, EndgameRange{4, 26, 28}));
+                                           EndgameRange{3, 28, 31}, EndgameRange{4, 26, 28}),
+                         [](const ::testing::TestParamInfo<EndgameRange>& info) {
+                             return testing::CaseName({{"Seed", info.param.seed},
+                                                       {"Tokens", info.param.minTokens},
+                                                       {"To", info.param.maxTokens}});
+                         });
 
 // Values of every kind and distance, each from a seeded endgame that has it.
 struct Wanted {
