@@ -386,8 +386,8 @@
         <translation>Úrovně</translation>
     </message>
     <message>
-        <source>Each level, from Beginer to Expert, brings its own pictures and its own settings for both sides: how often they improvise, how strictly they keep to their best known moves and which sure moves (finish a line, stop yours) they see. Each also names the experience files the sides learn in.</source>
-        <translation>Každá úroveň, od „Nováček“ po „Expert“, přináší vlastní obrázky a vlastní nastavení obou stran: jak často improvizují, jak přísně se drží svých nejlepších známých tahů a které jisté tahy (dokončit řadu, zastavit tu vaši) vidí. Každá také určuje soubory zkušeností, ve kterých se strany učí.</translation>
+        <source>Each level, from %1 to %2, brings its own pictures and its own settings for both sides: how often they improvise, how strictly they keep to their best known moves and which sure moves (finish a line, stop yours) they see. Each also names the experience files the sides learn in.</source>
+        <translation>Každá úroveň, od „%1“ po „%2“, přináší vlastní obrázky a vlastní nastavení obou stran: jak často improvizují, jak přísně se drží svých nejlepších známých tahů a které jisté tahy (dokončit řadu, zastavit tu vaši) vidí. Každá také určuje soubory zkušeností, ve kterých se strany učí.</translation>
     </message>
     <message>
         <source>machine level and trainer level</source>

@@ -385,8 +385,8 @@
         <translation>Stufen</translation>
     </message>
     <message>
-        <source>Each level, from Beginer to Expert, brings its own pictures and its own settings for both sides: how often they improvise, how strictly they keep to their best known moves and which sure moves (finish a line, stop yours) they see. Each also names the experience files the sides learn in.</source>
-        <translation>Jede Stufe, von Anfänger bis Experte, bringt eigene Bilder und eigene Einstellungen für beide Seiten mit: wie oft sie improvisieren, wie streng sie sich an ihre besten bekannten Züge halten und welche sicheren Züge (eine Reihe vollenden, Ihre stoppen) sie sehen. Jede nennt auch die Erfahrungsdateien, in denen die Seiten lernen.</translation>
+        <source>Each level, from %1 to %2, brings its own pictures and its own settings for both sides: how often they improvise, how strictly they keep to their best known moves and which sure moves (finish a line, stop yours) they see. Each also names the experience files the sides learn in.</source>
+        <translation>Jede Stufe, von %1 bis %2, bringt eigene Bilder und eigene Einstellungen für beide Seiten mit: wie oft sie improvisieren, wie streng sie sich an ihre besten bekannten Züge halten und welche sicheren Züge (eine Reihe vollenden, Ihre stoppen) sie sehen. Jede nennt auch die Erfahrungsdateien, in denen die Seiten lernen.</translation>
     </message>
     <message>
         <source>machine level and trainer level</source>

@@ -385,8 +385,8 @@
         <translation>Niveles</translation>
     </message>
     <message>
-        <source>Each level, from Beginer to Expert, brings its own pictures and its own settings for both sides: how often they improvise, how strictly they keep to their best known moves and which sure moves (finish a line, stop yours) they see. Each also names the experience files the sides learn in.</source>
-        <translation>Cada nivel, de Novato a Experto, trae sus propias imágenes y sus propios ajustes para ambos bandos: cuánto improvisan, con qué rigor se atienen a sus mejores jugadas conocidas y qué jugadas seguras (completar una línea, bloquear la tuya) ven. Cada uno nombra también los archivos de experiencia donde aprenden los bandos.</translation>
+        <source>Each level, from %1 to %2, brings its own pictures and its own settings for both sides: how often they improvise, how strictly they keep to their best known moves and which sure moves (finish a line, stop yours) they see. Each also names the experience files the sides learn in.</source>
+        <translation>Cada nivel, de %1 a %2, trae sus propias imágenes y sus propios ajustes para ambos bandos: cuánto improvisan, con qué rigor se atienen a sus mejores jugadas conocidas y qué jugadas seguras (completar una línea, bloquear la tuya) ven. Cada uno nombra también los archivos de experiencia donde aprenden los bandos.</translation>
     </message>
     <message>
         <source>machine level and trainer level</source>

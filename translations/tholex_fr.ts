@@ -385,8 +385,8 @@
         <translation>Niveaux</translation>
     </message>
     <message>
-        <source>Each level, from Beginer to Expert, brings its own pictures and its own settings for both sides: how often they improvise, how strictly they keep to their best known moves and which sure moves (finish a line, stop yours) they see. Each also names the experience files the sides learn in.</source>
-        <translation>Chaque niveau, de Débutant à Expert, apporte ses images et ses réglages pour les deux camps : combien ils improvisent, combien ils s&apos;en tiennent à leurs meilleurs coups connus et quels coups sûrs (finir une ligne, arrêter la vôtre) ils voient. Chacun nomme aussi les fichiers d&apos;expérience où les camps apprennent.</translation>
+        <source>Each level, from %1 to %2, brings its own pictures and its own settings for both sides: how often they improvise, how strictly they keep to their best known moves and which sure moves (finish a line, stop yours) they see. Each also names the experience files the sides learn in.</source>
+        <translation>Chaque niveau, de %1 à %2, apporte ses images et ses réglages pour les deux camps : combien ils improvisent, combien ils s&apos;en tiennent à leurs meilleurs coups connus et quels coups sûrs (finir une ligne, arrêter la vôtre) ils voient. Chacun nomme aussi les fichiers d&apos;expérience où les camps apprennent.</translation>
     </message>
     <message>
         <source>machine level and trainer level</source>

@@ -385,8 +385,8 @@
         <translation>Livelli</translation>
     </message>
     <message>
-        <source>Each level, from Beginer to Expert, brings its own pictures and its own settings for both sides: how often they improvise, how strictly they keep to their best known moves and which sure moves (finish a line, stop yours) they see. Each also names the experience files the sides learn in.</source>
-        <translation>Ogni livello, da Novizio a Esperto, porta le proprie immagini e le proprie impostazioni per entrambe le parti: quanto spesso improvvisano, quanto rigorosamente si attengono alle loro mosse migliori e quali mosse sicure (completare una linea, fermare la tua) vedono. Ognuno indica anche i file di esperienza in cui le parti imparano.</translation>
+        <source>Each level, from %1 to %2, brings its own pictures and its own settings for both sides: how often they improvise, how strictly they keep to their best known moves and which sure moves (finish a line, stop yours) they see. Each also names the experience files the sides learn in.</source>
+        <translation>Ogni livello, da %1 a %2, porta le proprie immagini e le proprie impostazioni per entrambe le parti: quanto spesso improvvisano, quanto rigorosamente si attengono alle loro mosse migliori e quali mosse sicure (completare una linea, fermare la tua) vedono. Ognuno indica anche i file di esperienza in cui le parti imparano.</translation>
     </message>
     <message>
         <source>machine level and trainer level</source>

@@ -385,8 +385,8 @@
         <translation>Niveaus</translation>
     </message>
     <message>
-        <source>Each level, from Beginer to Expert, brings its own pictures and its own settings for both sides: how often they improvise, how strictly they keep to their best known moves and which sure moves (finish a line, stop yours) they see. Each also names the experience files the sides learn in.</source>
-        <translation>Elk niveau, van Beginner tot Expert, brengt eigen afbeeldingen en eigen instellingen voor beide kanten mee: hoe vaak ze improviseren, hoe strikt ze zich aan hun best bekende zetten houden en welke zekere zetten (een rij afmaken, de jouwe stoppen) ze zien. Elk noemt ook de ervaringsbestanden waarin de kanten leren.</translation>
+        <source>Each level, from %1 to %2, brings its own pictures and its own settings for both sides: how often they improvise, how strictly they keep to their best known moves and which sure moves (finish a line, stop yours) they see. Each also names the experience files the sides learn in.</source>
+        <translation>Elk niveau, van %1 tot %2, brengt eigen afbeeldingen en eigen instellingen voor beide kanten mee: hoe vaak ze improviseren, hoe strikt ze zich aan hun best bekende zetten houden en welke zekere zetten (een rij afmaken, de jouwe stoppen) ze zien. Elk noemt ook de ervaringsbestanden waarin de kanten leren.</translation>
     </message>
     <message>
         <source>machine level and trainer level</source>

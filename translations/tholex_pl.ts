@@ -386,8 +386,8 @@
         <translation>Poziomy</translation>
     </message>
     <message>
-        <source>Each level, from Beginer to Expert, brings its own pictures and its own settings for both sides: how often they improvise, how strictly they keep to their best known moves and which sure moves (finish a line, stop yours) they see. Each also names the experience files the sides learn in.</source>
-        <translation>Każdy poziom, od „Uczeń” do „Ekspert”, ma własne obrazki i własne ustawienia obu stron: jak często improwizują, jak ściśle trzymają się swoich najlepszych znanych ruchów i jakie pewne ruchy (dokończyć linię, zablokować twoją) widzą. Każdy podaje też pliki doświadczenia, w których strony się uczą.</translation>
+        <source>Each level, from %1 to %2, brings its own pictures and its own settings for both sides: how often they improvise, how strictly they keep to their best known moves and which sure moves (finish a line, stop yours) they see. Each also names the experience files the sides learn in.</source>
+        <translation>Każdy poziom, od „%1” do „%2”, ma własne obrazki i własne ustawienia obu stron: jak często improwizują, jak ściśle trzymają się swoich najlepszych znanych ruchów i jakie pewne ruchy (dokończyć linię, zablokować twoją) widzą. Każdy podaje też pliki doświadczenia, w których strony się uczą.</translation>
     </message>
     <message>
         <source>machine level and trainer level</source>

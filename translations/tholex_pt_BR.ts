@@ -385,8 +385,8 @@
         <translation>Níveis</translation>
     </message>
     <message>
-        <source>Each level, from Beginer to Expert, brings its own pictures and its own settings for both sides: how often they improvise, how strictly they keep to their best known moves and which sure moves (finish a line, stop yours) they see. Each also names the experience files the sides learn in.</source>
-        <translation>Cada nível, de Iniciante a Mestre, traz suas próprias imagens e suas próprias configurações para os dois lados: com que frequência improvisam, com que rigor seguem suas melhores jogadas conhecidas e quais jogadas certas (completar uma linha, bloquear a sua) enxergam. Cada um também indica os arquivos de experiência em que os lados aprendem.</translation>
+        <source>Each level, from %1 to %2, brings its own pictures and its own settings for both sides: how often they improvise, how strictly they keep to their best known moves and which sure moves (finish a line, stop yours) they see. Each also names the experience files the sides learn in.</source>
+        <translation>Cada nível, de %1 a %2, traz suas próprias imagens e suas próprias configurações para os dois lados: com que frequência improvisam, com que rigor seguem suas melhores jogadas conhecidas e quais jogadas certas (completar uma linha, bloquear a sua) enxergam. Cada um também indica os arquivos de experiência em que os lados aprendem.</translation>
     </message>
     <message>
         <source>machine level and trainer level</source>

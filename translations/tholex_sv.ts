@@ -385,8 +385,8 @@
         <translation>Nivåer</translation>
     </message>
     <message>
-        <source>Each level, from Beginer to Expert, brings its own pictures and its own settings for both sides: how often they improvise, how strictly they keep to their best known moves and which sure moves (finish a line, stop yours) they see. Each also names the experience files the sides learn in.</source>
-        <translation>Varje nivå, från Novis till Expert, har egna bilder och egna inställningar för båda sidor: hur ofta de improviserar, hur strikt de håller sig till sina bästa kända drag och vilka säkra drag (fullborda en rad, stoppa din) de ser. Varje nivå anger också de erfarenhetsfiler som sidorna lär sig i.</translation>
+        <source>Each level, from %1 to %2, brings its own pictures and its own settings for both sides: how often they improvise, how strictly they keep to their best known moves and which sure moves (finish a line, stop yours) they see. Each also names the experience files the sides learn in.</source>
+        <translation>Varje nivå, från %1 till %2, har egna bilder och egna inställningar för båda sidor: hur ofta de improviserar, hur strikt de håller sig till sina bästa kända drag och vilka säkra drag (fullborda en rad, stoppa din) de ser. Varje nivå anger också de erfarenhetsfiler som sidorna lär sig i.</translation>
     </message>
     <message>
         <source>machine level and trainer level</source>

@@ -72,7 +72,7 @@ void MainWindow::CheckBoxChanged(CheckBox box, bool checked) {
 
 void MainWindow::LevelIndexChanged(int index) {
     const QSignalBlocker blocker(levelItems_);
-    if (index >= 0 && index < 5) {
+    if (IsLevelItem(kLevels, index)) {
         levelItems_->button(index)->setChecked(true);
         return;
     }

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -49,22 +50,51 @@ struct Level {
     std::string_view folder;
 };
 
-inline constexpr int kLevelCount = 5;
-
-// The one table of the levels: the five items of the level control, then
-// "normal", the level of any index that selects no item.
-inline constexpr std::array<Level, kLevelCount + 1> kLevels = {{
+// The one table of the levels: the items of the level control, then
+// "normal", the level of any index that selects no item. A new level is a
+// row before "normal", with its folder under "skinz"; everything that counts
+// the levels takes the count from here.
+inline constexpr auto kLevels = std::to_array<Level>({
     {CatalogueText("Level", "Beginer"), "debutant"},
     {CatalogueText("Level", "Easy"), "facile"},
     {CatalogueText("Level", "Medium"), "moyen"},
     {CatalogueText("Level", "Hard"), "difficile"},
     {CatalogueText("Level", "Expert "), "expert"},
     {"", "normal"},
-}};
+});
 
-// The level of an index: 0..4 the five levels, any other value "normal".
+// The rules of a level table, written over any table that ends with
+// "normal", so that a table of another length is checked the same way.
+
+// The number of items of the level control: every row but "normal".
+constexpr int LevelCountOf(std::span<const Level> levels) {
+    return static_cast<int>(levels.size()) - 1;
+}
+
+// Whether an index selects an item of the level control.
+constexpr bool IsLevelItem(std::span<const Level> levels, std::int32_t levelIndex) {
+    return levelIndex >= 0 && levelIndex < LevelCountOf(levels);
+}
+
+// The row of an index: its own for an item, "normal" (the last) otherwise.
+constexpr std::size_t LevelRowOf(std::span<const Level> levels, std::int32_t levelIndex) {
+    return static_cast<std::size_t>(IsLevelItem(levels, levelIndex) ? levelIndex
+                                                                    : LevelCountOf(levels));
+}
+
+// The item the level control selects when asked for an index: above the
+// last item the last one, below -1 none (-1).
+constexpr int LevelItemFor(std::span<const Level> levels, int requested) {
+    return requested > LevelCountOf(levels) - 1 ? LevelCountOf(levels) - 1
+                                                : (requested < -1 ? -1 : requested);
+}
+
+inline constexpr int kLevelCount = LevelCountOf(kLevels);
+static_assert(kLevels.back().folder == "normal", "the last row is the level of no item");
+
+// The level of an index: one of the items, any other value "normal".
 constexpr const Level& LevelOf(std::int32_t levelIndex) {
-    return kLevels[levelIndex >= 0 && levelIndex < kLevelCount ? levelIndex : kLevelCount];
+    return kLevels[LevelRowOf(kLevels, levelIndex)];
 }
 
 // The level's folder and preset as stored: "\skinz\debutant\" and

@@ -42,13 +42,20 @@ std::string_view PrefixOf(std::size_t slot) {
 
 }  // namespace
 
+std::vector<std::string> StatisticsKeysOf(std::span<const Level> levels) {
+    std::vector<std::string> keys;
+    for (const Level& level : levels) {
+        for (const IniKey<LevelResults>& result : kResultKeys) {
+            keys.push_back(std::string(level.folder) + std::string(result.key));
+        }
+    }
+    return keys;
+}
+
 bool HasPersonStatistics(const std::string& globalFile) {
     const IniFile file(globalFile);
-    for (std::size_t slot = 0; slot < kLevels.size(); ++slot) {
-        for (const IniKey<LevelResults>& result : kResultKeys) {
-            const std::string key = std::string(PrefixOf(slot)) + std::string(result.key);
-            if (file.HasKey(kSection, key)) return true;
-        }
+    for (const std::string& key : StatisticsKeysOf(kLevels)) {
+        if (file.HasKey(kSection, key)) return true;
     }
     return false;
 }

@@ -2,7 +2,9 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "config/Config.h"
 
@@ -17,15 +19,18 @@ struct LevelResults {
     bool operator==(const LevelResults&) const = default;
 };
 
-// The results per level: the five levels, then "normal" (any other index),
-// in the order of the level table.
-using PersonStatistics = std::array<LevelResults, kLevelCount + 1>;
+// The results per level: one slot per row of the level table, "normal"
+// (any other index) last.
+using PersonStatistics = std::array<LevelResults, kLevels.size()>;
 
 // The slot of a level index in PersonStatistics.
 constexpr std::size_t StatisticsSlot(std::int32_t levelIndex) {
-    return levelIndex >= 0 && levelIndex < kLevelCount ? static_cast<std::size_t>(levelIndex)
-                                                       : static_cast<std::size_t>(kLevelCount);
+    return LevelRowOf(kLevels, levelIndex);
 }
+
+// The keys of the statistics section for a level table, row by row: the
+// row's folder followed by each result's suffix.
+std::vector<std::string> StatisticsKeysOf(std::span<const Level> levels);
 
 // Whether the global file holds the statistics section at all.
 bool HasPersonStatistics(const std::string& globalFile);

@@ -91,12 +91,17 @@ QString HelpText() {
         "The buttons keep their own keys: Alt with the underlined letter. \"suggestion\" lets "
         "the trainer play your token; \"machine plays\" asks the machine to move."));
     heading(QT_TRANSLATE_NOOP("tholex::HelpWindow", "Levels"));
-    paragraph(QT_TRANSLATE_NOOP(
-        "tholex::HelpWindow",
-        "Each level, from Beginer to Expert, brings its own pictures and its own settings for "
-        "both sides: how often they improvise, how strictly they keep to their best known moves "
-        "and which sure moves (finish a line, stop yours) they see. Each also names the "
-        "experience files the sides learn in."));
+    // The first and the last level by the captions of the level control.
+    html +=
+        QStringLiteral("<p>") +
+        Tr(QT_TRANSLATE_NOOP(
+               "tholex::HelpWindow",
+               "Each level, from %1 to %2, brings its own pictures and its own settings for "
+               "both sides: how often they improvise, how strictly they keep to their best "
+               "known moves and which sure moves (finish a line, stop yours) they see. Each "
+               "also names the experience files the sides learn in."))
+            .arg(LevelCaption(0).toHtmlEscaped(), LevelCaption(kLevelCount - 1).toHtmlEscaped()) +
+        QStringLiteral("</p>");
     heading(QT_TRANSLATE_NOOP("tholex::HelpWindow", "machine level and trainer level"));
     paragraph(QT_TRANSLATE_NOOP(
         "tholex::HelpWindow",

@@ -140,8 +140,7 @@ void Game::SetChecked(CheckBox box, bool checked) {
 void Game::SelectLevelItem(int index) {
     // The radio group bounds what it is given: above the last item selects
     // the last one, below -1 means no selection.
-    if (index > kLevelCount - 1) index = kLevelCount - 1;
-    if (index < -1) index = -1;
+    index = LevelItemFor(kLevels, index);
     if (index == boxLevelIndex_) return;
     boxLevelIndex_ = index;
     view_->LevelIndexChanged(index);

@@ -3,10 +3,12 @@
 #include <filesystem>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "GameTestPeer.h"
 #include "TableTestSupport.h"
 #include "config/Config.h"
+#include "config/PersonStatistics.h"
 #include "game/Game.h"
 
 namespace tholex {
@@ -15,6 +17,7 @@ namespace {
 using testing::RecordingView;
 
 struct LevelRow {
+    const char* name;
     std::int32_t index;
     const char* item;
     const char* folder;
@@ -30,12 +33,58 @@ TEST_P(LevelTableRows, NameTheItemAndTheFolderOfTheLevel) {
     EXPECT_EQ(LevelPresetSuffix(row.index), std::string("\\skinz\\") + row.folder + "\\tholex.ini");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Indices, LevelTableRows,
-    ::testing::Values(LevelRow{0, "Beginer", "debutant"}, LevelRow{1, "Easy", "facile"},
-                      LevelRow{2, "Medium", "moyen"}, LevelRow{3, "Hard", "difficile"},
-                      LevelRow{4, "Expert ", "expert"}, LevelRow{5, "", "normal"},
-                      LevelRow{-1, "", "normal"}, LevelRow{-2147483647 - 1, "", "normal"}));
+INSTANTIATE_TEST_SUITE_P(Indices, LevelTableRows,
+                         ::testing::Values(LevelRow{"Beginner", 0, "Beginer", "debutant"},
+                                           LevelRow{"Easy", 1, "Easy", "facile"},
+                                           LevelRow{"Medium", 2, "Medium", "moyen"},
+                                           LevelRow{"Hard", 3, "Hard", "difficile"},
+                                           LevelRow{"Expert", 4, "Expert ", "expert"},
+                                           LevelRow{"PastTheLastItem", kLevelCount, "", "normal"},
+                                           LevelRow{"MinusOne", -1, "", "normal"},
+                                           LevelRow{"Lowest", -2147483647 - 1, "", "normal"}),
+                         [](const ::testing::TestParamInfo<LevelRow>& info) {
+                             return std::string(info.param.name);
+                         });
+
+// A table with a sixth level before "normal": every rule that counts the
+// levels follows the table's length rather than a number of its own.
+constexpr auto kSixLevels = std::to_array<Level>({
+    kLevels[0],
+    kLevels[1],
+    kLevels[2],
+    kLevels[3],
+    kLevels[4],
+    {"Master", "maitre"},
+    kLevels.back(),
+});
+
+TEST(LevelTableOfSix, EveryCountFollowsTheTable) {
+    EXPECT_EQ(LevelCountOf(kSixLevels), 6);
+    // The level box makes one item per level and shows the sixth checked.
+    EXPECT_TRUE(IsLevelItem(kSixLevels, 5));
+    EXPECT_FALSE(IsLevelItem(kSixLevels, 6));
+    EXPECT_FALSE(IsLevelItem(kSixLevels, -1));
+    EXPECT_EQ(kSixLevels[LevelRowOf(kSixLevels, 5)].folder, "maitre");
+    EXPECT_EQ(kSixLevels[LevelRowOf(kSixLevels, 6)].folder, "normal");
+    // The level control's clamp: above the last item the sixth.
+    EXPECT_EQ(LevelItemFor(kSixLevels, 5), 5);
+    EXPECT_EQ(LevelItemFor(kSixLevels, 9), 5);
+    EXPECT_EQ(LevelItemFor(kSixLevels, -4), -1);
+    // The statistics keep the new level's results under its own folder.
+    const std::vector<std::string> keys = StatisticsKeysOf(kSixLevels);
+    ASSERT_EQ(keys.size(), 3 * kSixLevels.size());
+    EXPECT_EQ(keys[15], "maitre_gagnees");
+    EXPECT_EQ(keys[16], "maitre_nulles");
+    EXPECT_EQ(keys[17], "maitre_perdues");
+    EXPECT_EQ(keys.back(), "normal_perdues");
+}
+
+TEST(LevelTable, TheProgramsCountsAreTheTables) {
+    EXPECT_EQ(kLevelCount, LevelCountOf(kLevels));
+    EXPECT_EQ(LevelItemFor(kLevels, 99), kLevelCount - 1);
+    EXPECT_EQ(StatisticsSlot(kLevelCount), kLevels.size() - 1);
+    EXPECT_EQ(StatisticsKeysOf(kLevels).front(), "debutant_gagnees");
+}
 
 TEST(Paths, SuffixesTakeTheLocalSeparator) {
     EXPECT_EQ(LocalSuffix("\\skinz\\moyen\\tholex.ini"), "/skinz/moyen/tholex.ini");

@@ -92,6 +92,8 @@ TEST(OptionsTest, HelpWinsOverEverythingElse) {
 }
 
 TEST(OptionsTest, RefusesBadCommandLines) {
+    // The first index past the level table's items.
+    const std::string pastTheLastLevel = "level:" + std::to_string(kLevelCount);
     const std::vector<std::vector<std::string_view>> bad = {
         {"--games"},                          // missing value
         {"--games", "-1"},                    // negative
@@ -119,7 +121,7 @@ TEST(OptionsTest, RefusesBadCommandLines) {
         {"--evaluate", "10", "--against", "negamax:3x"},
         {"--evaluate", "10", "--against", "level"},
         {"--evaluate", "10", "--against", "level:"},
-        {"--evaluate", "10", "--against", "level:5"},
+        {"--evaluate", "10", "--against", pastTheLastLevel},
         {"--evaluate", "10", "--against", "level:-1"},
         {"--evaluate", "10", "--against", "level:2x"},
     };

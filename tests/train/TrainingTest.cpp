@@ -262,7 +262,7 @@ TEST(CommandTest, TheLadderGivesOneRowPerLevelWithItsOwnPreset) {
         EXPECT_EQ(experience, rows == 2 ? 3 : 0) << line;
         ++rows;
     }
-    EXPECT_EQ(rows, 5) << text;
+    EXPECT_EQ(rows, kLevelCount) << text;
     EXPECT_FALSE(std::filesystem::exists("tholex.ini")) << "the configuration is not written";
     EXPECT_FALSE(std::filesystem::exists("new.npm"));
 }
@@ -365,7 +365,7 @@ TEST(CommandTest, TheLadderReportsTheCostOfTheMachinesMoves) {
             EXPECT_EQ(maxNodes, "0") << line;
         }
     }
-    EXPECT_EQ(rows, 5) << out.str();
+    EXPECT_EQ(rows, kLevelCount) << out.str();
 }
 
 TEST(CommandTest, OnATerminalTheProgressLineIsRedrawnInPlaceWithinItsWidth) {
