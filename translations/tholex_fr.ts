@@ -458,7 +458,7 @@
     </message>
     <message>
         <source>Closes the help</source>
-        <translation>Ferme l'aide</translation>
+        <translation>Ferme l&apos;aide</translation>
     </message>
 </context>
 <context>

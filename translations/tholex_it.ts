@@ -454,7 +454,7 @@
     </message>
     <message>
         <source>Lists your moves of the last game with their exact values</source>
-        <translation>Elenca le tue mosse dell'ultima partita con il loro valore esatto</translation>
+        <translation>Elenca le tue mosse dell&apos;ultima partita con il loro valore esatto</translation>
     </message>
     <message>
         <source>Closes the help</source>
