@@ -8,12 +8,15 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSet>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <cmath>
@@ -228,6 +231,8 @@ class LanguagesTest : public QObject {
     void everyTextOfTheCataloguesIsTranslated_data();
     void everyTextOfTheCataloguesIsTranslated();
     void theCataloguesAreTheListedOnes();
+    void everyCatalogueHoldsTheTextsOfTheSources_data();
+    void everyCatalogueHoldsTheTextsOfTheSources();
     void boardMenuInEachLanguage_data();
     void boardMenuInEachLanguage();
     void helpResultsNameTheLevelsAsTheLevelControl_data();
@@ -811,6 +816,57 @@ void LanguagesTest::theCataloguesAreTheListedOnes() {
         QVERIFY2(translator.load(Catalogues::OursOf(language)), qPrintable(language));
         QCOMPARE(texts(language), english);
     }
+}
+
+void LanguagesTest::everyCatalogueHoldsTheTextsOfTheSources_data() {
+    AddLanguageRows(false);
+}
+
+// The translation tool collects the texts of the sources into a copy of the
+// catalogue, as update_translations does: a text added to the sources and
+// missing from a catalogue, or one the sources no longer hold, fails here at
+// once, and the copy is the catalogue byte for byte, so that collecting the
+// texts changes nothing by itself.
+void LanguagesTest::everyCatalogueHoldsTheTextsOfTheSources() {
+    QFETCH(QString, language);
+    const QString original = CataloguePath(language);
+    QTemporaryDir scratch;
+    QVERIFY(scratch.isValid());
+    const QString copy = scratch.filePath(QFileInfo(original).fileName());
+    QVERIFY(QFile::copy(original, copy));
+    QProcess tool;
+    tool.setProcessChannelMode(QProcess::MergedChannels);
+    QStringList arguments{QStringLiteral("-project"), QStringLiteral(THOLEX_CATALOGUE_PROJECT),
+                          QStringLiteral("-ts"), copy};
+    arguments << QStringLiteral(THOLEX_LUPDATE_OPTIONS).split(QLatin1Char('|'));
+    tool.start(QStringLiteral(THOLEX_LUPDATE), arguments);
+    QVERIFY2(tool.waitForFinished(120000), qPrintable(tool.errorString()));
+    QVERIFY2(tool.exitStatus() == QProcess::NormalExit && tool.exitCode() == 0,
+             tool.readAll().constData());
+
+    const auto texts = [](const QString& path) {
+        QSet<QString> all;
+        for (const CatalogueEntry& entry : ReadCatalogue(path)) {
+            all << entry.context + QLatin1Char('|') + entry.source;
+        }
+        return all;
+    };
+    const QSet<QString> ofTheSources = texts(copy);
+    const QSet<QString> ofTheCatalogue = texts(original);
+    QVERIFY(!ofTheSources.isEmpty());
+    QStringList missing = (ofTheSources - ofTheCatalogue).values();
+    QStringList gone = (ofTheCatalogue - ofTheSources).values();
+    missing.sort();
+    gone.sort();
+    QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("missing from the catalogue:\n") +
+                                           missing.join(QLatin1Char('\n'))));
+    QVERIFY2(gone.isEmpty(), qPrintable(QStringLiteral("no longer in the sources:\n") +
+                                        gone.join(QLatin1Char('\n'))));
+    QFile written(copy);
+    QFile kept(original);
+    QVERIFY(written.open(QIODevice::ReadOnly) && kept.open(QIODevice::ReadOnly));
+    QVERIFY2(written.readAll() == kept.readAll(),
+             "the catalogue is not as update_translations writes it: run that target");
 }
 
 void LanguagesTest::boardMenuInEachLanguage_data() {
