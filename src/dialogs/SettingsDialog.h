@@ -154,6 +154,8 @@ class SettingsDialog : public QDialog {
     QLineEdit* EditOf(Side side, std::int32_t PlayerParameters::*field) const;
     QCheckBox* BoxOf(Side side, std::int32_t PlayerParameters::*field) const;
     void ConnectRules();
+    // The rules of the options' bars and edits, from their rows.
+    void ConnectOptionRules();
     // Runs the operation on the control's real changes: a bar's value, an
     // edit's value once taken, a box's state, a button's click.
     void ConnectControl(QObject* control, const std::function<void()>& operation);
@@ -164,8 +166,8 @@ class SettingsDialog : public QDialog {
     void ShowBarValue(Side side, std::int32_t PlayerParameters::*field);
     void TemporisationMoved();
     void TemporisationTyped();
-    void ImprovisationTyped(Side side);
-    void LookAheadTyped(Side side);
+    // A typed value of an option's edit, by the option's rule.
+    void OptionTyped(Side side, const SideOption& option);
     void DenyLosingToggled(Side side);
 
     // The save-as sequence shared by "save as" and "new" (which resets the

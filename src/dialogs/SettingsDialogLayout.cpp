@@ -152,6 +152,10 @@ enum class Ink : std::uint8_t { Kept, Navy, Red, Side };
 // same). An empty name leaves the control unnamed.
 using Id = SettingsDialog::Id;
 
+// The part of a side option's row that a control shows: the bar or box, the
+// bar's edit, or a label with the option's caption or unit.
+enum class OptionPart : std::uint8_t { Control, Edit, Caption, Unit };
+
 struct ControlRow {
     const char* name = "";
     const char* trainerName = "";
@@ -169,13 +173,14 @@ struct ControlRow {
     int pageStep = 1;
     int tickInterval = 1;
     int minimumWidth = 0;  // buttons
-    bool enabled = true;   // edits
+    bool enabled = true;   // edits; an option's edit when the option is typed
     bool checked = false;  // check boxes and radio items
     bool isDefault = false;
-    // The option a side's bar, edit or box shows: its object names, range,
-    // page step and accessible texts are the option's row's.
+    // The option a side's bar, edit, box or label shows: its object names,
+    // range, page step, caption, enabled state and accessible texts are the
+    // option's row's.
     std::int32_t PlayerParameters::*option = nullptr;
-    bool optionEdit = false;  // the bar's edit rather than the bar or box
+    OptionPart part = OptionPart::Control;
     // What assistive technology says (an empty name keeps the caption as
     // the name); on a side's row, the machine's and the trainer's.
     SpokenText spoken{};
@@ -208,32 +213,32 @@ const ControlRow kGameColumn[] = {
 
 const ControlRow kSide[] = {
     {.kind = Kind::Heading, .cell = {Band::Parameters, kHeading, 0, 1, kChecks}, .caption = QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Machine"), .trainerCaption = QT_TRANSLATE_NOOP("tholex::SettingsDialog", "coach"), .ink = Ink::Side},
-    {.kind = Kind::Label, .cell = {Band::Parameters, kFirstLine, kThresholdEdit, 1, kChecks}, .caption = QT_TRANSLATE_NOOP("tholex::SettingsDialog", "drop plays that don't match")},
+    {.kind = Kind::Label, .cell = {Band::Parameters, kFirstLine, kThresholdEdit, 1, kChecks}, .option = &PlayerParameters::maxratio, .part = OptionPart::Caption},
     {.kind = Kind::HorizontalBar, .cell = {Band::Parameters, kFirstBar, kThresholdEdit, 1, 2}, .option = &PlayerParameters::maxratio},
-    {.kind = Kind::Edit, .cell = {Band::Parameters, kFirstEdit, kThresholdEdit}, .caption = "0", .enabled = false, .option = &PlayerParameters::maxratio, .optionEdit = true},
-    {.kind = Kind::Label, .cell = {Band::Parameters, kFirstEdit, kThresholdUnit}, .caption = QT_TRANSLATE_NOOP("tholex::SettingsDialog", "% victorious")},
-    {.kind = Kind::Label, .cell = {Band::Parameters, kSecondLine, kThresholdEdit, 1, 2}, .caption = QT_TRANSLATE_NOOP("tholex::SettingsDialog", "at least")},
+    {.kind = Kind::Edit, .cell = {Band::Parameters, kFirstEdit, kThresholdEdit}, .caption = "0", .option = &PlayerParameters::maxratio, .part = OptionPart::Edit},
+    {.kind = Kind::Label, .cell = {Band::Parameters, kFirstEdit, kThresholdUnit}, .option = &PlayerParameters::maxratio, .part = OptionPart::Unit},
+    {.kind = Kind::Label, .cell = {Band::Parameters, kSecondLine, kThresholdEdit, 1, 2}, .option = &PlayerParameters::mincoup, .part = OptionPart::Caption},
     {.kind = Kind::HorizontalBar, .cell = {Band::Parameters, kSecondBar, kThresholdEdit, 1, 2}, .option = &PlayerParameters::mincoup},
-    {.kind = Kind::Edit, .cell = {Band::Parameters, kSecondEdit, kThresholdEdit}, .caption = "0", .enabled = false, .option = &PlayerParameters::mincoup, .optionEdit = true},
-    {.kind = Kind::Label, .cell = {Band::Parameters, kSecondEdit, kThresholdUnit}, .caption = QT_TRANSLATE_NOOP("tholex::SettingsDialog", "retries")},
-    {.kind = Kind::Label, .cell = {Band::Parameters, kFirstBar, kForceBar, 1, 2, Qt::AlignLeft}, .caption = QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Force"), .ink = Ink::Red, .bold = true},
+    {.kind = Kind::Edit, .cell = {Band::Parameters, kSecondEdit, kThresholdEdit}, .caption = "0", .option = &PlayerParameters::mincoup, .part = OptionPart::Edit},
+    {.kind = Kind::Label, .cell = {Band::Parameters, kSecondEdit, kThresholdUnit}, .option = &PlayerParameters::mincoup, .part = OptionPart::Unit},
+    {.kind = Kind::Label, .cell = {Band::Parameters, kFirstBar, kForceBar, 1, 2, Qt::AlignLeft}, .ink = Ink::Red, .bold = true, .option = &PlayerParameters::filtrechoix, .part = OptionPart::Caption},
     {.kind = Kind::VerticalBar, .cell = {Band::Parameters, kFirstEdit, kForceBar, 3, 1, Qt::AlignHCenter}, .position = 6, .option = &PlayerParameters::filtrechoix},
-    {.kind = Kind::Edit, .cell = {Band::Parameters, kSecondEdit, kForceBar, 1, 2, Qt::AlignLeft}, .caption = "2", .option = &PlayerParameters::filtrechoix, .optionEdit = true},
+    {.kind = Kind::Edit, .cell = {Band::Parameters, kSecondEdit, kForceBar, 1, 2, Qt::AlignLeft}, .caption = "2", .option = &PlayerParameters::filtrechoix, .part = OptionPart::Edit},
     {.kind = Kind::Label, .cell = {Band::Parameters, kFirstEdit, kForceEnds, 1, 1, Qt::AlignTop}, .caption = QT_TRANSLATE_NOOP("tholex::SettingsDialog", "MAX")},
     {.kind = Kind::Label, .cell = {Band::Parameters, kSecondBar, kForceEnds, 1, 1, Qt::AlignBottom}, .caption = QT_TRANSLATE_NOOP("tholex::SettingsDialog", "MIN")},
-    {.kind = Kind::Label, .cell = {Band::Parameters, kFirstBar, kInovationBar, 1, 2, Qt::AlignLeft}, .caption = QT_TRANSLATE_NOOP("tholex::SettingsDialog", "inovation"), .ink = Ink::Navy},
+    {.kind = Kind::Label, .cell = {Band::Parameters, kFirstBar, kInovationBar, 1, 2, Qt::AlignLeft}, .ink = Ink::Navy, .option = &PlayerParameters::improvisation, .part = OptionPart::Caption},
     {.kind = Kind::VerticalBar, .cell = {Band::Parameters, kFirstEdit, kInovationBar, 3, 1, Qt::AlignHCenter}, .position = 2, .option = &PlayerParameters::improvisation},
-    {.kind = Kind::Edit, .cell = {Band::Parameters, kSecondEdit, kInovationBar, 1, 2, Qt::AlignLeft}, .caption = "2", .option = &PlayerParameters::improvisation, .optionEdit = true},
+    {.kind = Kind::Edit, .cell = {Band::Parameters, kSecondEdit, kInovationBar, 1, 2, Qt::AlignLeft}, .caption = "2", .option = &PlayerParameters::improvisation, .part = OptionPart::Edit},
     {.kind = Kind::Label, .cell = {Band::Parameters, kFirstEdit, kInovationEnds, 1, 1, Qt::AlignTop}, .caption = QT_TRANSLATE_NOOP("tholex::SettingsDialog", "MIN")},
     {.kind = Kind::Label, .cell = {Band::Parameters, kSecondBar, kInovationEnds, 1, 1, Qt::AlignBottom}, .caption = QT_TRANSLATE_NOOP("tholex::SettingsDialog", "MAX")},
-    {.kind = Kind::Check, .cell = {Band::Parameters, kFirstLine, kChecks, 1, kChecksSpan}, .caption = QT_TRANSLATE_NOOP("tholex::SettingsDialog", "finish lines by determinism"), .option = &PlayerParameters::massacre},
-    {.kind = Kind::Check, .cell = {Band::Parameters, kFirstBar, kChecks, 1, kChecksSpan}, .caption = QT_TRANSLATE_NOOP("tholex::SettingsDialog", "stop enemy lines by determinism"), .checked = true, .option = &PlayerParameters::anti_enemi_lines},
-    {.kind = Kind::Check, .cell = {Band::Parameters, kFirstEdit, kChecks, 1, kChecksSpan}, .caption = QT_TRANSLATE_NOOP("tholex::SettingsDialog", "deny loosing plays by determinism"), .option = &PlayerParameters::antiperdant},
-    {.kind = Kind::Check, .cell = {Band::Parameters, kSecondLine, kChecks, 1, kChecksSpan}, .caption = QT_TRANSLATE_NOOP("tholex::SettingsDialog", "Auxiliary intelligence"), .option = &PlayerParameters::auxiliaire},
-    {.kind = Kind::Check, .cell = {Band::Parameters, kSecondBar, kChecks, 1, kChecksSpan}, .caption = QT_TRANSLATE_NOOP("tholex::SettingsDialog", "learn"), .option = &PlayerParameters::apprentissage},
-    {.kind = Kind::Label, .cell = {Band::Parameters, kSecondEdit, kChecks}, .caption = QT_TRANSLATE_NOOP("tholex::SettingsDialog", "look ahead"), .ink = Ink::Navy},
+    {.kind = Kind::Check, .cell = {Band::Parameters, kFirstLine, kChecks, 1, kChecksSpan}, .option = &PlayerParameters::massacre},
+    {.kind = Kind::Check, .cell = {Band::Parameters, kFirstBar, kChecks, 1, kChecksSpan}, .checked = true, .option = &PlayerParameters::anti_enemi_lines},
+    {.kind = Kind::Check, .cell = {Band::Parameters, kFirstEdit, kChecks, 1, kChecksSpan}, .option = &PlayerParameters::antiperdant},
+    {.kind = Kind::Check, .cell = {Band::Parameters, kSecondLine, kChecks, 1, kChecksSpan}, .option = &PlayerParameters::auxiliaire},
+    {.kind = Kind::Check, .cell = {Band::Parameters, kSecondBar, kChecks, 1, kChecksSpan}, .option = &PlayerParameters::apprentissage},
+    {.kind = Kind::Label, .cell = {Band::Parameters, kSecondEdit, kChecks}, .ink = Ink::Navy, .option = &PlayerParameters::profondeur, .part = OptionPart::Caption},
     {.kind = Kind::HorizontalBar, .cell = {Band::Parameters, kSecondEdit, kLookAheadBar}, .option = &PlayerParameters::profondeur},
-    {.kind = Kind::Edit, .cell = {Band::Parameters, kSecondEdit, kLookAheadEdit}, .caption = "0", .option = &PlayerParameters::profondeur, .optionEdit = true},
+    {.kind = Kind::Edit, .cell = {Band::Parameters, kSecondEdit, kLookAheadEdit}, .caption = "0", .option = &PlayerParameters::profondeur, .part = OptionPart::Edit},
     {.kind = Kind::Label, .cell = {Band::File, 0, 0}, .caption = QT_TRANSLATE_NOOP("tholex::SettingsDialog", "experience :")},
     {.name = "fichier_exp_mac", .trainerName = "fichier_exp_cli", .kind = Kind::PathLabel, .cell = {Band::File, 0, 1}, .caption = "defaut", .ink = Ink::Side, .spoken = {CatalogueText("tholex::SettingsDialog", "Machine experience file"), CatalogueText("tholex::SettingsDialog", "Machine: The experience file of the side")}, .trainerSpoken = {CatalogueText("tholex::SettingsDialog", "Trainer experience file"), CatalogueText("tholex::SettingsDialog", "Trainer: The experience file of the side")}, .id = Id::ExperienceFile},
     {.name = "Buttonnewexp_m", .trainerName = "Buttonnewexp_c", .kind = Kind::Button, .cell = {Band::Commands, 0, 0}, .caption = QT_TRANSLATE_NOOP("tholex::SettingsDialog", "new"), .minimumWidth = 72, .spoken = {CatalogueText("tholex::SettingsDialog", "Machine new experience"), CatalogueText("tholex::SettingsDialog", "Machine: Starts the side with an empty experience")}, .trainerSpoken = {CatalogueText("tholex::SettingsDialog", "Trainer new experience"), CatalogueText("tholex::SettingsDialog", "Trainer: Starts the side with an empty experience")}, .id = Id::NewExperience},
@@ -276,14 +281,22 @@ QSlider* MakeBar(const ControlRow& row, Qt::Orientation orientation, QWidget* pa
     return bar;
 }
 
-// The row of a side option's control, with the names, range, page step and
-// accessible texts of the option's own row.
+// The row of a side option's control, with the names, range, page step,
+// caption, enabled state and accessible texts of the option's own row.
 ControlRow Resolved(const ControlRow& row) {
     if (row.option == nullptr) return row;
     const SideOption* option = SideOptionOf(row.option);
     THOLEX_ASSERT(option != nullptr);
-    const OptionWidget& widget = row.optionEdit ? option->edit : option->widget;
     ControlRow resolved = row;
+    // The table's texts are literals: their views end where the literals do.
+    if (row.part == OptionPart::Caption || row.part == OptionPart::Unit) {
+        resolved.caption =
+            (row.part == OptionPart::Caption ? option->caption : option->unit).data();
+        return resolved;
+    }
+    if (row.kind == Kind::Check) resolved.caption = option->caption.data();
+    if (row.part == OptionPart::Edit) resolved.enabled = option->typed;
+    const OptionWidget& widget = row.part == OptionPart::Edit ? option->edit : option->widget;
     resolved.name = widget.machineName.data();
     resolved.trainerName = widget.trainerName.data();
     resolved.low = option->low;
@@ -524,7 +537,10 @@ void SettingsDialog::BuildControls() {
     Grids grids{};
     const auto remember = [this](Side side) -> Made {
         return [this, side](const ControlRow& row, QWidget* control) {
-            Remember(row.id, row.option, row.optionEdit, side, control);
+            // A label of an option is reached by no rule.
+            const bool labelled = row.part == OptionPart::Caption || row.part == OptionPart::Unit;
+            Remember(row.id, labelled ? nullptr : row.option, row.part == OptionPart::Edit, side,
+                     control);
         };
     };
     BuildGameColumn(this, root, grids, remember(Side::Machine));

@@ -77,9 +77,6 @@ void SettingsDialog::ConnectRules() {
         return [this, operation](Side side) { (this->*operation)(side); };
     };
     ReadBarsAsTheirEdits();
-    const auto shows = [this](std::int32_t PlayerParameters::*field) {
-        return [this, field](Side side) { ShowBarValue(side, field); };
-    };
     const Wire wires[] = {
         {Id::Skins, nullptr, false, run(&SettingsDialog::OpenSkins)},
         {Id::LoadPreset, nullptr, false, run(&SettingsDialog::LoadPreset)},
@@ -87,15 +84,6 @@ void SettingsDialog::ConnectRules() {
         {Id::SavePresetAs, nullptr, false, run(&SettingsDialog::SavePresetAs)},
         {Id::Temporisation, nullptr, false, run(&SettingsDialog::TemporisationMoved)},
         {Id::TemporisationEdit, nullptr, false, run(&SettingsDialog::TemporisationTyped)},
-        {Id::None, &PlayerParameters::maxratio, false, shows(&PlayerParameters::maxratio)},
-        {Id::None, &PlayerParameters::mincoup, false, shows(&PlayerParameters::mincoup)},
-        {Id::None, &PlayerParameters::filtrechoix, false, shows(&PlayerParameters::filtrechoix)},
-        {Id::None, &PlayerParameters::improvisation, false,
-         shows(&PlayerParameters::improvisation)},
-        {Id::None, &PlayerParameters::improvisation, true,
-         onSide(&SettingsDialog::ImprovisationTyped)},
-        {Id::None, &PlayerParameters::profondeur, false, shows(&PlayerParameters::profondeur)},
-        {Id::None, &PlayerParameters::profondeur, true, onSide(&SettingsDialog::LookAheadTyped)},
         {Id::None, &PlayerParameters::antiperdant, false,
          onSide(&SettingsDialog::DenyLosingToggled)},
         {Id::NewExperience, nullptr, false, onSide(&SettingsDialog::NewExperience)},
@@ -113,6 +101,26 @@ void SettingsDialog::ConnectRules() {
             // The game column's controls are made once, on the machine's row.
             if (control == nullptr) continue;
             ConnectControl(control, [operation = wire.operation, side] { operation(side); });
+        }
+    }
+    ConnectOptionRules();
+}
+
+void SettingsDialog::ConnectOptionRules() {
+    // By the options' rows: a bar writes its edit, an edit that takes a
+    // typed value gives it back to its bar.
+    for (const SideOption& option : kSideOptions) {
+        if (option.control != OptionControl::HorizontalBar &&
+            option.control != OptionControl::VerticalBar) {
+            continue;
+        }
+        for (Side side : {Side::Machine, Side::Trainer}) {
+            const auto field = option.key.integer;
+            ConnectControl(BarOf(side, field), [this, side, field] { ShowBarValue(side, field); });
+            if (option.takesTyped) {
+                ConnectControl(EditOf(side, field),
+                               [this, side, &option] { OptionTyped(side, option); });
+            }
         }
     }
 }
@@ -199,34 +207,14 @@ void SettingsDialog::TemporisationTyped() {
     temporisation_->setValue(static_cast<int>(value));
 }
 
-void SettingsDialog::ImprovisationTyped(Side side) {
-    QLineEdit* edit = EditOf(side, &PlayerParameters::improvisation);
-    std::int64_t value = LeadingInteger(edit->text());
-    if (value < 0) {
-        value = 1;
-        edit->setText(QStringLiteral("1"));
-    }
-    if (value > 10) {
-        value = 10;
-        edit->setText(QStringLiteral("10"));
-    }
-    BarOf(side, &PlayerParameters::improvisation)->setValue(static_cast<int>(value));
-}
-
-void SettingsDialog::LookAheadTyped(Side side) {
-    QLineEdit* edit = EditOf(side, &PlayerParameters::profondeur);
-    std::int64_t value = LeadingInteger(edit->text());
-    // A value out of range shows the end it is taken as, so that the edit
-    // never claims a depth the side will not get.
-    if (value < 0) {
-        value = 0;
-        edit->setText(QStringLiteral("0"));
-    }
-    if (value > kMaxLookAhead) {
-        value = kMaxLookAhead;
-        edit->setText(QString::number(kMaxLookAhead));
-    }
-    BarOf(side, &PlayerParameters::profondeur)->setValue(static_cast<int>(value));
+void SettingsDialog::OptionTyped(Side side, const SideOption& option) {
+    QLineEdit* edit = EditOf(side, option.key.integer);
+    const std::int64_t typed = LeadingInteger(edit->text());
+    // A value out of range shows what it is taken as, so that the edit never
+    // claims a value the side will not get.
+    const std::int32_t value = option.TakenValue(typed);
+    if (value != typed) edit->setText(QString::number(value));
+    BarOf(side, option.key.integer)->setValue(value);
 }
 
 void SettingsDialog::DenyLosingToggled(Side side) {

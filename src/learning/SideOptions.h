@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -56,14 +57,26 @@ struct SideOption {
     std::string_view unit{};     // after a bar's edit, or none
     OptionWidget widget{};       // the bar or the box
     OptionWidget edit{};         // a bar's edit; none for a box
-    // A bar's edit shows shownPlus + shownTimes * value, and, when typed,
-    // takes a typed value back the same way.
+    // A bar's edit shows shownPlus + shownTimes * value. It takes typing
+    // when typed (otherwise it is disabled); a typed value goes back to the
+    // bar only when takesTyped, clamped by TakenValue.
     std::int32_t shownTimes = 1;
     std::int32_t shownPlus = 0;
     bool typed = false;
+    bool takesTyped = false;
+    // What a typed value below the range becomes; the low end when none.
+    std::optional<std::int32_t> typedBelowLow{};
 
     // What a bar's edit shows for the bar's position.
     constexpr int Shown(int value) const { return shownPlus + shownTimes * value; }
+
+    // The bar's position for a typed value: the value itself within the
+    // range, typedBelowLow (or the low end) below it, the high end above.
+    constexpr std::int32_t TakenValue(std::int64_t value) const {
+        if (value < low) return typedBelowLow.value_or(low);
+        if (value > high) return high;
+        return static_cast<std::int32_t>(value);
+    }
 };
 
 // The texts are in the settings dialog's catalogue context. The options in
@@ -113,7 +126,8 @@ inline constexpr SideOption kSideOptions[] = {
                CatalogueText("tholex::SettingsDialog", "Machine: How often the side tries a new play")},
               {CatalogueText("tholex::SettingsDialog", "Trainer inovation value"),
                CatalogueText("tholex::SettingsDialog", "Trainer: How often the side tries a new play")}},
-     .typed = true},
+     // A typed value below 0 becomes 1, not the bar's low end.
+     .typed = true, .takesTyped = true, .typedBelowLow = 1},
     {.key = {.key = "filtrechoix", .integer = &PlayerParameters::filtrechoix, .defaultValue = 7},
      .low = 1, .high = 7, .control = OptionControl::VerticalBar,
      .caption = CatalogueText("tholex::SettingsDialog", "Force"),
@@ -184,7 +198,7 @@ inline constexpr SideOption kSideOptions[] = {
                CatalogueText("tholex::SettingsDialog", "Machine: how many moves ahead the side searches")},
               {CatalogueText("tholex::SettingsDialog", "Trainer look-ahead value"),
                CatalogueText("tholex::SettingsDialog", "Trainer: how many moves ahead the side searches")}},
-     .typed = true},
+     .typed = true, .takesTyped = true},
     // A preset without the key is the side as it plays without the book and
     // the solver, whatever the previous preset said, and stays without it
     // until proof is set.
@@ -196,6 +210,17 @@ inline constexpr SideOption kSideOptions[] = {
 // clang-format on
 
 inline constexpr std::size_t kSideOptionCount = std::size(kSideOptions);
+
+// A typed value is a position: the edits that take one show the position
+// itself, and take typing.
+constexpr bool TypedValuesArePositions() {
+    for (const SideOption& option : kSideOptions) {
+        if (option.takesTyped && (!option.typed || option.shownTimes != 1 || option.shownPlus != 0))
+            return false;
+    }
+    return true;
+}
+static_assert(TypedValuesArePositions(), "an edit that takes a typed value shows the position");
 static_assert(kSideOptionCount <= 32, "LearningPlayer::presetKeysRead holds a bit per option");
 
 // The row of an option's field; nullptr for a field that is no option.
