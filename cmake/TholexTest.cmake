@@ -65,7 +65,10 @@ function(tholex_add_test name)
     if(arg_ENVIRONMENT)
       message(FATAL_ERROR "tholex_add_test(${name}): a GTEST test takes no ENVIRONMENT")
     endif()
-    gtest_discover_tests(${program} TEST_PREFIX ${name}. DISCOVERY_TIMEOUT 60
+    # A parameterised test's name is its row's name from the test's name
+    # generator: the printed value would carry a row's raw bytes, pointers
+    # included, into the name, and ctest -R could not pick the row.
+    gtest_discover_tests(${program} TEST_PREFIX ${name}. DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
                          PROPERTIES TIMEOUT ${arg_TIMEOUT} ENVIRONMENT LC_ALL=C)
   else()
     add_test(NAME ${name} COMMAND ${program} ${arg_ARGS})
