@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <string>
+#include <tuple>
+#include <vector>
+
 #include "Boards.h"
 #include "TempFolder.h"
 #include "learning/ExperienceFile.h"
@@ -7,6 +12,7 @@
 #include "learning/LearningPlayer.h"
 #include "learning/MoveChoice.h"
 #include "learning/Presets.h"
+#include "learning/SideOptions.h"
 
 namespace tholex {
 namespace {
@@ -177,118 +183,150 @@ TEST_F(PresetTest, ReadsTheSideOfItsOwnTokenOnly) {
     EXPECT_EQ(ExperienceFileName(side), "new.npm");
 }
 
-// The look-ahead key: a side reads it beside the other options and writes it back only
-// where it was read or is set, so that a file without it keeps its bytes.
-struct LookAheadCase {
-    const char* name;
-    const char* before;       // the machine's section as the file holds it
-    std::int32_t read;        // the look-ahead after reading
-    std::int32_t set;         // -1: left as read; otherwise set before writing
-    const char* writtenLine;  // the key's line after writing, nullptr: no key
-};
-
-class PresetLookAheadTest : public PresetTest,
-                            public ::testing::WithParamInterface<LookAheadCase> {};
-
-TEST_P(PresetLookAheadTest, ReadAndWrittenBackByItsRule) {
-    const LookAheadCase& c = GetParam();
-    const std::string options =
-        "[O]\nmaxratio=3\nmincoup=9\nimprovisation=2\nfiltrechoix=7\nmassacre=1\n"
-        "apprentissage=1\nantiperdant=0\nauxiliaire=0\navatar=new.npm\nanti_enemi_lines=0\n";
-    const std::string before = options + c.before;
-    testing::WriteAll(path, before);
-    LearningPlayer side = Machine();
-    side.parameters.profondeur = 7;  // from an earlier preset: a missing key clears it
-    ReadPreset(side, path);
-    EXPECT_EQ(side.parameters.profondeur, c.read);
-    if (c.set >= 0) side.parameters.profondeur = c.set;
-    WritePreset(side, path);
-    const std::string after = testing::ReadAll(path).value_or("");
-    if (c.writtenLine == nullptr) {
-        EXPECT_EQ(after, before) << "a file without the key keeps its bytes";
-    } else {
-        EXPECT_NE(after.find(std::string("\n") + c.writtenLine + "\n"), std::string::npos) << after;
-        EXPECT_EQ(after.find("profondeur"), after.rfind("profondeur")) << "one key: " << after;
+// The keys written once read or set (the look-ahead, the proof): a side
+// reads each beside the other options and writes it back only where it was
+// read or is set, so that a file without it keeps its bytes; each is read
+// and written on its own, one present never bringing in another. One table
+// of cases for every such row of the options, its values taken from the
+// row's written range.
+std::vector<const SideOption*> OnceReadOrSetRows() {
+    std::vector<const SideOption*> rows;
+    for (const SideOption& option : kSideOptions) {
+        if (option.key.write == KeyWrite::OnceReadOrSet) rows.push_back(&option);
     }
+    return rows;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, PresetLookAheadTest,
-    ::testing::Values(
-        LookAheadCase{"AbsentStaysAbsent", "", 0, -1, nullptr},
-        LookAheadCase{"AbsentAndSetToZeroStaysAbsent", "", 0, 0, nullptr},
-        LookAheadCase{"AbsentAndSetIsWritten", "", 0, 6, "profondeur=6"},
-        LookAheadCase{"PresentZeroIsWrittenBack", "profondeur=0\n", 0, -1, "profondeur=0"},
-        LookAheadCase{"PresentIsReadAndWrittenBack", "profondeur=9\n", 9, -1, "profondeur=9"},
-        LookAheadCase{"PresentAndClearedIsWrittenAsZero", "profondeur=9\n", 9, 0, "profondeur=0"},
-        // Read as it stands, written within 0..12 as the side plays it.
-        LookAheadCase{"AboveTheDeepestIsWrittenClamped", "profondeur=40\n", 40, -1,
-                      "profondeur=12"},
-        LookAheadCase{"NinetyNineIsWrittenClamped", "profondeur=99\n", 99, -1, "profondeur=12"},
-        LookAheadCase{"NegativeIsWrittenAsZero", "profondeur=-5\n", -5, -1, "profondeur=0"},
-        LookAheadCase{"LargestIntegerIsWrittenClamped", "profondeur=2147483647\n", 2147483647, -1,
-                      "profondeur=12"},
-        LookAheadCase{"SetAboveTheDeepestIsWrittenClamped", "", 0, 99, "profondeur=12"},
-        LookAheadCase{"ANonNumberReadsAsNone", "profondeur=deep\n", 0, -1, "profondeur=0"}),
-    [](const auto& info) { return std::string(info.param.name); });
-
-// The proof key follows the look-ahead's rule, and each of the two keys is
-// read and written on its own: one present never brings in the other.
-struct ProofCase {
-    const char* name;
-    const char* before;  // the lines after the machine's ten
-    std::int32_t readProof;
-    std::int32_t readDepth;
-    std::int32_t setProof;    // -1: left as read
-    const char* writtenLine;  // the proof key's line after writing, nullptr: no key
-    bool depthKept;           // the look-ahead key is in the file after writing
+// A value of a case, from the row's written range.
+enum class Value : std::uint8_t {
+    None,
+    Default,
+    Lowest,
+    Highest,
+    BelowLowest,
+    AboveHighest,
+    Largest
 };
 
-class PresetProofTest : public PresetTest, public ::testing::WithParamInterface<ProofCase> {};
+std::int32_t ValueFor(const SideOption& row, Value value) {
+    switch (value) {
+        case Value::None:
+        case Value::Default:
+            return row.key.defaultValue;
+        case Value::Lowest:
+            return row.key.writtenLowest;
+        case Value::Highest:
+            return row.key.writtenHighest;
+        case Value::BelowLowest:
+            return row.key.writtenLowest - 1;
+        case Value::AboveHighest:
+            return row.key.writtenHighest + 1;
+        case Value::Largest:
+            return std::numeric_limits<std::int32_t>::max();
+    }
+    return 0;
+}
 
-TEST_P(PresetProofTest, ReadAndWrittenBackByItsRule) {
-    const ProofCase& c = GetParam();
+struct OnceCase {
+    const char* name;
+    Value stored;            // None: no key in the file
+    const char* storedText;  // in place of the stored value, when given
+    Value read;              // the field after reading
+    Value set;               // None: left as read; otherwise set before writing
+    Value written;           // the key's value after writing, None: no key
+};
+
+// clang-format off
+const OnceCase kOnceCases[] = {
+    {"AbsentStaysAbsent", Value::None, nullptr, Value::Default, Value::None, Value::None},
+    {"AbsentAndSetToTheDefaultStaysAbsent", Value::None, nullptr, Value::Default, Value::Default, Value::None},
+    {"AbsentAndSetIsWritten", Value::None, nullptr, Value::Default, Value::Highest, Value::Highest},
+    {"PresentLowestIsWrittenBack", Value::Lowest, nullptr, Value::Lowest, Value::None, Value::Lowest},
+    {"PresentIsReadAndWrittenBack", Value::Highest, nullptr, Value::Highest, Value::None, Value::Highest},
+    {"PresentAndClearedIsWrittenAsTheDefault", Value::Highest, nullptr, Value::Highest, Value::Default, Value::Default},
+    // Read as it stands, written within the range as the side plays it.
+    {"AboveTheHighestIsWrittenClamped", Value::AboveHighest, nullptr, Value::AboveHighest, Value::None, Value::Highest},
+    {"LargestIntegerIsWrittenClamped", Value::Largest, nullptr, Value::Largest, Value::None, Value::Highest},
+    {"BelowTheLowestIsWrittenAsTheLowest", Value::BelowLowest, nullptr, Value::BelowLowest, Value::None, Value::Lowest},
+    {"SetAboveTheHighestIsWrittenClamped", Value::None, nullptr, Value::Default, Value::AboveHighest, Value::Highest},
+    {"ANonNumberReadsAsTheDefault", Value::Highest, "deep", Value::Default, Value::None, Value::Default},
+};
+// clang-format on
+
+using OnceParam = std::tuple<const SideOption*, OnceCase>;
+
+class PresetOnceReadOrSetTest : public PresetTest,
+                                public ::testing::WithParamInterface<OnceParam> {};
+
+TEST_P(PresetOnceReadOrSetTest, ReadAndWrittenBackByItsRule) {
+    const SideOption& row = *std::get<0>(GetParam());
+    const OnceCase& c = std::get<1>(GetParam());
+    const std::string key(row.key.key);
     const std::string ten =
         "[O]\nmaxratio=3\nmincoup=9\nimprovisation=2\nfiltrechoix=7\nmassacre=1\n"
         "apprentissage=1\nantiperdant=0\nauxiliaire=0\navatar=new.npm\nanti_enemi_lines=0\n";
-    const std::string before = ten + c.before + "[#]\nmaxratio=3\n";
+    std::string stored;
+    if (c.stored != Value::None) {
+        stored = key + "=" +
+                 (c.storedText != nullptr ? std::string(c.storedText)
+                                          : std::to_string(ValueFor(row, c.stored))) +
+                 "\n";
+    }
+    const std::string before = ten + stored + "[#]\nmaxratio=3\n";
     testing::WriteAll(path, before);
     LearningPlayer side = Machine();
-    side.parameters.preuve = 1;  // from an earlier preset: a missing key clears it
-    side.parameters.profondeur = 7;
+    // From an earlier preset: a missing key clears every such field.
+    for (const SideOption* other : OnceReadOrSetRows()) {
+        ValueOf(side.parameters, *other) = other->key.writtenHighest;
+    }
     ReadPreset(side, path);
-    EXPECT_EQ(side.parameters.preuve, c.readProof);
-    EXPECT_EQ(side.parameters.profondeur, c.readDepth);
-    if (c.setProof >= 0) side.parameters.preuve = c.setProof;
+    EXPECT_EQ(ValueOf(side.parameters, row), ValueFor(row, c.read));
+    if (c.set != Value::None) ValueOf(side.parameters, row) = ValueFor(row, c.set);
     WritePreset(side, path);
     const std::string after = testing::ReadAll(path).value_or("");
-    if (c.writtenLine == nullptr && c.setProof <= 0 && std::string(c.before).empty()) {
-        EXPECT_EQ(after, before) << "a file without either key keeps its bytes";
-    }
-    if (c.writtenLine == nullptr) {
-        EXPECT_EQ(after.find("preuve"), std::string::npos) << after;
+    if (c.written == Value::None) {
+        EXPECT_EQ(after, before) << "a file without the key keeps its bytes";
     } else {
-        EXPECT_NE(after.find(std::string("\n") + c.writtenLine + "\n"), std::string::npos) << after;
-        EXPECT_EQ(after.find("preuve"), after.rfind("preuve")) << "one key: " << after;
-        EXPECT_LT(after.find("preuve"), after.find("[#]")) << "in the side's own section";
+        const std::string line = key + "=" + std::to_string(ValueFor(row, c.written));
+        EXPECT_NE(after.find("\n" + line + "\n"), std::string::npos) << after;
+        EXPECT_EQ(after.find(key + "="), after.rfind(key + "=")) << "one key: " << after;
+        EXPECT_LT(after.find(key + "="), after.find("[#]")) << "in the side's own section";
     }
-    EXPECT_EQ(after.find("profondeur") != std::string::npos, c.depthKept) << after;
+    for (const SideOption* other : OnceReadOrSetRows()) {
+        if (other == &row) continue;
+        EXPECT_EQ(ValueOf(side.parameters, *other), other->key.defaultValue) << other->key.key;
+        EXPECT_EQ(after.find(std::string(other->key.key) + "="), std::string::npos)
+            << "one key brings in no other: " << after;
+    }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, PresetProofTest,
-    ::testing::Values(
-        ProofCase{"AbsentStaysAbsent", "", 0, 0, -1, nullptr, false},
-        ProofCase{"AbsentAndSetToZeroStaysAbsent", "", 0, 0, 0, nullptr, false},
-        ProofCase{"AbsentAndSetIsWritten", "", 0, 0, 1, "preuve=1", false},
-        ProofCase{"PresentZeroIsWrittenBack", "preuve=0\n", 0, 0, -1, "preuve=0", false},
-        ProofCase{"PresentIsReadAndWrittenBack", "preuve=1\n", 1, 0, -1, "preuve=1", false},
-        ProofCase{"PresentAndClearedIsWrittenAsZero", "preuve=1\n", 1, 0, 0, "preuve=0", false},
-        ProofCase{"ANonNumberReadsAsNone", "preuve=yes\n", 0, 0, -1, "preuve=0", false},
-        ProofCase{"TheLookAheadAloneBringsNoProof", "profondeur=6\n", 0, 6, -1, nullptr, true},
-        ProofCase{"ProofAloneBringsNoLookAhead", "preuve=1\n", 1, 0, -1, "preuve=1", false},
-        ProofCase{"BothAreReadTogether", "profondeur=12\npreuve=1\n", 1, 12, -1, "preuve=1", true}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Rows, PresetOnceReadOrSetTest,
+                         ::testing::Combine(::testing::ValuesIn(OnceReadOrSetRows()),
+                                            ::testing::ValuesIn(kOnceCases)),
+                         [](const ::testing::TestParamInfo<OnceParam>& info) {
+                             return std::string(std::get<0>(info.param)->key.key) + "_" +
+                                    std::get<1>(info.param).name;
+                         });
+
+// Every such key present: each is read as it stands and written back.
+TEST_F(PresetTest, TheKeysWrittenOnceReadOrSetAreReadTogether) {
+    std::string lines = "[O]\nmaxratio=3\n";
+    for (const SideOption* row : OnceReadOrSetRows()) {
+        lines += std::string(row->key.key) + "=" + std::to_string(row->key.writtenHighest) + "\n";
+    }
+    testing::WriteAll(path, lines);
+    LearningPlayer side = Machine();
+    ReadPreset(side, path);
+    WritePreset(side, path);
+    const std::string after = testing::ReadAll(path).value_or("");
+    for (const SideOption* row : OnceReadOrSetRows()) {
+        EXPECT_EQ(ValueOf(side.parameters, *row), row->key.writtenHighest) << row->key.key;
+        EXPECT_NE(after.find(std::string(row->key.key) + "=" +
+                             std::to_string(row->key.writtenHighest) + "\n"),
+                  std::string::npos)
+            << after;
+    }
+}
 
 // A value written once is in the file: clearing it later must reach the file
 // too, or the next start would read the old depth back.
