@@ -333,7 +333,9 @@ Q_DECLARE_METATYPE(Values)
 namespace {
 
 using tholex::testing::FieldsOf;
+using tholex::testing::IndexOfKey;
 using tholex::testing::SetFields;
+using tholex::testing::ValuesByKey;
 
 QString Latin1(std::string_view text) {
     return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
@@ -362,18 +364,43 @@ void SettingsDialogTest::sideParametersRoundTrip_data() {
     // row.
     const char* flags[] = {"massacre", "apprentissage", "anti_enemi_lines", "antiperdant",
                            "auxiliaire"};
+    const auto withFlags = [&flags](Values values, int on) {
+        for (const char* flag : flags) values[IndexOfKey(flag)] = on;
+        return values;
+    };
     for (int k = 0; k < 5; ++k) {
-        Values machine = {1, 2, 3, 4, 0, 0, 0, 0, 0, 5};
-        Values trainer = {8, 9, 10, 5, 0, 0, 0, 0, 0, 11};
-        machine[4 + k] = 1;
-        trainer[4 + (k + 1) % 5] = 1;
+        Values machine = ValuesByKey({{"maxratio", 1},
+                                      {"mincoup", 2},
+                                      {"improvisation", 3},
+                                      {"filtrechoix", 4},
+                                      {"profondeur", 5}});
+        Values trainer = ValuesByKey({{"maxratio", 8},
+                                      {"mincoup", 9},
+                                      {"improvisation", 10},
+                                      {"filtrechoix", 5},
+                                      {"profondeur", 11}});
+        machine[IndexOfKey(flags[k])] = 1;
+        trainer[IndexOfKey(flags[(k + 1) % 5])] = 1;
         QTest::newRow(qPrintable(QStringLiteral("machine %1 alone").arg(QLatin1String(flags[k]))))
             << machine << trainer;
     }
-    QTest::newRow("all flags on, machine")
-        << Values{6, 7, 8, 2, 1, 1, 1, 1, 1, 3} << Values{3, 4, 5, 6, 0, 0, 0, 0, 0, 12};
+    QTest::newRow("all flags on, machine") << withFlags(ValuesByKey({{"maxratio", 6},
+                                                                     {"mincoup", 7},
+                                                                     {"improvisation", 8},
+                                                                     {"filtrechoix", 2},
+                                                                     {"profondeur", 3}}),
+                                                        1)
+                                           << ValuesByKey({{"maxratio", 3},
+                                                           {"mincoup", 4},
+                                                           {"improvisation", 5},
+                                                           {"filtrechoix", 6},
+                                                           {"profondeur", 12}});
     QTest::newRow("all flags on, trainer")
-        << Values{10, 0, 1, 7, 0, 0, 0, 0, 0, 0} << Values{0, 10, 9, 1, 1, 1, 1, 1, 1, 1};
+        << ValuesByKey({{"maxratio", 10}, {"improvisation", 1}, {"filtrechoix", 7}})
+        << withFlags(
+               ValuesByKey(
+                   {{"mincoup", 10}, {"improvisation", 9}, {"filtrechoix", 1}, {"profondeur", 1}}),
+               1);
 }
 
 // Each direction on its own, every option of the table by its control's
@@ -404,7 +431,7 @@ void SettingsDialogTest::sideParametersRoundTrip() {
     // Controls -> side, from sides that hold other values. In the table's
     // order, the deny box comes before the auxiliary box, which its rule
     // unchecks.
-    const Values other = {0, 0, 0, 7, 0, 0, 0, 0, 0, 0};
+    const Values other = ValuesByKey({{"filtrechoix", 7}});
     SetFields(tholex::GameTestPeer::Side(*game_, tholex::SideId::Machine), other);
     SetFields(tholex::GameTestPeer::Side(*game_, tholex::SideId::Trainer), other);
     Dialog().LoadControls();
@@ -481,6 +508,30 @@ void SettingsDialogTest::optionTableDescribesTheControls() {
     for (const int value : {row.low, row.high}) {
         bar->setValue(value);
         QCOMPARE(edit->text(), QString::number(row.shownPlus + row.shownTimes * value));
+    }
+    if (!row.unit.empty()) {
+        bool unitShown = false;
+        for (const QLabel* label : Dialog().findChildren<QLabel*>()) {
+            unitShown = unitShown || label->text() == Translated(row.unit);
+        }
+        QVERIFY2(unitShown, qPrintable(Translated(row.unit)));
+    }
+    if (!row.typed) return;
+    // A typed value by the row's rule: below the range, above it, within it
+    // and no number at all; an edit that takes no typed value leaves its bar.
+    for (const QString& typed :
+         {QString::number(row.low - 5), QString::number(row.high + 5),
+          QString::number((row.low + row.high) / 2), QStringLiteral("abc")}) {
+        bar->setValue(row.high);
+        TypeAndEnter(edit, typed);
+        if (!row.takesTyped) {
+            QCOMPARE(bar->value(), row.high);
+            continue;
+        }
+        // Not a number reads as 0.
+        const std::int32_t taken = row.TakenValue(typed.toLongLong());
+        QCOMPARE(bar->value(), taken);
+        QCOMPARE(edit->text(), QString::number(taken));
     }
 }
 
@@ -1459,8 +1510,24 @@ void SettingsDialogTest::loadPreset() {
         LearningPlayer trainer{};
         InitPlayer(machine, 'O', '#', Std(Path("champ.npm")));
         InitPlayer(trainer, '#', 'O', Std(Path("coach.npc")));
-        SetParameters(machine, PlayerParameters{5, 4, 6, 2, 0, 1, 1, 1, 0});
-        SetParameters(trainer, PlayerParameters{1, 2, 3, 5, 1, 0, 0, 0, 1});
+        SetParameters(machine, PlayerParameters{.maxratio = 5,
+                                                .mincoup = 4,
+                                                .improvisation = 6,
+                                                .filtrechoix = 2,
+                                                .massacre = 0,
+                                                .apprentissage = 1,
+                                                .anti_enemi_lines = 1,
+                                                .antiperdant = 1,
+                                                .auxiliaire = 0});
+        SetParameters(trainer, PlayerParameters{.maxratio = 1,
+                                                .mincoup = 2,
+                                                .improvisation = 3,
+                                                .filtrechoix = 5,
+                                                .massacre = 1,
+                                                .apprentissage = 0,
+                                                .anti_enemi_lines = 0,
+                                                .antiperdant = 0,
+                                                .auxiliaire = 1});
         WritePreset(machine, Std(Path("mine.ini")));
         WritePreset(trainer, Std(Path("mine.ini")));
         tholex::IniFile mine(Std(Path("mine.ini")));

@@ -2,6 +2,10 @@
 
 #include <array>
 #include <cstdint>
+#include <cstdlib>
+#include <initializer_list>
+#include <string_view>
+#include <utility>
 
 #include "learning/LearningPlayer.h"
 #include "learning/SideOptions.h"
@@ -25,6 +29,24 @@ inline void SetFields(LearningPlayer& side, const OptionValues& values) {
     for (std::size_t i = 0; i < kSideOptionCount; ++i) {
         ValueOf(side.parameters, kSideOptions[i]) = values[i];
     }
+}
+
+// The row of an option by its preset key; a key of no row ends the test
+// program, since a misspelt key would leave its value unchecked.
+inline std::size_t IndexOfKey(std::string_view key) {
+    for (std::size_t i = 0; i < kSideOptionCount; ++i) {
+        if (kSideOptions[i].key.key == key) return i;
+    }
+    std::abort();
+}
+
+// A side's options named by their preset keys, every other option 0, so
+// that a new row of the table moves no value of a test.
+inline OptionValues ValuesByKey(
+    std::initializer_list<std::pair<std::string_view, std::int32_t>> values) {
+    OptionValues result{};
+    for (const auto& [key, value] : values) result[IndexOfKey(key)] = value;
+    return result;
 }
 
 }  // namespace tholex::testing
