@@ -304,6 +304,10 @@ ControlRow Resolved(const ControlRow& row) {
     resolved.pageStep = option->pageStep;
     resolved.spoken = widget.machine;
     resolved.trainerSpoken = widget.trainer;
+    if (row.part == OptionPart::Edit) {
+        resolved.spoken.description = option->widget.machine.description;
+        resolved.trainerSpoken.description = option->widget.trainer.description;
+    }
     return resolved;
 }
 

@@ -56,7 +56,9 @@ struct SideOption {
     std::string_view caption{};  // beside the control
     std::string_view unit{};     // after a bar's edit, or none
     OptionWidget widget{};       // the bar or the box
-    OptionWidget edit{};         // a bar's edit; none for a box
+    // A bar's edit, none for a box: its names, and what it is called; it is
+    // described as its bar is, whose value it shows.
+    OptionWidget edit{};
     // A bar's edit shows shownPlus + shownTimes * value. It takes typing
     // when typed (otherwise it is disabled); a typed value goes back to the
     // bar only when takesTyped, clamped by TakenValue.
@@ -94,10 +96,8 @@ inline constexpr SideOption kSideOptions[] = {
                 {CatalogueText("tholex::SettingsDialog", "Trainer drop plays that don't match"),
                  CatalogueText("tholex::SettingsDialog", "Trainer: Share of won games below which a remembered play is dropped")}},
      .edit = {"v_echec_mac", "v_echec_cli",
-              {CatalogueText("tholex::SettingsDialog", "Machine victorious percentage"),
-               CatalogueText("tholex::SettingsDialog", "Machine: Share of won games below which a remembered play is dropped")},
-              {CatalogueText("tholex::SettingsDialog", "Trainer victorious percentage"),
-               CatalogueText("tholex::SettingsDialog", "Trainer: Share of won games below which a remembered play is dropped")}},
+              {CatalogueText("tholex::SettingsDialog", "Machine victorious percentage")},
+              {CatalogueText("tholex::SettingsDialog", "Trainer victorious percentage")}},
      .shownTimes = 10},
     {.key = {.key = "mincoup", .integer = &PlayerParameters::mincoup, .defaultValue = 9},
      .low = 0, .high = 10, .control = OptionControl::HorizontalBar,
@@ -109,10 +109,8 @@ inline constexpr SideOption kSideOptions[] = {
                 {CatalogueText("tholex::SettingsDialog", "Trainer retries"),
                  CatalogueText("tholex::SettingsDialog", "Trainer: Games a remembered play is tried at least")}},
      .edit = {"v_tent_mac", "v_tent_cli",
-              {CatalogueText("tholex::SettingsDialog", "Machine retries value"),
-               CatalogueText("tholex::SettingsDialog", "Machine: Games a remembered play is tried at least")},
-              {CatalogueText("tholex::SettingsDialog", "Trainer retries value"),
-               CatalogueText("tholex::SettingsDialog", "Trainer: Games a remembered play is tried at least")}}},
+              {CatalogueText("tholex::SettingsDialog", "Machine retries value")},
+              {CatalogueText("tholex::SettingsDialog", "Trainer retries value")}}},
     {.key = {.key = "improvisation", .integer = &PlayerParameters::improvisation, .defaultValue = 2},
      .low = 0, .high = 10, .control = OptionControl::VerticalBar,
      .caption = CatalogueText("tholex::SettingsDialog", "inovation"),
@@ -122,10 +120,8 @@ inline constexpr SideOption kSideOptions[] = {
                 {CatalogueText("tholex::SettingsDialog", "Trainer inovation"),
                  CatalogueText("tholex::SettingsDialog", "Trainer: How often the side tries a new play")}},
      .edit = {"v_bridexp_mac", "v_bridexp_cli",
-              {CatalogueText("tholex::SettingsDialog", "Machine inovation value"),
-               CatalogueText("tholex::SettingsDialog", "Machine: How often the side tries a new play")},
-              {CatalogueText("tholex::SettingsDialog", "Trainer inovation value"),
-               CatalogueText("tholex::SettingsDialog", "Trainer: How often the side tries a new play")}},
+              {CatalogueText("tholex::SettingsDialog", "Machine inovation value")},
+              {CatalogueText("tholex::SettingsDialog", "Trainer inovation value")}},
      // A typed value below 0 becomes 1, not the bar's low end.
      .typed = true, .takesTyped = true, .typedBelowLow = 1},
     {.key = {.key = "filtrechoix", .integer = &PlayerParameters::filtrechoix, .defaultValue = 7},
@@ -137,10 +133,8 @@ inline constexpr SideOption kSideOptions[] = {
                 {CatalogueText("tholex::SettingsDialog", "Trainer force"),
                  CatalogueText("tholex::SettingsDialog", "Trainer: How far ahead the side looks")}},
      .edit = {"v_force_mac", "v_force_cli",
-              {CatalogueText("tholex::SettingsDialog", "Machine force value"),
-               CatalogueText("tholex::SettingsDialog", "Machine: How far ahead the side looks")},
-              {CatalogueText("tholex::SettingsDialog", "Trainer force value"),
-               CatalogueText("tholex::SettingsDialog", "Trainer: How far ahead the side looks")}},
+              {CatalogueText("tholex::SettingsDialog", "Machine force value")},
+              {CatalogueText("tholex::SettingsDialog", "Trainer force value")}},
      .shownTimes = -1, .shownPlus = 8, .typed = true},
     {.key = {.key = "massacre", .integer = &PlayerParameters::massacre, .defaultValue = 1},
      .caption = CatalogueText("tholex::SettingsDialog", "finish lines by determinism"),
@@ -194,10 +188,8 @@ inline constexpr SideOption kSideOptions[] = {
                 {CatalogueText("tholex::SettingsDialog", "Trainer look-ahead"),
                  CatalogueText("tholex::SettingsDialog", "Trainer: how many moves ahead the side searches")}},
      .edit = {"v_prof_mac", "v_prof_cli",
-              {CatalogueText("tholex::SettingsDialog", "Machine look-ahead value"),
-               CatalogueText("tholex::SettingsDialog", "Machine: how many moves ahead the side searches")},
-              {CatalogueText("tholex::SettingsDialog", "Trainer look-ahead value"),
-               CatalogueText("tholex::SettingsDialog", "Trainer: how many moves ahead the side searches")}},
+              {CatalogueText("tholex::SettingsDialog", "Machine look-ahead value")},
+              {CatalogueText("tholex::SettingsDialog", "Trainer look-ahead value")}},
      .typed = true, .takesTyped = true},
     // A preset without the key is the side as it plays without the book and
     // the solver, whatever the previous preset said, and stays without it

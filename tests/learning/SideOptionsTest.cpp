@@ -89,6 +89,7 @@ TEST(SideOptionsTest, EachRowDescribesItsControls) {
         const bool bar = option.control != OptionControl::Check;
         EXPECT_EQ(!option.edit.machineName.empty(), bar);
         EXPECT_EQ(!option.edit.trainer.name.empty(), bar);
+        EXPECT_TRUE(option.edit.machine.description.empty()) << "described as its bar";
         if (!bar) {
             EXPECT_EQ(option.low, 0);
             EXPECT_EQ(option.high, 1);

@@ -503,7 +503,8 @@ void SettingsDialogTest::optionTableDescribesTheControls() {
     const QString editName = NameOf(row.edit, side);
     QLineEdit* edit = Edit(editName);
     QCOMPARE(edit->accessibleName(), Translated(SpokenOf(row.edit, side).name));
-    QCOMPARE(edit->accessibleDescription(), Translated(SpokenOf(row.edit, side).description));
+    // The edit is described as its bar, whose value it shows.
+    QCOMPARE(edit->accessibleDescription(), Translated(SpokenOf(row.widget, side).description));
     QCOMPARE(edit->isEnabled(), row.typed);
     for (const int value : {row.low, row.high}) {
         bar->setValue(value);
