@@ -74,7 +74,7 @@ StoredConfig ReadStoredConfig(const ConfigState& config) {
     ReadKey(IniFile(GlobalFile(dir)), kGlobalSection, kLevelKey, read);
     stored.levelIndex = read.LevelIndex;
     if (config.ForcedLevel) stored.levelIndex = *config.ForcedLevel;
-    // No range test: any index outside the five levels means "normal".
+    // No range test: any index that selects no level means "normal".
     stored.presetFile = dir + LocalSuffix(LevelPresetSuffix(stored.levelIndex));
     stored.options = ReadPresetOptions(stored.presetFile, config);
     return stored;

@@ -20,7 +20,7 @@ using testing::PlayFolder;
 using testing::ReadFile;
 using testing::WriteFile;
 
-// Presets of our own for the five levels, from a plain side to one with every
+// Presets of our own, one per level, from a plain side to one with every
 // tactic, and none with the look-ahead key.
 const char* const kPresets[] = {
     "[global]\nautoreset=0\ncas_gagnant=2\ntemps=250\n[O]\nmaxratio=3\nmincoup=9\n"
@@ -37,13 +37,18 @@ const char* const kPresets[] = {
     "improvisation=2\nfiltrechoix=7\nmassacre=1\napprentissage=1\nanti_enemi_lines=1\n"
     "antiperdant=0\nauxiliaire=0\navatar=new.npc\n",
 };
-const char* const kFolders[] = {"debutant", "facile", "moyen", "difficile", "expert"};
+static_assert(std::size(kPresets) == kLevelCount, "one preset per level");
+
+// The level's folder under "skinz".
+std::string FolderOf(int level) {
+    return std::string(kLevels[static_cast<std::size_t>(level)].folder);
+}
 
 void WritePresets(const std::string& machineExtra) {
-    for (int level = 0; level < 5; ++level) {
+    for (int level = 0; level < kLevelCount; ++level) {
         std::string text = kPresets[level];
         if (!machineExtra.empty()) text.insert(text.find("[O]\n") + 4, machineExtra);
-        WriteFile(std::string("skinz/") + kFolders[level] + "/tholex.ini", text);
+        WriteFile("skinz/" + FolderOf(level) + "/tholex.ini", text);
     }
 }
 
@@ -93,7 +98,7 @@ TEST_P(GoldenRunTest, PresetsWithoutTheKeyGiveTheSameFilesAsBefore) {
     EXPECT_EQ(Digest(ReadFile("new.npm"), root), c.machine);
     EXPECT_EQ(Digest(ReadFile("new.npc"), root), c.trainer);
     EXPECT_EQ(Digest(ReadFile("tholex.ini"), root), c.config);
-    const std::string preset = ReadFile(std::string("skinz/") + kFolders[level] + "/tholex.ini");
+    const std::string preset = ReadFile("skinz/" + FolderOf(level) + "/tholex.ini");
     EXPECT_EQ(Digest(preset, root), c.preset);
     EXPECT_EQ(preset.find("profondeur"), std::string::npos);
     EXPECT_EQ(ReadFile("tholex.ini").find("profondeur"), std::string::npos);

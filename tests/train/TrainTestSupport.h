@@ -66,7 +66,7 @@ inline void WriteLevelPreset(int level, const PlayerParameters& machine,
                   SideSection(kPersonToken, trainer, trainerFile));
 }
 
-// The five level folders with default presets, as an installed play folder has.
+// The level folders with default presets, as an installed play folder has.
 inline void WriteAllLevelPresets() {
     for (int level = 0; level < kLevelCount; ++level)
         WriteLevelPreset(level, DefaultParameters(), "new.npm", DefaultParameters(), "new.npc");

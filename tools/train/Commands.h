@@ -29,7 +29,7 @@ inline constexpr int kExitUsage = 2;
 int RunTrainCommand(const Options& options, Console& console);
 
 // The strength of the machine against a reference opponent, one level or
-// the ladder of levels 0..4. Writes no file.
+// the ladder of every level. Writes no file.
 int RunEvaluateCommand(const Options& options, Console& console);
 
 // Parses the arguments after the program name and runs the command; a bad
