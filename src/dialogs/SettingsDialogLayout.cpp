@@ -587,26 +587,4 @@ QWidget* SettingsDialog::Reached(Id id, Side side) const {
     return control;
 }
 
-QSlider* SettingsDialog::BarOf(Side side, std::int32_t PlayerParameters::*field) const {
-    return qobject_cast<QSlider*>(ControlOfOption(side, field, false));
-}
-
-QLineEdit* SettingsDialog::EditOf(Side side, std::int32_t PlayerParameters::*field) const {
-    return qobject_cast<QLineEdit*>(ControlOfOption(side, field, true));
-}
-
-QCheckBox* SettingsDialog::BoxOf(Side side, std::int32_t PlayerParameters::*field) const {
-    return qobject_cast<QCheckBox*>(ControlOfOption(side, field, false));
-}
-
-QWidget* SettingsDialog::ControlOfOption(Side side, std::int32_t PlayerParameters::*field,
-                                         bool edit) const {
-    const SideOption* option = SideOptionOf(field);
-    THOLEX_ASSERT(option != nullptr);
-    const auto index = static_cast<std::size_t>(option - kSideOptions);
-    QWidget* control = options_[static_cast<int>(side)][index][edit ? 1 : 0];
-    THOLEX_ASSERT(control != nullptr);
-    return control;
-}
-
 }  // namespace tholex

@@ -32,12 +32,36 @@
 #include "platform/IniFile.h"
 #include "platform/UserPrompts.h"
 
-// The sides' controls filled from the table and applied to it, and the
-// window's own handlers.
+// The sides' controls found by their option rows, filled from the table and
+// applied to it, and the window's own handlers.
 
 namespace tholex {
 
 using namespace settings_dialog;
+
+// --- The options' controls, by the option's row ---
+
+QSlider* SettingsDialog::BarOf(Side side, std::int32_t PlayerParameters::*field) const {
+    return qobject_cast<QSlider*>(ControlOfOption(side, field, false));
+}
+
+QLineEdit* SettingsDialog::EditOf(Side side, std::int32_t PlayerParameters::*field) const {
+    return qobject_cast<QLineEdit*>(ControlOfOption(side, field, true));
+}
+
+QCheckBox* SettingsDialog::BoxOf(Side side, std::int32_t PlayerParameters::*field) const {
+    return qobject_cast<QCheckBox*>(ControlOfOption(side, field, false));
+}
+
+QWidget* SettingsDialog::ControlOfOption(Side side, std::int32_t PlayerParameters::*field,
+                                         bool edit) const {
+    const SideOption* option = SideOptionOf(field);
+    THOLEX_ASSERT(option != nullptr);
+    const auto index = static_cast<std::size_t>(option - kSideOptions);
+    QWidget* control = options_[static_cast<int>(side)][index][edit ? 1 : 0];
+    THOLEX_ASSERT(control != nullptr);
+    return control;
+}
 
 // --- Operations on the controls ---
 
