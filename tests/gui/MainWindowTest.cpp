@@ -551,13 +551,18 @@ void MainWindowTest::checkBoxesAndLevelForwardClicksAndShowProgramChanges() {
     QCOMPARE(PictureMismatches(table.Grab(), table.Picture("difficile", "trame.bmp"), {8, 8},
                                kGridStrip),
              0);
-    table.game.SelectLevelItem(-3);
-    for (int i = 0; i < 5; ++i) {
-        QVERIFY(!table
-                     .Child<QRadioButton>(
-                         QStringLiteral("BoxLevelItem%1").arg(i).toLatin1().constData())
-                     ->isChecked());
+    // The box holds one item per level of the level table, and the table's
+    // selection of any of them shows, the last one's too.
+    const auto item = [&table](int index) {
+        return table.window->findChild<QRadioButton*>(QStringLiteral("BoxLevelItem%1").arg(index));
+    };
+    QVERIFY(item(kLevelCount) == nullptr);
+    for (int i = kLevelCount - 1; i >= 0; --i) {
+        table.game.SelectLevelItem(i);
+        QVERIFY2(item(i) != nullptr && item(i)->isChecked(), qPrintable(QString::number(i)));
     }
+    table.game.SelectLevelItem(-3);
+    for (int i = 0; i < kLevelCount; ++i) QVERIFY(!item(i)->isChecked());
     table.game.SelectLevelItem(1);
     QVERIFY(table.Child<QRadioButton>("BoxLevelItem1")->isChecked());
     QCOMPARE(table.game.Config().LevelIndex, 1);
