@@ -2,9 +2,12 @@
 
 // The options of a side, one row each: its preset key, its field, its range
 // and default, the rule for writing it, and what the settings dialog shows
-// of it (the kind of control, its caption, its object names and what
-// assistive technology says of it). A new option is a row here, its use in
-// the move choice, its catalogue entries and its test.
+// of it (the kind of control, its caption and unit, its object names, what
+// assistive technology says of it and the rule of a typed value). A new
+// option is a row here, its use in the move choice, its catalogue entries
+// and its test, and, when the dialog shows it, its cells in the dialog's
+// fixed layout (SettingsDialogLayout.cpp), which take everything else from
+// the row.
 
 #include <cstddef>
 #include <cstdint>
