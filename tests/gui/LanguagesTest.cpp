@@ -17,6 +17,7 @@
 #include <QRadioButton>
 #include <QSet>
 #include <QTemporaryDir>
+#include <QTextBrowser>
 #include <QtTest>
 
 #include <cmath>
@@ -951,7 +952,7 @@ void LanguagesTest::helpResultsNameTheLevelsAsTheLevelControl() {
     FakePrompts prompts;
     const HelpWindow help(game, prompts);
     const QString results = help.findChild<QLabel*>(QStringLiteral("HelpResults"))->text();
-    for (int level = 0; level < 5; ++level) {
+    for (int level = 0; level < kLevelCount; ++level) {
         const QString caption =
             windows.Caption(QStringLiteral("BoxLevelItem%1").arg(level)).trimmed();
         QVERIFY2(results.contains(QStringLiteral("<td>") + caption.toHtmlEscaped() +
@@ -959,6 +960,18 @@ void LanguagesTest::helpResultsNameTheLevelsAsTheLevelControl() {
                  qPrintable(caption + QStringLiteral(" in ") + results));
     }
     if (language == QLatin1String("fr")) QVERIFY(!results.contains(QStringLiteral("Beginer")));
+    // The help's words on the levels name the first and the last one as the
+    // level control does; the C locale keeps its sentence word for word.
+    const QString text =
+        help.findChild<QTextBrowser*>(QStringLiteral("HelpText"))->toPlainText().simplified();
+    const QString first = windows.Caption(QStringLiteral("BoxLevelItem0")).trimmed();
+    const QString last =
+        windows.Caption(QStringLiteral("BoxLevelItem%1").arg(kLevelCount - 1)).trimmed();
+    QVERIFY2(text.contains(first) && text.contains(last), qPrintable(text));
+    if (language.isEmpty()) {
+        QVERIFY(
+            text.contains(QStringLiteral("Each level, from Beginer to Expert, brings its own")));
+    }
 }
 
 void LanguagesTest::acceleratorsAreUniqueInEachWindow_data() {

@@ -368,7 +368,8 @@ void SettingsDialogTest::sideParametersRoundTrip_data() {
         for (const char* flag : flags) values[IndexOfKey(flag)] = on;
         return values;
     };
-    for (int k = 0; k < 5; ++k) {
+    constexpr int kFlags = static_cast<int>(std::size(flags));
+    for (int k = 0; k < kFlags; ++k) {
         Values machine = ValuesByKey({{"maxratio", 1},
                                       {"mincoup", 2},
                                       {"improvisation", 3},
@@ -380,7 +381,7 @@ void SettingsDialogTest::sideParametersRoundTrip_data() {
                                       {"filtrechoix", 5},
                                       {"profondeur", 11}});
         machine[IndexOfKey(flags[k])] = 1;
-        trainer[IndexOfKey(flags[(k + 1) % 5])] = 1;
+        trainer[IndexOfKey(flags[(k + 1) % kFlags])] = 1;
         QTest::newRow(qPrintable(QStringLiteral("machine %1 alone").arg(QLatin1String(flags[k]))))
             << machine << trainer;
     }
