@@ -71,7 +71,7 @@ Loaded LoadInFreshTable() {
     return Loaded{c.LevelIndex,
                   c.WhoStarts,
                   c.Temporisation,
-                  game.Checked(CheckBox::Autoraz),
+                  game.Controls().Checked(CheckBox::Autoraz),
                   {c.FlashPicture, c.GridPicture, c.MachineTokenPicture, c.PlayerTokenPicture},
                   GetParameters(game.Side(SideId::Machine)),
                   GetParameters(game.Side(SideId::Trainer)),

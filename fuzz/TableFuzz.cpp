@@ -15,6 +15,7 @@
 #include "FuzzSupport.h"
 #include "TableActions.h"
 #include "config/Config.h"
+#include "game/ExperienceService.h"
 #include "game/Game.h"
 #include "learning/ExperienceFile.h"
 #include "learning/Learning.h"
@@ -112,7 +113,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string foreign[2];
     const SideId ids[2] = {SideId::Machine, SideId::Trainer};
     for (int i = 0; i < 2; ++i) {
-        if (game.Origin(ids[i]).foreign) foreign[i] = testing::ReadBytes(game.Origin(ids[i]).path);
+        if (game.Files().Origin(ids[i]).foreign)
+            foreign[i] = testing::ReadBytes(game.Files().Origin(ids[i]).path);
     }
     CheckBoard(game.State().Board);
     for (int step = 0; step < 600 && input.remaining_bytes() > 0; ++step) {
@@ -130,7 +132,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const LearningPlayer& side = game.Side(ids[i]);
         std::error_code error;
         if (!std::filesystem::is_regular_file(side.avatar, error)) continue;
-        if (game.Origin(ids[i]).foreign) {
+        if (game.Files().Origin(ids[i]).foreign) {
             THOLEX_FUZZ_CHECK(testing::ReadBytes(side.avatar) == foreign[i]);
         } else {
             CheckSaved(side);

@@ -64,7 +64,7 @@ std::function<void()> MainWindow::OperationOf(Control control) {
         case Control::Level:
             return [this] {
                 game_.SelectLevelItem(levelItems_->checkedId());
-                LevelIndexChanged(game_.SelectedLevelItem());
+                LevelIndexChanged(game_.Controls().SelectedLevelItem());
             };
         case Control::TrainerTimer:
             return run(&Game::OnTrainerTick);

@@ -42,7 +42,7 @@ BoardAccessibility::BoardAccessibility(QWidget& window, const Game& game, QRect 
     }
     namedCells_.fill(kEmpty);
     spokenBoard_ = game_.State().Board;
-    spokenMessage_ = game_.InfoMessage();
+    spokenMessage_ = game_.Controls().InfoMessage();
     MarkStatusBar(status);
     // The interfaces made before the marks were set give way to ours.
     RemakeInterface(window);
@@ -219,7 +219,7 @@ QString BoardAccessibility::LineWords() const {
 // won and by which line, or a full board.
 QString BoardAccessibility::MessageWords(bool gone) const {
     const PositionRecord& board = game_.State().Board;
-    const Message message = game_.InfoMessage();
+    const Message message = game_.Controls().InfoMessage();
     const QString line = LineWords();
     const auto win = [&](const char* withLine, const char* alone) {
         return line.isEmpty() ? Tr(alone) : Tr(withLine).arg(line);
@@ -246,7 +246,8 @@ QString BoardAccessibility::MessageWords(bool gone) const {
         case Message::Empty:
         case Message::LayoutText: {
             if (BoardFull(board)) return tr("The board is full.");
-            if (game_.ColumnsEnabled() && (gone || moves_.empty())) return tr("Your move.");
+            if (game_.Controls().ColumnsEnabled() && (gone || moves_.empty()))
+                return tr("Your move.");
             return {};
         }
     }
@@ -255,7 +256,7 @@ QString BoardAccessibility::MessageWords(bool gone) const {
 
 QString BoardAccessibility::PendingSentence() const {
     const PositionRecord& board = game_.State().Board;
-    const Message message = game_.InfoMessage();
+    const Message message = game_.Controls().InfoMessage();
     QStringList parts;
 
     // Tokens gone since the last sentence: a take-back, or else a new game.
@@ -293,7 +294,7 @@ void BoardAccessibility::Speak() {
     speechPending_ = false;
     const QString sentence = PendingSentence();
     spokenBoard_ = game_.State().Board;
-    spokenMessage_ = game_.InfoMessage();
+    spokenMessage_ = game_.Controls().InfoMessage();
     moves_.clear();
     line_.reset();
     hint_ = -1;

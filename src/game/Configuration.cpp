@@ -5,6 +5,7 @@
 
 #include "config/GlobalConfig.h"
 #include "config/Levels.h"
+#include "game/ExperienceService.h"
 #include "game/Game.h"
 #include "game/TimerIntervals.h"
 #include "learning/Presets.h"
@@ -40,7 +41,8 @@ void Game::SaveGlobalConfig() {
     // The save always goes to the preset file of the current level, whatever
     // file was in use before.
     config_.ConfigFile = FromCurrentDirectory(LevelPresetSuffix(config_.LevelIndex));
-    WriteStoredConfig(config_, Checked(CheckBox::Autoraz), state_.MachineSide, state_.TrainerSide);
+    WriteStoredConfig(config_, controls_.Checked(CheckBox::Autoraz), state_.MachineSide,
+                      state_.TrainerSide);
 }
 
 bool Game::MachineStarts() {
@@ -50,24 +52,24 @@ bool Game::MachineStarts() {
 }
 
 void Game::UpdateAutoResetTimer() {
-    StopTimer(TimerId::AutoReset);
-    SetTimerInterval(TimerId::AutoReset, ScaledInterval(config_.Temporisation, 3));
-    if (Checked(CheckBox::Autoraz)) {
-        StartTimer(TimerId::AutoReset);
+    controls_.StopTimer(TimerId::AutoReset);
+    controls_.SetTimerInterval(TimerId::AutoReset, ScaledInterval(config_.Temporisation, 3));
+    if (controls_.Checked(CheckBox::Autoraz)) {
+        controls_.StartTimer(TimerId::AutoReset);
         return;
     }
     // Without autoreset there is no autoplay either; unticking the box runs
     // its handler, which saves both experience files.
-    StopTimer(TimerId::AutoReset);
-    StopTimer(TimerId::MachineMove);
-    StopTimer(TimerId::TrainerMove);
+    controls_.StopTimer(TimerId::AutoReset);
+    controls_.StopTimer(TimerId::MachineMove);
+    controls_.StopTimer(TimerId::TrainerMove);
     SetChecked(CheckBox::Autoformation, false);
 }
 
 void Game::ChangeLevel() {
     const Operation operation(*this);
-    const std::array<std::string, 2> names = ExperienceNames();
-    config_.LevelIndex = SelectedLevelItem();
+    const std::array<std::string, 2> names = files_->ExperienceNames();
+    config_.LevelIndex = controls_.SelectedLevelItem();
     // The level always takes its folder's own pictures.
     // ... or, once chosen, the high-contrast look's.
     LevelFiles files = LevelFilesOf(config_.LevelIndex, HighContrast());
@@ -80,9 +82,45 @@ void Game::ChangeLevel() {
     // A side given another file saves its base to the file it came from and
     // loads the new one; inside start-up, before any base was loaded, the
     // names only change.
-    if (experienceLoaded_) FollowExperienceNames(names);
+    if (experienceLoaded_) files_->FollowExperienceNames(names);
     NewGame();
     UpdateAutoResetTimer();
+}
+
+}  // namespace tholex
+
+namespace tholex {
+
+// --- Experience files, through the service ---
+
+bool Game::SaveSideExperience(SideId side) {
+    return files_->SaveSideExperience(side);
+}
+
+bool Game::SaveSideExperience(SideId side, SaveConsent consent) {
+    return files_->SaveSideExperience(side, consent);
+}
+
+void Game::ChangeExperienceFile(SideId side, const std::string& path) {
+    files_->ChangeExperienceFile(side, path);
+}
+
+void Game::LoadPresetFile(const std::string& path) {
+    const Operation operation(*this);
+    const std::array<std::string, 2> before = files_->ExperienceNames();
+    const PresetOptions options = ReadPresetOptions(path, config_);
+    // The box first, as at start-up: when it ends autoplay, both bases are
+    // saved under the names in force before the preset's.
+    SetChecked(CheckBox::Autoraz, options.autoreset != 0);
+    TakePresetOptions(options, config_);
+    config_.ConfigFile = path;
+    ReadSidePresets();
+    files_->FollowExperienceNames(before);
+}
+
+void Game::SavePresetFile(const std::string& path) const {
+    WritePresetFile(path, config_, controls_.Checked(CheckBox::Autoraz), state_.MachineSide,
+                    state_.TrainerSide);
 }
 
 }  // namespace tholex

@@ -4,20 +4,31 @@
 
 #include "config/Levels.h"
 #include "game/Board.h"
+#include "game/ExperienceService.h"
 #include "game/OpeningBook.h"
+#include "game/PersonResults.h"
 #include "learning/Learning.h"
 #include "platform/Assert.h"
 #include "search/BoardRules.h"
 
 namespace tholex {
 
-Game::Game(TableView* view) : view_(view != nullptr ? view : &nullView_) {
-    // The controls as the main window's layout creates them.
-    texts_[static_cast<int>(TextBox::Info)] = TextOf(Message::LayoutText);
-    texts_[static_cast<int>(TextBox::Ordi)] = "0";
-    texts_[static_cast<int>(TextBox::Joueur)] = "0";
-    texts_[static_cast<int>(TextBox::Scorecli)] = "0";
+Game::Game(TableView* view)
+    : view_(view != nullptr ? view : &nullView_),
+      controls_(view_),
+      files_(std::make_unique<ExperienceService>(view_, state_.MachineSide, state_.TrainerSide)),
+      results_(std::make_unique<PersonResults>(view_, startFolder_)) {
     for (LookAhead& lookAhead : lookAhead_) lookAhead.SetBookSource([this] { return ProofBook(); });
+}
+
+Game::~Game() = default;
+
+Game::Operation::Operation(Game& game) : files_(*game.files_) {
+    files_.BeginOperation();
+}
+
+Game::Operation::~Operation() {
+    files_.EndOperation();
 }
 
 const search::Book* Game::ProofBook() {
@@ -27,12 +38,15 @@ const search::Book* Game::ProofBook() {
     std::string reason;
     // Told as the table tells other files, after the operation under way (a
     // move) rather than in the middle of it.
-    if (loader.TakeProblem(path, reason)) AddFileProblem({path, reason, true}, false);
+    if (loader.TakeProblem(path, reason)) files_->AddFileProblem({path, reason, true}, false);
     return &book;
 }
 
 void Game::SetView(TableView* view) {
     view_ = view != nullptr ? view : &nullView_;
+    controls_.SetView(view_);
+    files_->SetView(view_);
+    results_->SetView(view_);
 }
 
 // --- State ---
@@ -106,26 +120,8 @@ void Game::SetHighContrast(bool on) {
 
 // --- Controls ---
 
-void Game::SetText(TextBox box, const std::string& text) {
-    THOLEX_ASSERT(box != TextBox::Info);  // the status line shows messages
-    std::string& current = texts_[static_cast<int>(box)];
-    if (current == text) return;
-    current = text;
-    view_->ShowText(box, current);
-}
-
-void Game::SetInfo(Message message) {
-    if (info_ == message) return;
-    info_ = message;
-    texts_[static_cast<int>(TextBox::Info)] = TextOf(message);
-    view_->ShowInfo(message);
-}
-
 void Game::SetChecked(CheckBox box, bool checked) {
-    bool& current = checked_[static_cast<int>(box)];
-    if (current == checked) return;
-    current = checked;
-    view_->CheckBoxChanged(box, checked);
+    if (!controls_.SetChecked(box, checked)) return;
     // A change made by the program is reported exactly as a click would be.
     switch (box) {
         case CheckBox::Autoraz:
@@ -138,36 +134,9 @@ void Game::SetChecked(CheckBox box, bool checked) {
 }
 
 void Game::SelectLevelItem(int index) {
-    // The radio group bounds what it is given: above the last item selects
-    // the last one, below -1 means no selection.
-    if (index > kLevelCount - 1) index = kLevelCount - 1;
-    if (index < -1) index = -1;
-    if (index == boxLevelIndex_) return;
-    boxLevelIndex_ = index;
-    view_->LevelIndexChanged(index);
+    if (!controls_.SelectLevelItem(index)) return;
     // Selecting an item is a click; clearing the selection is not.
-    if (index >= 0) ChangeLevel();
-}
-
-void Game::StartTimer(TimerId timer) {
-    TimerState& t = timers_[static_cast<int>(timer)];
-    if (t.running) return;
-    t.running = true;
-    view_->TimerChanged(timer, t);
-}
-
-void Game::StopTimer(TimerId timer) {
-    TimerState& t = timers_[static_cast<int>(timer)];
-    if (!t.running) return;
-    t.running = false;
-    view_->TimerChanged(timer, t);
-}
-
-void Game::SetTimerInterval(TimerId timer, std::int32_t milliseconds) {
-    TimerState& t = timers_[static_cast<int>(timer)];
-    if (t.interval == milliseconds) return;
-    t.interval = milliseconds;
-    view_->TimerChanged(timer, t);
+    ChangeLevel();
 }
 
 // --- Board rules that reach the window ---
@@ -218,25 +187,13 @@ char Game::FindWinner(PositionRecord& board) {
     if (result != kMachineToken && result != kPersonToken) return kEmpty;
     if (Apprentissage(state_.MachineSide) != 0) {
         LearnGame(state_.MachineSide, result);
-        WarnNearBound(SideId::Machine);
+        files_->WarnNearBound(SideId::Machine);
     }
     if (Apprentissage(state_.TrainerSide) != 0) {
         LearnGame(state_.TrainerSide, result);
-        WarnNearBound(SideId::Trainer);
+        files_->WarnNearBound(SideId::Trainer);
     }
     return result;
-}
-
-void Game::DisableColumns() {
-    if (!columnsEnabled_) return;
-    columnsEnabled_ = false;
-    view_->ColumnsEnabledChanged(false);
-}
-
-void Game::EnableColumns() {
-    if (columnsEnabled_) return;
-    columnsEnabled_ = true;
-    view_->ColumnsEnabledChanged(true);
 }
 
 }  // namespace tholex

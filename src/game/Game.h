@@ -2,17 +2,17 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
-#include <set>
 #include <string>
 #include <vector>
 
 #include "config/Config.h"
 #include "config/GlobalConfig.h"
-#include "config/PersonStatistics.h"
+#include "game/Landing.h"
 #include "game/Sides.h"
+#include "game/TableControls.h"
 #include "game/TableView.h"
-#include "learning/ExperienceFile.h"
 #include "learning/GameReview.h"
 #include "learning/LearningPlayer.h"
 #include "learning/LookAhead.h"
@@ -20,6 +20,10 @@
 #include "search/PositionRecord.h"
 
 namespace tholex {
+
+class ExperienceService;
+class PersonResults;
+enum class SaveConsent : std::uint8_t;
 
 // The process-wide game state of the table.
 struct GameState {
@@ -43,6 +47,7 @@ struct GameState {
 class Game {
   public:
     explicit Game(TableView* view = nullptr);
+    ~Game();
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
 
@@ -97,19 +102,12 @@ class Game {
     void SetHighContrast(bool on);
     bool HighContrast() const { return config_.HighContrast.value_or(false); }
 
-    // --- Experience files ---
-    //
-    // Each side knows the file its base came from. A save to the side's
-    // current name goes ahead over that file (while it is still that file),
-    // where no file exists, or where the person has just confirmed replacing
-    // one; otherwise it is refused and the base stays in memory. A load is
-    // refused when the file is read-only to this user, too big, not a regular
-    // file or fails to read; the base then stays as it was and later saves
-    // under that name are refused. What failed is told to the view once, at
-    // the end of the operation (see Operation).
+    // --- Experience files (see ExperienceService) ---
 
+    const ExperienceService& Files() const { return *files_; }
     // Saves the side's base under its name; true when the file now holds it.
-    bool SaveSideExperience(SideId side, SaveConsent consent = SaveConsent::AsLoaded);
+    bool SaveSideExperience(SideId side);
+    bool SaveSideExperience(SideId side, SaveConsent consent);
     // "load": the side saves its base under its current name, then takes
     // the path as its name and loads that file (a missing one gives a new,
     // empty base once the old one is saved).
@@ -131,34 +129,22 @@ class Game {
     // run.
     class Operation {
       public:
-        explicit Operation(Game& game) : game_(game) { ++game_.operationDepth_; }
-        ~Operation() {
-            if (--game_.operationDepth_ == 0) game_.TellFileProblems();
-        }
+        explicit Operation(Game& game);
+        ~Operation();
         Operation(const Operation&) = delete;
         Operation& operator=(const Operation&) = delete;
 
       private:
-        Game& game_;
+        ExperienceService& files_;
     };
 
     // --- Controls of the main window (the table holds their state) ---
 
-    // The text of a box; for the status line, the table's text of its
-    // message.
-    const std::string& Text(TextBox box) const { return texts_[static_cast<int>(box)]; }
-    // The message the status line shows.
-    Message InfoMessage() const { return info_; }
-    bool ColumnsEnabled() const { return columnsEnabled_; }  // read back from Bt7
-    bool Checked(CheckBox box) const { return checked_[static_cast<int>(box)]; }
+    const TableControls& Controls() const { return controls_; }
     // A real change of a box runs its click handler, exactly as a click.
     void SetChecked(CheckBox box, bool checked);
-    // The selected item of BoxLevel, -1 for none.
-    int SelectedLevelItem() const { return boxLevelIndex_; }
     // Clamps to -1..4; a real change to an item runs ChangeLevel.
     void SelectLevelItem(int index);
-    const TimerState& Timer(TimerId timer) const { return timers_[static_cast<int>(timer)]; }
-    bool TimerRunning(TimerId timer) const { return Timer(timer).running; }
 
     // --- Turns ---
 
@@ -201,11 +187,8 @@ class Game {
     // table that a person plays keeps them (the window switches it on before
     // Start): a tool that plays the person's tokens counts nothing and
     // writes nothing.
-    void KeepPersonStatistics(bool keep) { keepStatistics_ = keep; }
-    const PersonStatistics& Statistics() const { return statistics_; }
-    // Clears the results; the file's section, when there is one, is cleared
-    // too.
-    void ResetStatistics();
+    const PersonResults& Results() const { return *results_; }
+    PersonResults& Results() { return *results_; }
 
     // --- Configuration and levels ---
 
@@ -242,37 +225,18 @@ class Game {
     void DrawBoardOnShow();
     void RepaintBoard();
 
-    // Which file each side's base came from and whether that file was one of
-    // the game's (tests and the fuzzer check that a foreign file stays as it was).
-    const ExperienceOrigin& Origin(SideId side) const;
-
-    // Where a move lands: a column and its landing row (-1 on a full board).
-    struct Landing {
-        int column;
-        int row;
-    };
-
-    // The column the side plays on a board with room, drawing from random:
-    // the one rule of the machine's and the trainer's moves and of the hint,
-    // and of a side played outside the table (a level as a reference).
+    // The column the side plays on a board with room (see Landing.h).
     static Landing LandingFor(const LearningPlayer& side, const PositionRecord& board,
-                              RandomSource& random, LookAhead& lookAhead);
+                              RandomSource& random, LookAhead& lookAhead) {
+        return tholex::LandingFor(side, board, random, lookAhead);
+    }
 
   private:
     // --- Run by the operations above, never called from outside ---
 
-    // Loads the side's base from the file its name gives.
-    void LoadSideExperience(SideId side);
-
-    void StartTimer(TimerId timer);
-    void StopTimer(TimerId timer);
-    void SetTimerInterval(TimerId timer, std::int32_t milliseconds);
-
     // The winner's token, or ' '; flashes every line found at the first
     // holding cell and lets each learning side learn, machine first.
     char FindWinner(PositionRecord& board);
-    void DisableColumns();
-    void EnableColumns();
 
     // The click handlers of the two boxes, run by SetChecked on a real change.
     void AutoplayToggled();   // autoformation, after its state changed
@@ -308,20 +272,8 @@ class Game {
     void SideMove(SideId mover);
     // The writable side, for the operations above.
     LearningPlayer& MutableSide(SideId side);
-    void SetText(TextBox box, const std::string& text);  // a number box
-    void SetInfo(Message message);
     void SaveBothExperiences();
     void EndRun(bool stopAutoReset);
-    // After the names of the sides' files changed (a level change, a preset
-    // load): each side whose name changed saves its base under its previous
-    // name, then loads the file of its new one.
-    void FollowExperienceNames(const std::array<std::string, 2>& before);
-    // The same for the sides marked, whether or not their names changed.
-    void SwitchExperienceFiles(const std::array<std::string, 2>& before, std::array<bool, 2> sides);
-    std::array<std::string, 2> ExperienceNames() const;
-    void AddFileProblem(FileProblem problem, bool oncePerName);
-    void TellFileProblems();
-    void WarnNearBound(SideId side);
     void LeaveAutoplay();
     void SetTimerIntervalsFromTemporisation();
     // The timers as the boxes say: the moves' timers run exactly while
@@ -347,11 +299,7 @@ class Game {
     // and the hint is gone.
     void DrawMoveToken(Player who, char token, int row, int column);
     void ClearHint();
-    // After a token: a line or a full board ends the game, which counts for
-    // the person when they played it outside autoplay.
     void CountIfFinished();
-    std::string GlobalFilePath() const;
-    void StoreStatistics();
 
     void ApplyStoredConfig(const StoredConfig& stored);
     void ReadSidePresets();
@@ -370,36 +318,18 @@ class Game {
 
     TableView* view_;
     NullTableView nullView_;
-
-    std::array<ExperienceOrigin, 2> origins_{};
+    TableControls controls_;
+    std::unique_ptr<ExperienceService> files_;
+    std::unique_ptr<PersonResults> results_;
     // Set once start-up has loaded the experience files: a level change
     // before then does no experience I/O.
     bool experienceLoaded_ = false;
     bool ended_ = false;
-    int operationDepth_ = 0;
-    std::vector<FileProblem> pendingProblems_;
-    std::set<std::string> namesTold_;  // files whose refusal was told
-    std::array<bool, 2> boundWarned_{};
-    std::array<std::string, 6> texts_{};
-    Message info_ = Message::LayoutText;
-    bool columnsEnabled_ = true;
-    std::array<bool, 2> checked_{};
-    int boxLevelIndex_ = 0;
-    std::array<TimerState, 3> timers_{{{false, 250}, {false, 500}, {true, 750}}};
 
     std::vector<TakeBackPoint> takeBack_;
     int hintColumn_ = -1;
     std::optional<HintedChoice> hinted_;
     int markerColumn_ = -1;
-
-    PersonStatistics statistics_{};
-    // The game under way: the person dropped a token in it; autoplay ran
-    // during it; its result has been counted.
-    bool personPlayed_ = false;
-    bool autoplayDuringGame_ = false;
-    bool gameCounted_ = false;
-    bool statisticsProblemTold_ = false;
-    bool keepStatistics_ = false;
 };
 
 }  // namespace tholex

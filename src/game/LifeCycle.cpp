@@ -5,7 +5,9 @@
 #include "config/Config.h"
 #include "config/GlobalConfig.h"
 #include "game/Board.h"
+#include "game/ExperienceService.h"
 #include "game/Game.h"
+#include "game/PersonResults.h"
 
 namespace tholex {
 
@@ -15,10 +17,10 @@ void Game::Start(std::optional<std::uint32_t> seed) {
     ended_ = false;
     startFolder_ = CurrentDirectory();
     // Reading draws nothing and changes nothing: the results only show.
-    if (keepStatistics_) statistics_ = ReadPersonStatistics(GlobalFilePath());
+    results_->ReadStored();
     // The only seeding of the run: every random choice draws from here on.
     random_.Seed(seed ? *seed : static_cast<std::uint32_t>(std::time(nullptr)));
-    SetInfo(Message::Empty);
+    controls_.SetInfo(Message::Empty);
     TakeStartDefaults();
     LoadGlobalConfig();
     // The look chosen in an earlier run, for the level change below.
@@ -29,8 +31,8 @@ void Game::Start(std::optional<std::uint32_t> seed) {
     SelectLevelItem(config_.LevelIndex);
     ChangeLevel();
     // Each from the file its side names after the presets were read.
-    LoadSideExperience(SideId::Trainer);
-    LoadSideExperience(SideId::Machine);
+    files_->LoadSideExperience(SideId::Trainer);
+    files_->LoadSideExperience(SideId::Machine);
     experienceLoaded_ = true;
     NewGame();
     UpdateAutoResetTimer();
@@ -61,17 +63,17 @@ void Game::EndRun(bool stopAutoReset) {
     // The experience files that failed are told when this ends, before a
     // failed configuration write leaves as an exception.
     const Operation operation(*this);
-    StopTimer(TimerId::TrainerMove);
-    StopTimer(TimerId::MachineMove);
-    if (stopAutoReset) StopTimer(TimerId::AutoReset);
+    controls_.StopTimer(TimerId::TrainerMove);
+    controls_.StopTimer(TimerId::MachineMove);
+    if (stopAutoReset) controls_.StopTimer(TimerId::AutoReset);
     SaveBothExperiences();
     SaveGlobalConfig();
 }
 
 void Game::LeaveAutoplay() {
-    StopTimer(TimerId::TrainerMove);
-    StopTimer(TimerId::MachineMove);
-    StopTimer(TimerId::AutoReset);
+    controls_.StopTimer(TimerId::TrainerMove);
+    controls_.StopTimer(TimerId::MachineMove);
+    controls_.StopTimer(TimerId::AutoReset);
     // Each box whose state changes runs its handler; leaving autoplay saves
     // both experience files.
     SetChecked(CheckBox::Autoformation, false);

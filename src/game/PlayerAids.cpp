@@ -1,5 +1,5 @@
 // What the table offers a person beyond the moves: taking a move back, a
-// hint of the trainer's column, and the results kept per level.
+// hint of the trainer's column, and the count of the results per level.
 
 #include <algorithm>
 #include <cstring>
@@ -8,9 +8,9 @@
 
 #include "config/Config.h"
 #include "config/GlobalConfig.h"
-#include "config/PersonStatistics.h"
 #include "game/Board.h"
 #include "game/Game.h"
+#include "game/PersonResults.h"
 #include "platform/Assert.h"
 #include "platform/IniFile.h"
 #include "search/BoardRules.h"
@@ -26,8 +26,8 @@ void Game::RememberBeforePersonToken(const PositionRecord& board) {
     point.machineOpponent = state_.MachineSide.opponent_move_count;
     point.trainerOwn = state_.TrainerSide.own_move_count;
     point.trainerOpponent = state_.TrainerSide.opponent_move_count;
-    point.info = InfoMessage();
-    point.columnsEnabled = ColumnsEnabled();
+    point.info = controls_.InfoMessage();
+    point.columnsEnabled = controls_.ColumnsEnabled();
     point.markerColumn = markerColumn_;
     point.playedMoves = played_.size();
     takeBack_.push_back(std::move(point));
@@ -37,7 +37,7 @@ bool Game::CanTakeBack() const {
     // Never after a line was found: the sides have learnt that game. Nor in
     // autoplay, whose timers play on.
     return !takeBack_.empty() && state_.LastWinner == kEmpty && !BoardFull(state_.Board) &&
-           !Checked(CheckBox::Autoformation);
+           !controls_.Checked(CheckBox::Autoformation);
 }
 
 bool Game::TakeBack() {
@@ -57,11 +57,11 @@ bool Game::TakeBack() {
     markerColumn_ = point.markerColumn;
     played_.resize(std::min(played_.size(), point.playedMoves));
     view_->ShowColumnMarker(markerColumn_);
-    SetInfo(point.info);
+    controls_.SetInfo(point.info);
     if (point.columnsEnabled) {
-        EnableColumns();
+        controls_.EnableColumns();
     } else {
-        DisableColumns();
+        controls_.DisableColumns();
     }
     return true;
 }
@@ -97,7 +97,7 @@ std::optional<int> Game::ShowHint() {
     return hintColumn_;
 }
 
-std::optional<Game::Landing> Game::TakeHintedLanding(const LearningPlayer& side) {
+std::optional<Landing> Game::TakeHintedLanding(const LearningPlayer& side) {
     if (!hinted_) return std::nullopt;
     const HintedChoice choice = *hinted_;
     hinted_.reset();
@@ -121,45 +121,9 @@ void Game::DrawMoveToken(Player who, char token, int row, int column) {
 
 // --- The person's results ---
 
-std::string Game::GlobalFilePath() const {
-    // The folder of the start, where the global file was read.
-    return GlobalFileIn(startFolder_.empty() ? CurrentDirectory() : startFolder_);
-}
-
 void Game::CountIfFinished() {
-    if (gameCounted_) return;
-    const char winner = state_.LastWinner;
-    const bool line = winner == kPersonToken || winner == kMachineToken;
-    if (!line && !BoardFull(state_.Board)) return;
-    gameCounted_ = true;
-    if (!keepStatistics_ || !personPlayed_ || autoplayDuringGame_ ||
-        Checked(CheckBox::Autoformation))
-        return;
-    LevelResults& results = statistics_[StatisticsSlot(config_.LevelIndex)];
-    std::int32_t& count = winner == kPersonToken    ? results.wins
-                          : winner == kMachineToken ? results.losses
-                                                    : results.draws;
-    if (count < std::numeric_limits<std::int32_t>::max()) ++count;
-    StoreStatistics();
-}
-
-void Game::StoreStatistics() {
-    try {
-        WritePersonStatistics(GlobalFilePath(), statistics_);
-    } catch (const IniWriteError& error) {
-        // The counts stay in memory; a folder that cannot be written is
-        // told once, not at every game.
-        if (statisticsProblemTold_) return;
-        statisticsProblemTold_ = true;
-        view_->ReportFileProblems({{error.path(), error.reason()}});
-    }
-}
-
-void Game::ResetStatistics() {
-    statistics_ = {};
-    if (!keepStatistics_) return;
-    // Nothing is written where nothing was ever counted.
-    if (HasPersonStatistics(GlobalFilePath())) StoreStatistics();
+    results_->CountIfFinished(state_.LastWinner, BoardFull(state_.Board),
+                              controls_.Checked(CheckBox::Autoformation), config_.LevelIndex);
 }
 
 }  // namespace tholex

@@ -5,80 +5,20 @@
 #include <string>
 
 #include "game/Board.h"
+#include "game/ExperienceService.h"
 #include "game/Game.h"
+#include "game/PersonResults.h"
 #include "game/TimerIntervals.h"
-#include "learning/ExperienceFile.h"
 #include "learning/LookAhead.h"
-#include "learning/MoveChoice.h"
-#include "learning/Tactics.h"
 #include "platform/Assert.h"
 #include "search/BoardRules.h"
 
 namespace tholex {
 
-namespace {
-
-// How many times a side's choice is asked for a column with room before the
-// table gives up on it. A base built by learning always offers a column with
-// room, and every random column has room with a chance of at least 1 in 7, so
-// a healthy side never comes near this; only a damaged experience file (whose
-// entries all name full columns, with improvisation off) could make the
-// choice repeat a full column forever.
-constexpr int kChoiceAttempts = 1000;
-
-// The leftmost column with room, -1 on a full board.
-int LeftmostPlayableColumn(const PositionRecord& board) {
-    for (int c = 0; c < kColumns; ++c) {
-        if (LandingRow(board, c) >= 0) return c;
-    }
-    return -1;
-}
-
-// The column the side plays on a board that has room, and its landing row:
-// the winning column (massacre), else the blocking column (anti_enemi_lines),
-// else its choice asked again until it names a column with room. It only
-// probes the board: the move's own record stores the column played.
-using Landing = Game::Landing;
-
-Landing ChooseLanding(const LearningPlayer& side, const PositionRecord& board, RandomSource& random,
-                      LookAhead& lookAhead) {
-    // A side that looks ahead or proves replaces the steps below with the
-    // search's verdicts on them; it always names a column with room, but for
-    // a side that only proves and could not.
-    if (LookAheadDepth(side) > 0 || ProvesMoves(side)) {
-        const std::int32_t searched = lookAhead.ChooseColumn(side, board, random);
-        if (searched >= 0) return {searched, LandingRow(board, searched)};
-    }
-    lookAhead.NoteMoveWithoutSearch();
-    std::int32_t c = -1;
-    if (Massacre(side) != 0) c = FindWinningColumn(static_cast<char>(OwnToken(side)), board);
-    if (c < 0 && AntiEnemiLines(side) != 0) {
-        c = FindWinningColumn(static_cast<char>(EnemyToken(side)), board);
-    }
-    if (c >= 0) {
-        const int row = LandingRow(board, c);
-        if (row >= 0) return {c, row};
-    }
-    for (int attempt = 0; attempt < kChoiceAttempts; ++attempt) {
-        c = ChooseMove(side, board, random);
-        const int row = LandingRow(board, c);
-        if (row >= 0) return {c, row};
-    }
-    c = LeftmostPlayableColumn(board);
-    return {c, c >= 0 ? LandingRow(board, c) : -1};
-}
-
-}  // namespace
-
-Game::Landing Game::LandingFor(const LearningPlayer& side, const PositionRecord& board,
-                               RandomSource& random, LookAhead& lookAhead) {
-    return ChooseLanding(side, board, random, lookAhead);
-}
-
 void Game::PersonMove(int column) {
     // Only the seven column buttons call this, and a disabled button cannot
     // be clicked; any other column is no button.
-    if (!ColumnsEnabled() || column < 0 || column >= kColumns) return;
+    if (!controls_.ColumnsEnabled() || column < 0 || column >= kColumns) return;
     PositionRecord& board = state_.Board;
     LearningPlayer& machine = state_.MachineSide;
     // The landing row's probe already writes the board's column field: a
@@ -90,22 +30,22 @@ void Game::PersonMove(int column) {
         // it is ignored.
         state_.LastWinner = FindWinner(board);
         if (state_.LastWinner == EnemyToken(machine)) {
-            DisableColumns();
-            SetInfo(Message::PersonHasWon);
+            controls_.DisableColumns();
+            controls_.SetInfo(Message::PersonHasWon);
         } else if (state_.LastWinner == OwnToken(machine)) {
-            DisableColumns();
-            SetInfo(Message::MachineHasWon);
+            controls_.DisableColumns();
+            controls_.SetInfo(Message::MachineHasWon);
         } else if (BoardFull(board)) {
-            DisableColumns();
-            SetInfo(Message::DrawOnClick);
+            controls_.DisableColumns();
+            controls_.SetInfo(Message::DrawOnClick);
         }
         return;
     }
     RememberBeforePersonToken(untouched);
-    personPlayed_ = true;
+    results_->PersonPlayed();
     // The trainer records nothing of the person's moves.
     RecordOpponentMove(machine, board, column);
-    SetInfo(Message::Empty);
+    controls_.SetInfo(Message::Empty);
     board.cells[CellIndex(row, column)] = kPersonToken;
     THOLEX_ASSERT(IsSoundBoard(board));
     DrawMoveToken(Player::Person, kPersonToken, row, column);
@@ -117,10 +57,10 @@ void Game::PersonMove(int column) {
         return;
     }
     if (state_.LastWinner == kPersonToken) {
-        DisableColumns();
+        controls_.DisableColumns();
         ++state_.PersonScore;
-        SetText(TextBox::Joueur, std::to_string(state_.PersonScore));
-        SetInfo(Message::PersonWon);
+        controls_.SetText(TextBox::Joueur, std::to_string(state_.PersonScore));
+        controls_.SetInfo(Message::PersonWon);
     }
     // A draw made by the person's token is announced by the next request.
 }
@@ -141,7 +81,7 @@ void Game::SideMove(SideId mover) {
         // The trainer's token is a '#' like the person's: it can be taken
         // back.
         if (!machine) RememberBeforePersonToken(board);
-        DisableColumns();
+        controls_.DisableColumns();
         LookAhead& lookAhead =
             lookAhead_[static_cast<std::size_t>(machine ? SideId::Machine : SideId::Trainer)];
         // The trainer's move right after a hint plays the hinted column: the
@@ -152,7 +92,7 @@ void Game::SideMove(SideId mover) {
         RecordOwnMove(side, board, landing.column);
         // The other side learns this move only in autoplay, while the timer
         // that moves this side runs.
-        if (TimerRunning(machine ? TimerId::MachineMove : TimerId::TrainerMove)) {
+        if (controls_.TimerRunning(machine ? TimerId::MachineMove : TimerId::TrainerMove)) {
             RecordOpponentMove(machine ? state_.TrainerSide : state_.MachineSide, board,
                                landing.column);
         }
@@ -164,17 +104,17 @@ void Game::SideMove(SideId mover) {
         state_.LastWinner = FindWinner(board);
         CountIfFinished();
         if (state_.LastWinner == OwnToken(side)) {
-            DisableColumns();
+            controls_.DisableColumns();
             int& score = machine ? state_.MachineScore : state_.TrainerScore;
             ++score;
-            SetText(machine ? TextBox::Ordi : TextBox::Scorecli, std::to_string(score));
-            SetInfo(machine ? Message::MachineWon : Message::TrainerWon);
+            controls_.SetText(machine ? TextBox::Ordi : TextBox::Scorecli, std::to_string(score));
+            controls_.SetInfo(machine ? Message::MachineWon : Message::TrainerWon);
         } else {
             // Also when the token has just filled the board: the next request
             // announces the draw. After the trainer's move the machine does
             // not answer by itself.
-            SetInfo(machine ? Message::YourMove : Message::MyMove);
-            EnableColumns();
+            controls_.SetInfo(machine ? Message::YourMove : Message::MyMove);
+            controls_.EnableColumns();
         }
         return;
     }
@@ -182,29 +122,28 @@ void Game::SideMove(SideId mover) {
     // whichever side was asked to move.
     state_.LastWinner = FindWinner(board);
     if (state_.LastWinner == kPersonToken || state_.LastWinner == kMachineToken) {
-        DisableColumns();
-        SetInfo(state_.LastWinner == kPersonToken ? Message::PersonHasWon : Message::MachineHasWon);
+        controls_.DisableColumns();
+        controls_.SetInfo(state_.LastWinner == kPersonToken ? Message::PersonHasWon
+                                                            : Message::MachineHasWon);
     } else if (BoardFull(board)) {
-        DisableColumns();
-        SetInfo(Message::DrawOnRequest);
+        controls_.DisableColumns();
+        controls_.SetInfo(Message::DrawOnRequest);
     }
 }
 
 void Game::NewGame() {
     ClearHint();
     takeBack_.clear();
-    personPlayed_ = false;
-    autoplayDuringGame_ = Checked(CheckBox::Autoformation);
-    gameCounted_ = false;
-    SetText(TextBox::Vecu, std::to_string(ExperienceCount(state_.MachineSide)));
-    SetText(TextBox::Vecu2, std::to_string(ExperienceCount(state_.TrainerSide)));
-    SetInfo(Message::Empty);
+    results_->GameStarted(controls_.Checked(CheckBox::Autoformation));
+    controls_.SetText(TextBox::Vecu, std::to_string(ExperienceCount(state_.MachineSide)));
+    controls_.SetText(TextBox::Vecu2, std::to_string(ExperienceCount(state_.TrainerSide)));
+    controls_.SetInfo(Message::Empty);
     view_->EraseBoardArea();
     ClearBoard(state_.Board);
     THOLEX_ASSERT(IsSoundBoard(state_.Board));
     view_->DrawGrid(config_.GridPicture);
     view_->DrawTokens(state_.Board, config_.MachineTokenPicture, config_.PlayerTokenPicture);
-    EnableColumns();
+    controls_.EnableColumns();
     // The game that was on the board is dropped without learning.
     ClearHistory(state_.MachineSide);
     ClearHistory(state_.TrainerSide);
@@ -217,41 +156,41 @@ void Game::NewGame() {
 }
 
 void Game::ResetScores() {
-    SetText(TextBox::Ordi, "0");
-    SetText(TextBox::Joueur, "0");
-    SetText(TextBox::Scorecli, "0");
+    controls_.SetText(TextBox::Ordi, "0");
+    controls_.SetText(TextBox::Joueur, "0");
+    controls_.SetText(TextBox::Scorecli, "0");
     state_.TrainerScore = 0;
     state_.PersonScore = 0;
     state_.MachineScore = 0;
 }
 
 void Game::SetTimerIntervalsFromTemporisation() {
-    SetTimerInterval(TimerId::TrainerMove, config_.Temporisation);
-    SetTimerInterval(TimerId::MachineMove, ScaledInterval(config_.Temporisation, 2));
-    SetTimerInterval(TimerId::AutoReset, ScaledInterval(config_.Temporisation, 3));
+    controls_.SetTimerInterval(TimerId::TrainerMove, config_.Temporisation);
+    controls_.SetTimerInterval(TimerId::MachineMove, ScaledInterval(config_.Temporisation, 2));
+    controls_.SetTimerInterval(TimerId::AutoReset, ScaledInterval(config_.Temporisation, 3));
 }
 
 void Game::RunTimersAsBoxesSay() {
     SetTimerIntervalsFromTemporisation();
-    const bool autoplay = Checked(CheckBox::Autoformation);
+    const bool autoplay = controls_.Checked(CheckBox::Autoformation);
     const auto run = [this](TimerId timer, bool running) {
         if (running) {
-            StartTimer(timer);
+            controls_.StartTimer(timer);
         } else {
-            StopTimer(timer);
+            controls_.StopTimer(timer);
         }
     };
     run(TimerId::TrainerMove, autoplay);
     run(TimerId::MachineMove, autoplay);
-    run(TimerId::AutoReset, autoplay || Checked(CheckBox::Autoraz));
+    run(TimerId::AutoReset, autoplay || controls_.Checked(CheckBox::Autoraz));
 }
 
 void Game::TemporisationBarMoved() {
     // Any move of the bar ends autoplay, whoever moved it; leaving it saves
     // both experience files. Autoreset is not autoplay: it keeps running.
-    StopTimer(TimerId::TrainerMove);
-    StopTimer(TimerId::MachineMove);
-    StopTimer(TimerId::AutoReset);
+    controls_.StopTimer(TimerId::TrainerMove);
+    controls_.StopTimer(TimerId::MachineMove);
+    controls_.StopTimer(TimerId::AutoReset);
     SetChecked(CheckBox::Autoformation, false);
     RunTimersAsBoxesSay();
 }
@@ -262,30 +201,30 @@ void Game::SaveBothExperiences() {
 }
 
 void Game::AutoplayToggled() {
-    if (Checked(CheckBox::Autoformation)) {
+    if (controls_.Checked(CheckBox::Autoformation)) {
         // A game that autoplay touched is not the person's.
-        autoplayDuringGame_ = true;
-        StopTimer(TimerId::TrainerMove);
-        StopTimer(TimerId::MachineMove);
-        StopTimer(TimerId::AutoReset);
+        results_->AutoplayStarted();
+        controls_.StopTimer(TimerId::TrainerMove);
+        controls_.StopTimer(TimerId::MachineMove);
+        controls_.StopTimer(TimerId::AutoReset);
         SetTimerIntervalsFromTemporisation();
-        StartTimer(TimerId::TrainerMove);
-        StartTimer(TimerId::MachineMove);
+        controls_.StartTimer(TimerId::TrainerMove);
+        controls_.StartTimer(TimerId::MachineMove);
         // Finished games are replaced in autoplay whether autoreset is
         // ticked or not.
-        StartTimer(TimerId::AutoReset);
+        controls_.StartTimer(TimerId::AutoReset);
         return;
     }
     // Leaving autoplay is an operation of its own: a save that fails is told
     // when it ends (or with the operation that left autoplay).
     const Operation operation(*this);
-    StopTimer(TimerId::TrainerMove);
-    StopTimer(TimerId::MachineMove);
+    controls_.StopTimer(TimerId::TrainerMove);
+    controls_.StopTimer(TimerId::MachineMove);
     SaveBothExperiences();
-    if (Checked(CheckBox::Autoraz)) {
-        StartTimer(TimerId::AutoReset);
+    if (controls_.Checked(CheckBox::Autoraz)) {
+        controls_.StartTimer(TimerId::AutoReset);
     } else {
-        StopTimer(TimerId::AutoReset);
+        controls_.StopTimer(TimerId::AutoReset);
     }
 }
 
@@ -297,23 +236,23 @@ void Game::AutoResetToggled() {
 // timer stopped) is dropped, as a stopped timer never ticks.
 
 void Game::OnTrainerTick() {
-    if (!TimerRunning(TimerId::TrainerMove)) return;
-    if (ColumnsEnabled() && state_.MachineToMove == 0) {
+    if (!controls_.TimerRunning(TimerId::TrainerMove)) return;
+    if (controls_.ColumnsEnabled() && state_.MachineToMove == 0) {
         TrainerMove();
         state_.MachineToMove = 1;
     }
 }
 
 void Game::OnMachineTick() {
-    if (!TimerRunning(TimerId::MachineMove)) return;
-    if (ColumnsEnabled() && state_.MachineToMove != 0) {
+    if (!controls_.TimerRunning(TimerId::MachineMove)) return;
+    if (controls_.ColumnsEnabled() && state_.MachineToMove != 0) {
         MachineMove();
         state_.MachineToMove = 0;
     }
 }
 
 void Game::OnAutoResetTick() {
-    if (!TimerRunning(TimerId::AutoReset)) return;
+    if (!controls_.TimerRunning(TimerId::AutoReset)) return;
     if (state_.LastWinner == kPersonToken || state_.LastWinner == kMachineToken ||
         BoardFull(state_.Board)) {
         NewGame();

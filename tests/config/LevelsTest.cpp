@@ -83,7 +83,7 @@ TEST_P(LevelControl, BoundsTheIndexAndRunsTheLevelChangeOnlyForARealItem) {
     std::filesystem::current_path(Folder() / "sub");
 
     game.SelectLevelItem(tc.requested);
-    EXPECT_EQ(game.SelectedLevelItem(), tc.selected);
+    EXPECT_EQ(game.Controls().SelectedLevelItem(), tc.selected);
     EXPECT_EQ(view.Count("level"), tc.selected != 0 ? 1 : 0);
     EXPECT_EQ(view.Count("erase"), tc.levelChanges ? 1 : 0);
     if (tc.levelChanges) {
@@ -151,8 +151,9 @@ TEST_F(LevelChange, AppliesTheAutoresetOptionAtItsEnd) {
     game.SetChecked(CheckBox::Autoraz, true);
     game.SetChecked(CheckBox::Autoformation, true);
     game.SelectLevelItem(4);
-    EXPECT_TRUE(game.Checked(CheckBox::Autoformation)) << "autoreset is on: autoplay goes on";
-    EXPECT_TRUE(game.TimerRunning(TimerId::AutoReset));
+    EXPECT_TRUE(game.Controls().Checked(CheckBox::Autoformation))
+        << "autoreset is on: autoplay goes on";
+    EXPECT_TRUE(game.Controls().TimerRunning(TimerId::AutoReset));
     EXPECT_FALSE(Exists("new.npm"));
 }
 

@@ -50,14 +50,14 @@ TEST_F(StartupTest, FirstStartInAnEmptyFolderReachesAPlayableGameWithTheDefaults
 
     EXPECT_EQ(game.StartFolder(), Folder().string());
     EXPECT_EQ(game.Config().LevelIndex, 0);
-    EXPECT_EQ(game.SelectedLevelItem(), 0);
+    EXPECT_EQ(game.Controls().SelectedLevelItem(), 0);
     EXPECT_EQ(game.Config().WhoStarts, 2);
     EXPECT_EQ(game.Config().Temporisation, 250);
-    EXPECT_FALSE(game.Checked(CheckBox::Autoraz));
-    EXPECT_FALSE(game.Checked(CheckBox::Autoformation));
-    EXPECT_EQ(game.Timer(TimerId::TrainerMove), (TimerState{false, 250}));
-    EXPECT_EQ(game.Timer(TimerId::MachineMove), (TimerState{false, 500}));
-    EXPECT_EQ(game.Timer(TimerId::AutoReset), (TimerState{false, 750}));
+    EXPECT_FALSE(game.Controls().Checked(CheckBox::Autoraz));
+    EXPECT_FALSE(game.Controls().Checked(CheckBox::Autoformation));
+    EXPECT_EQ(game.Controls().Timer(TimerId::TrainerMove), (TimerState{false, 250}));
+    EXPECT_EQ(game.Controls().Timer(TimerId::MachineMove), (TimerState{false, 500}));
+    EXPECT_EQ(game.Controls().Timer(TimerId::AutoReset), (TimerState{false, 750}));
     EXPECT_EQ(game.Config().FlashPicture, Path("skinz/debutant/flash.bmp"));
     EXPECT_EQ(game.Config().GridPicture, Path("skinz/debutant/trame.bmp"));
     EXPECT_EQ(game.Config().MachineTokenPicture, Path("skinz/debutant/jetonj.bmp"));
@@ -71,18 +71,18 @@ TEST_F(StartupTest, FirstStartInAnEmptyFolderReachesAPlayableGameWithTheDefaults
     EXPECT_EQ(ExperienceFileName(machine), "new.npm");
     EXPECT_EQ(ExperienceFileName(trainer), "new.npc");
     EXPECT_EQ(machine.parameters.maxratio, 3);
-    EXPECT_EQ(game.Text(TextBox::Vecu), "0");
-    EXPECT_EQ(game.Text(TextBox::Vecu2), "0");
+    EXPECT_EQ(game.Controls().Text(TextBox::Vecu), "0");
+    EXPECT_EQ(game.Controls().Text(TextBox::Vecu2), "0");
     for (TextBox box : {TextBox::Ordi, TextBox::Joueur, TextBox::Scorecli}) {
-        EXPECT_EQ(game.Text(box), "0");
+        EXPECT_EQ(game.Controls().Text(box), "0");
     }
 
     // One game under way: empty and silent, or opened by the machine.
-    EXPECT_TRUE(game.ColumnsEnabled());
+    EXPECT_TRUE(game.Controls().ColumnsEnabled());
     EXPECT_EQ(Count(game.State().Board, '#'), 0);
     const int machineTokens = Count(game.State().Board, 'O');
     ASSERT_LE(machineTokens, 1);
-    EXPECT_EQ(game.Text(TextBox::Info), machineTokens == 0 ? "" : "à toi de jouer");
+    EXPECT_EQ(game.Controls().Text(TextBox::Info), machineTokens == 0 ? "" : "à toi de jouer");
     EXPECT_EQ(view.Count("erase"), 2) << "the level change and the game of start-up";
 
     EXPECT_TRUE(std::filesystem::is_empty(Folder())) << "start-up writes nothing";
@@ -110,8 +110,8 @@ TEST_F(StartupTest, StartLoadsTheExperienceFilesNamedByTheLevelsPreset) {
     game.Start(3);
     EXPECT_EQ(ExperienceCount(game.State().MachineSide), 3);
     EXPECT_EQ(ExperienceCount(game.State().TrainerSide), 1);
-    EXPECT_EQ(game.Text(TextBox::Vecu), "3");
-    EXPECT_EQ(game.Text(TextBox::Vecu2), "1");
+    EXPECT_EQ(game.Controls().Text(TextBox::Vecu), "3");
+    EXPECT_EQ(game.Controls().Text(TextBox::Vecu2), "1");
 }
 
 // Reading a preset ticks the autoreset box before it takes "temps" and the
@@ -122,16 +122,16 @@ TEST_F(StartupTest, PresetReadTicksTheAutoresetBoxBeforeTakingTheTemporisation) 
     WriteText(Folder() / "skinz/debutant/tholex.ini", "[global]\nautoreset=0\ntemps=250\n");
     Game game(&view);
     game.Start(5);
-    ASSERT_FALSE(game.Checked(CheckBox::Autoraz));
+    ASSERT_FALSE(game.Controls().Checked(CheckBox::Autoraz));
     WriteText(Folder() / "skinz/debutant/tholex.ini", "[global]\nautoreset=1\ntemps=400\n");
     view.Clear();
     game.LoadGlobalConfig();
-    EXPECT_TRUE(game.Checked(CheckBox::Autoraz));
+    EXPECT_TRUE(game.Controls().Checked(CheckBox::Autoraz));
     EXPECT_EQ(view.FirstTimerState(TimerId::AutoReset), (TimerState{true, 750}))
         << "the handler ran while the temporisation was still 250";
     // Once the temporisation is taken the timers follow it at once: the box
     // is ticked, so the reset timer runs, at the new pace.
-    EXPECT_EQ(game.Timer(TimerId::AutoReset), (TimerState{true, 1200}));
+    EXPECT_EQ(game.Controls().Timer(TimerId::AutoReset), (TimerState{true, 1200}));
 }
 
 TEST_F(StartupTest, PresetReadEndsAutoplayBeforeTakingTheSidesFileNames) {
@@ -143,7 +143,7 @@ TEST_F(StartupTest, PresetReadEndsAutoplayBeforeTakingTheSidesFileNames) {
     WriteText(Folder() / "skinz/debutant/tholex.ini",
               "[global]\nautoreset=0\n[O]\navatar=other.npm\n[#]\navatar=other.npc\n");
     game.LoadGlobalConfig();
-    EXPECT_FALSE(game.Checked(CheckBox::Autoformation));
+    EXPECT_FALSE(game.Controls().Checked(CheckBox::Autoformation));
     EXPECT_TRUE(Exists(Path("new.npm"))) << "autoplay ended before the side took its new file";
     EXPECT_TRUE(Exists(Path("new.npc")));
     EXPECT_FALSE(Exists(Path("other.npm")));
@@ -162,7 +162,7 @@ TEST_F(StartupTest, QuitAtLevelThreeIsReadBackByTheNextStart) {
         GameTestPeer::Side(game, SideId::Machine).parameters.maxratio = 6;
         GameTestPeer::Side(game, SideId::Trainer).parameters.mincoup = 2;
         game.Quit();
-        EXPECT_TRUE(game.TimerRunning(TimerId::AutoReset))
+        EXPECT_TRUE(game.Controls().TimerRunning(TimerId::AutoReset))
             << "quitting leaves the autoreset timer alone";
     }
     EXPECT_EQ(Read(Path("tholex.ini"), "global", "niveau"), "3");
@@ -175,16 +175,16 @@ TEST_F(StartupTest, QuitAtLevelThreeIsReadBackByTheNextStart) {
     Game game(&next);
     game.Start(2);
     EXPECT_EQ(game.Config().LevelIndex, 3);
-    EXPECT_EQ(game.SelectedLevelItem(), 3);
+    EXPECT_EQ(game.Controls().SelectedLevelItem(), 3);
     EXPECT_EQ(game.Config().WhoStarts, 0);
     EXPECT_EQ(game.Config().Temporisation, 400);
-    EXPECT_TRUE(game.Checked(CheckBox::Autoraz));
-    EXPECT_EQ(game.Timer(TimerId::AutoReset), (TimerState{true, 1200}));
+    EXPECT_TRUE(game.Controls().Checked(CheckBox::Autoraz));
+    EXPECT_EQ(game.Controls().Timer(TimerId::AutoReset), (TimerState{true, 1200}));
     EXPECT_EQ(game.State().MachineSide.parameters.maxratio, 6);
     EXPECT_EQ(game.State().TrainerSide.parameters.mincoup, 2);
     EXPECT_EQ(game.Config().GridPicture, Path("skinz/difficile/trame.bmp"));
     EXPECT_EQ(Count(game.State().Board, ' '), kCells) << "the person starts in mode 0";
-    EXPECT_EQ(game.Text(TextBox::Info), "");
+    EXPECT_EQ(game.Controls().Text(TextBox::Info), "");
     EXPECT_EQ(next.Count("erase"), 3) << "a stored level other than 0 changes the level twice";
 }
 
@@ -250,7 +250,7 @@ TEST_P(StoredLevel, IsBoundedByTheLevelControlAndStoredAgainAsApplied) {
     Game game(&view);
     game.Start(1);
     EXPECT_EQ(game.Config().LevelIndex, tc.level);
-    EXPECT_EQ(game.SelectedLevelItem(), tc.level);
+    EXPECT_EQ(game.Controls().SelectedLevelItem(), tc.level);
     EXPECT_EQ(game.Config().Temporisation, 100 * folderNumber(tc.readFolder));
     EXPECT_EQ(game.State().MachineSide.parameters.mincoup, folderNumber(tc.appliedFolder));
     EXPECT_EQ(game.Config().FlashPicture,
@@ -280,7 +280,7 @@ TEST_F(StartupTest, ForcedLevelReplacesTheStoredOne) {
     game.ForceLevel(1);
     game.Start(1);
     EXPECT_EQ(game.Config().LevelIndex, 1);
-    EXPECT_EQ(game.SelectedLevelItem(), 1);
+    EXPECT_EQ(game.Controls().SelectedLevelItem(), 1);
     EXPECT_EQ(game.Config().Temporisation, 333);
 }
 
@@ -298,8 +298,9 @@ TEST_F(StartupTest, PresetOptionsKeepTheirValueWhenEmptyOrNotANumber) {
     EXPECT_EQ(game.Config().MachineTokenPicture, "jetonj.bmp");
     EXPECT_EQ(game.Config().WhoStarts, 4);
     EXPECT_EQ(game.Config().Temporisation, 250);
-    EXPECT_FALSE(game.Checked(CheckBox::Autoraz)) << "a missing autoreset clears the box";
-    EXPECT_FALSE(game.TimerRunning(TimerId::AutoReset)) << "through the box's handler";
+    EXPECT_FALSE(game.Controls().Checked(CheckBox::Autoraz))
+        << "a missing autoreset clears the box";
+    EXPECT_FALSE(game.Controls().TimerRunning(TimerId::AutoReset)) << "through the box's handler";
 }
 
 // --- Shut-down ---
@@ -332,9 +333,9 @@ TEST_P(ShutdownTest, MissingLevelFolderFailsTheSaveAfterBothExperienceFiles) {
     EXPECT_EQ(Size("new.npc"), kRecordSize);
     EXPECT_EQ(Read(Path("tholex.ini"), "global", "niveau"), "0");
     EXPECT_FALSE(Exists(Path("skinz")));
-    EXPECT_FALSE(game.TimerRunning(TimerId::TrainerMove));
-    EXPECT_FALSE(game.TimerRunning(TimerId::MachineMove));
-    EXPECT_EQ(game.TimerRunning(TimerId::AutoReset), GetParam() == Shutdown::Quit)
+    EXPECT_FALSE(game.Controls().TimerRunning(TimerId::TrainerMove));
+    EXPECT_FALSE(game.Controls().TimerRunning(TimerId::MachineMove));
+    EXPECT_EQ(game.Controls().TimerRunning(TimerId::AutoReset), GetParam() == Shutdown::Quit)
         << "closing the window stops the autoreset timer as well";
 }
 
@@ -390,16 +391,16 @@ TEST_P(OpeningDuringAutoplay, StopsItSavesBothFilesUnticksBothBoxesAndStartsANew
         game.OpenSkins();
     }
 
-    EXPECT_FALSE(game.Checked(CheckBox::Autoformation));
-    EXPECT_FALSE(game.Checked(CheckBox::Autoraz));
+    EXPECT_FALSE(game.Controls().Checked(CheckBox::Autoformation));
+    EXPECT_FALSE(game.Controls().Checked(CheckBox::Autoraz));
     for (TimerId t : {TimerId::TrainerMove, TimerId::MachineMove, TimerId::AutoReset}) {
-        EXPECT_FALSE(game.TimerRunning(t));
+        EXPECT_FALSE(game.Controls().TimerRunning(t));
     }
     EXPECT_TRUE(Exists("new.npm"));
     EXPECT_TRUE(Exists("new.npc"));
     EXPECT_LE(kCells - Count(game.State().Board, ' '), 1) << "a new game";
-    EXPECT_EQ(game.Timer(TimerId::TrainerMove).interval, tc.timer1Interval);
-    EXPECT_EQ(game.Timer(TimerId::AutoReset).interval, 300);
+    EXPECT_EQ(game.Controls().Timer(TimerId::TrainerMove).interval, tc.timer1Interval);
+    EXPECT_EQ(game.Controls().Timer(TimerId::AutoReset).interval, 300);
 
     const auto dialog = std::find(view.events.begin(), view.events.end(), tc.dialog);
     const auto erase = std::find(view.events.begin(), view.events.end(), "erase");

@@ -41,17 +41,17 @@ class AutoplayTest : public testing::TempFolderTest {
 TEST_F(AutoplayTest, TickingAutoplayStartsTheThreeTimersFromTheTemporisation) {
     game.SetTemporisation(100);
     game.SetChecked(CheckBox::Autoformation, true);
-    EXPECT_EQ(game.Timer(TimerId::TrainerMove), (TimerState{true, 100}));
-    EXPECT_EQ(game.Timer(TimerId::MachineMove), (TimerState{true, 200}));
-    EXPECT_EQ(game.Timer(TimerId::AutoReset), (TimerState{true, 300}))
+    EXPECT_EQ(game.Controls().Timer(TimerId::TrainerMove), (TimerState{true, 100}));
+    EXPECT_EQ(game.Controls().Timer(TimerId::MachineMove), (TimerState{true, 200}));
+    EXPECT_EQ(game.Controls().Timer(TimerId::AutoReset), (TimerState{true, 300}))
         << "finished games are replaced whether autoreset is ticked or not";
 }
 
 TEST_F(AutoplayTest, AbsurdTemporisationSaturatesInsteadOfOverflowing) {
     game.SetTemporisation(0x7fffffff);
     game.SetChecked(CheckBox::Autoformation, true);
-    EXPECT_EQ(game.Timer(TimerId::MachineMove).interval, 0x7fffffff);
-    EXPECT_EQ(game.Timer(TimerId::AutoReset).interval, 0x7fffffff);
+    EXPECT_EQ(game.Controls().Timer(TimerId::MachineMove).interval, 0x7fffffff);
+    EXPECT_EQ(game.Controls().Timer(TimerId::AutoReset).interval, 0x7fffffff);
 }
 
 TEST_F(AutoplayTest, TrainerAndMachineAlternateAndSeeEachOthersMoves) {
@@ -99,8 +99,10 @@ TEST_F(AutoplayTest, FinishedGameIsReplacedAtTheNextResetTick) {
     EXPECT_EQ(view.Count("erase"), 2);
     EXPECT_LE(Tokens(), 1) << "a new game, with the machine's first token when it starts";
     EXPECT_EQ(game.State().MachineToMove, 0);
-    EXPECT_EQ(game.Text(TextBox::Vecu), std::to_string(ExperienceCount(game.State().MachineSide)));
-    EXPECT_EQ(game.Text(TextBox::Vecu2), std::to_string(ExperienceCount(game.State().TrainerSide)));
+    EXPECT_EQ(game.Controls().Text(TextBox::Vecu),
+              std::to_string(ExperienceCount(game.State().MachineSide)));
+    EXPECT_EQ(game.Controls().Text(TextBox::Vecu2),
+              std::to_string(ExperienceCount(game.State().TrainerSide)));
     EXPECT_GT(ExperienceCount(game.State().MachineSide) + ExperienceCount(game.State().TrainerSide),
               0)
         << "the finished game was learnt";
@@ -120,8 +122,8 @@ TEST_F(AutoplayTest, ManyGamesInAutoplayKeepEveryHistoryWithinItsBounds) {
         ASSERT_LE(game.State().TrainerSide.own_move_count, kHistorySize);
     }
     EXPECT_EQ(games, 30);
-    EXPECT_EQ(game.Text(TextBox::Ordi), std::to_string(game.State().MachineScore));
-    EXPECT_EQ(game.Text(TextBox::Scorecli), std::to_string(game.State().TrainerScore));
+    EXPECT_EQ(game.Controls().Text(TextBox::Ordi), std::to_string(game.State().MachineScore));
+    EXPECT_EQ(game.Controls().Text(TextBox::Scorecli), std::to_string(game.State().TrainerScore));
     EXPECT_EQ(game.State().PersonScore, 0) << "in autoplay the trainer plays the person's tokens";
 }
 
@@ -146,9 +148,9 @@ TEST_P(UntickingAutoplay, SavesBothExperienceFilesAndKeepsTheResetTimerOnlyWithA
     ASSERT_FALSE(Exists("new.npm"));
 
     game.SetChecked(CheckBox::Autoformation, false);
-    EXPECT_FALSE(game.TimerRunning(TimerId::TrainerMove));
-    EXPECT_FALSE(game.TimerRunning(TimerId::MachineMove));
-    EXPECT_EQ(game.TimerRunning(TimerId::AutoReset), GetParam().autoreset);
+    EXPECT_FALSE(game.Controls().TimerRunning(TimerId::TrainerMove));
+    EXPECT_FALSE(game.Controls().TimerRunning(TimerId::MachineMove));
+    EXPECT_EQ(game.Controls().TimerRunning(TimerId::AutoReset), GetParam().autoreset);
     ASSERT_TRUE(Exists("new.npm"));
     ASSERT_TRUE(Exists("new.npc"));
     EXPECT_EQ(Size("new.npm"), ExpectedFileSize(game.State().MachineSide));
@@ -171,10 +173,10 @@ TEST_F(AutoplayTest, UntickingAutoresetStopsAutoplayAndSavesBothFiles) {
     game.SetChecked(CheckBox::Autoraz, true);
     game.SetChecked(CheckBox::Autoformation, true);
     game.SetChecked(CheckBox::Autoraz, false);
-    EXPECT_FALSE(game.Checked(CheckBox::Autoformation));
-    EXPECT_FALSE(game.TimerRunning(TimerId::TrainerMove));
-    EXPECT_FALSE(game.TimerRunning(TimerId::MachineMove));
-    EXPECT_FALSE(game.TimerRunning(TimerId::AutoReset));
+    EXPECT_FALSE(game.Controls().Checked(CheckBox::Autoformation));
+    EXPECT_FALSE(game.Controls().TimerRunning(TimerId::TrainerMove));
+    EXPECT_FALSE(game.Controls().TimerRunning(TimerId::MachineMove));
+    EXPECT_FALSE(game.Controls().TimerRunning(TimerId::AutoReset));
     EXPECT_TRUE(Exists("new.npm"));
     EXPECT_TRUE(Exists("new.npc"));
 }
@@ -186,7 +188,7 @@ TEST_F(AutoplayTest, ResetTimerUpdateSavesOnlyWhenItReallyUnticksAutoplay) {
 
     game.SetChecked(CheckBox::Autoformation, true);
     GameTestPeer::UpdateAutoResetTimer(game);
-    EXPECT_FALSE(game.Checked(CheckBox::Autoformation));
+    EXPECT_FALSE(game.Controls().Checked(CheckBox::Autoformation));
     EXPECT_TRUE(Exists("new.npm"));
     EXPECT_TRUE(Exists("new.npc"));
 }
@@ -194,9 +196,9 @@ TEST_F(AutoplayTest, ResetTimerUpdateSavesOnlyWhenItReallyUnticksAutoplay) {
 TEST_F(AutoplayTest, AutoresetAloneReplacesAFinishedGameWithinThreePeriods) {
     game.SetTemporisation(400);
     game.SetChecked(CheckBox::Autoraz, true);
-    EXPECT_EQ(game.Timer(TimerId::AutoReset), (TimerState{true, 1200}));
-    EXPECT_FALSE(game.TimerRunning(TimerId::TrainerMove));
-    EXPECT_FALSE(game.TimerRunning(TimerId::MachineMove));
+    EXPECT_EQ(game.Controls().Timer(TimerId::AutoReset), (TimerState{true, 1200}));
+    EXPECT_FALSE(game.Controls().TimerRunning(TimerId::TrainerMove));
+    EXPECT_FALSE(game.Controls().TimerRunning(TimerId::MachineMove));
 
     GameTestPeer::State(game).Board = testing::BoardFromRows(testing::kDrawnRows);
     game.OnAutoResetTick();

@@ -14,19 +14,19 @@ using testing::RecordingView;
 
 TEST(Controls, StartAsTheWindowLayoutCreatesThem) {
     Game game;
-    EXPECT_EQ(game.Text(TextBox::Info), "info");
-    EXPECT_EQ(game.Text(TextBox::Ordi), "0");
-    EXPECT_EQ(game.Text(TextBox::Joueur), "0");
-    EXPECT_EQ(game.Text(TextBox::Scorecli), "0");
-    EXPECT_EQ(game.Text(TextBox::Vecu), "");
-    EXPECT_EQ(game.Text(TextBox::Vecu2), "");
-    EXPECT_TRUE(game.ColumnsEnabled());
-    EXPECT_FALSE(game.Checked(CheckBox::Autoraz));
-    EXPECT_FALSE(game.Checked(CheckBox::Autoformation));
-    EXPECT_EQ(game.SelectedLevelItem(), 0);
-    EXPECT_EQ(game.Timer(TimerId::TrainerMove), (TimerState{false, 250}));
-    EXPECT_EQ(game.Timer(TimerId::MachineMove), (TimerState{false, 500}));
-    EXPECT_EQ(game.Timer(TimerId::AutoReset), (TimerState{true, 750}));
+    EXPECT_EQ(game.Controls().Text(TextBox::Info), "info");
+    EXPECT_EQ(game.Controls().Text(TextBox::Ordi), "0");
+    EXPECT_EQ(game.Controls().Text(TextBox::Joueur), "0");
+    EXPECT_EQ(game.Controls().Text(TextBox::Scorecli), "0");
+    EXPECT_EQ(game.Controls().Text(TextBox::Vecu), "");
+    EXPECT_EQ(game.Controls().Text(TextBox::Vecu2), "");
+    EXPECT_TRUE(game.Controls().ColumnsEnabled());
+    EXPECT_FALSE(game.Controls().Checked(CheckBox::Autoraz));
+    EXPECT_FALSE(game.Controls().Checked(CheckBox::Autoformation));
+    EXPECT_EQ(game.Controls().SelectedLevelItem(), 0);
+    EXPECT_EQ(game.Controls().Timer(TimerId::TrainerMove), (TimerState{false, 250}));
+    EXPECT_EQ(game.Controls().Timer(TimerId::MachineMove), (TimerState{false, 500}));
+    EXPECT_EQ(game.Controls().Timer(TimerId::AutoReset), (TimerState{true, 750}));
 }
 
 TEST(Controls, OnlyRealChangesReachTheView) {
@@ -47,20 +47,20 @@ TEST(Controls, OnlyRealChangesReachTheView) {
     GameTestPeer::SetTimerInterval(game, TimerId::MachineMove, 300);
     EXPECT_EQ(view.events, std::vector<std::string>{"disable"});
     EXPECT_EQ(view.timerChanges, 1);
-    EXPECT_EQ(game.Timer(TimerId::MachineMove), (TimerState{false, 300}));
+    EXPECT_EQ(game.Controls().Timer(TimerId::MachineMove), (TimerState{false, 300}));
 }
 
 TEST(Controls, ChangingACheckBoxRunsItsHandlerOnceAndOnlyOnChange) {
     RecordingView view;
     Game game(&view);
     game.SetChecked(CheckBox::Autoraz, true);
-    EXPECT_TRUE(game.Checked(CheckBox::Autoraz));
+    EXPECT_TRUE(game.Controls().Checked(CheckBox::Autoraz));
     EXPECT_EQ(view.events, std::vector<std::string>{"autoraz on"});
     // Its handler applied the autoreset option.
-    EXPECT_TRUE(game.TimerRunning(TimerId::AutoReset));
+    EXPECT_TRUE(game.Controls().TimerRunning(TimerId::AutoReset));
     GameTestPeer::StopTimer(game, TimerId::AutoReset);
     game.SetChecked(CheckBox::Autoraz, true);
-    EXPECT_FALSE(game.TimerRunning(TimerId::AutoReset)) << "no change, no handler";
+    EXPECT_FALSE(game.Controls().TimerRunning(TimerId::AutoReset)) << "no change, no handler";
 }
 
 TEST(Controls, ShowAndRepaintDrawTheBoardInTheirOwnOrders) {
@@ -91,7 +91,7 @@ TEST(Controls, AGameWithoutViewShowsNothingAndStillPlays) {
     game.NewGame();
     game.PersonMove(3);
     EXPECT_EQ(game.State().Board.cells[CellIndex(5, 3)], '#');
-    EXPECT_EQ(game.Text(TextBox::Info), "à toi de jouer");
+    EXPECT_EQ(game.Controls().Text(TextBox::Info), "à toi de jouer");
 }
 
 }  // namespace

@@ -44,7 +44,7 @@ struct Snapshot {
 
     static Snapshot Of(const Game& game) {
         return {game.State().Board, game.State().MachineSide, game.State().TrainerSide,
-                game.Text(TextBox::Info)};
+                game.Controls().Text(TextBox::Info)};
     }
 };
 
@@ -59,14 +59,14 @@ void ExpectRestored(const Game& game, const Snapshot& before) {
     EXPECT_TRUE(Same(game.State().Board, before.board));
     ExpectSameHistories(game.State().MachineSide, before.machine, "machine");
     ExpectSameHistories(game.State().TrainerSide, before.trainer, "trainer");
-    EXPECT_EQ(game.Text(TextBox::Info), before.info);
+    EXPECT_EQ(game.Controls().Text(TextBox::Info), before.info);
 }
 
 class PlayerAidsTest : public testing::TempFolderTest {
   protected:
     void SetUp() override {
         TempFolderTest::SetUp();
-        game.KeepPersonStatistics(true);
+        game.Results().KeepPersonStatistics(true);
         game.Start(7);
         // The person opens every game, so each take-back has a '#' to take.
         game.SetWhoStarts(0);
@@ -111,7 +111,7 @@ TEST_F(PlayerAidsTest, TakeBackRestoresTheBoardBothHistoriesAndTheStatus) {
     ASSERT_TRUE(game.TakeBack());  // the trainer's '#'
     ExpectRestored(game, beforeSecondPair);
     EXPECT_EQ(game.MarkerColumn(), marker);
-    EXPECT_TRUE(game.ColumnsEnabled());
+    EXPECT_TRUE(game.Controls().ColumnsEnabled());
 
     // The first pair too, back to the empty board of the new game.
     ASSERT_TRUE(game.TakeBack());
@@ -219,22 +219,22 @@ TEST_F(PlayerAidsTest, ResultsAreWrittenOnlyOnceAGameWasCounted) {
     game.NewGame();
     EXPECT_EQ(FileText().find("[statistiques]"), std::string::npos);
     // A reset with nothing counted writes nothing either.
-    game.ResetStatistics();
+    game.Results().ResetStatistics();
     EXPECT_FALSE(Exists(GlobalFile()));
 
     PlantPersonWinInColumnThree();
     game.PersonMove(3);
-    EXPECT_EQ(game.Statistics()[0].wins, 1);
+    EXPECT_EQ(game.Results().Statistics()[0].wins, 1);
     const IniFile file(GlobalFile());
     EXPECT_EQ(file.ReadInteger("statistiques", "debutant_gagnees", -1), 1);
     EXPECT_EQ(file.ReadInteger("statistiques", "debutant_perdues", -1), 0);
 
     // A later request repeats the result; it is not counted again.
     game.MachineMove();
-    EXPECT_EQ(game.Statistics()[0].wins, 1);
+    EXPECT_EQ(game.Results().Statistics()[0].wins, 1);
 
-    game.ResetStatistics();
-    EXPECT_EQ(game.Statistics()[0], LevelResults{});
+    game.Results().ResetStatistics();
+    EXPECT_EQ(game.Results().Statistics()[0], LevelResults{});
     EXPECT_EQ(IniFile(GlobalFile()).ReadInteger("statistiques", "debutant_gagnees", -1), 0);
 }
 
@@ -242,9 +242,9 @@ TEST_F(PlayerAidsTest, ResultsLastFromOneRunToTheNext) {
     PlantPersonWinInColumnThree();
     game.PersonMove(3);
     Game next;
-    next.KeepPersonStatistics(true);
+    next.Results().KeepPersonStatistics(true);
     next.Start(1);
-    EXPECT_EQ(next.Statistics()[0].wins, 1);
+    EXPECT_EQ(next.Results().Statistics()[0].wins, 1);
 }
 
 TEST_F(PlayerAidsTest, GamesThePersonDidNotPlayCountNothing) {
@@ -260,7 +260,7 @@ TEST_F(PlayerAidsTest, GamesThePersonDidNotPlayCountNothing) {
     GameTestPeer::State(game).TrainerSide.parameters.massacre = 1;
     game.TrainerMove();
     ASSERT_EQ(game.State().LastWinner, kPersonToken);
-    EXPECT_EQ(game.Statistics()[0], LevelResults{});
+    EXPECT_EQ(game.Results().Statistics()[0], LevelResults{});
 
     // A game that autoplay touched.
     game.NewGame();
@@ -269,7 +269,7 @@ TEST_F(PlayerAidsTest, GamesThePersonDidNotPlayCountNothing) {
     game.SetChecked(CheckBox::Autoformation, false);
     PlantPersonWinInColumnThree();
     game.PersonMove(3);
-    EXPECT_EQ(game.Statistics()[0], LevelResults{});
+    EXPECT_EQ(game.Results().Statistics()[0], LevelResults{});
     EXPECT_EQ(FileText().find("[statistiques]"), std::string::npos);
 }
 
@@ -280,7 +280,7 @@ TEST_F(PlayerAidsTest, ATableThatKeepsNoResultsWritesNone) {
     PlantPersonWinInColumnThree();
     GameTestPeer::State(tool).Board = game.State().Board;
     tool.PersonMove(3);
-    EXPECT_EQ(tool.Statistics()[0], LevelResults{});
+    EXPECT_EQ(tool.Results().Statistics()[0], LevelResults{});
     EXPECT_FALSE(Exists(GlobalFile()));
 }
 
@@ -301,16 +301,17 @@ TEST_P(TimersFollowTheBoxes, AfterEveryTemporisationChange) {
     game.SetChecked(CheckBox::Autoformation, tc.autoplay);
     for (const std::int32_t t : {400, 120}) {
         game.SetTemporisation(t);
-        EXPECT_EQ(game.Timer(TimerId::TrainerMove), (TimerState{tc.autoplay, t}));
-        EXPECT_EQ(game.Timer(TimerId::MachineMove), (TimerState{tc.autoplay, 2 * t}));
-        EXPECT_EQ(game.Timer(TimerId::AutoReset), (TimerState{tc.autoplay || tc.autoraz, 3 * t}));
+        EXPECT_EQ(game.Controls().Timer(TimerId::TrainerMove), (TimerState{tc.autoplay, t}));
+        EXPECT_EQ(game.Controls().Timer(TimerId::MachineMove), (TimerState{tc.autoplay, 2 * t}));
+        EXPECT_EQ(game.Controls().Timer(TimerId::AutoReset),
+                  (TimerState{tc.autoplay || tc.autoraz, 3 * t}));
     }
     // The settings bar ends autoplay; autoreset runs on.
     game.TemporisationBarMoved();
-    EXPECT_FALSE(game.Checked(CheckBox::Autoformation));
-    EXPECT_FALSE(game.TimerRunning(TimerId::TrainerMove));
-    EXPECT_FALSE(game.TimerRunning(TimerId::MachineMove));
-    EXPECT_EQ(game.TimerRunning(TimerId::AutoReset), tc.autoraz);
+    EXPECT_FALSE(game.Controls().Checked(CheckBox::Autoformation));
+    EXPECT_FALSE(game.Controls().TimerRunning(TimerId::TrainerMove));
+    EXPECT_FALSE(game.Controls().TimerRunning(TimerId::MachineMove));
+    EXPECT_EQ(game.Controls().TimerRunning(TimerId::AutoReset), tc.autoraz);
 }
 
 INSTANTIATE_TEST_SUITE_P(Boxes, TimersFollowTheBoxes,

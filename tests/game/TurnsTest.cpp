@@ -47,7 +47,7 @@ class TurnsTest : public ::testing::Test {
         GameTestPeer::State(game).LastWinner = lastWinner;
     }
 
-    const std::string& Info() const { return game.Text(TextBox::Info); }
+    const std::string& Info() const { return game.Controls().Text(TextBox::Info); }
 
     RecordingView view;
     Game game{&view};
@@ -61,9 +61,9 @@ TEST_F(TurnsTest, PersonsWinIsCountedAnnouncedAndLearntOnce) {
 
     EXPECT_EQ(Info(), "tu as gagné!");
     EXPECT_EQ(game.State().PersonScore, 1);
-    EXPECT_EQ(game.Text(TextBox::Joueur), "1");
-    EXPECT_EQ(game.Text(TextBox::Ordi), "0");
-    EXPECT_FALSE(game.ColumnsEnabled());
+    EXPECT_EQ(game.Controls().Text(TextBox::Joueur), "1");
+    EXPECT_EQ(game.Controls().Text(TextBox::Ordi), "0");
+    EXPECT_FALSE(game.Controls().ColumnsEnabled());
     EXPECT_EQ(game.State().LastWinner, '#');
     EXPECT_EQ(CountTokens(game.State().Board, 'O'), 3) << "the machine does not answer a win";
     EXPECT_EQ(view.flashes, (std::vector<std::array<int, 4>>{{5, 0, 5, 1}}));
@@ -89,7 +89,7 @@ TEST_F(TurnsTest, EachMoveIsDrawnWithItsSidesPictureAfterTheBoardHoldsIt) {
     EXPECT_EQ(game.State().Board.cells[CellIndex(5, 3)], '#');
     EXPECT_EQ(game.State().Board.cells[CellIndex(4, 3)], 'O');
     EXPECT_EQ(Info(), "à toi de jouer");
-    EXPECT_TRUE(game.ColumnsEnabled());
+    EXPECT_TRUE(game.Controls().ColumnsEnabled());
 }
 
 TEST_F(TurnsTest, ClickOnAFullColumnDuringAGameChangesNothing) {
@@ -107,7 +107,7 @@ TEST_F(TurnsTest, ClickOnAFullColumnDuringAGameChangesNothing) {
     EXPECT_EQ(game.Random().State(), randomState);
     EXPECT_EQ(Info(), info);
     EXPECT_EQ(game.State().LastWinner, ' ');
-    EXPECT_TRUE(game.ColumnsEnabled());
+    EXPECT_TRUE(game.Controls().ColumnsEnabled());
     EXPECT_EQ(game.State().MachineSide.own_move_count, machineMoves);
     EXPECT_TRUE(view.events.empty());
     EXPECT_TRUE(view.flashes.empty());
@@ -133,12 +133,12 @@ TEST_F(TurnsTest, DrawByThePersonsTokenIsAnnouncedByTheNextClick) {
     game.PersonMove(2);
     EXPECT_TRUE(BoardFull(game.State().Board));
     EXPECT_EQ(Info(), "") << "no message for the draw yet";
-    EXPECT_TRUE(game.ColumnsEnabled());
+    EXPECT_TRUE(game.Controls().ColumnsEnabled());
     EXPECT_EQ(game.State().MachineSide.own_move_count, 0);
 
     game.PersonMove(5);
     EXPECT_EQ(Info(), "nous sommes à égalité");
-    EXPECT_FALSE(game.ColumnsEnabled());
+    EXPECT_FALSE(game.Controls().ColumnsEnabled());
     EXPECT_EQ(game.State().PersonScore, 0);
 }
 
@@ -151,11 +151,11 @@ TEST_F(TurnsTest, DrawByTheMachinesTokenLeavesTheColumnsOnUntilTheNextClick) {
     EXPECT_TRUE(BoardFull(game.State().Board));
     EXPECT_EQ(game.State().Board.cells[CellIndex(0, 0)], 'O');
     EXPECT_EQ(Info(), "à toi de jouer");
-    EXPECT_TRUE(game.ColumnsEnabled());
+    EXPECT_TRUE(game.Controls().ColumnsEnabled());
 
     game.PersonMove(0);
     EXPECT_EQ(Info(), "nous sommes à égalité");
-    EXPECT_FALSE(game.ColumnsEnabled());
+    EXPECT_FALSE(game.Controls().ColumnsEnabled());
 }
 
 // --- The machine's move ---
@@ -167,8 +167,8 @@ TEST_F(TurnsTest, MachinesWinThenMachinePlaysAgainRepeatsTheResultAndLearnsAgain
 
     EXPECT_EQ(Info(), "j'ai gagné");
     EXPECT_EQ(game.State().MachineScore, 1);
-    EXPECT_EQ(game.Text(TextBox::Ordi), "1");
-    EXPECT_FALSE(game.ColumnsEnabled());
+    EXPECT_EQ(game.Controls().Text(TextBox::Ordi), "1");
+    EXPECT_FALSE(game.Controls().ColumnsEnabled());
     EXPECT_EQ(view.flashes, (std::vector<std::array<int, 4>>{{5, 0, 5, 1}}));
     const LearningPlayer& machine = game.State().MachineSide;
     ASSERT_EQ(machine.opponent_move_count, 4);
@@ -177,7 +177,7 @@ TEST_F(TurnsTest, MachinesWinThenMachinePlaysAgainRepeatsTheResultAndLearnsAgain
     const PositionRecord board = game.State().Board;
     game.MachineMove();  // "&machine plays"
     EXPECT_EQ(Info(), "J'ai gagné!");
-    EXPECT_FALSE(game.ColumnsEnabled());
+    EXPECT_FALSE(game.Controls().ColumnsEnabled());
     EXPECT_EQ(game.State().Board.cells, board.cells);
     EXPECT_EQ(game.State().MachineScore, 1);
     EXPECT_EQ(view.flashes.size(), 2u) << "the line is flashed again";
@@ -198,7 +198,7 @@ TEST_F(TurnsTest, MachineBlocksTheOpponentWhenItsFlagAsksForIt) {
     game.MachineMove();
     EXPECT_EQ(game.State().Board.cells[CellIndex(5, 3)], 'O');
     EXPECT_EQ(Info(), "à toi de jouer");
-    EXPECT_TRUE(game.ColumnsEnabled());
+    EXPECT_TRUE(game.Controls().ColumnsEnabled());
 }
 
 TEST_F(TurnsTest, ChoiceThatOnlyNamesAFullColumnFallsBackToTheLeftmostPlayable) {
@@ -237,7 +237,7 @@ TEST_F(TurnsTest, SuggestionPlaysForThePersonAndTheMachineWaits) {
     EXPECT_EQ(CountTokens(game.State().Board, '#'), 1);
     EXPECT_EQ(CountTokens(game.State().Board, 'O'), 0);
     EXPECT_EQ(Info(), "à moi de jouer");
-    EXPECT_TRUE(game.ColumnsEnabled());
+    EXPECT_TRUE(game.Controls().ColumnsEnabled());
     EXPECT_EQ(game.State().TrainerSide.own_move_count, 1);
     // Outside autoplay the machine does not see the trainer's moves.
     EXPECT_EQ(game.State().MachineSide.opponent_move_count, 0);
@@ -248,9 +248,9 @@ TEST_F(TurnsTest, TrainersWinIsCountedApart) {
     game.TrainerMove();
     EXPECT_EQ(Info(), "il a gagné");
     EXPECT_EQ(game.State().TrainerScore, 1);
-    EXPECT_EQ(game.Text(TextBox::Scorecli), "1");
-    EXPECT_EQ(game.Text(TextBox::Joueur), "0");
-    EXPECT_FALSE(game.ColumnsEnabled());
+    EXPECT_EQ(game.Controls().Text(TextBox::Scorecli), "1");
+    EXPECT_EQ(game.Controls().Text(TextBox::Joueur), "0");
+    EXPECT_FALSE(game.Controls().ColumnsEnabled());
 }
 
 // --- Requests on a finished board ---
@@ -295,7 +295,7 @@ TEST_P(FinishedBoard, RepeatsTheResultAndDisablesTheColumns) {
             break;
     }
     EXPECT_EQ(Info(), tc.info);
-    EXPECT_FALSE(game.ColumnsEnabled());
+    EXPECT_FALSE(game.Controls().ColumnsEnabled());
     EXPECT_EQ(game.State().Board.cells, board.cells);
     EXPECT_EQ(view.flashes.size(), tc.flashes);
     EXPECT_EQ(game.State().MachineScore + game.State().PersonScore + game.State().TrainerScore, 0);
@@ -339,8 +339,8 @@ TEST_F(TurnsTest, NewGameMidGameEmptiesTheBoardWithoutLearning) {
     EXPECT_EQ(CountTokens(game.State().Board, ' '), kCells);
     EXPECT_EQ(Info(), "");
     EXPECT_EQ(ExperienceCount(game.State().MachineSide), machineCount);
-    EXPECT_EQ(game.Text(TextBox::Vecu), std::to_string(machineCount));
-    EXPECT_EQ(game.Text(TextBox::Vecu2), "0");
+    EXPECT_EQ(game.Controls().Text(TextBox::Vecu), std::to_string(machineCount));
+    EXPECT_EQ(game.Controls().Text(TextBox::Vecu2), "0");
     EXPECT_EQ(game.State().MachineSide.own_move_count, 0);
     EXPECT_EQ(game.State().MachineSide.opponent_move_count, 0);
     EXPECT_TRUE(view.flashes.empty());
@@ -353,7 +353,7 @@ TEST_F(TurnsTest, NewGameLetsTheMachineStartWhenItNeverLetsThePersonStart) {
     EXPECT_EQ(CountTokens(game.State().Board, '#'), 0);
     EXPECT_EQ(Info(), "à toi de jouer");
     EXPECT_EQ(game.State().MachineToMove, 0);
-    EXPECT_TRUE(game.ColumnsEnabled());
+    EXPECT_TRUE(game.Controls().ColumnsEnabled());
 }
 
 TEST_F(TurnsTest, ResetScoresThenTheNextWinCountsFromOne) {
@@ -365,14 +365,14 @@ TEST_F(TurnsTest, ResetScoresThenTheNextWinCountsFromOne) {
     game.NewGame();
     SetBoard(personToWin);
     game.PersonMove(3);
-    ASSERT_EQ(game.Text(TextBox::Joueur), "2");
+    ASSERT_EQ(game.Controls().Text(TextBox::Joueur), "2");
     GameTestPeer::State(game).MachineScore = 4;
     GameTestPeer::State(game).TrainerScore = 5;
 
     game.ResetScores();
-    EXPECT_EQ(game.Text(TextBox::Ordi), "0");
-    EXPECT_EQ(game.Text(TextBox::Joueur), "0");
-    EXPECT_EQ(game.Text(TextBox::Scorecli), "0");
+    EXPECT_EQ(game.Controls().Text(TextBox::Ordi), "0");
+    EXPECT_EQ(game.Controls().Text(TextBox::Joueur), "0");
+    EXPECT_EQ(game.Controls().Text(TextBox::Scorecli), "0");
     EXPECT_EQ(game.State().MachineScore, 0);
     EXPECT_EQ(game.State().PersonScore, 0);
     EXPECT_EQ(game.State().TrainerScore, 0);
@@ -380,7 +380,7 @@ TEST_F(TurnsTest, ResetScoresThenTheNextWinCountsFromOne) {
     game.NewGame();
     SetBoard(personToWin);
     game.PersonMove(3);
-    EXPECT_EQ(game.Text(TextBox::Joueur), "1");
+    EXPECT_EQ(game.Controls().Text(TextBox::Joueur), "1");
 }
 
 // --- Who plays first ---

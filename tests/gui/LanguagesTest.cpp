@@ -474,9 +474,9 @@ void LanguagesTest::statusAfterAMachineMove() {
     QFETCH(QString, language);
     QFETCH(QString, shown);
     const Windows windows(language);
-    QCOMPARE(windows.game.InfoMessage(), Message::YourMove);
+    QCOMPARE(windows.game.Controls().InfoMessage(), Message::YourMove);
     QCOMPARE(windows.Info(), shown);
-    QCOMPARE(QString::fromStdString(windows.game.Text(TextBox::Info)),
+    QCOMPARE(QString::fromStdString(windows.game.Controls().Text(TextBox::Info)),
              QString::fromUtf8("à toi de jouer"));
 }
 

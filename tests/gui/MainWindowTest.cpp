@@ -536,7 +536,7 @@ void MainWindowTest::checkBoxesAndLevelForwardClicksAndShowProgramChanges() {
     auto* timer3 = table.window->findChild<QTimer*>(QStringLiteral("Timer3"));
     QVERIFY(!timer3->isActive());
     QTest::mouseClick(autoraz, Qt::LeftButton, {}, QPoint(6, autoraz->height() / 2));
-    QVERIFY(table.game.Checked(CheckBox::Autoraz));
+    QVERIFY(table.game.Controls().Checked(CheckBox::Autoraz));
     QVERIFY(timer3->isActive());
     // A change made by the table shows on the box and runs the handler once,
     // in the table.

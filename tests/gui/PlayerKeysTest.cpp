@@ -372,13 +372,13 @@ void PlayerKeysTest::resultsAreKeptShownAndReset() {
     QCOMPARE(table.prompts.questions.size(), 1);
     QVERIFY2(table.prompts.questions.front().contains(QStringLiteral("cannot be undone")),
              qPrintable(table.prompts.questions.front()));
-    QCOMPARE(table.game.Statistics()[0].wins, 1);
+    QCOMPARE(table.game.Results().Statistics()[0].wins, 1);
     QVERIFY(table.GlobalFile().find("debutant_gagnees=1") != std::string::npos);
     QVERIFY(results->text().contains(QStringLiteral(">1<")));
     table.prompts.askAnswers = {Answer::Yes};
     QTest::mouseClick(reset, Qt::LeftButton);
     QCOMPARE(table.prompts.questions.size(), 2);
-    QCOMPARE(table.game.Statistics()[0], LevelResults{});
+    QCOMPARE(table.game.Results().Statistics()[0], LevelResults{});
     QVERIFY(table.GlobalFile().find("debutant_gagnees=0") != std::string::npos);
     QVERIFY(!results->text().contains(QStringLiteral(">1<")));
 }
@@ -390,7 +390,7 @@ void PlayerKeysTest::autoresetWorksAfterARestartAndAfterTheTemporisationChanges(
     // Not the bar's design value: creating the settings dialog moves its bar.
     table.folder.SetPresetValue("debutant", "temps", "40");
     table.Start();
-    QVERIFY(table.game.Checked(CheckBox::Autoraz));
+    QVERIFY(table.game.Controls().Checked(CheckBox::Autoraz));
     QVERIFY(table.window->findChild<QTimer*>(QStringLiteral("Timer3"))->isActive());
     table.PlantPersonWinInColumnThree();
     QTest::mouseClick(table.Button("Bt4"), Qt::LeftButton);

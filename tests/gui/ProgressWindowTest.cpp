@@ -214,7 +214,7 @@ void ProgressWindowTest::autoplayBoxShowsTheTableWhenAClickIsRefused() {
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     auto* box = window.findChild<QCheckBox*>(QStringLiteral("autoformation"));
     QTest::mouseClick(box, Qt::LeftButton);
-    QVERIFY(game.Checked(CheckBox::Autoformation));
+    QVERIFY(game.Controls().Checked(CheckBox::Autoformation));
     QVERIFY(box->isChecked());
 
     bool scheduled = false;
@@ -235,7 +235,7 @@ void ProgressWindowTest::autoplayBoxShowsTheTableWhenAClickIsRefused() {
     // Leaving autoplay saves both files; the big one shows its progress.
     QTest::mouseClick(box, Qt::LeftButton);
     QVERIFY(clickedWhileBusy);
-    QVERIFY(!game.Checked(CheckBox::Autoformation));
+    QVERIFY(!game.Controls().Checked(CheckBox::Autoformation));
     QVERIFY(!shownWhileBusy);
     QVERIFY(!box->isChecked());
     // And the other way: the table ticks autoplay itself, the box follows.

@@ -183,9 +183,9 @@ TEST_F(GameFolderTest, GamesOnDamagedFilesKeepTheBoardSoundAndSaveEverything) {
         // What a file that is not an experience file holds: it must stay so.
         std::map<std::string, std::string> foreign;
         for (const SideId id : {SideId::Machine, SideId::Trainer}) {
-            if (game.Origin(id).foreign) {
-                std::ifstream in(game.Origin(id).path, std::ios::binary);
-                foreign[game.Origin(id).path] = {std::istreambuf_iterator<char>(in), {}};
+            if (game.Files().Origin(id).foreign) {
+                std::ifstream in(game.Files().Origin(id).path, std::ios::binary);
+                foreign[game.Files().Origin(id).path] = {std::istreambuf_iterator<char>(in), {}};
             }
         }
         PlaySession(game, static_cast<std::uint32_t>(100 + i));

@@ -188,12 +188,12 @@ class SettingsDialogTest : public QObject {
     }
     void StartAutoplay() {
         game_->SetChecked(CheckBox::Autoformation, true);
-        QVERIFY(game_->TimerRunning(TimerId::TrainerMove));
+        QVERIFY(game_->Controls().TimerRunning(TimerId::TrainerMove));
     }
     bool AutoplayStopped() const {
-        return !game_->Checked(CheckBox::Autoformation) &&
-               !game_->TimerRunning(TimerId::TrainerMove) &&
-               !game_->TimerRunning(TimerId::MachineMove);
+        return !game_->Controls().Checked(CheckBox::Autoformation) &&
+               !game_->Controls().TimerRunning(TimerId::TrainerMove) &&
+               !game_->Controls().TimerRunning(TimerId::MachineMove);
     }
 
     QString previousDir_;
@@ -848,9 +848,10 @@ void SettingsDialogTest::autoresetKeepsRunningWhenTheBarMoves() {
     game_->SetTemporisation(400);
     Dialog();
     QCOMPARE(Bar(QStringLiteral("temporisation"))->value(), 400);
-    QVERIFY(game_->Checked(CheckBox::Autoraz));
-    QVERIFY2(game_->TimerRunning(TimerId::AutoReset), "a ticked autoreset still replaces games");
-    QCOMPARE(game_->Timer(TimerId::AutoReset).interval, 1200);
+    QVERIFY(game_->Controls().Checked(CheckBox::Autoraz));
+    QVERIFY2(game_->Controls().TimerRunning(TimerId::AutoReset),
+             "a ticked autoreset still replaces games");
+    QCOMPARE(game_->Controls().Timer(TimerId::AutoReset).interval, 1200);
 
     // Autoplay: moving the bar by hand ends it, and autoreset runs on.
     StartAutoplay();
@@ -859,11 +860,11 @@ void SettingsDialogTest::autoresetKeepsRunningWhenTheBarMoves() {
     bar->setFocus();
     QTest::keyClick(bar, Qt::Key_Right);
     QVERIFY(AutoplayStopped());
-    QVERIFY(game_->TimerRunning(TimerId::AutoReset));
+    QVERIFY(game_->Controls().TimerRunning(TimerId::AutoReset));
     // "&OK" takes the new temporisation: the reset timer at its new pace.
     Click(QStringLiteral("ButtonValidate"));
     QCOMPARE(game_->Config().Temporisation, 410);
-    QCOMPARE(game_->Timer(TimerId::AutoReset), (tholex::TimerState{true, 1230}));
+    QCOMPARE(game_->Controls().Timer(TimerId::AutoReset), (tholex::TimerState{true, 1230}));
 }
 
 void SettingsDialogTest::temporisationEditRule_data() {

@@ -38,10 +38,11 @@ inline void PlayTableAction(Game& game, std::uint8_t action, LevelChanges levels
             game.NewGame();
             break;
         case 7:
-            game.SetChecked(CheckBox::Autoformation, !game.Checked(CheckBox::Autoformation));
+            game.SetChecked(CheckBox::Autoformation,
+                            !game.Controls().Checked(CheckBox::Autoformation));
             break;
         case 8:
-            game.SetChecked(CheckBox::Autoraz, !game.Checked(CheckBox::Autoraz));
+            game.SetChecked(CheckBox::Autoraz, !game.Controls().Checked(CheckBox::Autoraz));
             break;
         case 9:
             if (levels == LevelChanges::On) {
