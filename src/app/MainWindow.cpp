@@ -43,7 +43,7 @@ MainWindow::MainWindow(Game& game, UserPrompts& prompts, EndProgram endProgram, 
     MirrorGameState();
     game_.SetView(this);
     // A person plays here: their results are kept.
-    game_.Results().KeepPersonStatistics(true);
+    game_.Match().Results().KeepPersonStatistics(true);
     game_.Start();
 }
 
@@ -91,7 +91,7 @@ void MainWindow::showEvent(QShowEvent* event) {
         windowHandle()->installEventFilter(this);
         watchingExposure_ = true;
     }
-    if (!event->spontaneous() && !ended_) game_.DrawBoardOnShow();
+    if (!event->spontaneous() && !ended_) game_.Match().DrawBoardOnShow();
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -99,7 +99,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     // uncovered): the board is drawn again, without the flash.
     if (watched == windowHandle() && event->type() == QEvent::Expose && !ended_ &&
         windowHandle()->isExposed()) {
-        game_.RepaintBoard();
+        game_.Match().RepaintBoard();
     }
     return QWidget::eventFilter(watched, event);
 }

@@ -182,7 +182,7 @@ void HelpWindow::ShowResults() {
                 .arg(Tr(QT_TRANSLATE_NOOP("tholex::HelpWindow", "won")),
                      Tr(QT_TRANSLATE_NOOP("tholex::HelpWindow", "drawn")),
                      Tr(QT_TRANSLATE_NOOP("tholex::HelpWindow", "lost")));
-    const PersonStatistics& statistics = game_.Results().Statistics();
+    const PersonStatistics& statistics = game_.Match().Results().Statistics();
     for (int level = 0; level < kLevelCount; ++level) {
         const LevelResults& r = statistics[static_cast<std::size_t>(level)];
         html += QStringLiteral(
@@ -202,7 +202,7 @@ void HelpWindow::ResetResults() {
     const QString question = Tr(QT_TRANSLATE_NOOP(
         "tholex::HelpWindow", "Clear your results against every level? This cannot be undone."));
     if (prompts_.Ask(this, question) != Answer::Yes) return;
-    game_.Results().ResetStatistics();
+    game_.Match().Results().ResetStatistics();
     ShowResults();
 }
 

@@ -125,10 +125,10 @@ TEST_F(LevelChange, ReplacesSkinPicturesAndReadsBothPresetsButNoOptions) {
     game.SelectLevelItem(2);
     EXPECT_EQ(game.Config().FlashPicture, Path("skinz/moyen/flash.bmp"));
     EXPECT_EQ(game.Config().Temporisation, 250);
-    EXPECT_EQ(game.State().MachineSide.parameters.maxratio, 6);
-    EXPECT_EQ(game.State().TrainerSide.parameters.mincoup, 4);
+    EXPECT_EQ(game.Match().State().MachineSide.parameters.maxratio, 6);
+    EXPECT_EQ(game.Match().State().TrainerSide.parameters.mincoup, 4);
     // The bases in memory stay; only the name of the next file changes.
-    EXPECT_EQ(ExperienceFileName(game.State().MachineSide), "m.npm");
+    EXPECT_EQ(ExperienceFileName(game.Match().State().MachineSide), "m.npm");
 }
 
 TEST_F(LevelChange, FolderWithoutPresetKeepsTheSidesAndUsesItsPictures) {
@@ -139,8 +139,8 @@ TEST_F(LevelChange, FolderWithoutPresetKeepsTheSidesAndUsesItsPictures) {
     GameTestPeer::Side(game, SideId::Trainer).parameters.improvisation = 8;
     game.SelectLevelItem(1);
     EXPECT_EQ(game.Config().LevelIndex, 1);
-    EXPECT_EQ(game.State().MachineSide.parameters.maxratio, 5);
-    EXPECT_EQ(game.State().TrainerSide.parameters.improvisation, 8);
+    EXPECT_EQ(game.Match().State().MachineSide.parameters.maxratio, 5);
+    EXPECT_EQ(game.Match().State().TrainerSide.parameters.improvisation, 8);
     EXPECT_EQ(game.Config().MachineTokenPicture, Path("skinz/facile/jetonj.bmp"));
     EXPECT_EQ(game.Config().ConfigFile, Path("skinz/facile/tholex.ini"));
 }

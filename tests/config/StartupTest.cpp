@@ -64,8 +64,8 @@ TEST_F(StartupTest, FirstStartInAnEmptyFolderReachesAPlayableGameWithTheDefaults
     EXPECT_EQ(game.Config().PlayerTokenPicture, Path("skinz/debutant/jetonr.bmp"));
     EXPECT_EQ(game.Config().ConfigFile, Path("skinz/debutant/tholex.ini"));
 
-    const LearningPlayer& machine = game.State().MachineSide;
-    const LearningPlayer& trainer = game.State().TrainerSide;
+    const LearningPlayer& machine = game.Match().State().MachineSide;
+    const LearningPlayer& trainer = game.Match().State().TrainerSide;
     EXPECT_EQ(OwnToken(machine), 'O');
     EXPECT_EQ(OwnToken(trainer), '#');
     EXPECT_EQ(ExperienceFileName(machine), "new.npm");
@@ -79,8 +79,8 @@ TEST_F(StartupTest, FirstStartInAnEmptyFolderReachesAPlayableGameWithTheDefaults
 
     // One game under way: empty and silent, or opened by the machine.
     EXPECT_TRUE(game.Controls().ColumnsEnabled());
-    EXPECT_EQ(Count(game.State().Board, '#'), 0);
-    const int machineTokens = Count(game.State().Board, 'O');
+    EXPECT_EQ(Count(game.Match().State().Board, '#'), 0);
+    const int machineTokens = Count(game.Match().State().Board, 'O');
     ASSERT_LE(machineTokens, 1);
     EXPECT_EQ(game.Controls().Text(TextBox::Info), machineTokens == 0 ? "" : "à toi de jouer");
     EXPECT_EQ(view.Count("erase"), 2) << "the level change and the game of start-up";
@@ -95,9 +95,9 @@ TEST_F(StartupTest, TheSameSeedMakesTheSameStart) {
     first.Start(99);
     Game second;
     second.Start(99);
-    EXPECT_EQ(first.State().Board.cells, second.State().Board.cells);
-    EXPECT_EQ(first.Random().State(), second.Random().State());
-    EXPECT_EQ(Count(first.State().Board, 'O'), 1) << "the machine always starts in mode 1";
+    EXPECT_EQ(first.Match().State().Board.cells, second.Match().State().Board.cells);
+    EXPECT_EQ(first.Match().Random().State(), second.Match().Random().State());
+    EXPECT_EQ(Count(first.Match().State().Board, 'O'), 1) << "the machine always starts in mode 1";
 }
 
 TEST_F(StartupTest, StartLoadsTheExperienceFilesNamedByTheLevelsPreset) {
@@ -108,8 +108,8 @@ TEST_F(StartupTest, StartLoadsTheExperienceFilesNamedByTheLevelsPreset) {
     WriteExperience(Path("new.npm"), 5);
     Game game;
     game.Start(3);
-    EXPECT_EQ(ExperienceCount(game.State().MachineSide), 3);
-    EXPECT_EQ(ExperienceCount(game.State().TrainerSide), 1);
+    EXPECT_EQ(ExperienceCount(game.Match().State().MachineSide), 3);
+    EXPECT_EQ(ExperienceCount(game.Match().State().TrainerSide), 1);
     EXPECT_EQ(game.Controls().Text(TextBox::Vecu), "3");
     EXPECT_EQ(game.Controls().Text(TextBox::Vecu2), "1");
 }
@@ -147,7 +147,7 @@ TEST_F(StartupTest, PresetReadEndsAutoplayBeforeTakingTheSidesFileNames) {
     EXPECT_TRUE(Exists(Path("new.npm"))) << "autoplay ended before the side took its new file";
     EXPECT_TRUE(Exists(Path("new.npc")));
     EXPECT_FALSE(Exists(Path("other.npm")));
-    EXPECT_EQ(ExperienceFileName(game.State().MachineSide), "other.npm");
+    EXPECT_EQ(ExperienceFileName(game.Match().State().MachineSide), "other.npm");
 }
 
 TEST_F(StartupTest, QuitAtLevelThreeIsReadBackByTheNextStart) {
@@ -180,10 +180,10 @@ TEST_F(StartupTest, QuitAtLevelThreeIsReadBackByTheNextStart) {
     EXPECT_EQ(game.Config().Temporisation, 400);
     EXPECT_TRUE(game.Controls().Checked(CheckBox::Autoraz));
     EXPECT_EQ(game.Controls().Timer(TimerId::AutoReset), (TimerState{true, 1200}));
-    EXPECT_EQ(game.State().MachineSide.parameters.maxratio, 6);
-    EXPECT_EQ(game.State().TrainerSide.parameters.mincoup, 2);
+    EXPECT_EQ(game.Match().State().MachineSide.parameters.maxratio, 6);
+    EXPECT_EQ(game.Match().State().TrainerSide.parameters.mincoup, 2);
     EXPECT_EQ(game.Config().GridPicture, Path("skinz/difficile/trame.bmp"));
-    EXPECT_EQ(Count(game.State().Board, ' '), kCells) << "the person starts in mode 0";
+    EXPECT_EQ(Count(game.Match().State().Board, ' '), kCells) << "the person starts in mode 0";
     EXPECT_EQ(game.Controls().Text(TextBox::Info), "");
     EXPECT_EQ(next.Count("erase"), 3) << "a stored level other than 0 changes the level twice";
 }
@@ -252,7 +252,7 @@ TEST_P(StoredLevel, IsBoundedByTheLevelControlAndStoredAgainAsApplied) {
     EXPECT_EQ(game.Config().LevelIndex, tc.level);
     EXPECT_EQ(game.Controls().SelectedLevelItem(), tc.level);
     EXPECT_EQ(game.Config().Temporisation, 100 * folderNumber(tc.readFolder));
-    EXPECT_EQ(game.State().MachineSide.parameters.mincoup, folderNumber(tc.appliedFolder));
+    EXPECT_EQ(game.Match().State().MachineSide.parameters.mincoup, folderNumber(tc.appliedFolder));
     EXPECT_EQ(game.Config().FlashPicture,
               Path("skinz/" + std::string(tc.appliedFolder) + "/flash.bmp"));
     EXPECT_EQ(view.Count("erase"), tc.levelChanges + 1);
@@ -378,17 +378,17 @@ TEST_P(OpeningDuringAutoplay, StopsItSavesBothFilesUnticksBothBoxesAndStartsANew
     game.SetChecked(CheckBox::Autoraz, true);
     game.SetChecked(CheckBox::Autoformation, true);
     for (int tick = 0; tick < 3; ++tick) {
-        game.OnTrainerTick();
-        game.OnMachineTick();
+        game.Match().Tick(TimerId::TrainerMove);
+        game.Match().Tick(TimerId::MachineMove);
     }
-    ASSERT_GE(kCells - Count(game.State().Board, ' '), 5);
+    ASSERT_GE(kCells - Count(game.Match().State().Board, ' '), 5);
     game.SetTemporisation(100);
     view.Clear();
 
     if (tc.setup) {
-        game.OpenSettings();
+        game.Open(Dialog::Settings);
     } else {
-        game.OpenSkins();
+        game.Open(Dialog::Skins);
     }
 
     EXPECT_FALSE(game.Controls().Checked(CheckBox::Autoformation));
@@ -398,7 +398,7 @@ TEST_P(OpeningDuringAutoplay, StopsItSavesBothFilesUnticksBothBoxesAndStartsANew
     }
     EXPECT_TRUE(Exists("new.npm"));
     EXPECT_TRUE(Exists("new.npc"));
-    EXPECT_LE(kCells - Count(game.State().Board, ' '), 1) << "a new game";
+    EXPECT_LE(kCells - Count(game.Match().State().Board, ' '), 1) << "a new game";
     EXPECT_EQ(game.Controls().Timer(TimerId::TrainerMove).interval, tc.timer1Interval);
     EXPECT_EQ(game.Controls().Timer(TimerId::AutoReset).interval, 300);
 

@@ -37,7 +37,7 @@ TEST(Controls, OnlyRealChangesReachTheView) {
     GameTestPeer::StopTimer(game, TimerId::TrainerMove);
     GameTestPeer::SetTimerInterval(game, TimerId::MachineMove, 500);
     game.SetChecked(CheckBox::Autoraz, false);
-    game.ResetScores();  // the score boxes already show "0"
+    game.Match().ResetScores();  // the score boxes already show "0"
     EXPECT_TRUE(view.events.empty());
     EXPECT_EQ(view.timerChanges, 0);
     EXPECT_EQ(view.textChanges, 0);
@@ -69,10 +69,10 @@ TEST(Controls, ShowAndRepaintDrawTheBoardInTheirOwnOrders) {
     game.SetPicture(Picture::Grid, "g.bmp");
     game.SetPicture(Picture::MachineToken, "m.bmp");
     game.SetPicture(Picture::PlayerToken, "p.bmp");
-    game.DrawBoardOnShow();
+    game.Match().DrawBoardOnShow();
     EXPECT_EQ(view.events, (std::vector<std::string>{"tokens m.bmp p.bmp", "grid g.bmp"}));
     view.Clear();
-    game.RepaintBoard();
+    game.Match().RepaintBoard();
     EXPECT_EQ(view.events, (std::vector<std::string>{"grid g.bmp", "tokens m.bmp p.bmp"}));
     EXPECT_TRUE(view.flashes.empty()) << "a repaint shows no flash";
 }
@@ -80,7 +80,7 @@ TEST(Controls, ShowAndRepaintDrawTheBoardInTheirOwnOrders) {
 TEST(Controls, AboutShowsItsWindowAndChangesNothingElse) {
     RecordingView view;
     Game game(&view);
-    game.ShowAbout();
+    game.Open(Dialog::About);
     EXPECT_EQ(view.events, std::vector<std::string>{"dialog About"});
     EXPECT_EQ(view.timerChanges, 0);
 }
@@ -88,9 +88,9 @@ TEST(Controls, AboutShowsItsWindowAndChangesNothingElse) {
 TEST(Controls, AGameWithoutViewShowsNothingAndStillPlays) {
     Game game;
     testing::PrepareTable(game);
-    game.NewGame();
-    game.PersonMove(3);
-    EXPECT_EQ(game.State().Board.cells[CellIndex(5, 3)], '#');
+    game.Match().NewGame();
+    game.Match().PersonMove(3);
+    EXPECT_EQ(game.Match().State().Board.cells[CellIndex(5, 3)], '#');
     EXPECT_EQ(game.Controls().Text(TextBox::Info), "à toi de jouer");
 }
 

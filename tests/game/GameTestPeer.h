@@ -18,15 +18,17 @@ namespace tholex {
 
 class GameTestPeer {
   public:
-    static GameState& State(Game& game) { return game.state_; }
+    static GameState& State(Game& game) { return game.match_.state_; }
     static ConfigState& Config(Game& game) { return game.config_; }
-    static RandomSource& Random(Game& game) { return game.random_; }
-    static LearningPlayer& Side(Game& game, SideId side) { return game.MutableSide(side); }
+    static RandomSource& Random(Game& game) { return game.match_.random_; }
+    static LearningPlayer& Side(Game& game, SideId side) { return game.match_.MutableSide(side); }
     static std::string& StartFolder(Game& game) { return game.startFolder_; }
 
     // The controls' writers, which the operations run inside.
     static TableControls& Controls(Game& game) { return game.controls_; }
-    static char FindWinner(Game& game, PositionRecord& board) { return game.FindWinner(board); }
+    static char FindWinner(Game& game, PositionRecord& board) {
+        return game.match_.FindWinner(board);
+    }
     static void EnableColumns(Game& game) { game.controls_.EnableColumns(); }
     static void DisableColumns(Game& game) { game.controls_.DisableColumns(); }
     static void StartTimer(Game& game, TimerId timer) { game.controls_.StartTimer(timer); }
@@ -35,7 +37,7 @@ class GameTestPeer {
         game.controls_.SetTimerInterval(timer, milliseconds);
     }
     static void UpdateAutoResetTimer(Game& game) { game.UpdateAutoResetTimer(); }
-    static bool MachineStarts(Game& game) { return game.MachineStarts(); }
+    static bool MachineStarts(Game& game) { return game.match_.MachineStarts(); }
     static void LoadSideExperience(Game& game, SideId side) {
         game.files_->LoadSideExperience(side);
     }

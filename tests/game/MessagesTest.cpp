@@ -73,13 +73,13 @@ const Script kPersonWins = {{'#', 0}, {'O', 0}, {'#', 1}, {'O', 1}, {'#', 2}, {'
 template <class View>
 void PlayPersonsWinThenAskTheMachine(Game& game, View& view) {
     PrepareTable(game);
-    game.NewGame();
+    game.Match().NewGame();
     view.texts.clear();
     FollowScript(GameTestPeer::Side(game, SideId::Machine), kPersonWins);
     for (const auto& [token, column] : kPersonWins) {
-        if (token == kPersonToken) game.PersonMove(column);
+        if (token == kPersonToken) game.Match().PersonMove(column);
     }
-    game.MachineMove();
+    game.Match().MachineMove();
 }
 
 TEST(StatusMessagesTest, TheWindowIsToldTheMessageAndTheTableKeepsItsText) {

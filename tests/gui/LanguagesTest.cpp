@@ -520,7 +520,8 @@ void LanguagesTest::whatAScreenReaderHears() {
     const Windows windows(language);
     int machine = -1;
     for (int c = 0; c < kColumns; ++c) {
-        if (windows.game.State().Board.cells[CellIndex(kRows - 1, c)] == kMachineToken) machine = c;
+        if (windows.game.Match().State().Board.cells[CellIndex(kRows - 1, c)] == kMachineToken)
+            machine = c;
     }
     QVERIFY(machine >= 0);
     QAccessibleInterface* status =
