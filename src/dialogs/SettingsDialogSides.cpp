@@ -112,11 +112,12 @@ void SettingsDialog::ApplySide(Side side) {
                                  ? (BoxOf(side, option.key.integer)->isChecked() ? 1 : 0)
                                  : BarOf(side, option.key.integer)->value();
     }
-    game_.Match().SetSideParameters(side, p);
+    game_.Match().Sides().SetSideParameters(side, p);
     if (fileCommandDone_) {
-        game_.Match().SetSideExperienceFileName(side, ToPath(ControlsOf(side).file->text()));
+        game_.Match().Sides().SetSideExperienceFileName(side,
+                                                        ToPath(ControlsOf(side).file->text()));
         SaveConfigKeepingError();
-        game_.Match().ClearSideHistory(side);
+        game_.Match().Sides().ClearSideHistory(side);
     }
 }
 

@@ -6,7 +6,7 @@
 #include "config/GlobalConfig.h"
 #include "game/Board.h"
 #include "game/ExperienceService.h"
-#include "game/OpeningBook.h"
+#include "game/Landing.h"
 #include "game/PersonResults.h"
 #include "learning/Learning.h"
 #include "platform/Assert.h"
@@ -19,9 +19,7 @@ Match::Match(TableView* view, TableControls& controls, const ConfigState& config
     : view_(view),
       controls_(controls),
       config_(config),
-      results_(std::make_unique<PersonResults>(view, startFolder)) {
-    for (LookAhead& lookAhead : lookAhead_) lookAhead.SetBookSource([this] { return ProofBook(); });
-}
+      results_(std::make_unique<PersonResults>(view, startFolder)) {}
 
 Match::~Match() = default;
 
@@ -30,47 +28,9 @@ void Match::SetView(TableView* view) {
     results_->SetView(view);
 }
 
-const search::Book* Match::ProofBook() {
-    OpeningBookLoader& loader = ProcessOpeningBook();
-    const search::Book& book = loader.Get();
-    std::string path;
-    std::string reason;
-    // Told as the table tells other files, after the operation under way (a
-    // move) rather than in the middle of it.
-    if (loader.TakeProblem(path, reason)) files_->AddFileProblem({path, reason, true}, false);
-    return &book;
-}
-
-const LearningPlayer& Match::Side(SideId side) const {
-    return side == SideId::Machine ? state_.MachineSide : state_.TrainerSide;
-}
-
-std::uint64_t Match::LastMoveNodes(SideId side) const {
-    return lookAhead_[static_cast<std::size_t>(side)].LastNodes();
-}
-
-LearningPlayer& Match::MutableSide(SideId side) {
-    return side == SideId::Machine ? state_.MachineSide : state_.TrainerSide;
-}
-
-void Match::SetSideParameters(SideId side, const PlayerParameters& parameters) {
-    SetParameters(MutableSide(side), parameters);
-}
-
-void Match::SetSideExperienceFileName(SideId side, const std::string& path) {
-    SetExperienceFileName(MutableSide(side), path);
-}
-
-void Match::ClearSideHistory(SideId side) {
-    ClearHistory(MutableSide(side));
-}
-
-void Match::ResetSideExperience(SideId side) {
-    ResetExperience(MutableSide(side));
-}
-
-void Match::SetSideLearning(SideId side, bool learns) {
-    MutableSide(side).parameters.apprentissage = learns ? 1 : 0;
+void Match::ReportFilesTo(ExperienceService& files) {
+    files_ = &files;
+    sides_.ReportFilesTo(files);
 }
 
 char Match::FindWinner(PositionRecord& board) {
@@ -91,8 +51,7 @@ char Match::FindWinner(PositionRecord& board) {
 
 void Match::TakeStartDefaults() {
     ClearBoard(state_.Board);
-    InitPlayer(state_.TrainerSide, kPersonToken, kMachineToken, "new.npc");
-    InitPlayer(state_.MachineSide, kMachineToken, kPersonToken, "new.npm");
+    sides_.TakeStartDefaults();
 }
 
 bool Match::MachineStarts() {
@@ -127,7 +86,7 @@ void Match::PersonMove(int column) {
         }
         return;
     }
-    RememberBeforePersonToken(untouched);
+    moves_.Remember(untouched, state_, controls_);
     results_->PersonPlayed();
     // The trainer records nothing of the person's moves.
     RecordOpponentMove(machine, board, column);
@@ -151,14 +110,6 @@ void Match::PersonMove(int column) {
     // A draw made by the person's token is announced by the next request.
 }
 
-void Match::MachineMove() {
-    SideMove(SideId::Machine);
-}
-
-void Match::TrainerMove() {
-    SideMove(SideId::Trainer);
-}
-
 void Match::SideMove(SideId mover) {
     const bool machine = mover == SideId::Machine;
     LearningPlayer& side = machine ? state_.MachineSide : state_.TrainerSide;
@@ -166,10 +117,9 @@ void Match::SideMove(SideId mover) {
     if (state_.LastWinner == kEmpty && !BoardFull(board)) {
         // The trainer's token is a '#' like the person's: it can be taken
         // back.
-        if (!machine) RememberBeforePersonToken(board);
+        if (!machine) moves_.Remember(board, state_, controls_);
         controls_.DisableColumns();
-        LookAhead& lookAhead =
-            lookAhead_[static_cast<std::size_t>(machine ? SideId::Machine : SideId::Trainer)];
+        LookAhead& lookAhead = sides_.MutableLookAhead(machine ? SideId::Machine : SideId::Trainer);
         // The trainer's move right after a hint plays the hinted column: the
         // hint made this very choice already, with the same draws.
         const std::optional<Landing> hinted =
@@ -276,18 +226,6 @@ void Match::Tick(TimerId timer) {
     }
 }
 
-void Match::RememberBeforePersonToken(const PositionRecord& board) {
-    TakeBackPoint point;
-    point.board = board;
-    point.machineOwn = state_.MachineSide.own_move_count;
-    point.machineOpponent = state_.MachineSide.opponent_move_count;
-    point.trainerOwn = state_.TrainerSide.own_move_count;
-    point.trainerOpponent = state_.TrainerSide.opponent_move_count;
-    point.info = controls_.InfoMessage();
-    point.columnsEnabled = controls_.ColumnsEnabled();
-    moves_.Remember(std::move(point));
-}
-
 bool Match::CanTakeBack() const {
     // Never after a line was found: the sides have learnt that game. Nor in
     // autoplay, whose timers play on.
@@ -297,38 +235,17 @@ bool Match::CanTakeBack() const {
 
 bool Match::TakeBack() {
     if (!CanTakeBack()) return false;
-    const TakeBackPoint point = moves_.LastPoint();
-    state_.Board = point.board;
-    THOLEX_ASSERT(IsSoundBoard(state_.Board));
-    // Each side loses exactly what it recorded since: counts only ever grow
-    // within a game, so the remembered ones are at most the current ones.
-    ForgetMovesSince(state_.MachineSide, point.machineOwn, point.machineOpponent);
-    ForgetMovesSince(state_.TrainerSide, point.trainerOwn, point.trainerOpponent);
-    ClearHint();
-    view_->EraseBoardArea();
-    view_->DrawGrid(config_.GridPicture);
-    view_->DrawTokens(state_.Board, config_.MachineTokenPicture, config_.PlayerTokenPicture);
-    moves_.ReturnToLastPoint(*view_);
-    controls_.SetInfo(point.info);
-    if (point.columnsEnabled) {
-        controls_.EnableColumns();
-    } else {
-        controls_.DisableColumns();
-    }
+    moves_.TakeBack(state_, controls_, config_, *view_);
     return true;
-}
-
-void Match::ClearHint() {
-    moves_.TheHint().Clear(*view_);
 }
 
 std::optional<int> Match::ShowHint() {
     if (state_.LastWinner != kEmpty || BoardFull(state_.Board)) {
-        ClearHint();
+        moves_.TheHint().Clear(*view_);
         return std::nullopt;
     }
     return moves_.TheHint().Make(state_.Board, state_.TrainerSide, random_,
-                                 lookAhead_[static_cast<std::size_t>(SideId::Trainer)], *view_);
+                                 sides_.MutableLookAhead(SideId::Trainer), *view_);
 }
 
 void Match::DrawMoveToken(Player who, char token, int row, int column) {

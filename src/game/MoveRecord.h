@@ -3,7 +3,10 @@
 #include <optional>
 #include <vector>
 
+#include "config/Config.h"
+#include "game/GameState.h"
 #include "game/Hint.h"
+#include "game/TableControls.h"
 #include "game/TableView.h"
 #include "game/TakeBackPoint.h"
 #include "learning/GameReview.h"
@@ -11,7 +14,8 @@
 namespace tholex {
 
 // The record of the game's moves beside the board: the tokens drawn, the
-// column marker, the points a take-back returns to, and the hint.
+// column marker, the points a take-back returns to and the take-back itself,
+// and the hint.
 class MoveRecord {
   public:
     // The moves of the game on the board, from the empty board (a take-back
@@ -29,13 +33,17 @@ class MoveRecord {
     void ClearHintAndTakeBack(TableView& view);
     void ClearMoves() { played_.clear(); }
 
-    // A point to return to, with the marker and the moves as they are now.
-    void Remember(TakeBackPoint point);
+    // A point to return to before a '#': board, the live board as it was
+    // before the move touched it; the sides' counts, the status, the column
+    // buttons, the marker and the moves as they are now.
+    void Remember(const PositionRecord& board, const GameState& state,
+                  const TableControls& controls);
     bool HasPoint() const { return !points_.empty(); }
-    const TakeBackPoint& LastPoint() const { return points_.back(); }
-    // Takes the last point off the record: the marker and the moves return
-    // to what they were then, and the view shows that marker.
-    void ReturnToLastPoint(TableView& view);
+    // Returns to the last point and takes it off the record: the board, both
+    // histories, the status and the column marker are what they were then,
+    // and the view shows them. The random source is not rewound.
+    void TakeBack(GameState& state, TableControls& controls, const ConfigState& config,
+                  TableView& view);
 
   private:
     std::vector<PlayedMove> played_;

@@ -219,8 +219,8 @@ void CountMachineMove(Game& game, MoveStats* stats, Request&& request) {
     request();
     const double seconds = SecondsSince(start);
     if (MachineTokens(game) > before)
-        stats->Add(seconds, game.Match().LastMoveNodes(SideId::Machine),
-                   game.Match().SideLookAhead(SideId::Machine).LastSource());
+        stats->Add(seconds, game.Match().Sides().LastMoveNodes(SideId::Machine),
+                   game.Match().Sides().SideLookAhead(SideId::Machine).LastSource());
 }
 
 }  // namespace
@@ -261,8 +261,8 @@ EvaluationResult EvaluateLevel(const EvaluationSetup& setup,
     game->Start(setup.seed);
     // Learning off in memory only: the experience files stay as they are,
     // and nothing here saves them or the configuration.
-    game->Match().SetSideLearning(SideId::Machine, false);
-    game->Match().SetSideLearning(SideId::Trainer, false);
+    game->Match().Sides().SetSideLearning(SideId::Machine, false);
+    game->Match().Sides().SetSideLearning(SideId::Trainer, false);
     result.levelIndex = game->Config().LevelIndex;
     result.machineExperience = ExperienceCount(game->Match().Side(SideId::Machine));
     result.machineExperienceFile = ExperienceFileName(game->Match().Side(SideId::Machine));
