@@ -29,25 +29,15 @@ TEST(Controls, StartAsTheWindowLayoutCreatesThem) {
     EXPECT_EQ(game.Controls().Timer(TimerId::AutoReset), (TimerState{true, 750}));
 }
 
-TEST(Controls, OnlyRealChangesReachTheView) {
+// The controls' own writers are tested on TableControls (TableControlsTest).
+TEST(Controls, OperationsThatChangeNoControlTellTheViewNothing) {
     RecordingView view;
     Game game(&view);
-    GameTestPeer::EnableColumns(game);
-    GameTestPeer::StartTimer(game, TimerId::AutoReset);
-    GameTestPeer::StopTimer(game, TimerId::TrainerMove);
-    GameTestPeer::SetTimerInterval(game, TimerId::MachineMove, 500);
     game.SetChecked(CheckBox::Autoraz, false);
     game.Match().ResetScores();  // the score boxes already show "0"
     EXPECT_TRUE(view.events.empty());
     EXPECT_EQ(view.timerChanges, 0);
     EXPECT_EQ(view.textChanges, 0);
-
-    GameTestPeer::DisableColumns(game);
-    GameTestPeer::DisableColumns(game);
-    GameTestPeer::SetTimerInterval(game, TimerId::MachineMove, 300);
-    EXPECT_EQ(view.events, std::vector<std::string>{"disable"});
-    EXPECT_EQ(view.timerChanges, 1);
-    EXPECT_EQ(game.Controls().Timer(TimerId::MachineMove), (TimerState{false, 300}));
 }
 
 TEST(Controls, ChangingACheckBoxRunsItsHandlerOnceAndOnlyOnChange) {
