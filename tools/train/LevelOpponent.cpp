@@ -1,7 +1,7 @@
 #include "LevelOpponent.h"
 
 #include "config/Levels.h"
-#include "game/Game.h"
+#include "game/Landing.h"
 #include "learning/Presets.h"
 #include "search/BoardRules.h"
 
