@@ -69,7 +69,7 @@ std::array<std::string, 2> ExperienceService::ExperienceNames() const {
 }
 
 void ExperienceService::SwitchExperienceFiles(const std::array<std::string, 2>& before,
-                                 std::array<bool, 2> sides) {
+                                              std::array<bool, 2> sides) {
     const std::array<std::string, 2> after = ExperienceNames();
     // All saves first, then the loads, so that two sides that trade names
     // each load what the other just saved.
