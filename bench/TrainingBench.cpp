@@ -51,17 +51,17 @@ void Training(benchmark::State& state) {
     GameTestPeer::Side(*game, SideId::Machine).experience.Assign(GrownBase(state.range(0), 1));
     GameTestPeer::Side(*game, SideId::Trainer).experience.Assign(GrownBase(state.range(0), 2));
     game->SetChecked(CheckBox::Autoformation, true);
-    game->NewGame();
+    game->Match().NewGame();
     std::int64_t games = 0;
     for (auto _ : state) {
         PlayAutoplayGame(*game);
-        game->OnAutoResetTick();
+        game->Match().Tick(TimerId::AutoReset);
         ++games;
     }
     state.SetItemsProcessed(games);
     state.counters["games/s"] =
         benchmark::Counter(static_cast<double>(games), benchmark::Counter::kIsRate);
-    state.counters["machine base"] = ExperienceCount(game->State().MachineSide);
+    state.counters["machine base"] = ExperienceCount(game->Match().State().MachineSide);
 }
 BENCHMARK(Training)->Arg(0)->Arg(1000)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(
     benchmark::kMicrosecond);

@@ -71,12 +71,12 @@ Loaded LoadInFreshTable() {
     return Loaded{c.LevelIndex,
                   c.WhoStarts,
                   c.Temporisation,
-                  game.Checked(CheckBox::Autoraz),
+                  game.Controls().Checked(CheckBox::Autoraz),
                   {c.FlashPicture, c.GridPicture, c.MachineTokenPicture, c.PlayerTokenPicture},
-                  GetParameters(game.Side(SideId::Machine)),
-                  GetParameters(game.Side(SideId::Trainer)),
-                  game.Side(SideId::Machine).avatar,
-                  game.Side(SideId::Trainer).avatar};
+                  GetParameters(game.Match().Side(SideId::Machine)),
+                  GetParameters(game.Match().Side(SideId::Trainer)),
+                  game.Match().Side(SideId::Machine).avatar,
+                  game.Match().Side(SideId::Trainer).avatar};
 }
 
 void CheckConfiguration(const std::uint8_t* data, std::size_t size) {

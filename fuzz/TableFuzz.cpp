@@ -15,6 +15,7 @@
 #include "FuzzSupport.h"
 #include "TableActions.h"
 #include "config/Config.h"
+#include "game/ExperienceService.h"
 #include "game/Game.h"
 #include "learning/ExperienceFile.h"
 #include "learning/Learning.h"
@@ -112,14 +113,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string foreign[2];
     const SideId ids[2] = {SideId::Machine, SideId::Trainer};
     for (int i = 0; i < 2; ++i) {
-        if (game.Origin(ids[i]).foreign) foreign[i] = testing::ReadBytes(game.Origin(ids[i]).path);
+        if (game.Files().Origin(ids[i]).foreign)
+            foreign[i] = testing::ReadBytes(game.Files().Origin(ids[i]).path);
     }
-    CheckBoard(game.State().Board);
+    CheckBoard(game.Match().State().Board);
     for (int step = 0; step < 600 && input.remaining_bytes() > 0; ++step) {
         // Stays at the level whose folder exists, or no level at all.
         testing::PlayTableAction(game, input.ConsumeIntegral<std::uint8_t>(),
                                  testing::LevelChanges::On);
-        CheckBoard(game.State().Board);
+        CheckBoard(game.Match().State().Board);
     }
     try {
         game.Quit();
@@ -127,10 +129,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         // A level without a folder: the configuration cannot be written.
     }
     for (int i = 0; i < 2; ++i) {
-        const LearningPlayer& side = game.Side(ids[i]);
+        const LearningPlayer& side = game.Match().Side(ids[i]);
         std::error_code error;
         if (!std::filesystem::is_regular_file(side.avatar, error)) continue;
-        if (game.Origin(ids[i]).foreign) {
+        if (game.Files().Origin(ids[i]).foreign) {
             THOLEX_FUZZ_CHECK(testing::ReadBytes(side.avatar) == foreign[i]);
         } else {
             CheckSaved(side);

@@ -1,6 +1,7 @@
 #include "app/MainWindow.h"
 #include "dialogs/HelpWindow.h"
 #include "game/Game.h"
+#include "game/PersonResults.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -42,7 +43,7 @@ MainWindow::MainWindow(Game& game, UserPrompts& prompts, EndProgram endProgram, 
     MirrorGameState();
     game_.SetView(this);
     // A person plays here: their results are kept.
-    game_.KeepPersonStatistics(true);
+    game_.Match().Results().KeepPersonStatistics(true);
     game_.Start();
 }
 
@@ -52,22 +53,22 @@ MainWindow::~MainWindow() {
 }
 
 void MainWindow::MirrorGameState() {
-    ShowInfo(game_.InfoMessage());
+    ShowInfo(game_.Controls().InfoMessage());
     for (TextBox box :
          {TextBox::Ordi, TextBox::Joueur, TextBox::Scorecli, TextBox::Vecu, TextBox::Vecu2}) {
-        ShowText(box, game_.Text(box));
+        ShowText(box, game_.Controls().Text(box));
     }
-    ColumnsEnabledChanged(game_.ColumnsEnabled());
+    ColumnsEnabledChanged(game_.Controls().ColumnsEnabled());
     SyncCheckBoxes();
-    LevelIndexChanged(game_.SelectedLevelItem());
+    LevelIndexChanged(game_.Controls().SelectedLevelItem());
     for (TimerId timer : {TimerId::TrainerMove, TimerId::MachineMove, TimerId::AutoReset}) {
-        TimerChanged(timer, game_.Timer(timer));
+        TimerChanged(timer, game_.Controls().Timer(timer));
     }
 }
 
 void MainWindow::SyncCheckBoxes() {
-    CheckBoxChanged(CheckBox::Autoraz, game_.Checked(CheckBox::Autoraz));
-    CheckBoxChanged(CheckBox::Autoformation, game_.Checked(CheckBox::Autoformation));
+    CheckBoxChanged(CheckBox::Autoraz, game_.Controls().Checked(CheckBox::Autoraz));
+    CheckBoxChanged(CheckBox::Autoformation, game_.Controls().Checked(CheckBox::Autoformation));
 }
 
 void MainWindow::SetDialogs(QWidget* settings, QWidget* skins, QWidget* about) {
@@ -90,7 +91,7 @@ void MainWindow::showEvent(QShowEvent* event) {
         windowHandle()->installEventFilter(this);
         watchingExposure_ = true;
     }
-    if (!event->spontaneous() && !ended_) game_.DrawBoardOnShow();
+    if (!event->spontaneous() && !ended_) game_.Match().DrawBoardOnShow();
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -98,7 +99,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     // uncovered): the board is drawn again, without the flash.
     if (watched == windowHandle() && event->type() == QEvent::Expose && !ended_ &&
         windowHandle()->isExposed()) {
-        game_.RepaintBoard();
+        game_.Match().RepaintBoard();
     }
     return QWidget::eventFilter(watched, event);
 }

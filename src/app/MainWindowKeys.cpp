@@ -59,7 +59,7 @@ void MainWindow::contextMenuEvent(QContextMenuEvent* event) {
     add(
         QT_TRANSLATE_NOOP("tholex::MainWindow", "Take back"),
         QT_TRANSLATE_NOOP("tholex::MainWindow", "Ctrl+Z"), [this] { TakeBack(); },
-        game_.CanTakeBack());
+        game_.Match().CanTakeBack());
     add(QT_TRANSLATE_NOOP("tholex::MainWindow", "New game"),
         QT_TRANSLATE_NOOP("tholex::MainWindow", "Enter"), [this] { NewGameByKey(); });
     QAction* review =
@@ -146,12 +146,12 @@ void MainWindow::NewGameByKey() {
 }
 
 void MainWindow::TakeBack() {
-    if (game_.TakeBack()) accessible_->MovesTakenBack();
+    if (game_.Match().TakeBack()) accessible_->MovesTakenBack();
     FocusBoard();
 }
 
 void MainWindow::Hint() {
-    game_.ShowHint();
+    game_.Match().ShowHint();
 }
 
 void MainWindow::ShowHelp() {

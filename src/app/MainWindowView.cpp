@@ -111,8 +111,8 @@ void MainWindow::ShowMarkers() {
     // The hint's marker lies where the last move's would: over its column,
     // for as long as the hint stands. Both columns are the table's: it sets
     // them before it calls the view.
-    const int hint = game_.HintColumn();
-    const int marker = game_.MarkerColumn();
+    const int hint = game_.Match().HintColumn();
+    const int marker = game_.Match().MarkerColumn();
     for (int i = 0; i < 7; ++i) {
         const bool hinted = i == hint;
         markers_[i]->setPixmap(hinted ? hintPicture_ : markerPicture_);

@@ -30,48 +30,52 @@ constexpr bool IsMove(Control control) {
 }  // namespace
 
 std::function<void()> MainWindow::OperationOf(Control control) {
-    const auto run = [this](void (Game::*operation)()) {
-        return [this, operation] { (game_.*operation)(); };
+    const auto run = [this](void (Match::*operation)()) {
+        return [this, operation] { (game_.Match().*operation)(); };
     };
-    const auto tick = [this](CheckBox id, const QCheckBox* box) {
+    const auto open = [this](Dialog dialog) { return [this, dialog] { game_.Open(dialog); }; };
+    const auto tick = [this](TimerId timer) {
+        return [this, timer] { game_.Match().Tick(timer); };
+    };
+    const auto check = [this](CheckBox id, const QCheckBox* box) {
         return [this, id, box] { game_.SetChecked(id, box->isChecked()); };
     };
     if (control >= Control::Column1 && control <= Control::Column7) {
         const int column = IndexOf(control) - IndexOf(Control::Column1);
-        return [this, column] { game_.PersonMove(column); };
+        return [this, column] { game_.Match().PersonMove(column); };
     }
     switch (control) {
         case Control::Quit:
             return [this] { EndRun(true); };
         case Control::ResetGame:
-            return run(&Game::NewGame);
+            return run(&Match::NewGame);
         case Control::MachinePlays:
-            return run(&Game::MachineMove);
+            return run(&Match::MachineMove);
         case Control::Suggestion:
-            return run(&Game::TrainerMove);
+            return run(&Match::TrainerMove);
         case Control::Setup:
-            return run(&Game::OpenSettings);
+            return open(Dialog::Settings);
         case Control::Skins:
-            return run(&Game::OpenSkins);
+            return open(Dialog::Skins);
         case Control::About:
-            return run(&Game::ShowAbout);
+            return open(Dialog::About);
         case Control::ResetScores:
-            return run(&Game::ResetScores);
+            return run(&Match::ResetScores);
         case Control::Autoplay:
-            return tick(CheckBox::Autoformation, autoformation_);
+            return check(CheckBox::Autoformation, autoformation_);
         case Control::AutoReset:
-            return tick(CheckBox::Autoraz, autoraz_);
+            return check(CheckBox::Autoraz, autoraz_);
         case Control::Level:
             return [this] {
                 game_.SelectLevelItem(levelItems_->checkedId());
-                LevelIndexChanged(game_.SelectedLevelItem());
+                LevelIndexChanged(game_.Controls().SelectedLevelItem());
             };
         case Control::TrainerTimer:
-            return run(&Game::OnTrainerTick);
+            return tick(TimerId::TrainerMove);
         case Control::MachineTimer:
-            return run(&Game::OnMachineTick);
+            return tick(TimerId::MachineMove);
         case Control::AutoResetTimer:
-            return run(&Game::OnAutoResetTick);
+            return tick(TimerId::AutoReset);
         default:
             return {};  // the number boxes, the captions and the markers only show
     }

@@ -41,8 +41,8 @@ BoardAccessibility::BoardAccessibility(QWidget& window, const Game& game, QRect 
         }
     }
     namedCells_.fill(kEmpty);
-    spokenBoard_ = game_.State().Board;
-    spokenMessage_ = game_.InfoMessage();
+    spokenBoard_ = game_.Match().State().Board;
+    spokenMessage_ = game_.Controls().InfoMessage();
     MarkStatusBar(status);
     // The interfaces made before the marks were set give way to ours.
     RemakeInterface(window);
@@ -78,7 +78,7 @@ QRect BoardAccessibility::CellRect(int row, int column) const {
 }
 
 char BoardAccessibility::CellAt(int row, int column) const {
-    const char cell = game_.State().Board.cells[CellIndex(row, column)];
+    const char cell = game_.Match().State().Board.cells[CellIndex(row, column)];
     return Token(cell) ? cell : kEmpty;
 }
 
@@ -106,7 +106,7 @@ void BoardAccessibility::RenameColumns() {
         if (button == nullptr) continue;
         // The table's board is always sound: the free cells of a column lie
         // above its tokens, down to the landing row.
-        const int free = LandingRow(game_.State().Board, c) + 1;
+        const int free = LandingRow(game_.Match().State().Board, c) + 1;
         const QString name = free == 0 ? tr("Column %1, full").arg(c + 1)
                                        : tr("Column %1, %n free", nullptr, free).arg(c + 1);
         const QString description = free == 0
@@ -134,7 +134,7 @@ void BoardAccessibility::RenameCells() {
 void BoardAccessibility::BoardDrawn() {
     // A new game or a take-back since: the moves whose tokens are gone are
     // not told.
-    const PositionRecord& board = game_.State().Board;
+    const PositionRecord& board = game_.Match().State().Board;
     std::erase_if(moves_, [&board](const Move& move) {
         return !Token(board.cells[CellIndex(move.row, move.column)]);
     });
@@ -218,8 +218,8 @@ QString BoardAccessibility::LineWords() const {
 // What the status message says now, for a listener: whose move it is, who
 // won and by which line, or a full board.
 QString BoardAccessibility::MessageWords(bool gone) const {
-    const PositionRecord& board = game_.State().Board;
-    const Message message = game_.InfoMessage();
+    const PositionRecord& board = game_.Match().State().Board;
+    const Message message = game_.Controls().InfoMessage();
     const QString line = LineWords();
     const auto win = [&](const char* withLine, const char* alone) {
         return line.isEmpty() ? Tr(alone) : Tr(withLine).arg(line);
@@ -246,7 +246,8 @@ QString BoardAccessibility::MessageWords(bool gone) const {
         case Message::Empty:
         case Message::LayoutText: {
             if (BoardFull(board)) return tr("The board is full.");
-            if (game_.ColumnsEnabled() && (gone || moves_.empty())) return tr("Your move.");
+            if (game_.Controls().ColumnsEnabled() && (gone || moves_.empty()))
+                return tr("Your move.");
             return {};
         }
     }
@@ -254,8 +255,8 @@ QString BoardAccessibility::MessageWords(bool gone) const {
 }
 
 QString BoardAccessibility::PendingSentence() const {
-    const PositionRecord& board = game_.State().Board;
-    const Message message = game_.InfoMessage();
+    const PositionRecord& board = game_.Match().State().Board;
+    const Message message = game_.Controls().InfoMessage();
     QStringList parts;
 
     // Tokens gone since the last sentence: a take-back, or else a new game.
@@ -292,8 +293,8 @@ QString BoardAccessibility::PendingSentence() const {
 void BoardAccessibility::Speak() {
     speechPending_ = false;
     const QString sentence = PendingSentence();
-    spokenBoard_ = game_.State().Board;
-    spokenMessage_ = game_.InfoMessage();
+    spokenBoard_ = game_.Match().State().Board;
+    spokenMessage_ = game_.Controls().InfoMessage();
     moves_.clear();
     line_.reset();
     hint_ = -1;

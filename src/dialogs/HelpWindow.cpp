@@ -15,6 +15,7 @@
 #include "config/PersonStatistics.h"
 #include "dialogs/ReviewWindow.h"
 #include "game/Game.h"
+#include "game/PersonResults.h"
 #include "platform/UserPrompts.h"
 
 namespace tholex {
@@ -186,7 +187,7 @@ void HelpWindow::ShowResults() {
                 .arg(Tr(QT_TRANSLATE_NOOP("tholex::HelpWindow", "won")),
                      Tr(QT_TRANSLATE_NOOP("tholex::HelpWindow", "drawn")),
                      Tr(QT_TRANSLATE_NOOP("tholex::HelpWindow", "lost")));
-    const PersonStatistics& statistics = game_.Statistics();
+    const PersonStatistics& statistics = game_.Match().Results().Statistics();
     for (int level = 0; level < kLevelCount; ++level) {
         const LevelResults& r = statistics[static_cast<std::size_t>(level)];
         html += QStringLiteral(
@@ -206,7 +207,7 @@ void HelpWindow::ResetResults() {
     const QString question = Tr(QT_TRANSLATE_NOOP(
         "tholex::HelpWindow", "Clear your results against every level? This cannot be undone."));
     if (prompts_.Ask(this, question) != Answer::Yes) return;
-    game_.ResetStatistics();
+    game_.Match().Results().ResetStatistics();
     ShowResults();
 }
 

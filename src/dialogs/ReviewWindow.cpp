@@ -63,9 +63,10 @@ QString SlipText(const ReviewedMove& move) {
 }  // namespace
 
 bool CanReviewGame(const Game& game) {
-    const bool over = game.State().LastWinner != kEmpty || BoardFull(game.State().Board);
+    const bool over =
+        game.Match().State().LastWinner != kEmpty || BoardFull(game.Match().State().Board);
     if (!over) return false;
-    for (const PlayedMove& move : game.PlayedMoves()) {
+    for (const PlayedMove& move : game.Match().PlayedMoves()) {
         if (move.token == kPersonToken) return true;
     }
     return false;
@@ -80,7 +81,7 @@ ReviewWindow::ReviewWindow(const Game& game, QWidget* parent) : QDialog(parent) 
     // The book where it is there; a missing one was told by the moves that
     // needed it, the review proves without it.
     const search::Book& book = ProcessOpeningBook().Get();
-    review_ = std::make_unique<GameReview>(game.PlayedMoves(), kPersonToken,
+    review_ = std::make_unique<GameReview>(game.Match().PlayedMoves(), kPersonToken,
                                            book.IsLoaded() ? &book : nullptr);
 
     summary_ = new QLabel(this);

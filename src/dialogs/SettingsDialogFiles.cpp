@@ -132,9 +132,9 @@ bool SettingsDialog::SaveExperienceToChosenFile(Side side, bool resetFirst) {
 
     // Only now, with the name chosen and any overwrite confirmed, does "new"
     // give up the base: a cancel leaves the side exactly as it was.
-    if (resetFirst) game_.ResetSideExperience(side);
+    if (resetFirst) game_.Match().Sides().ResetSideExperience(side);
     ControlsOf(side).file->SetPath(name);
-    game_.SetSideExperienceFileName(side, ToPath(name));
+    game_.Match().Sides().SetSideExperienceFileName(side, ToPath(name));
     // The person chose this name; a file replaced there is kept as .bak.
     game_.SaveSideExperience(side, SaveConsent::Overwrite);
     fileCommandDone_ = true;
@@ -150,7 +150,7 @@ void SettingsDialog::SaveSideExperience(Side side) {
     const Game::Operation operation(game_);
     SaveConfigOnce([&] {
         ApplySide(side);
-        game_.SaveSideExperience(side);
+        game_.SaveSideExperience(side, SaveConsent::AsLoaded);
     });
     ReportIniError();
 }

@@ -87,8 +87,10 @@ void SettingsDialog::LoadControls() {
         whoStarts_->button(item)->setChecked(true);
     }
 
-    snapshots_[static_cast<int>(Side::Machine)] = GetParameters(game_.Side(SideId::Machine));
-    snapshots_[static_cast<int>(Side::Trainer)] = GetParameters(game_.Side(SideId::Trainer));
+    snapshots_[static_cast<int>(Side::Machine)] =
+        GetParameters(game_.Match().Side(SideId::Machine));
+    snapshots_[static_cast<int>(Side::Trainer)] =
+        GetParameters(game_.Match().Side(SideId::Trainer));
     ShowSide(Side::Trainer);
     ShowSide(Side::Machine);
     labelConf_->SetPath(FromPath(config.ConfigFile));
@@ -111,7 +113,7 @@ void SettingsDialog::ShowSide(Side side) {
             ShowBarValue(side, option.key.integer);
         }
     }
-    ControlsOf(side).file->SetPath(FromPath(ExperienceFileName(game_.Side(side))));
+    ControlsOf(side).file->SetPath(FromPath(ExperienceFileName(game_.Match().Side(side))));
 }
 
 void SettingsDialog::CommitTypedValues() {
@@ -134,11 +136,12 @@ void SettingsDialog::ApplySide(Side side) {
                                  ? (BoxOf(side, option.key.integer)->isChecked() ? 1 : 0)
                                  : BarOf(side, option.key.integer)->value();
     }
-    game_.SetSideParameters(side, p);
+    game_.Match().Sides().SetSideParameters(side, p);
     if (fileCommandDone_) {
-        game_.SetSideExperienceFileName(side, ToPath(ControlsOf(side).file->text()));
+        game_.Match().Sides().SetSideExperienceFileName(side,
+                                                        ToPath(ControlsOf(side).file->text()));
         SaveConfigKeepingError();
-        game_.ClearSideHistory(side);
+        game_.Match().Sides().ClearSideHistory(side);
     }
 }
 
@@ -180,7 +183,7 @@ void SettingsDialog::ReloadOnActivation() {
 
 void SettingsDialog::Accept() {
     ApplySettings();
-    game_.NewGame();
+    game_.Match().NewGame();
     ReportIniError();
     hide();
 }

@@ -213,7 +213,7 @@ void SkinsDialog::PickGrid() {
 }
 
 void SkinsDialog::Accept() {
-    game_.NewGame();
+    game_.Match().NewGame();
     close();
 }
 
@@ -257,7 +257,7 @@ void SkinsDialog::paintEvent(QPaintEvent* event) {
 void SkinsDialog::showEvent(QShowEvent* event) {
     // The box shows the setting as it is now: a start-up or another window
     // may have changed it since the last showing.
-    contrast_->setChecked(game_.HighContrast());
+    contrast_->setChecked(game_.Config().HighContrast.value_or(false));
     QDialog::showEvent(event);
 }
 

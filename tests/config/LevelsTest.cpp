@@ -132,7 +132,7 @@ TEST_P(LevelControl, BoundsTheIndexAndRunsTheLevelChangeOnlyForARealItem) {
     std::filesystem::current_path(Folder() / "sub");
 
     game.SelectLevelItem(tc.requested);
-    EXPECT_EQ(game.SelectedLevelItem(), tc.selected);
+    EXPECT_EQ(game.Controls().SelectedLevelItem(), tc.selected);
     EXPECT_EQ(view.Count("level"), tc.selected != 0 ? 1 : 0);
     EXPECT_EQ(view.Count("erase"), tc.levelChanges ? 1 : 0);
     if (tc.levelChanges) {
@@ -174,10 +174,10 @@ TEST_F(LevelChange, ReplacesSkinPicturesAndReadsBothPresetsButNoOptions) {
     game.SelectLevelItem(2);
     EXPECT_EQ(game.Config().FlashPicture, Path("skinz/moyen/flash.bmp"));
     EXPECT_EQ(game.Config().Temporisation, 250);
-    EXPECT_EQ(game.State().MachineSide.parameters.maxratio, 6);
-    EXPECT_EQ(game.State().TrainerSide.parameters.mincoup, 4);
+    EXPECT_EQ(game.Match().State().MachineSide.parameters.maxratio, 6);
+    EXPECT_EQ(game.Match().State().TrainerSide.parameters.mincoup, 4);
     // The bases in memory stay; only the name of the next file changes.
-    EXPECT_EQ(ExperienceFileName(game.State().MachineSide), "m.npm");
+    EXPECT_EQ(ExperienceFileName(game.Match().State().MachineSide), "m.npm");
 }
 
 TEST_F(LevelChange, FolderWithoutPresetKeepsTheSidesAndUsesItsPictures) {
@@ -188,8 +188,8 @@ TEST_F(LevelChange, FolderWithoutPresetKeepsTheSidesAndUsesItsPictures) {
     GameTestPeer::Side(game, SideId::Trainer).parameters.improvisation = 8;
     game.SelectLevelItem(1);
     EXPECT_EQ(game.Config().LevelIndex, 1);
-    EXPECT_EQ(game.State().MachineSide.parameters.maxratio, 5);
-    EXPECT_EQ(game.State().TrainerSide.parameters.improvisation, 8);
+    EXPECT_EQ(game.Match().State().MachineSide.parameters.maxratio, 5);
+    EXPECT_EQ(game.Match().State().TrainerSide.parameters.improvisation, 8);
     EXPECT_EQ(game.Config().MachineTokenPicture, Path("skinz/facile/jetonj.bmp"));
     EXPECT_EQ(game.Config().ConfigFile, Path("skinz/facile/tholex.ini"));
 }
@@ -200,8 +200,9 @@ TEST_F(LevelChange, AppliesTheAutoresetOptionAtItsEnd) {
     game.SetChecked(CheckBox::Autoraz, true);
     game.SetChecked(CheckBox::Autoformation, true);
     game.SelectLevelItem(4);
-    EXPECT_TRUE(game.Checked(CheckBox::Autoformation)) << "autoreset is on: autoplay goes on";
-    EXPECT_TRUE(game.TimerRunning(TimerId::AutoReset));
+    EXPECT_TRUE(game.Controls().Checked(CheckBox::Autoformation))
+        << "autoreset is on: autoplay goes on";
+    EXPECT_TRUE(game.Controls().TimerRunning(TimerId::AutoReset));
     EXPECT_FALSE(Exists("new.npm"));
 }
 

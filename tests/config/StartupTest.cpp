@@ -50,39 +50,39 @@ TEST_F(StartupTest, FirstStartInAnEmptyFolderReachesAPlayableGameWithTheDefaults
 
     EXPECT_EQ(game.StartFolder(), Folder().string());
     EXPECT_EQ(game.Config().LevelIndex, 0);
-    EXPECT_EQ(game.SelectedLevelItem(), 0);
+    EXPECT_EQ(game.Controls().SelectedLevelItem(), 0);
     EXPECT_EQ(game.Config().WhoStarts, 2);
     EXPECT_EQ(game.Config().Temporisation, 250);
-    EXPECT_FALSE(game.Checked(CheckBox::Autoraz));
-    EXPECT_FALSE(game.Checked(CheckBox::Autoformation));
-    EXPECT_EQ(game.Timer(TimerId::TrainerMove), (TimerState{false, 250}));
-    EXPECT_EQ(game.Timer(TimerId::MachineMove), (TimerState{false, 500}));
-    EXPECT_EQ(game.Timer(TimerId::AutoReset), (TimerState{false, 750}));
+    EXPECT_FALSE(game.Controls().Checked(CheckBox::Autoraz));
+    EXPECT_FALSE(game.Controls().Checked(CheckBox::Autoformation));
+    EXPECT_EQ(game.Controls().Timer(TimerId::TrainerMove), (TimerState{false, 250}));
+    EXPECT_EQ(game.Controls().Timer(TimerId::MachineMove), (TimerState{false, 500}));
+    EXPECT_EQ(game.Controls().Timer(TimerId::AutoReset), (TimerState{false, 750}));
     EXPECT_EQ(game.Config().FlashPicture, Path("skinz/debutant/flash.bmp"));
     EXPECT_EQ(game.Config().GridPicture, Path("skinz/debutant/trame.bmp"));
     EXPECT_EQ(game.Config().MachineTokenPicture, Path("skinz/debutant/jetonj.bmp"));
     EXPECT_EQ(game.Config().PlayerTokenPicture, Path("skinz/debutant/jetonr.bmp"));
     EXPECT_EQ(game.Config().ConfigFile, Path("skinz/debutant/tholex.ini"));
 
-    const LearningPlayer& machine = game.State().MachineSide;
-    const LearningPlayer& trainer = game.State().TrainerSide;
+    const LearningPlayer& machine = game.Match().State().MachineSide;
+    const LearningPlayer& trainer = game.Match().State().TrainerSide;
     EXPECT_EQ(OwnToken(machine), 'O');
     EXPECT_EQ(OwnToken(trainer), '#');
     EXPECT_EQ(ExperienceFileName(machine), "new.npm");
     EXPECT_EQ(ExperienceFileName(trainer), "new.npc");
     EXPECT_EQ(machine.parameters.maxratio, 3);
-    EXPECT_EQ(game.Text(TextBox::Vecu), "0");
-    EXPECT_EQ(game.Text(TextBox::Vecu2), "0");
+    EXPECT_EQ(game.Controls().Text(TextBox::Vecu), "0");
+    EXPECT_EQ(game.Controls().Text(TextBox::Vecu2), "0");
     for (TextBox box : {TextBox::Ordi, TextBox::Joueur, TextBox::Scorecli}) {
-        EXPECT_EQ(game.Text(box), "0");
+        EXPECT_EQ(game.Controls().Text(box), "0");
     }
 
     // One game under way: empty and silent, or opened by the machine.
-    EXPECT_TRUE(game.ColumnsEnabled());
-    EXPECT_EQ(Count(game.State().Board, '#'), 0);
-    const int machineTokens = Count(game.State().Board, 'O');
+    EXPECT_TRUE(game.Controls().ColumnsEnabled());
+    EXPECT_EQ(Count(game.Match().State().Board, '#'), 0);
+    const int machineTokens = Count(game.Match().State().Board, 'O');
     ASSERT_LE(machineTokens, 1);
-    EXPECT_EQ(game.Text(TextBox::Info), machineTokens == 0 ? "" : "à toi de jouer");
+    EXPECT_EQ(game.Controls().Text(TextBox::Info), machineTokens == 0 ? "" : "à toi de jouer");
     EXPECT_EQ(view.Count("erase"), 2) << "the level change and the game of start-up";
 
     EXPECT_TRUE(std::filesystem::is_empty(Folder())) << "start-up writes nothing";
@@ -95,9 +95,9 @@ TEST_F(StartupTest, TheSameSeedMakesTheSameStart) {
     first.Start(99);
     Game second;
     second.Start(99);
-    EXPECT_EQ(first.State().Board.cells, second.State().Board.cells);
-    EXPECT_EQ(first.Random().State(), second.Random().State());
-    EXPECT_EQ(Count(first.State().Board, 'O'), 1) << "the machine always starts in mode 1";
+    EXPECT_EQ(first.Match().State().Board.cells, second.Match().State().Board.cells);
+    EXPECT_EQ(first.Match().Random().State(), second.Match().Random().State());
+    EXPECT_EQ(Count(first.Match().State().Board, 'O'), 1) << "the machine always starts in mode 1";
 }
 
 TEST_F(StartupTest, StartLoadsTheExperienceFilesNamedByTheLevelsPreset) {
@@ -108,10 +108,10 @@ TEST_F(StartupTest, StartLoadsTheExperienceFilesNamedByTheLevelsPreset) {
     WriteExperience(Path("new.npm"), 5);
     Game game;
     game.Start(3);
-    EXPECT_EQ(ExperienceCount(game.State().MachineSide), 3);
-    EXPECT_EQ(ExperienceCount(game.State().TrainerSide), 1);
-    EXPECT_EQ(game.Text(TextBox::Vecu), "3");
-    EXPECT_EQ(game.Text(TextBox::Vecu2), "1");
+    EXPECT_EQ(ExperienceCount(game.Match().State().MachineSide), 3);
+    EXPECT_EQ(ExperienceCount(game.Match().State().TrainerSide), 1);
+    EXPECT_EQ(game.Controls().Text(TextBox::Vecu), "3");
+    EXPECT_EQ(game.Controls().Text(TextBox::Vecu2), "1");
 }
 
 // Reading a preset ticks the autoreset box before it takes "temps" and the
@@ -122,16 +122,16 @@ TEST_F(StartupTest, PresetReadTicksTheAutoresetBoxBeforeTakingTheTemporisation) 
     WriteText(Folder() / "skinz/debutant/tholex.ini", "[global]\nautoreset=0\ntemps=250\n");
     Game game(&view);
     game.Start(5);
-    ASSERT_FALSE(game.Checked(CheckBox::Autoraz));
+    ASSERT_FALSE(game.Controls().Checked(CheckBox::Autoraz));
     WriteText(Folder() / "skinz/debutant/tholex.ini", "[global]\nautoreset=1\ntemps=400\n");
     view.Clear();
     game.LoadGlobalConfig();
-    EXPECT_TRUE(game.Checked(CheckBox::Autoraz));
+    EXPECT_TRUE(game.Controls().Checked(CheckBox::Autoraz));
     EXPECT_EQ(view.FirstTimerState(TimerId::AutoReset), (TimerState{true, 750}))
         << "the handler ran while the temporisation was still 250";
     // Once the temporisation is taken the timers follow it at once: the box
     // is ticked, so the reset timer runs, at the new pace.
-    EXPECT_EQ(game.Timer(TimerId::AutoReset), (TimerState{true, 1200}));
+    EXPECT_EQ(game.Controls().Timer(TimerId::AutoReset), (TimerState{true, 1200}));
 }
 
 TEST_F(StartupTest, PresetReadEndsAutoplayBeforeTakingTheSidesFileNames) {
@@ -143,11 +143,11 @@ TEST_F(StartupTest, PresetReadEndsAutoplayBeforeTakingTheSidesFileNames) {
     WriteText(Folder() / "skinz/debutant/tholex.ini",
               "[global]\nautoreset=0\n[O]\navatar=other.npm\n[#]\navatar=other.npc\n");
     game.LoadGlobalConfig();
-    EXPECT_FALSE(game.Checked(CheckBox::Autoformation));
+    EXPECT_FALSE(game.Controls().Checked(CheckBox::Autoformation));
     EXPECT_TRUE(Exists(Path("new.npm"))) << "autoplay ended before the side took its new file";
     EXPECT_TRUE(Exists(Path("new.npc")));
     EXPECT_FALSE(Exists(Path("other.npm")));
-    EXPECT_EQ(ExperienceFileName(game.State().MachineSide), "other.npm");
+    EXPECT_EQ(ExperienceFileName(game.Match().State().MachineSide), "other.npm");
 }
 
 TEST_F(StartupTest, QuitAtLevelThreeIsReadBackByTheNextStart) {
@@ -162,7 +162,7 @@ TEST_F(StartupTest, QuitAtLevelThreeIsReadBackByTheNextStart) {
         GameTestPeer::Side(game, SideId::Machine).parameters.maxratio = 6;
         GameTestPeer::Side(game, SideId::Trainer).parameters.mincoup = 2;
         game.Quit();
-        EXPECT_TRUE(game.TimerRunning(TimerId::AutoReset))
+        EXPECT_TRUE(game.Controls().TimerRunning(TimerId::AutoReset))
             << "quitting leaves the autoreset timer alone";
     }
     EXPECT_EQ(Read(Path("tholex.ini"), "global", "niveau"), "3");
@@ -175,16 +175,16 @@ TEST_F(StartupTest, QuitAtLevelThreeIsReadBackByTheNextStart) {
     Game game(&next);
     game.Start(2);
     EXPECT_EQ(game.Config().LevelIndex, 3);
-    EXPECT_EQ(game.SelectedLevelItem(), 3);
+    EXPECT_EQ(game.Controls().SelectedLevelItem(), 3);
     EXPECT_EQ(game.Config().WhoStarts, 0);
     EXPECT_EQ(game.Config().Temporisation, 400);
-    EXPECT_TRUE(game.Checked(CheckBox::Autoraz));
-    EXPECT_EQ(game.Timer(TimerId::AutoReset), (TimerState{true, 1200}));
-    EXPECT_EQ(game.State().MachineSide.parameters.maxratio, 6);
-    EXPECT_EQ(game.State().TrainerSide.parameters.mincoup, 2);
+    EXPECT_TRUE(game.Controls().Checked(CheckBox::Autoraz));
+    EXPECT_EQ(game.Controls().Timer(TimerId::AutoReset), (TimerState{true, 1200}));
+    EXPECT_EQ(game.Match().State().MachineSide.parameters.maxratio, 6);
+    EXPECT_EQ(game.Match().State().TrainerSide.parameters.mincoup, 2);
     EXPECT_EQ(game.Config().GridPicture, Path("skinz/difficile/trame.bmp"));
-    EXPECT_EQ(Count(game.State().Board, ' '), kCells) << "the person starts in mode 0";
-    EXPECT_EQ(game.Text(TextBox::Info), "");
+    EXPECT_EQ(Count(game.Match().State().Board, ' '), kCells) << "the person starts in mode 0";
+    EXPECT_EQ(game.Controls().Text(TextBox::Info), "");
     EXPECT_EQ(next.Count("erase"), 3) << "a stored level other than 0 changes the level twice";
 }
 
@@ -250,9 +250,9 @@ TEST_P(StoredLevel, IsBoundedByTheLevelControlAndStoredAgainAsApplied) {
     Game game(&view);
     game.Start(1);
     EXPECT_EQ(game.Config().LevelIndex, tc.level);
-    EXPECT_EQ(game.SelectedLevelItem(), tc.level);
+    EXPECT_EQ(game.Controls().SelectedLevelItem(), tc.level);
     EXPECT_EQ(game.Config().Temporisation, 100 * folderNumber(tc.readFolder));
-    EXPECT_EQ(game.State().MachineSide.parameters.mincoup, folderNumber(tc.appliedFolder));
+    EXPECT_EQ(game.Match().State().MachineSide.parameters.mincoup, folderNumber(tc.appliedFolder));
     EXPECT_EQ(game.Config().FlashPicture,
               Path("skinz/" + std::string(tc.appliedFolder) + "/flash.bmp"));
     EXPECT_EQ(view.Count("erase"), tc.levelChanges + 1);
@@ -280,7 +280,7 @@ TEST_F(StartupTest, ForcedLevelReplacesTheStoredOne) {
     game.ForceLevel(1);
     game.Start(1);
     EXPECT_EQ(game.Config().LevelIndex, 1);
-    EXPECT_EQ(game.SelectedLevelItem(), 1);
+    EXPECT_EQ(game.Controls().SelectedLevelItem(), 1);
     EXPECT_EQ(game.Config().Temporisation, 333);
 }
 
@@ -298,8 +298,9 @@ TEST_F(StartupTest, PresetOptionsKeepTheirValueWhenEmptyOrNotANumber) {
     EXPECT_EQ(game.Config().MachineTokenPicture, "jetonj.bmp");
     EXPECT_EQ(game.Config().WhoStarts, 4);
     EXPECT_EQ(game.Config().Temporisation, 250);
-    EXPECT_FALSE(game.Checked(CheckBox::Autoraz)) << "a missing autoreset clears the box";
-    EXPECT_FALSE(game.TimerRunning(TimerId::AutoReset)) << "through the box's handler";
+    EXPECT_FALSE(game.Controls().Checked(CheckBox::Autoraz))
+        << "a missing autoreset clears the box";
+    EXPECT_FALSE(game.Controls().TimerRunning(TimerId::AutoReset)) << "through the box's handler";
 }
 
 // --- Shut-down ---
@@ -332,9 +333,9 @@ TEST_P(ShutdownTest, MissingLevelFolderFailsTheSaveAfterBothExperienceFiles) {
     EXPECT_EQ(Size("new.npc"), kRecordSize);
     EXPECT_EQ(Read(Path("tholex.ini"), "global", "niveau"), "0");
     EXPECT_FALSE(Exists(Path("skinz")));
-    EXPECT_FALSE(game.TimerRunning(TimerId::TrainerMove));
-    EXPECT_FALSE(game.TimerRunning(TimerId::MachineMove));
-    EXPECT_EQ(game.TimerRunning(TimerId::AutoReset), GetParam() == Shutdown::Quit)
+    EXPECT_FALSE(game.Controls().TimerRunning(TimerId::TrainerMove));
+    EXPECT_FALSE(game.Controls().TimerRunning(TimerId::MachineMove));
+    EXPECT_EQ(game.Controls().TimerRunning(TimerId::AutoReset), GetParam() == Shutdown::Quit)
         << "closing the window stops the autoreset timer as well";
 }
 
@@ -377,29 +378,29 @@ TEST_P(OpeningDuringAutoplay, StopsItSavesBothFilesUnticksBothBoxesAndStartsANew
     game.SetChecked(CheckBox::Autoraz, true);
     game.SetChecked(CheckBox::Autoformation, true);
     for (int tick = 0; tick < 3; ++tick) {
-        game.OnTrainerTick();
-        game.OnMachineTick();
+        game.Match().Tick(TimerId::TrainerMove);
+        game.Match().Tick(TimerId::MachineMove);
     }
-    ASSERT_GE(kCells - Count(game.State().Board, ' '), 5);
+    ASSERT_GE(kCells - Count(game.Match().State().Board, ' '), 5);
     game.SetTemporisation(100);
     view.Clear();
 
     if (tc.setup) {
-        game.OpenSettings();
+        game.Open(Dialog::Settings);
     } else {
-        game.OpenSkins();
+        game.Open(Dialog::Skins);
     }
 
-    EXPECT_FALSE(game.Checked(CheckBox::Autoformation));
-    EXPECT_FALSE(game.Checked(CheckBox::Autoraz));
+    EXPECT_FALSE(game.Controls().Checked(CheckBox::Autoformation));
+    EXPECT_FALSE(game.Controls().Checked(CheckBox::Autoraz));
     for (TimerId t : {TimerId::TrainerMove, TimerId::MachineMove, TimerId::AutoReset}) {
-        EXPECT_FALSE(game.TimerRunning(t));
+        EXPECT_FALSE(game.Controls().TimerRunning(t));
     }
     EXPECT_TRUE(Exists("new.npm"));
     EXPECT_TRUE(Exists("new.npc"));
-    EXPECT_LE(kCells - Count(game.State().Board, ' '), 1) << "a new game";
-    EXPECT_EQ(game.Timer(TimerId::TrainerMove).interval, tc.timer1Interval);
-    EXPECT_EQ(game.Timer(TimerId::AutoReset).interval, 300);
+    EXPECT_LE(kCells - Count(game.Match().State().Board, ' '), 1) << "a new game";
+    EXPECT_EQ(game.Controls().Timer(TimerId::TrainerMove).interval, tc.timer1Interval);
+    EXPECT_EQ(game.Controls().Timer(TimerId::AutoReset).interval, 300);
 
     const auto dialog = std::find(view.events.begin(), view.events.end(), tc.dialog);
     const auto erase = std::find(view.events.begin(), view.events.end(), "erase");

@@ -20,15 +20,15 @@ class AutoplayTest : public testing::TempFolderTest {
         TempFolderTest::SetUp();
         testing::PrepareTable(game);
         GameTestPeer::StopTimer(game, TimerId::AutoReset);
-        game.NewGame();
+        game.Match().NewGame();
     }
 
     int Tokens() const {
-        const auto& cells = game.State().Board.cells;
+        const auto& cells = game.Match().State().Board.cells;
         return static_cast<int>(kCells - std::count(cells.begin(), cells.end(), kEmpty));
     }
     bool GameOver() const {
-        return game.State().LastWinner != ' ' || BoardFull(game.State().Board);
+        return game.Match().State().LastWinner != ' ' || BoardFull(game.Match().State().Board);
     }
     std::uintmax_t ExpectedFileSize(const LearningPlayer& side) const {
         return (static_cast<std::uintmax_t>(ExperienceCount(side)) + 1) * kRecordSize;
@@ -41,67 +41,70 @@ class AutoplayTest : public testing::TempFolderTest {
 TEST_F(AutoplayTest, TickingAutoplayStartsTheThreeTimersFromTheTemporisation) {
     game.SetTemporisation(100);
     game.SetChecked(CheckBox::Autoformation, true);
-    EXPECT_EQ(game.Timer(TimerId::TrainerMove), (TimerState{true, 100}));
-    EXPECT_EQ(game.Timer(TimerId::MachineMove), (TimerState{true, 200}));
-    EXPECT_EQ(game.Timer(TimerId::AutoReset), (TimerState{true, 300}))
+    EXPECT_EQ(game.Controls().Timer(TimerId::TrainerMove), (TimerState{true, 100}));
+    EXPECT_EQ(game.Controls().Timer(TimerId::MachineMove), (TimerState{true, 200}));
+    EXPECT_EQ(game.Controls().Timer(TimerId::AutoReset), (TimerState{true, 300}))
         << "finished games are replaced whether autoreset is ticked or not";
 }
 
 TEST_F(AutoplayTest, AbsurdTemporisationSaturatesInsteadOfOverflowing) {
     game.SetTemporisation(0x7fffffff);
     game.SetChecked(CheckBox::Autoformation, true);
-    EXPECT_EQ(game.Timer(TimerId::MachineMove).interval, 0x7fffffff);
-    EXPECT_EQ(game.Timer(TimerId::AutoReset).interval, 0x7fffffff);
+    EXPECT_EQ(game.Controls().Timer(TimerId::MachineMove).interval, 0x7fffffff);
+    EXPECT_EQ(game.Controls().Timer(TimerId::AutoReset).interval, 0x7fffffff);
 }
 
 TEST_F(AutoplayTest, TrainerAndMachineAlternateAndSeeEachOthersMoves) {
     game.SetChecked(CheckBox::Autoformation, true);
 
-    game.OnMachineTick();  // the trainer is to move first
+    game.Match().Tick(TimerId::MachineMove);  // the trainer is to move first
     EXPECT_EQ(Tokens(), 0);
 
-    game.OnTrainerTick();
+    game.Match().Tick(TimerId::TrainerMove);
     EXPECT_EQ(Tokens(), 1);
-    EXPECT_EQ(game.State().MachineToMove, 1);
-    game.OnTrainerTick();
+    EXPECT_EQ(game.Match().State().MachineToMove, 1);
+    game.Match().Tick(TimerId::TrainerMove);
     EXPECT_EQ(Tokens(), 1) << "the trainer waits for the machine";
 
-    game.OnMachineTick();
+    game.Match().Tick(TimerId::MachineMove);
     EXPECT_EQ(Tokens(), 2);
-    EXPECT_EQ(game.State().MachineToMove, 0);
+    EXPECT_EQ(game.Match().State().MachineToMove, 0);
 
     // Each side records the other's moves while its timer runs.
-    EXPECT_EQ(game.State().MachineSide.opponent_move_count, 1);
-    EXPECT_EQ(game.State().TrainerSide.opponent_move_count, 1);
-    EXPECT_EQ(game.State().TrainerSide.own_move_count, 1);
-    EXPECT_EQ(game.State().MachineSide.own_move_count, 1);
+    EXPECT_EQ(game.Match().State().MachineSide.opponent_move_count, 1);
+    EXPECT_EQ(game.Match().State().TrainerSide.opponent_move_count, 1);
+    EXPECT_EQ(game.Match().State().TrainerSide.own_move_count, 1);
+    EXPECT_EQ(game.Match().State().MachineSide.own_move_count, 1);
 }
 
 TEST_F(AutoplayTest, FinishedGameIsReplacedAtTheNextResetTick) {
     game.SetChecked(CheckBox::Autoformation, true);
-    game.OnAutoResetTick();
+    game.Match().Tick(TimerId::AutoReset);
     EXPECT_EQ(view.Count("erase"), 1) << "no new game while one is under way";
 
     for (int tick = 0; tick < 100 && !GameOver(); ++tick) {
-        game.OnTrainerTick();
-        game.OnMachineTick();
+        game.Match().Tick(TimerId::TrainerMove);
+        game.Match().Tick(TimerId::MachineMove);
     }
     ASSERT_TRUE(GameOver());
     const int tokens = Tokens();
     // Neither side moves once the game is over.
-    game.OnTrainerTick();
-    game.OnMachineTick();
-    if (game.State().LastWinner != ' ') {
+    game.Match().Tick(TimerId::TrainerMove);
+    game.Match().Tick(TimerId::MachineMove);
+    if (game.Match().State().LastWinner != ' ') {
         EXPECT_EQ(Tokens(), tokens);
     }
 
-    game.OnAutoResetTick();
+    game.Match().Tick(TimerId::AutoReset);
     EXPECT_EQ(view.Count("erase"), 2);
     EXPECT_LE(Tokens(), 1) << "a new game, with the machine's first token when it starts";
-    EXPECT_EQ(game.State().MachineToMove, 0);
-    EXPECT_EQ(game.Text(TextBox::Vecu), std::to_string(ExperienceCount(game.State().MachineSide)));
-    EXPECT_EQ(game.Text(TextBox::Vecu2), std::to_string(ExperienceCount(game.State().TrainerSide)));
-    EXPECT_GT(ExperienceCount(game.State().MachineSide) + ExperienceCount(game.State().TrainerSide),
+    EXPECT_EQ(game.Match().State().MachineToMove, 0);
+    EXPECT_EQ(game.Controls().Text(TextBox::Vecu),
+              std::to_string(ExperienceCount(game.Match().State().MachineSide)));
+    EXPECT_EQ(game.Controls().Text(TextBox::Vecu2),
+              std::to_string(ExperienceCount(game.Match().State().TrainerSide)));
+    EXPECT_GT(ExperienceCount(game.Match().State().MachineSide) +
+                  ExperienceCount(game.Match().State().TrainerSide),
               0)
         << "the finished game was learnt";
 }
@@ -110,19 +113,22 @@ TEST_F(AutoplayTest, ManyGamesInAutoplayKeepEveryHistoryWithinItsBounds) {
     game.SetChecked(CheckBox::Autoformation, true);
     int games = 0;
     for (int tick = 0; tick < 5000 && games < 30; ++tick) {
-        game.OnTrainerTick();
-        game.OnMachineTick();
+        game.Match().Tick(TimerId::TrainerMove);
+        game.Match().Tick(TimerId::MachineMove);
         if (GameOver()) {
-            game.OnAutoResetTick();
+            game.Match().Tick(TimerId::AutoReset);
             ++games;
         }
-        ASSERT_LE(game.State().MachineSide.own_move_count, kHistorySize);
-        ASSERT_LE(game.State().TrainerSide.own_move_count, kHistorySize);
+        ASSERT_LE(game.Match().State().MachineSide.own_move_count, kHistorySize);
+        ASSERT_LE(game.Match().State().TrainerSide.own_move_count, kHistorySize);
     }
     EXPECT_EQ(games, 30);
-    EXPECT_EQ(game.Text(TextBox::Ordi), std::to_string(game.State().MachineScore));
-    EXPECT_EQ(game.Text(TextBox::Scorecli), std::to_string(game.State().TrainerScore));
-    EXPECT_EQ(game.State().PersonScore, 0) << "in autoplay the trainer plays the person's tokens";
+    EXPECT_EQ(game.Controls().Text(TextBox::Ordi),
+              std::to_string(game.Match().State().MachineScore));
+    EXPECT_EQ(game.Controls().Text(TextBox::Scorecli),
+              std::to_string(game.Match().State().TrainerScore));
+    EXPECT_EQ(game.Match().State().PersonScore, 0)
+        << "in autoplay the trainer plays the person's tokens";
 }
 
 struct UntickCase {
@@ -140,24 +146,24 @@ TEST_P(UntickingAutoplay, SavesBothExperienceFilesAndKeepsTheResetTimerOnlyWithA
     game.SetChecked(CheckBox::Autoraz, GetParam().autoreset);
     game.SetChecked(CheckBox::Autoformation, true);
     for (int tick = 0; tick < 100 && !GameOver(); ++tick) {
-        game.OnTrainerTick();
-        game.OnMachineTick();
+        game.Match().Tick(TimerId::TrainerMove);
+        game.Match().Tick(TimerId::MachineMove);
     }
     ASSERT_FALSE(Exists("new.npm"));
 
     game.SetChecked(CheckBox::Autoformation, false);
-    EXPECT_FALSE(game.TimerRunning(TimerId::TrainerMove));
-    EXPECT_FALSE(game.TimerRunning(TimerId::MachineMove));
-    EXPECT_EQ(game.TimerRunning(TimerId::AutoReset), GetParam().autoreset);
+    EXPECT_FALSE(game.Controls().TimerRunning(TimerId::TrainerMove));
+    EXPECT_FALSE(game.Controls().TimerRunning(TimerId::MachineMove));
+    EXPECT_EQ(game.Controls().TimerRunning(TimerId::AutoReset), GetParam().autoreset);
     ASSERT_TRUE(Exists("new.npm"));
     ASSERT_TRUE(Exists("new.npc"));
-    EXPECT_EQ(Size("new.npm"), ExpectedFileSize(game.State().MachineSide));
-    EXPECT_EQ(Size("new.npc"), ExpectedFileSize(game.State().TrainerSide));
+    EXPECT_EQ(Size("new.npm"), ExpectedFileSize(game.Match().State().MachineSide));
+    EXPECT_EQ(Size("new.npc"), ExpectedFileSize(game.Match().State().TrainerSide));
 
     // A tick the window had queued before the timer stopped moves nothing.
-    game.NewGame();
-    game.OnTrainerTick();
-    game.OnMachineTick();
+    game.Match().NewGame();
+    game.Match().Tick(TimerId::TrainerMove);
+    game.Match().Tick(TimerId::MachineMove);
     EXPECT_EQ(Tokens(), 0);
 }
 
@@ -171,10 +177,10 @@ TEST_F(AutoplayTest, UntickingAutoresetStopsAutoplayAndSavesBothFiles) {
     game.SetChecked(CheckBox::Autoraz, true);
     game.SetChecked(CheckBox::Autoformation, true);
     game.SetChecked(CheckBox::Autoraz, false);
-    EXPECT_FALSE(game.Checked(CheckBox::Autoformation));
-    EXPECT_FALSE(game.TimerRunning(TimerId::TrainerMove));
-    EXPECT_FALSE(game.TimerRunning(TimerId::MachineMove));
-    EXPECT_FALSE(game.TimerRunning(TimerId::AutoReset));
+    EXPECT_FALSE(game.Controls().Checked(CheckBox::Autoformation));
+    EXPECT_FALSE(game.Controls().TimerRunning(TimerId::TrainerMove));
+    EXPECT_FALSE(game.Controls().TimerRunning(TimerId::MachineMove));
+    EXPECT_FALSE(game.Controls().TimerRunning(TimerId::AutoReset));
     EXPECT_TRUE(Exists("new.npm"));
     EXPECT_TRUE(Exists("new.npc"));
 }
@@ -186,7 +192,7 @@ TEST_F(AutoplayTest, ResetTimerUpdateSavesOnlyWhenItReallyUnticksAutoplay) {
 
     game.SetChecked(CheckBox::Autoformation, true);
     GameTestPeer::UpdateAutoResetTimer(game);
-    EXPECT_FALSE(game.Checked(CheckBox::Autoformation));
+    EXPECT_FALSE(game.Controls().Checked(CheckBox::Autoformation));
     EXPECT_TRUE(Exists("new.npm"));
     EXPECT_TRUE(Exists("new.npc"));
 }
@@ -194,12 +200,12 @@ TEST_F(AutoplayTest, ResetTimerUpdateSavesOnlyWhenItReallyUnticksAutoplay) {
 TEST_F(AutoplayTest, AutoresetAloneReplacesAFinishedGameWithinThreePeriods) {
     game.SetTemporisation(400);
     game.SetChecked(CheckBox::Autoraz, true);
-    EXPECT_EQ(game.Timer(TimerId::AutoReset), (TimerState{true, 1200}));
-    EXPECT_FALSE(game.TimerRunning(TimerId::TrainerMove));
-    EXPECT_FALSE(game.TimerRunning(TimerId::MachineMove));
+    EXPECT_EQ(game.Controls().Timer(TimerId::AutoReset), (TimerState{true, 1200}));
+    EXPECT_FALSE(game.Controls().TimerRunning(TimerId::TrainerMove));
+    EXPECT_FALSE(game.Controls().TimerRunning(TimerId::MachineMove));
 
     GameTestPeer::State(game).Board = testing::BoardFromRows(testing::kDrawnRows);
-    game.OnAutoResetTick();
+    game.Match().Tick(TimerId::AutoReset);
     EXPECT_EQ(Tokens(), 0);
 }
 

@@ -14,53 +14,43 @@ using testing::RecordingView;
 
 TEST(Controls, StartAsTheWindowLayoutCreatesThem) {
     Game game;
-    EXPECT_EQ(game.Text(TextBox::Info), "info");
-    EXPECT_EQ(game.Text(TextBox::Ordi), "0");
-    EXPECT_EQ(game.Text(TextBox::Joueur), "0");
-    EXPECT_EQ(game.Text(TextBox::Scorecli), "0");
-    EXPECT_EQ(game.Text(TextBox::Vecu), "");
-    EXPECT_EQ(game.Text(TextBox::Vecu2), "");
-    EXPECT_TRUE(game.ColumnsEnabled());
-    EXPECT_FALSE(game.Checked(CheckBox::Autoraz));
-    EXPECT_FALSE(game.Checked(CheckBox::Autoformation));
-    EXPECT_EQ(game.SelectedLevelItem(), 0);
-    EXPECT_EQ(game.Timer(TimerId::TrainerMove), (TimerState{false, 250}));
-    EXPECT_EQ(game.Timer(TimerId::MachineMove), (TimerState{false, 500}));
-    EXPECT_EQ(game.Timer(TimerId::AutoReset), (TimerState{true, 750}));
+    EXPECT_EQ(game.Controls().Text(TextBox::Info), "info");
+    EXPECT_EQ(game.Controls().Text(TextBox::Ordi), "0");
+    EXPECT_EQ(game.Controls().Text(TextBox::Joueur), "0");
+    EXPECT_EQ(game.Controls().Text(TextBox::Scorecli), "0");
+    EXPECT_EQ(game.Controls().Text(TextBox::Vecu), "");
+    EXPECT_EQ(game.Controls().Text(TextBox::Vecu2), "");
+    EXPECT_TRUE(game.Controls().ColumnsEnabled());
+    EXPECT_FALSE(game.Controls().Checked(CheckBox::Autoraz));
+    EXPECT_FALSE(game.Controls().Checked(CheckBox::Autoformation));
+    EXPECT_EQ(game.Controls().SelectedLevelItem(), 0);
+    EXPECT_EQ(game.Controls().Timer(TimerId::TrainerMove), (TimerState{false, 250}));
+    EXPECT_EQ(game.Controls().Timer(TimerId::MachineMove), (TimerState{false, 500}));
+    EXPECT_EQ(game.Controls().Timer(TimerId::AutoReset), (TimerState{true, 750}));
 }
 
-TEST(Controls, OnlyRealChangesReachTheView) {
+// The controls' own writers are tested on TableControls (TableControlsTest).
+TEST(Controls, OperationsThatChangeNoControlTellTheViewNothing) {
     RecordingView view;
     Game game(&view);
-    GameTestPeer::EnableColumns(game);
-    GameTestPeer::StartTimer(game, TimerId::AutoReset);
-    GameTestPeer::StopTimer(game, TimerId::TrainerMove);
-    GameTestPeer::SetTimerInterval(game, TimerId::MachineMove, 500);
     game.SetChecked(CheckBox::Autoraz, false);
-    game.ResetScores();  // the score boxes already show "0"
+    game.Match().ResetScores();  // the score boxes already show "0"
     EXPECT_TRUE(view.events.empty());
     EXPECT_EQ(view.timerChanges, 0);
     EXPECT_EQ(view.textChanges, 0);
-
-    GameTestPeer::DisableColumns(game);
-    GameTestPeer::DisableColumns(game);
-    GameTestPeer::SetTimerInterval(game, TimerId::MachineMove, 300);
-    EXPECT_EQ(view.events, std::vector<std::string>{"disable"});
-    EXPECT_EQ(view.timerChanges, 1);
-    EXPECT_EQ(game.Timer(TimerId::MachineMove), (TimerState{false, 300}));
 }
 
 TEST(Controls, ChangingACheckBoxRunsItsHandlerOnceAndOnlyOnChange) {
     RecordingView view;
     Game game(&view);
     game.SetChecked(CheckBox::Autoraz, true);
-    EXPECT_TRUE(game.Checked(CheckBox::Autoraz));
+    EXPECT_TRUE(game.Controls().Checked(CheckBox::Autoraz));
     EXPECT_EQ(view.events, std::vector<std::string>{"autoraz on"});
     // Its handler applied the autoreset option.
-    EXPECT_TRUE(game.TimerRunning(TimerId::AutoReset));
+    EXPECT_TRUE(game.Controls().TimerRunning(TimerId::AutoReset));
     GameTestPeer::StopTimer(game, TimerId::AutoReset);
     game.SetChecked(CheckBox::Autoraz, true);
-    EXPECT_FALSE(game.TimerRunning(TimerId::AutoReset)) << "no change, no handler";
+    EXPECT_FALSE(game.Controls().TimerRunning(TimerId::AutoReset)) << "no change, no handler";
 }
 
 TEST(Controls, ShowAndRepaintDrawTheBoardInTheirOwnOrders) {
@@ -69,10 +59,10 @@ TEST(Controls, ShowAndRepaintDrawTheBoardInTheirOwnOrders) {
     game.SetPicture(Picture::Grid, "g.bmp");
     game.SetPicture(Picture::MachineToken, "m.bmp");
     game.SetPicture(Picture::PlayerToken, "p.bmp");
-    game.DrawBoardOnShow();
+    game.Match().DrawBoardOnShow();
     EXPECT_EQ(view.events, (std::vector<std::string>{"tokens m.bmp p.bmp", "grid g.bmp"}));
     view.Clear();
-    game.RepaintBoard();
+    game.Match().RepaintBoard();
     EXPECT_EQ(view.events, (std::vector<std::string>{"grid g.bmp", "tokens m.bmp p.bmp"}));
     EXPECT_TRUE(view.flashes.empty()) << "a repaint shows no flash";
 }
@@ -80,7 +70,7 @@ TEST(Controls, ShowAndRepaintDrawTheBoardInTheirOwnOrders) {
 TEST(Controls, AboutShowsItsWindowAndChangesNothingElse) {
     RecordingView view;
     Game game(&view);
-    game.ShowAbout();
+    game.Open(Dialog::About);
     EXPECT_EQ(view.events, std::vector<std::string>{"dialog About"});
     EXPECT_EQ(view.timerChanges, 0);
 }
@@ -88,10 +78,10 @@ TEST(Controls, AboutShowsItsWindowAndChangesNothingElse) {
 TEST(Controls, AGameWithoutViewShowsNothingAndStillPlays) {
     Game game;
     testing::PrepareTable(game);
-    game.NewGame();
-    game.PersonMove(3);
-    EXPECT_EQ(game.State().Board.cells[CellIndex(5, 3)], '#');
-    EXPECT_EQ(game.Text(TextBox::Info), "à toi de jouer");
+    game.Match().NewGame();
+    game.Match().PersonMove(3);
+    EXPECT_EQ(game.Match().State().Board.cells[CellIndex(5, 3)], '#');
+    EXPECT_EQ(game.Controls().Text(TextBox::Info), "à toi de jouer");
 }
 
 }  // namespace

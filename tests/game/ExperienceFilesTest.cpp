@@ -163,7 +163,7 @@ TEST_P(RefusedLoadTest, KeepsTheFileAndTellsItOnce) {
     Game game(&view);
     game.Start(1);
     SetAllocationHook({});
-    EXPECT_EQ(ExperienceCount(game.State().MachineSide), 0) << "the base stays as it was";
+    EXPECT_EQ(ExperienceCount(game.Match().State().MachineSide), 0) << "the base stays as it was";
     ASSERT_EQ(view.reports.size(), 1u) << "start-up tells what it could not load, once";
     ASSERT_EQ(view.Naming("new.npm").size(), 1u);
     EXPECT_NE(view.Naming("new.npm")[0].reason.find(GetParam().reason), std::string::npos)
@@ -191,7 +191,7 @@ TEST_F(ExperienceFilesTest, AFileReplacedSinceItWasLoadedIsNotSavedOver) {
     std::ofstream("new.npm", std::ios::binary) << FileOf(Entries(5));
     Game game(&view);
     game.Start(1);
-    ASSERT_EQ(ExperienceCount(game.State().MachineSide), 5);
+    ASSERT_EQ(ExperienceCount(game.Match().State().MachineSide), 5);
     ASSERT_TRUE(view.reports.empty());
     // Another program on the folder writes its own base meanwhile.
     const std::string theirs = FileOf(Entries(9, '#'));
@@ -203,7 +203,7 @@ TEST_F(ExperienceFilesTest, AFileReplacedSinceItWasLoadedIsNotSavedOver) {
     ASSERT_EQ(view.Naming("new.npm").size(), 1u);
     EXPECT_NE(view.Naming("new.npm")[0].reason.find("not the file that was loaded"),
               std::string::npos);
-    EXPECT_EQ(ExperienceCount(game.State().MachineSide), 5) << "the base stays in memory";
+    EXPECT_EQ(ExperienceCount(game.Match().State().MachineSide), 5) << "the base stays in memory";
 }
 
 TEST_F(ExperienceFilesTest, NothingIsToldWhereNothingFailed) {
@@ -268,7 +268,7 @@ TEST_P(SwitchTest, EachFileHoldsItsOwnBaseAndWhatWasLearntIntoIt) {
     WriteText(Path("mine.ini"), "[global]\ntemps=300\n[O]\navatar=other.npm\n");
     Game game(&view);
     game.Start(1);
-    ASSERT_EQ(ExperienceCount(game.State().MachineSide), 4);
+    ASSERT_EQ(ExperienceCount(game.Match().State().MachineSide), 4);
     const auto learntBefore = Entries(2, 'O', 60);
     Learn(game, SideId::Machine, learntBefore);
 
@@ -284,9 +284,9 @@ TEST_P(SwitchTest, EachFileHoldsItsOwnBaseAndWhatWasLearntIntoIt) {
             game.ChangeExperienceFile(SideId::Machine, "other.npm");
             break;
     }
-    EXPECT_EQ(ExperienceFileName(game.State().MachineSide), "other.npm");
-    EXPECT_TRUE(
-        SameCellsAndColumns(game.State().MachineSide.experience.Entries(), Entries(3, 'O', 20)));
+    EXPECT_EQ(ExperienceFileName(game.Match().State().MachineSide), "other.npm");
+    EXPECT_TRUE(SameCellsAndColumns(game.Match().State().MachineSide.experience.Entries(),
+                                    Entries(3, 'O', 20)));
     EXPECT_TRUE(SameCellsAndColumns(EntriesOfFile("new.npm"), Joined(Entries(4), learntBefore)))
         << "the base went back to the file it came from";
 
@@ -313,7 +313,7 @@ TEST_F(ExperienceFilesTest, AnUnchangedNameIsNotReloaded) {
     Learn(game, SideId::Machine, Entries(2, 'O', 60));
     const std::string fileBefore = Bytes("new.npm");
     game.SelectLevelItem(1);
-    EXPECT_EQ(ExperienceCount(game.State().MachineSide), 6) << "nothing learnt is dropped";
+    EXPECT_EQ(ExperienceCount(game.Match().State().MachineSide), 6) << "nothing learnt is dropped";
     EXPECT_EQ(Bytes("new.npm"), fileBefore) << "and nothing is saved yet";
 }
 
@@ -326,7 +326,7 @@ TEST_F(ExperienceFilesTest, TheLevelChangeInsideStartUpDoesNoExperienceIo) {
     const auto written = fs::last_write_time("new.npm");
     Game game(&view);
     game.Start(1);
-    EXPECT_EQ(ExperienceCount(game.State().MachineSide), 3);
+    EXPECT_EQ(ExperienceCount(game.Match().State().MachineSide), 3);
     EXPECT_EQ(Bytes("new.npm"), before);
     EXPECT_EQ(fs::last_write_time("new.npm"), written);
     EXPECT_FALSE(fs::exists("new.npc")) << "no save at all during start-up";
@@ -341,11 +341,11 @@ TEST_F(ExperienceFilesTest, LearningStopsAtTheLoadableBoundAndWarnsOnceAtEightyP
     game.SetChecked(CheckBox::Autoformation, true);
     std::int32_t most = 0;
     for (int tick = 0; tick < 20000; ++tick) {
-        game.OnTrainerTick();
-        game.OnMachineTick();
-        game.OnAutoResetTick();
-        most = std::max({most, ExperienceCount(game.State().MachineSide),
-                         ExperienceCount(game.State().TrainerSide)});
+        game.Match().Tick(TimerId::TrainerMove);
+        game.Match().Tick(TimerId::MachineMove);
+        game.Match().Tick(TimerId::AutoReset);
+        most = std::max({most, ExperienceCount(game.Match().State().MachineSide),
+                         ExperienceCount(game.Match().State().TrainerSide)});
     }
     EXPECT_EQ(most, 40) << "the bases reach the bound and never pass it";
     for (const char* file : {"new.npm", "new.npc"}) {
@@ -454,10 +454,10 @@ TEST_P(FileKindTest, AQuitReplacesOnlyAnExperienceFileAndKeepsTheBaseOtherwise) 
     WriteText("skinz/debutant/tholex.ini", "[O]\navatar=notes.txt\n");
     Game game(&view);
     game.Start(1);
-    ASSERT_EQ(ExperienceFileName(game.State().MachineSide), "notes.txt");
+    ASSERT_EQ(ExperienceFileName(game.Match().State().MachineSide), "notes.txt");
     EXPECT_TRUE(view.reports.empty()) << "any file is read as records";
     Learn(game, SideId::Machine, Entries(2, 'O', 50));
-    const std::int32_t count = ExperienceCount(game.State().MachineSide);
+    const std::int32_t count = ExperienceCount(game.Match().State().MachineSide);
 
     game.Quit();
     if (c.experienceFile) {
@@ -468,7 +468,8 @@ TEST_P(FileKindTest, AQuitReplacesOnlyAnExperienceFileAndKeepsTheBaseOtherwise) 
     EXPECT_EQ(Bytes("notes.txt"), original) << "a file that is not an experience file was replaced";
     ASSERT_EQ(view.Naming("notes.txt").size(), 1u);
     EXPECT_EQ(view.Naming("notes.txt")[0].reason, "experience not saved (not an experience file)");
-    EXPECT_EQ(ExperienceCount(game.State().MachineSide), count) << "the base stays in memory";
+    EXPECT_EQ(ExperienceCount(game.Match().State().MachineSide), count)
+        << "the base stays in memory";
 
     // Even with the person's consent the file stays; another name takes the base.
     SetExperienceFileName(GameTestPeer::Side(game, SideId::Machine), "notes.txt");

@@ -127,8 +127,8 @@ TEST_P(FindWinnerLearning, EachLearningSideLearnsOnceEvenWhenTwoLinesAreFlashed)
     const auto expected = [&](int learns) {
         return learns != 0 ? Exchanged(seen.cells) : seen.cells;
     };
-    EXPECT_EQ(game.State().MachineSide.opponent_moves[0].cells, expected(tc.machineLearns));
-    EXPECT_EQ(game.State().TrainerSide.opponent_moves[0].cells, expected(tc.trainerLearns));
+    EXPECT_EQ(game.Match().State().MachineSide.opponent_moves[0].cells, expected(tc.machineLearns));
+    EXPECT_EQ(game.Match().State().TrainerSide.opponent_moves[0].cells, expected(tc.trainerLearns));
 }
 
 INSTANTIATE_TEST_SUITE_P(Flags, FindWinnerLearning,
@@ -154,8 +154,8 @@ TEST(FindWinner, EachSideLearnsTheWinningMoveFromItsOwnHistory) {
     PositionRecord board =
         BoardFromRows({".......", ".......", ".......", ".......", ".......", "OOOO..."});
     EXPECT_EQ(GameTestPeer::FindWinner(game, board), 'O');
-    EXPECT_EQ(ExperienceCount(game.State().MachineSide), 1);
-    EXPECT_EQ(ExperienceCount(game.State().TrainerSide), 1);
+    EXPECT_EQ(ExperienceCount(game.Match().State().MachineSide), 1);
+    EXPECT_EQ(ExperienceCount(game.Match().State().TrainerSide), 1);
 }
 
 TEST(FindWinner, FullBoardWithALineCountsAsWon) {

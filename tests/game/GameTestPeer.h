@@ -9,29 +9,38 @@
 #include <cstdint>
 #include <string>
 
+#include "game/ExperienceService.h"
 #include "game/Game.h"
+#include "game/PersonResults.h"
+#include "game/TableControls.h"
 
 namespace tholex {
 
 class GameTestPeer {
   public:
-    static GameState& State(Game& game) { return game.state_; }
+    static GameState& State(Game& game) { return game.match_.state_; }
     static ConfigState& Config(Game& game) { return game.config_; }
-    static RandomSource& Random(Game& game) { return game.random_; }
-    static LearningPlayer& Side(Game& game, SideId side) { return game.MutableSide(side); }
+    static RandomSource& Random(Game& game) { return game.match_.random_; }
+    static LearningPlayer& Side(Game& game, SideId side) { return game.match_.MutableSide(side); }
     static std::string& StartFolder(Game& game) { return game.startFolder_; }
 
-    static char FindWinner(Game& game, PositionRecord& board) { return game.FindWinner(board); }
-    static void EnableColumns(Game& game) { game.EnableColumns(); }
-    static void DisableColumns(Game& game) { game.DisableColumns(); }
-    static void StartTimer(Game& game, TimerId timer) { game.StartTimer(timer); }
-    static void StopTimer(Game& game, TimerId timer) { game.StopTimer(timer); }
+    // The controls' writers, which the operations run inside.
+    static TableControls& Controls(Game& game) { return game.controls_; }
+    static char FindWinner(Game& game, PositionRecord& board) {
+        return game.match_.FindWinner(board);
+    }
+    static void EnableColumns(Game& game) { game.controls_.EnableColumns(); }
+    static void DisableColumns(Game& game) { game.controls_.DisableColumns(); }
+    static void StartTimer(Game& game, TimerId timer) { game.controls_.StartTimer(timer); }
+    static void StopTimer(Game& game, TimerId timer) { game.controls_.StopTimer(timer); }
     static void SetTimerInterval(Game& game, TimerId timer, std::int32_t milliseconds) {
-        game.SetTimerInterval(timer, milliseconds);
+        game.controls_.SetTimerInterval(timer, milliseconds);
     }
     static void UpdateAutoResetTimer(Game& game) { game.UpdateAutoResetTimer(); }
-    static bool MachineStarts(Game& game) { return game.MachineStarts(); }
-    static void LoadSideExperience(Game& game, SideId side) { game.LoadSideExperience(side); }
+    static bool MachineStarts(Game& game) { return game.match_.MachineStarts(); }
+    static void LoadSideExperience(Game& game, SideId side) {
+        game.files_->LoadSideExperience(side);
+    }
 };
 
 }  // namespace tholex

@@ -77,20 +77,20 @@ const Script kPersonWins = {{'#', 0}, {'O', 0}, {'#', 1}, {'O', 1}, {'#', 2}, {'
 template <class View>
 void PlayPersonsWinThenAskTheMachine(Game& game, View& view) {
     PrepareTable(game);
-    game.NewGame();
+    game.Match().NewGame();
     view.texts.clear();
     FollowScript(GameTestPeer::Side(game, SideId::Machine), kPersonWins);
     for (const auto& [token, column] : kPersonWins) {
-        if (token == kPersonToken) game.PersonMove(column);
+        if (token == kPersonToken) game.Match().PersonMove(column);
     }
-    game.MachineMove();
+    game.Match().MachineMove();
 }
 
 TEST(StatusMessagesTest, TheWindowIsToldTheMessageAndTheTableKeepsItsText) {
     TranslatingView view;
     Game game(&view);
-    EXPECT_EQ(game.InfoMessage(), Message::LayoutText);
-    EXPECT_EQ(game.Text(TextBox::Info), "info");
+    EXPECT_EQ(game.Controls().InfoMessage(), Message::LayoutText);
+    EXPECT_EQ(game.Controls().Text(TextBox::Info), "info");
     PlayPersonsWinThenAskTheMachine(game, view);
 
     // Each real change once, in order: the new game (which the first token
@@ -101,11 +101,11 @@ TEST(StatusMessagesTest, TheWindowIsToldTheMessageAndTheTableKeepsItsText) {
         Message::YourMove, Message::Empty,     Message::YourMove,
         Message::Empty,    Message::PersonWon, Message::PersonHasWon};
     EXPECT_EQ(view.messages, expected);
-    EXPECT_EQ(game.InfoMessage(), Message::PersonHasWon);
-    EXPECT_EQ(game.Text(TextBox::Info), "Tu as gagné!");
+    EXPECT_EQ(game.Controls().InfoMessage(), Message::PersonHasWon);
+    EXPECT_EQ(game.Controls().Text(TextBox::Info), "Tu as gagné!");
     // The number boxes keep showing numbers, and never the status line.
     for (const auto& [box, text] : view.texts) EXPECT_NE(box, TextBox::Info) << text;
-    EXPECT_EQ(game.Text(TextBox::Joueur), "1");
+    EXPECT_EQ(game.Controls().Text(TextBox::Joueur), "1");
 }
 
 TEST(StatusMessagesTest, AViewThatDoesNotTranslateGetsTheTablesText) {

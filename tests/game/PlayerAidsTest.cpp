@@ -43,8 +43,8 @@ struct Snapshot {
     std::string info;
 
     static Snapshot Of(const Game& game) {
-        return {game.State().Board, game.State().MachineSide, game.State().TrainerSide,
-                game.Text(TextBox::Info)};
+        return {game.Match().State().Board, game.Match().State().MachineSide,
+                game.Match().State().TrainerSide, game.Controls().Text(TextBox::Info)};
     }
 };
 
@@ -56,21 +56,21 @@ void ExpectSameHistories(const LearningPlayer& a, const LearningPlayer& b, const
 }
 
 void ExpectRestored(const Game& game, const Snapshot& before) {
-    EXPECT_TRUE(Same(game.State().Board, before.board));
-    ExpectSameHistories(game.State().MachineSide, before.machine, "machine");
-    ExpectSameHistories(game.State().TrainerSide, before.trainer, "trainer");
-    EXPECT_EQ(game.Text(TextBox::Info), before.info);
+    EXPECT_TRUE(Same(game.Match().State().Board, before.board));
+    ExpectSameHistories(game.Match().State().MachineSide, before.machine, "machine");
+    ExpectSameHistories(game.Match().State().TrainerSide, before.trainer, "trainer");
+    EXPECT_EQ(game.Controls().Text(TextBox::Info), before.info);
 }
 
 class PlayerAidsTest : public testing::TempFolderTest {
   protected:
     void SetUp() override {
         TempFolderTest::SetUp();
-        game.KeepPersonStatistics(true);
+        game.Match().Results().KeepPersonStatistics(true);
         game.Start(7);
         // The person opens every game, so each take-back has a '#' to take.
         game.SetWhoStarts(0);
-        game.NewGame();
+        game.Match().NewGame();
         view.Clear();
     }
 
@@ -98,70 +98,70 @@ class PlayerAidsTest : public testing::TempFolderTest {
 };
 
 TEST_F(PlayerAidsTest, TakeBackRestoresTheBoardBothHistoriesAndTheStatus) {
-    game.PersonMove(3);
-    game.PersonMove(2);
+    game.Match().PersonMove(3);
+    game.Match().PersonMove(2);
     const Snapshot beforeSecondPair = Snapshot::Of(game);
-    const int marker = game.MarkerColumn();
+    const int marker = game.Match().MarkerColumn();
     // A trainer's '#' (su&ggestion), then the person's with its answer.
-    game.TrainerMove();
-    game.PersonMove(4);
-    ASSERT_TRUE(game.CanTakeBack());
+    game.Match().TrainerMove();
+    game.Match().PersonMove(4);
+    ASSERT_TRUE(game.Match().CanTakeBack());
 
-    ASSERT_TRUE(game.TakeBack());  // the person's '#' and the machine's 'O'
-    ASSERT_TRUE(game.TakeBack());  // the trainer's '#'
+    ASSERT_TRUE(game.Match().TakeBack());  // the person's '#' and the machine's 'O'
+    ASSERT_TRUE(game.Match().TakeBack());  // the trainer's '#'
     ExpectRestored(game, beforeSecondPair);
-    EXPECT_EQ(game.MarkerColumn(), marker);
-    EXPECT_TRUE(game.ColumnsEnabled());
+    EXPECT_EQ(game.Match().MarkerColumn(), marker);
+    EXPECT_TRUE(game.Controls().ColumnsEnabled());
 
     // The first pair too, back to the empty board of the new game.
-    ASSERT_TRUE(game.TakeBack());
-    ASSERT_TRUE(game.TakeBack());
-    EXPECT_EQ(game.State().MachineSide.own_move_count, 0);
-    EXPECT_EQ(game.State().MachineSide.opponent_move_count, 0);
-    EXPECT_FALSE(game.CanTakeBack());
-    EXPECT_FALSE(game.TakeBack());
+    ASSERT_TRUE(game.Match().TakeBack());
+    ASSERT_TRUE(game.Match().TakeBack());
+    EXPECT_EQ(game.Match().State().MachineSide.own_move_count, 0);
+    EXPECT_EQ(game.Match().State().MachineSide.opponent_move_count, 0);
+    EXPECT_FALSE(game.Match().CanTakeBack());
+    EXPECT_FALSE(game.Match().TakeBack());
 }
 
 TEST_F(PlayerAidsTest, TakeBackLeavesTheRandomSourceWhereItIs) {
-    game.PersonMove(3);
-    const std::uint32_t drawn = game.Random().State();
-    ASSERT_TRUE(game.TakeBack());
-    EXPECT_EQ(game.Random().State(), drawn);
+    game.Match().PersonMove(3);
+    const std::uint32_t drawn = game.Match().Random().State();
+    ASSERT_TRUE(game.Match().TakeBack());
+    EXPECT_EQ(game.Match().Random().State(), drawn);
 }
 
 TEST_F(PlayerAidsTest, NoTakeBackAfterALineNorInAutoplay) {
     PlantPersonWinInColumnThree();
-    game.PersonMove(3);
-    ASSERT_EQ(game.State().LastWinner, kPersonToken);
-    const PositionRecord won = game.State().Board;
-    EXPECT_FALSE(game.TakeBack());
-    EXPECT_TRUE(Same(game.State().Board, won));
+    game.Match().PersonMove(3);
+    ASSERT_EQ(game.Match().State().LastWinner, kPersonToken);
+    const PositionRecord won = game.Match().State().Board;
+    EXPECT_FALSE(game.Match().TakeBack());
+    EXPECT_TRUE(Same(game.Match().State().Board, won));
 
-    game.NewGame();
-    game.PersonMove(1);
+    game.Match().NewGame();
+    game.Match().PersonMove(1);
     game.SetChecked(CheckBox::Autoraz, true);
     game.SetChecked(CheckBox::Autoformation, true);
-    EXPECT_FALSE(game.TakeBack());
+    EXPECT_FALSE(game.Match().TakeBack());
 }
 
 TEST_F(PlayerAidsTest, HintChangesNothingAndTheSuggestionPlaysIt) {
-    game.PersonMove(3);
+    game.Match().PersonMove(3);
     // Improvisation on: the trainer's choice draws from the random source.
     GameTestPeer::Side(game, SideId::Trainer).parameters.improvisation = 10;
     const Snapshot before = Snapshot::Of(game);
-    const std::uint32_t state = game.Random().State();
+    const std::uint32_t state = game.Match().Random().State();
 
-    const std::optional<int> hint = game.ShowHint();
+    const std::optional<int> hint = game.Match().ShowHint();
     ASSERT_TRUE(hint.has_value());
-    EXPECT_EQ(game.HintColumn(), *hint);
+    EXPECT_EQ(game.Match().HintColumn(), *hint);
     EXPECT_EQ(view.Count("hint " + std::to_string(*hint)), 1);
     ExpectRestored(game, before);
-    EXPECT_EQ(game.Random().State(), state) << "the hint drew from a copy";
+    EXPECT_EQ(game.Match().Random().State(), state) << "the hint drew from a copy";
 
-    const int row = LandingRow(game.State().Board, *hint);
-    game.TrainerMove();
-    EXPECT_EQ(game.State().Board.cells[CellIndex(row, *hint)], kPersonToken);
-    EXPECT_EQ(game.HintColumn(), -1) << "a token takes the hint away";
+    const int row = LandingRow(game.Match().State().Board, *hint);
+    game.Match().TrainerMove();
+    EXPECT_EQ(game.Match().State().Board.cells[CellIndex(row, *hint)], kPersonToken);
+    EXPECT_EQ(game.Match().HintColumn(), -1) << "a token takes the hint away";
 }
 
 // A trainer that proves hints a column of the best proved value; the same
@@ -199,7 +199,7 @@ TEST_F(PlayerAidsTest, AProvingTrainerHintsAProvenBestColumn) {
         const search::ColumnValues values = solver.SolveBest(position, kProofNodeBudget / 2);
         if (!values.allProved) continue;
         GameTestPeer::State(game).Board = board;
-        const std::optional<int> hint = game.ShowHint();
+        const std::optional<int> hint = game.Match().ShowHint();
         ASSERT_TRUE(hint.has_value());
         EXPECT_NE(values.BestColumns() & (1u << *hint), 0u)
             << "column " << *hint << " after " << tokens << " tokens";
@@ -210,41 +210,41 @@ TEST_F(PlayerAidsTest, AProvingTrainerHintsAProvenBestColumn) {
 
 TEST_F(PlayerAidsTest, NoHintOnceTheGameIsOver) {
     PlantPersonWinInColumnThree();
-    game.PersonMove(3);
-    EXPECT_FALSE(game.ShowHint().has_value());
+    game.Match().PersonMove(3);
+    EXPECT_FALSE(game.Match().ShowHint().has_value());
 }
 
 TEST_F(PlayerAidsTest, ResultsAreWrittenOnlyOnceAGameWasCounted) {
-    game.PersonMove(0);
-    game.NewGame();
+    game.Match().PersonMove(0);
+    game.Match().NewGame();
     EXPECT_EQ(FileText().find("[statistiques]"), std::string::npos);
     // A reset with nothing counted writes nothing either.
-    game.ResetStatistics();
+    game.Match().Results().ResetStatistics();
     EXPECT_FALSE(Exists(GlobalFile()));
 
     PlantPersonWinInColumnThree();
-    game.PersonMove(3);
-    EXPECT_EQ(game.Statistics()[0].wins, 1);
+    game.Match().PersonMove(3);
+    EXPECT_EQ(game.Match().Results().Statistics()[0].wins, 1);
     const IniFile file(GlobalFile());
     EXPECT_EQ(file.ReadInteger("statistiques", "debutant_gagnees", -1), 1);
     EXPECT_EQ(file.ReadInteger("statistiques", "debutant_perdues", -1), 0);
 
     // A later request repeats the result; it is not counted again.
-    game.MachineMove();
-    EXPECT_EQ(game.Statistics()[0].wins, 1);
+    game.Match().MachineMove();
+    EXPECT_EQ(game.Match().Results().Statistics()[0].wins, 1);
 
-    game.ResetStatistics();
-    EXPECT_EQ(game.Statistics()[0], LevelResults{});
+    game.Match().Results().ResetStatistics();
+    EXPECT_EQ(game.Match().Results().Statistics()[0], LevelResults{});
     EXPECT_EQ(IniFile(GlobalFile()).ReadInteger("statistiques", "debutant_gagnees", -1), 0);
 }
 
 TEST_F(PlayerAidsTest, ResultsLastFromOneRunToTheNext) {
     PlantPersonWinInColumnThree();
-    game.PersonMove(3);
+    game.Match().PersonMove(3);
     Game next;
-    next.KeepPersonStatistics(true);
+    next.Match().Results().KeepPersonStatistics(true);
     next.Start(1);
-    EXPECT_EQ(next.Statistics()[0].wins, 1);
+    EXPECT_EQ(next.Match().Results().Statistics()[0].wins, 1);
 }
 
 TEST_F(PlayerAidsTest, GamesThePersonDidNotPlayCountNothing) {
@@ -258,29 +258,29 @@ TEST_F(PlayerAidsTest, GamesThePersonDidNotPlayCountNothing) {
         "###.OO.",
     });
     GameTestPeer::State(game).TrainerSide.parameters.massacre = 1;
-    game.TrainerMove();
-    ASSERT_EQ(game.State().LastWinner, kPersonToken);
-    EXPECT_EQ(game.Statistics()[0], LevelResults{});
+    game.Match().TrainerMove();
+    ASSERT_EQ(game.Match().State().LastWinner, kPersonToken);
+    EXPECT_EQ(game.Match().Results().Statistics()[0], LevelResults{});
 
     // A game that autoplay touched.
-    game.NewGame();
+    game.Match().NewGame();
     game.SetChecked(CheckBox::Autoraz, true);
     game.SetChecked(CheckBox::Autoformation, true);
     game.SetChecked(CheckBox::Autoformation, false);
     PlantPersonWinInColumnThree();
-    game.PersonMove(3);
-    EXPECT_EQ(game.Statistics()[0], LevelResults{});
+    game.Match().PersonMove(3);
+    EXPECT_EQ(game.Match().Results().Statistics()[0], LevelResults{});
     EXPECT_EQ(FileText().find("[statistiques]"), std::string::npos);
 }
 
 TEST_F(PlayerAidsTest, ATableThatKeepsNoResultsWritesNone) {
     Game tool;
     tool.Start(3);
-    GameTestPeer::State(tool).Board = game.State().Board;
+    GameTestPeer::State(tool).Board = game.Match().State().Board;
     PlantPersonWinInColumnThree();
-    GameTestPeer::State(tool).Board = game.State().Board;
-    tool.PersonMove(3);
-    EXPECT_EQ(tool.Statistics()[0], LevelResults{});
+    GameTestPeer::State(tool).Board = game.Match().State().Board;
+    tool.Match().PersonMove(3);
+    EXPECT_EQ(tool.Match().Results().Statistics()[0], LevelResults{});
     EXPECT_FALSE(Exists(GlobalFile()));
 }
 
@@ -301,16 +301,17 @@ TEST_P(TimersFollowTheBoxes, AfterEveryTemporisationChange) {
     game.SetChecked(CheckBox::Autoformation, tc.autoplay);
     for (const std::int32_t t : {400, 120}) {
         game.SetTemporisation(t);
-        EXPECT_EQ(game.Timer(TimerId::TrainerMove), (TimerState{tc.autoplay, t}));
-        EXPECT_EQ(game.Timer(TimerId::MachineMove), (TimerState{tc.autoplay, 2 * t}));
-        EXPECT_EQ(game.Timer(TimerId::AutoReset), (TimerState{tc.autoplay || tc.autoraz, 3 * t}));
+        EXPECT_EQ(game.Controls().Timer(TimerId::TrainerMove), (TimerState{tc.autoplay, t}));
+        EXPECT_EQ(game.Controls().Timer(TimerId::MachineMove), (TimerState{tc.autoplay, 2 * t}));
+        EXPECT_EQ(game.Controls().Timer(TimerId::AutoReset),
+                  (TimerState{tc.autoplay || tc.autoraz, 3 * t}));
     }
     // The settings bar ends autoplay; autoreset runs on.
     game.TemporisationBarMoved();
-    EXPECT_FALSE(game.Checked(CheckBox::Autoformation));
-    EXPECT_FALSE(game.TimerRunning(TimerId::TrainerMove));
-    EXPECT_FALSE(game.TimerRunning(TimerId::MachineMove));
-    EXPECT_EQ(game.TimerRunning(TimerId::AutoReset), tc.autoraz);
+    EXPECT_FALSE(game.Controls().Checked(CheckBox::Autoformation));
+    EXPECT_FALSE(game.Controls().TimerRunning(TimerId::TrainerMove));
+    EXPECT_FALSE(game.Controls().TimerRunning(TimerId::MachineMove));
+    EXPECT_EQ(game.Controls().TimerRunning(TimerId::AutoReset), tc.autoraz);
 }
 
 INSTANTIATE_TEST_SUITE_P(Boxes, TimersFollowTheBoxes,

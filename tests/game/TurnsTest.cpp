@@ -29,7 +29,7 @@ class TurnsTest : public ::testing::Test {
   protected:
     void SetUp() override {
         testing::PrepareTable(game);
-        game.NewGame();
+        game.Match().NewGame();
         view.Clear();
     }
 
@@ -37,7 +37,7 @@ class TurnsTest : public ::testing::Test {
     void PlayPerson(const Script& script) {
         FollowScript(GameTestPeer::Side(game, SideId::Machine), script);
         for (const auto& [token, column] : script) {
-            if (token == kPersonToken) game.PersonMove(column);
+            if (token == kPersonToken) game.Match().PersonMove(column);
         }
     }
 
@@ -47,7 +47,7 @@ class TurnsTest : public ::testing::Test {
         GameTestPeer::State(game).LastWinner = lastWinner;
     }
 
-    const std::string& Info() const { return game.Text(TextBox::Info); }
+    const std::string& Info() const { return game.Controls().Text(TextBox::Info); }
 
     RecordingView view;
     Game game{&view};
@@ -60,21 +60,22 @@ TEST_F(TurnsTest, PersonsWinIsCountedAnnouncedAndLearntOnce) {
     PlayPerson(script);
 
     EXPECT_EQ(Info(), "tu as gagné!");
-    EXPECT_EQ(game.State().PersonScore, 1);
-    EXPECT_EQ(game.Text(TextBox::Joueur), "1");
-    EXPECT_EQ(game.Text(TextBox::Ordi), "0");
-    EXPECT_FALSE(game.ColumnsEnabled());
-    EXPECT_EQ(game.State().LastWinner, '#');
-    EXPECT_EQ(CountTokens(game.State().Board, 'O'), 3) << "the machine does not answer a win";
+    EXPECT_EQ(game.Match().State().PersonScore, 1);
+    EXPECT_EQ(game.Controls().Text(TextBox::Joueur), "1");
+    EXPECT_EQ(game.Controls().Text(TextBox::Ordi), "0");
+    EXPECT_FALSE(game.Controls().ColumnsEnabled());
+    EXPECT_EQ(game.Match().State().LastWinner, '#');
+    EXPECT_EQ(CountTokens(game.Match().State().Board, 'O'), 3)
+        << "the machine does not answer a win";
     EXPECT_EQ(view.flashes, (std::vector<std::array<int, 4>>{{5, 0, 5, 1}}));
     // The machine saw the person's four moves; learning once exchanged their
     // tokens once.
-    const LearningPlayer& machine = game.State().MachineSide;
+    const LearningPlayer& machine = game.Match().State().MachineSide;
     ASSERT_EQ(machine.opponent_move_count, 4);
     EXPECT_EQ(machine.own_move_count, 3);
     EXPECT_EQ(machine.opponent_moves[2].cells, Exchanged(PositionAfter(script, 4).cells));
     // The trainer records nothing of the person's moves.
-    EXPECT_EQ(game.State().TrainerSide.opponent_move_count, 0);
+    EXPECT_EQ(game.Match().State().TrainerSide.opponent_move_count, 0);
 }
 
 TEST_F(TurnsTest, EachMoveIsDrawnWithItsSidesPictureAfterTheBoardHoldsIt) {
@@ -86,43 +87,43 @@ TEST_F(TurnsTest, EachMoveIsDrawnWithItsSidesPictureAfterTheBoardHoldsIt) {
               view.events.end());
     EXPECT_NE(std::find(view.events.begin(), view.events.end(), "token O 4 3 m.bmp"),
               view.events.end());
-    EXPECT_EQ(game.State().Board.cells[CellIndex(5, 3)], '#');
-    EXPECT_EQ(game.State().Board.cells[CellIndex(4, 3)], 'O');
+    EXPECT_EQ(game.Match().State().Board.cells[CellIndex(5, 3)], '#');
+    EXPECT_EQ(game.Match().State().Board.cells[CellIndex(4, 3)], 'O');
     EXPECT_EQ(Info(), "à toi de jouer");
-    EXPECT_TRUE(game.ColumnsEnabled());
+    EXPECT_TRUE(game.Controls().ColumnsEnabled());
 }
 
 TEST_F(TurnsTest, ClickOnAFullColumnDuringAGameChangesNothing) {
     SetBoard({"#......", "O......", "#......", "O......", "#O.....", "O#....."});
-    game.PersonMove(1);  // one legal move, so that the texts are not the initial ones
-    const PositionRecord board = game.State().Board;
-    const std::uint32_t randomState = game.Random().State();
+    game.Match().PersonMove(1);  // one legal move, so that the texts are not the initial ones
+    const PositionRecord board = game.Match().State().Board;
+    const std::uint32_t randomState = game.Match().Random().State();
     const std::string info = Info();
-    const int machineMoves = game.State().MachineSide.own_move_count;
+    const int machineMoves = game.Match().State().MachineSide.own_move_count;
     view.Clear();
 
-    game.PersonMove(0);
+    game.Match().PersonMove(0);
 
-    EXPECT_EQ(game.State().Board.cells, board.cells);
-    EXPECT_EQ(game.Random().State(), randomState);
+    EXPECT_EQ(game.Match().State().Board.cells, board.cells);
+    EXPECT_EQ(game.Match().Random().State(), randomState);
     EXPECT_EQ(Info(), info);
-    EXPECT_EQ(game.State().LastWinner, ' ');
-    EXPECT_TRUE(game.ColumnsEnabled());
-    EXPECT_EQ(game.State().MachineSide.own_move_count, machineMoves);
+    EXPECT_EQ(game.Match().State().LastWinner, ' ');
+    EXPECT_TRUE(game.Controls().ColumnsEnabled());
+    EXPECT_EQ(game.Match().State().MachineSide.own_move_count, machineMoves);
     EXPECT_TRUE(view.events.empty());
     EXPECT_TRUE(view.flashes.empty());
     EXPECT_EQ(view.textChanges, 0);
 }
 
 TEST_F(TurnsTest, ColumnOutsideTheBoardOrDisabledButtonsDropNothing) {
-    const PositionRecord board = game.State().Board;
-    game.PersonMove(-1);
-    game.PersonMove(7);
-    EXPECT_EQ(game.State().Board.cells, board.cells);
+    const PositionRecord board = game.Match().State().Board;
+    game.Match().PersonMove(-1);
+    game.Match().PersonMove(7);
+    EXPECT_EQ(game.Match().State().Board.cells, board.cells);
     GameTestPeer::DisableColumns(game);
-    game.PersonMove(3);
-    EXPECT_EQ(game.State().Board.cells, board.cells);
-    EXPECT_EQ(game.State().MachineSide.opponent_move_count, 0);
+    game.Match().PersonMove(3);
+    EXPECT_EQ(game.Match().State().Board.cells, board.cells);
+    EXPECT_EQ(game.Match().State().MachineSide.opponent_move_count, 0);
 }
 
 TEST_F(TurnsTest, DrawByThePersonsTokenIsAnnouncedByTheNextClick) {
@@ -130,16 +131,16 @@ TEST_F(TurnsTest, DrawByThePersonsTokenIsAnnouncedByTheNextClick) {
     rows[0] = "OO.#OO#";
     SetBoard(rows);
 
-    game.PersonMove(2);
-    EXPECT_TRUE(BoardFull(game.State().Board));
+    game.Match().PersonMove(2);
+    EXPECT_TRUE(BoardFull(game.Match().State().Board));
     EXPECT_EQ(Info(), "") << "no message for the draw yet";
-    EXPECT_TRUE(game.ColumnsEnabled());
-    EXPECT_EQ(game.State().MachineSide.own_move_count, 0);
+    EXPECT_TRUE(game.Controls().ColumnsEnabled());
+    EXPECT_EQ(game.Match().State().MachineSide.own_move_count, 0);
 
-    game.PersonMove(5);
+    game.Match().PersonMove(5);
     EXPECT_EQ(Info(), "nous sommes à égalité");
-    EXPECT_FALSE(game.ColumnsEnabled());
-    EXPECT_EQ(game.State().PersonScore, 0);
+    EXPECT_FALSE(game.Controls().ColumnsEnabled());
+    EXPECT_EQ(game.Match().State().PersonScore, 0);
 }
 
 TEST_F(TurnsTest, DrawByTheMachinesTokenLeavesTheColumnsOnUntilTheNextClick) {
@@ -147,15 +148,15 @@ TEST_F(TurnsTest, DrawByTheMachinesTokenLeavesTheColumnsOnUntilTheNextClick) {
     rows[0] = ".O.#OO#";
     SetBoard(rows);
 
-    game.PersonMove(2);  // the machine answers in the last free column
-    EXPECT_TRUE(BoardFull(game.State().Board));
-    EXPECT_EQ(game.State().Board.cells[CellIndex(0, 0)], 'O');
+    game.Match().PersonMove(2);  // the machine answers in the last free column
+    EXPECT_TRUE(BoardFull(game.Match().State().Board));
+    EXPECT_EQ(game.Match().State().Board.cells[CellIndex(0, 0)], 'O');
     EXPECT_EQ(Info(), "à toi de jouer");
-    EXPECT_TRUE(game.ColumnsEnabled());
+    EXPECT_TRUE(game.Controls().ColumnsEnabled());
 
-    game.PersonMove(0);
+    game.Match().PersonMove(0);
     EXPECT_EQ(Info(), "nous sommes à égalité");
-    EXPECT_FALSE(game.ColumnsEnabled());
+    EXPECT_FALSE(game.Controls().ColumnsEnabled());
 }
 
 // --- The machine's move ---
@@ -166,20 +167,20 @@ TEST_F(TurnsTest, MachinesWinThenMachinePlaysAgainRepeatsTheResultAndLearnsAgain
     PlayPerson(script);
 
     EXPECT_EQ(Info(), "j'ai gagné");
-    EXPECT_EQ(game.State().MachineScore, 1);
-    EXPECT_EQ(game.Text(TextBox::Ordi), "1");
-    EXPECT_FALSE(game.ColumnsEnabled());
+    EXPECT_EQ(game.Match().State().MachineScore, 1);
+    EXPECT_EQ(game.Controls().Text(TextBox::Ordi), "1");
+    EXPECT_FALSE(game.Controls().ColumnsEnabled());
     EXPECT_EQ(view.flashes, (std::vector<std::array<int, 4>>{{5, 0, 5, 1}}));
-    const LearningPlayer& machine = game.State().MachineSide;
+    const LearningPlayer& machine = game.Match().State().MachineSide;
     ASSERT_EQ(machine.opponent_move_count, 4);
     EXPECT_EQ(machine.opponent_moves[1].cells, Exchanged(PositionAfter(script, 2).cells));
 
-    const PositionRecord board = game.State().Board;
-    game.MachineMove();  // "&machine plays"
+    const PositionRecord board = game.Match().State().Board;
+    game.Match().MachineMove();  // "&machine plays"
     EXPECT_EQ(Info(), "J'ai gagné!");
-    EXPECT_FALSE(game.ColumnsEnabled());
-    EXPECT_EQ(game.State().Board.cells, board.cells);
-    EXPECT_EQ(game.State().MachineScore, 1);
+    EXPECT_FALSE(game.Controls().ColumnsEnabled());
+    EXPECT_EQ(game.Match().State().Board.cells, board.cells);
+    EXPECT_EQ(game.Match().State().MachineScore, 1);
     EXPECT_EQ(view.flashes.size(), 2u) << "the line is flashed again";
     EXPECT_EQ(machine.opponent_moves[1].cells, PositionAfter(script, 2).cells)
         << "a second learning exchanges the tokens back";
@@ -187,25 +188,25 @@ TEST_F(TurnsTest, MachinesWinThenMachinePlaysAgainRepeatsTheResultAndLearnsAgain
 
 TEST_F(TurnsTest, MachineMovesWheneverAskedAndTakesAWinningColumn) {
     SetBoard({".......", ".......", ".......", ".......", ".......", "OOO.###"});
-    game.MachineMove();
-    EXPECT_EQ(game.State().Board.cells[CellIndex(5, 3)], 'O');
+    game.Match().MachineMove();
+    EXPECT_EQ(game.Match().State().Board.cells[CellIndex(5, 3)], 'O');
     EXPECT_EQ(Info(), "j'ai gagné");
 }
 
 TEST_F(TurnsTest, MachineBlocksTheOpponentWhenItsFlagAsksForIt) {
     GameTestPeer::Side(game, SideId::Machine).parameters.anti_enemi_lines = 1;
     SetBoard({".......", ".......", ".......", ".......", ".......", "###...O"});
-    game.MachineMove();
-    EXPECT_EQ(game.State().Board.cells[CellIndex(5, 3)], 'O');
+    game.Match().MachineMove();
+    EXPECT_EQ(game.Match().State().Board.cells[CellIndex(5, 3)], 'O');
     EXPECT_EQ(Info(), "à toi de jouer");
-    EXPECT_TRUE(game.ColumnsEnabled());
+    EXPECT_TRUE(game.Controls().ColumnsEnabled());
 }
 
 TEST_F(TurnsTest, ChoiceThatOnlyNamesAFullColumnFallsBackToTheLeftmostPlayable) {
     // A damaged base: the one entry of this position names its full column,
     // and no tactic or improvisation ever proposes another.
     SetBoard({"#......", "O......", "#......", "O......", "#......", "O......"});
-    PositionRecord entry = game.State().Board;
+    PositionRecord entry = game.Match().State().Board;
     entry.column = 0;
     entry.plays = 1;
     entry.wins = 1;
@@ -213,8 +214,8 @@ TEST_F(TurnsTest, ChoiceThatOnlyNamesAFullColumnFallsBackToTheLeftmostPlayable) 
     FollowScript(machine, {});
     machine.experience.Append(entry);
 
-    game.MachineMove();
-    EXPECT_EQ(game.State().Board.cells[CellIndex(5, 1)], 'O');
+    game.Match().MachineMove();
+    EXPECT_EQ(game.Match().State().Board.cells[CellIndex(5, 1)], 'O');
     EXPECT_EQ(machine.own_moves[0].column, 1);
 }
 
@@ -222,8 +223,8 @@ TEST_F(TurnsTest, TwentySecondMoveOfASideIsPlayedButNotRecorded) {
     LearningPlayer& machine = GameTestPeer::Side(game, SideId::Machine);
     machine.own_move_count = kHistorySize;
     const PositionRecord last = machine.own_moves[kHistorySize - 1];
-    game.MachineMove();
-    EXPECT_EQ(CountTokens(game.State().Board, 'O'), 1);
+    game.Match().MachineMove();
+    EXPECT_EQ(CountTokens(game.Match().State().Board, 'O'), 1);
     EXPECT_EQ(machine.own_move_count, kHistorySize);
     EXPECT_TRUE(SameBytes(machine.own_moves[kHistorySize - 1], last));
 }
@@ -232,25 +233,25 @@ TEST_F(TurnsTest, TwentySecondMoveOfASideIsPlayedButNotRecorded) {
 
 TEST_F(TurnsTest, SuggestionPlaysForThePersonAndTheMachineWaits) {
     FollowScript(GameTestPeer::Side(game, SideId::Trainer), {{'#', 4}});
-    game.TrainerMove();  // "su&ggestion"
-    EXPECT_EQ(game.State().Board.cells[CellIndex(5, 4)], '#');
-    EXPECT_EQ(CountTokens(game.State().Board, '#'), 1);
-    EXPECT_EQ(CountTokens(game.State().Board, 'O'), 0);
+    game.Match().TrainerMove();  // "su&ggestion"
+    EXPECT_EQ(game.Match().State().Board.cells[CellIndex(5, 4)], '#');
+    EXPECT_EQ(CountTokens(game.Match().State().Board, '#'), 1);
+    EXPECT_EQ(CountTokens(game.Match().State().Board, 'O'), 0);
     EXPECT_EQ(Info(), "à moi de jouer");
-    EXPECT_TRUE(game.ColumnsEnabled());
-    EXPECT_EQ(game.State().TrainerSide.own_move_count, 1);
+    EXPECT_TRUE(game.Controls().ColumnsEnabled());
+    EXPECT_EQ(game.Match().State().TrainerSide.own_move_count, 1);
     // Outside autoplay the machine does not see the trainer's moves.
-    EXPECT_EQ(game.State().MachineSide.opponent_move_count, 0);
+    EXPECT_EQ(game.Match().State().MachineSide.opponent_move_count, 0);
 }
 
 TEST_F(TurnsTest, TrainersWinIsCountedApart) {
     SetBoard({".......", ".......", ".......", ".......", "OOO....", "###...."});
-    game.TrainerMove();
+    game.Match().TrainerMove();
     EXPECT_EQ(Info(), "il a gagné");
-    EXPECT_EQ(game.State().TrainerScore, 1);
-    EXPECT_EQ(game.Text(TextBox::Scorecli), "1");
-    EXPECT_EQ(game.Text(TextBox::Joueur), "0");
-    EXPECT_FALSE(game.ColumnsEnabled());
+    EXPECT_EQ(game.Match().State().TrainerScore, 1);
+    EXPECT_EQ(game.Controls().Text(TextBox::Scorecli), "1");
+    EXPECT_EQ(game.Controls().Text(TextBox::Joueur), "0");
+    EXPECT_FALSE(game.Controls().ColumnsEnabled());
 }
 
 // --- Requests on a finished board ---
@@ -282,23 +283,25 @@ class FinishedBoard : public TurnsTest, public ::testing::WithParamInterface<Fin
 TEST_P(FinishedBoard, RepeatsTheResultAndDisablesTheColumns) {
     const FinishedCase& tc = GetParam();
     SetBoard(tc.rows, tc.lastWinner);
-    const PositionRecord board = game.State().Board;
+    const PositionRecord board = game.Match().State().Board;
     switch (tc.request) {
         case Request::PersonOnColumn0:
-            game.PersonMove(0);
+            game.Match().PersonMove(0);
             break;
         case Request::Machine:
-            game.MachineMove();
+            game.Match().MachineMove();
             break;
         case Request::Trainer:
-            game.TrainerMove();
+            game.Match().TrainerMove();
             break;
     }
     EXPECT_EQ(Info(), tc.info);
-    EXPECT_FALSE(game.ColumnsEnabled());
-    EXPECT_EQ(game.State().Board.cells, board.cells);
+    EXPECT_FALSE(game.Controls().ColumnsEnabled());
+    EXPECT_EQ(game.Match().State().Board.cells, board.cells);
     EXPECT_EQ(view.flashes.size(), tc.flashes);
-    EXPECT_EQ(game.State().MachineScore + game.State().PersonScore + game.State().TrainerScore, 0);
+    EXPECT_EQ(game.Match().State().MachineScore + game.Match().State().PersonScore +
+                  game.Match().State().TrainerScore,
+              0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -329,31 +332,31 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(TurnsTest, NewGameMidGameEmptiesTheBoardWithoutLearning) {
     PlayPerson({{'#', 3}, {'O', 3}, {'#', 2}, {'O', 2}});
-    const std::int32_t machineCount = ExperienceCount(game.State().MachineSide);
+    const std::int32_t machineCount = ExperienceCount(game.Match().State().MachineSide);
     GameTestPeer::DisableColumns(game);
     view.Clear();
 
-    game.NewGame();
+    game.Match().NewGame();
     EXPECT_EQ(view.events, (std::vector<std::string>{"erase", "grid trame.bmp",
                                                      "tokens jetonj.bmp jetonr.bmp", "enable"}));
-    EXPECT_EQ(CountTokens(game.State().Board, ' '), kCells);
+    EXPECT_EQ(CountTokens(game.Match().State().Board, ' '), kCells);
     EXPECT_EQ(Info(), "");
-    EXPECT_EQ(ExperienceCount(game.State().MachineSide), machineCount);
-    EXPECT_EQ(game.Text(TextBox::Vecu), std::to_string(machineCount));
-    EXPECT_EQ(game.Text(TextBox::Vecu2), "0");
-    EXPECT_EQ(game.State().MachineSide.own_move_count, 0);
-    EXPECT_EQ(game.State().MachineSide.opponent_move_count, 0);
+    EXPECT_EQ(ExperienceCount(game.Match().State().MachineSide), machineCount);
+    EXPECT_EQ(game.Controls().Text(TextBox::Vecu), std::to_string(machineCount));
+    EXPECT_EQ(game.Controls().Text(TextBox::Vecu2), "0");
+    EXPECT_EQ(game.Match().State().MachineSide.own_move_count, 0);
+    EXPECT_EQ(game.Match().State().MachineSide.opponent_move_count, 0);
     EXPECT_TRUE(view.flashes.empty());
 }
 
 TEST_F(TurnsTest, NewGameLetsTheMachineStartWhenItNeverLetsThePersonStart) {
     game.SetWhoStarts(1);
-    game.NewGame();
-    EXPECT_EQ(CountTokens(game.State().Board, 'O'), 1);
-    EXPECT_EQ(CountTokens(game.State().Board, '#'), 0);
+    game.Match().NewGame();
+    EXPECT_EQ(CountTokens(game.Match().State().Board, 'O'), 1);
+    EXPECT_EQ(CountTokens(game.Match().State().Board, '#'), 0);
     EXPECT_EQ(Info(), "à toi de jouer");
-    EXPECT_EQ(game.State().MachineToMove, 0);
-    EXPECT_TRUE(game.ColumnsEnabled());
+    EXPECT_EQ(game.Match().State().MachineToMove, 0);
+    EXPECT_TRUE(game.Controls().ColumnsEnabled());
 }
 
 TEST_F(TurnsTest, ResetScoresThenTheNextWinCountsFromOne) {
@@ -361,26 +364,26 @@ TEST_F(TurnsTest, ResetScoresThenTheNextWinCountsFromOne) {
         ".......", ".......", ".......", ".......", "OOO....", "###....",
     };
     SetBoard(personToWin);
-    game.PersonMove(3);
-    game.NewGame();
+    game.Match().PersonMove(3);
+    game.Match().NewGame();
     SetBoard(personToWin);
-    game.PersonMove(3);
-    ASSERT_EQ(game.Text(TextBox::Joueur), "2");
+    game.Match().PersonMove(3);
+    ASSERT_EQ(game.Controls().Text(TextBox::Joueur), "2");
     GameTestPeer::State(game).MachineScore = 4;
     GameTestPeer::State(game).TrainerScore = 5;
 
-    game.ResetScores();
-    EXPECT_EQ(game.Text(TextBox::Ordi), "0");
-    EXPECT_EQ(game.Text(TextBox::Joueur), "0");
-    EXPECT_EQ(game.Text(TextBox::Scorecli), "0");
-    EXPECT_EQ(game.State().MachineScore, 0);
-    EXPECT_EQ(game.State().PersonScore, 0);
-    EXPECT_EQ(game.State().TrainerScore, 0);
+    game.Match().ResetScores();
+    EXPECT_EQ(game.Controls().Text(TextBox::Ordi), "0");
+    EXPECT_EQ(game.Controls().Text(TextBox::Joueur), "0");
+    EXPECT_EQ(game.Controls().Text(TextBox::Scorecli), "0");
+    EXPECT_EQ(game.Match().State().MachineScore, 0);
+    EXPECT_EQ(game.Match().State().PersonScore, 0);
+    EXPECT_EQ(game.Match().State().TrainerScore, 0);
 
-    game.NewGame();
+    game.Match().NewGame();
     SetBoard(personToWin);
-    game.PersonMove(3);
-    EXPECT_EQ(game.Text(TextBox::Joueur), "1");
+    game.Match().PersonMove(3);
+    EXPECT_EQ(game.Controls().Text(TextBox::Joueur), "1");
 }
 
 // --- Who plays first ---
@@ -405,22 +408,22 @@ TEST_P(MachineStartsCases, DecidesByTheModeAndTheLastWinnerAndResetsIt) {
     GameTestPeer::Random(game).Seed(777);
     game.SetWhoStarts(tc.whoStarts);
     GameTestPeer::State(game).LastWinner = tc.lastWinner;
-    RandomSource copy = game.Random();
+    RandomSource copy = game.Match().Random();
 
     const bool machineStarts = GameTestPeer::MachineStarts(game);
-    EXPECT_EQ(game.State().LastWinner, ' ');
+    EXPECT_EQ(game.Match().State().LastWinner, ' ');
     switch (tc.expected) {
         case Starts::Person:
             EXPECT_FALSE(machineStarts);
-            EXPECT_EQ(game.Random().State(), copy.State()) << "no draw";
+            EXPECT_EQ(game.Match().Random().State(), copy.State()) << "no draw";
             break;
         case Starts::Machine:
             EXPECT_TRUE(machineStarts);
-            EXPECT_EQ(game.Random().State(), copy.State()) << "no draw";
+            EXPECT_EQ(game.Match().Random().State(), copy.State()) << "no draw";
             break;
         case Starts::ByDraw:
             EXPECT_EQ(machineStarts, (copy.Draw() & 1) != 0);
-            EXPECT_EQ(game.Random().State(), copy.State()) << "exactly one draw";
+            EXPECT_EQ(game.Match().Random().State(), copy.State()) << "exactly one draw";
             break;
     }
 }
@@ -450,9 +453,9 @@ TEST(MachineStarts, AfterEachVictoryDrawsAgainOnceTheWinnerWasReset) {
     game.SetWhoStarts(3);
     GameTestPeer::State(game).LastWinner = 'O';
     EXPECT_TRUE(GameTestPeer::MachineStarts(game));
-    const std::uint32_t before = game.Random().State();
+    const std::uint32_t before = game.Match().Random().State();
     GameTestPeer::MachineStarts(game);
-    EXPECT_NE(game.Random().State(), before) << "the second new game decides by a draw";
+    EXPECT_NE(game.Match().Random().State(), before) << "the second new game decides by a draw";
 }
 
 }  // namespace

@@ -64,14 +64,14 @@ struct Table : GameWindows {
         return frame != nullptr && frame->childCount() > 0 ? frame->child(0) : nullptr;
     }
     char Cell(int row, int column) const {
-        return game.State().Board.cells[CellIndex(row, column)];
+        return game.Match().State().Board.cells[CellIndex(row, column)];
     }
     void SetCell(int row, int column, char token) {
         GameTestPeer::State(game).Board.cells[CellIndex(row, column)] = token;
     }
     // The board set by a test, drawn as a repaint would.
     void Redraw() {
-        game.RepaintBoard();
+        game.Match().RepaintBoard();
         QCoreApplication::processEvents();
     }
     int Free(int column) const {
@@ -480,11 +480,11 @@ void AccessibilityTest::aFullColumnSaysSoAndKeepsItsLookAndState() {
     SeenTexts().clear();
     const auto send = BoardAccessibility::send;
     BoardAccessibility::send = &Record;
-    const PositionRecord before = table.game.State().Board;
+    const PositionRecord before = table.game.Match().State().Board;
     QTest::mouseClick(bt1, Qt::LeftButton);
     QCoreApplication::processEvents();
     BoardAccessibility::send = send;
-    QVERIFY(table.game.State().Board.cells == before.cells);
+    QVERIFY(table.game.Match().State().Board.cells == before.cells);
     QVERIFY(SeenTexts().isEmpty());
 }
 
@@ -543,7 +543,7 @@ void AccessibilityTest::aNewGameAHintAndATakeBackAreTold() {
     QCoreApplication::processEvents();
     QTest::mouseClick(table.Child<QPushButton>(QStringLiteral("BtRAZ")), Qt::LeftButton);
     QCoreApplication::processEvents();
-    const std::optional<int> hint = table.game.ShowHint();
+    const std::optional<int> hint = table.game.Match().ShowHint();
     QCoreApplication::processEvents();
     BoardAccessibility::send = send;
     QVERIFY(hint.has_value());
@@ -652,7 +652,7 @@ void AccessibilityTest::highContrastIsKeptAcrossLevelsAndRuns() {
         QCOMPARE(game.Config().MachineTokenPicture, look + "jetonj.bmp");
         QCOMPARE(game.Config().GridPicture, look + "trame.bmp");
         // The board is drawn with the look's token at once.
-        QVERIFY(game.HighContrast());
+        QVERIFY(game.Config().HighContrast.value_or(false));
 
         // A level change keeps the look, and takes the level's preset.
         QTest::mouseClick(window.findChild<QRadioButton*>(QStringLiteral("BoxLevelItem3")),
@@ -671,7 +671,7 @@ void AccessibilityTest::highContrastIsKeptAcrossLevelsAndRuns() {
         Game game;
         MainWindow window(game, prompts, [] {});
         const OtherWindows others = CreateOtherWindows(game, prompts, links, window);
-        QVERIFY(game.HighContrast());
+        QVERIFY(game.Config().HighContrast.value_or(false));
         QCOMPARE(game.Config().MachineTokenPicture, look + "jetonj.bmp");
         window.show();
         QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("ButtonSkin")),
@@ -694,7 +694,7 @@ void AccessibilityTest::withoutTheChoiceTheFilesStayAsTheyWere() {
     {
         Game game;
         MainWindow window(game, prompts, [] {});
-        QVERIFY(!game.HighContrast());
+        QVERIFY(!game.Config().HighContrast.value_or(false));
         QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("Button1")),
                           Qt::LeftButton);
     }

@@ -288,7 +288,7 @@ void EndOfRunTest::failedExperienceSaveIsShownAtTheEndOfTheOperation() {
     SetSideValue(table.folder, "O", "avatar", "nofolder/x.npm");
     table.Start();
     table.Click("autoformation");
-    QVERIFY(table.game.Checked(CheckBox::Autoformation));
+    QVERIFY(table.game.Controls().Checked(CheckBox::Autoformation));
     table.prompts.messages.clear();
     table.Click(operation.toLatin1().constData());
     QCOMPARE(table.prompts.messages.size(), 1);

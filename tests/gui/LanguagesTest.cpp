@@ -480,9 +480,9 @@ void LanguagesTest::statusAfterAMachineMove() {
     QFETCH(QString, language);
     QFETCH(QString, shown);
     const Windows windows(language);
-    QCOMPARE(windows.game.InfoMessage(), Message::YourMove);
+    QCOMPARE(windows.game.Controls().InfoMessage(), Message::YourMove);
     QCOMPARE(windows.Info(), shown);
-    QCOMPARE(QString::fromStdString(windows.game.Text(TextBox::Info)),
+    QCOMPARE(QString::fromStdString(windows.game.Controls().Text(TextBox::Info)),
              QString::fromUtf8("à toi de jouer"));
 }
 
@@ -526,7 +526,8 @@ void LanguagesTest::whatAScreenReaderHears() {
     const Windows windows(language);
     int machine = -1;
     for (int c = 0; c < kColumns; ++c) {
-        if (windows.game.State().Board.cells[CellIndex(kRows - 1, c)] == kMachineToken) machine = c;
+        if (windows.game.Match().State().Board.cells[CellIndex(kRows - 1, c)] == kMachineToken)
+            machine = c;
     }
     QVERIFY(machine >= 0);
     QAccessibleInterface* status =

@@ -52,14 +52,14 @@ struct Table : GameWindows {
     QString Info() { return Child<QPlainTextEdit>("info")->toPlainText(); }
     QImage Grab() { return window->grab().toImage().convertToFormat(QImage::Format_RGB32); }
     char Cell(int row, int column) const {
-        return game.State().Board.cells[CellIndex(row, column)];
+        return game.Match().State().Board.cells[CellIndex(row, column)];
     }
     void SetCell(int row, int column, char token) {
         GameTestPeer::State(game).Board.cells[CellIndex(row, column)] = token;
     }
     int Count(char token) const {
         int n = 0;
-        for (int i = 0; i < kCells; ++i) n += game.State().Board.cells[i] == token;
+        for (int i = 0; i < kCells; ++i) n += game.Match().State().Board.cells[i] == token;
         return n;
     }
     QString Picture(const char* level, const char* file) const {
@@ -267,7 +267,7 @@ void MainWindowTest::columnClickDrawsTheTokenAndMovesTheMarker() {
     // "always": the person plays first.
     table.folder.SetPresetValue("debutant", "cas_gagnant", "0");
     table.Start();
-    table.game.NewGame();
+    table.game.Match().NewGame();
     FillAllButColumnThree(table);
     // Only column 3 has room, so the machine's answer lands above the
     // person's token and the marker stays over column 3.
@@ -295,7 +295,7 @@ void MainWindowTest::bottomRowWinFlashesUntilTheWindowIsExposed() {
     // "always": the person plays first.
     table.folder.SetPresetValue("debutant", "cas_gagnant", "0");
     table.Start();
-    table.game.NewGame();
+    table.game.Match().NewGame();
     for (int column = 0; column < 3; ++column) table.SetCell(5, column, kPersonToken);
     QTest::mouseClick(table.Button("Bt4"), Qt::LeftButton);
     QCOMPARE(table.Info(), QString::fromUtf8("tu as gagné!"));
@@ -465,14 +465,14 @@ void MainWindowTest::openingADialogLeavesAutoplay() {
 void MainWindowTest::aboutShowsTheAboutBoxOnly() {
     Table table;
     table.Start();
-    const PositionRecord before = table.game.State().Board;
+    const PositionRecord before = table.game.Match().State().Board;
     QTest::mouseClick(table.Button("Button4"), Qt::LeftButton);
     QStringList shown;
     for (QWidget* window : QApplication::topLevelWidgets()) {
         if (window->isVisible() && window != table.window.get()) shown << window->windowTitle();
     }
     QCOMPARE(shown, QStringList{QStringLiteral("A propos de ce logiciel")});
-    QVERIFY(before.cells == table.game.State().Board.cells);
+    QVERIFY(before.cells == table.game.Match().State().Board.cells);
 }
 
 void MainWindowTest::keysPressTheColumnButtons_data() {
@@ -493,7 +493,7 @@ void MainWindowTest::keysPressTheColumnButtons() {
     // "always": the person plays first.
     table.folder.SetPresetValue("debutant", "cas_gagnant", "0");
     table.Start();
-    table.game.NewGame();
+    table.game.Match().NewGame();
     QTest::keyClick(table.window.get(), static_cast<Qt::Key>(key), modifiers);
     QCOMPARE(table.Cell(5, column), kPersonToken);
     QCOMPARE(table.Count(kPersonToken), 1);
@@ -504,7 +504,7 @@ void MainWindowTest::keysDoNothingWhileTheColumnsAreDisabled() {
     // "always": the person plays first.
     table.folder.SetPresetValue("debutant", "cas_gagnant", "0");
     table.Start();
-    table.game.NewGame();
+    table.game.Match().NewGame();
     for (int column = 0; column < 3; ++column) table.SetCell(5, column, kPersonToken);
     QTest::keyClick(table.window.get(), Qt::Key_4);
     QCOMPARE(table.Info(), QString::fromUtf8("tu as gagné!"));
@@ -518,7 +518,7 @@ void MainWindowTest::enterPressesResetGame() {
     // "always": the person plays first.
     table.folder.SetPresetValue("debutant", "cas_gagnant", "0");
     table.Start();
-    table.game.NewGame();
+    table.game.Match().NewGame();
     QTest::mouseClick(table.Button("Bt2"), Qt::LeftButton);
     QVERIFY(table.Count(kPersonToken) + table.Count(kMachineToken) > 0);
     table.Child<QCheckBox>("autoraz")->setFocus();
@@ -536,7 +536,7 @@ void MainWindowTest::checkBoxesAndLevelForwardClicksAndShowProgramChanges() {
     auto* timer3 = table.window->findChild<QTimer*>(QStringLiteral("Timer3"));
     QVERIFY(!timer3->isActive());
     QTest::mouseClick(autoraz, Qt::LeftButton, {}, QPoint(6, autoraz->height() / 2));
-    QVERIFY(table.game.Checked(CheckBox::Autoraz));
+    QVERIFY(table.game.Controls().Checked(CheckBox::Autoraz));
     QVERIFY(timer3->isActive());
     // A change made by the table shows on the box and runs the handler once,
     // in the table.

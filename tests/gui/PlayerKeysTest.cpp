@@ -52,7 +52,7 @@ struct Table : GameWindows {
     }
     int Count(char token) const {
         int n = 0;
-        for (int i = 0; i < kCells; ++i) n += game.State().Board.cells[i] == token;
+        for (int i = 0; i < kCells; ++i) n += game.Match().State().Board.cells[i] == token;
         return n;
     }
     // A key as the person presses it: to whatever has the focus.
@@ -147,7 +147,7 @@ void PlayerKeysTest::arrowsMoveTheCursorAndSpaceDropsThere() {
     QVERIFY(table.Button("Bt1")->palette().color(QPalette::Button) != unlit);
     table.Press(Qt::Key_Right);
     table.Press(Qt::Key_Space);
-    QCOMPARE(table.game.State().Board.cells[CellIndex(5, 1)], kPersonToken);
+    QCOMPARE(table.game.Match().State().Board.cells[CellIndex(5, 1)], kPersonToken);
     QCOMPARE(table.Count(kMachineToken), 1);
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(table.window.get()));
     // The arrows act on the board whatever has the focus.
@@ -177,7 +177,7 @@ void PlayerKeysTest::digitsStillDropAtOnce() {
     table.folder.SetPresetValue("debutant", "cas_gagnant", "0");
     table.Start();
     table.Press(Qt::Key_7);
-    QCOMPARE(table.game.State().Board.cells[CellIndex(5, 6)], kPersonToken);
+    QCOMPARE(table.game.Match().State().Board.cells[CellIndex(5, 6)], kPersonToken);
     QCOMPARE(table.window->CursorColumn(), 3);
 }
 
@@ -206,7 +206,7 @@ void PlayerKeysTest::takeBackRestoresTheBoardAndBothHistories() {
     table.folder.SetPresetValue("debutant", "cas_gagnant", "0");
     table.Start();
     QTest::mouseClick(table.Button("Bt4"), Qt::LeftButton);
-    const GameState before = table.game.State();
+    const GameState before = table.game.Match().State();
     const QString info = table.window->findChild<QPlainTextEdit*>("info")->toPlainText();
     QTest::mouseClick(table.Button("Bt3"), Qt::LeftButton);
     QTest::mouseClick(table.Button("Button3"), Qt::LeftButton);  // the trainer's '#'
@@ -216,7 +216,7 @@ void PlayerKeysTest::takeBackRestoresTheBoardAndBothHistories() {
     QCOMPARE(table.Count(kPersonToken), 2);
     table.Press(Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(table.Count(kPersonToken), 1);
-    const GameState& after = table.game.State();
+    const GameState& after = table.game.Match().State();
     QVERIFY(SameRecord(after.Board, before.Board));
     QCOMPARE(after.MachineSide.own_move_count, before.MachineSide.own_move_count);
     QCOMPARE(after.MachineSide.opponent_move_count, before.MachineSide.opponent_move_count);
@@ -240,12 +240,12 @@ void PlayerKeysTest::hintChangesNothingAndTheSuggestionPlaysIt() {
     table.Start();
     GameTestPeer::Side(table.game, SideId::Trainer).parameters.improvisation = 10;
     QTest::mouseClick(table.Button("Bt4"), Qt::LeftButton);
-    const PositionRecord board = table.game.State().Board;
-    const std::uint32_t random = table.game.Random().State();
-    const std::int32_t own = table.game.State().TrainerSide.own_move_count;
+    const PositionRecord board = table.game.Match().State().Board;
+    const std::uint32_t random = table.game.Match().Random().State();
+    const std::int32_t own = table.game.Match().State().TrainerSide.own_move_count;
 
     table.Press(Qt::Key_H);
-    const int hint = table.game.HintColumn();
+    const int hint = table.game.Match().HintColumn();
     QVERIFY(hint >= 0);
     QLabel* marker = table.Marker(hint);
     QVERIFY(marker->isVisibleTo(table.window.get()));
@@ -253,13 +253,13 @@ void PlayerKeysTest::hintChangesNothingAndTheSuggestionPlaysIt() {
     const QImage picture = marker->pixmap().toImage();
     const QRgb body = picture.pixel(8, 1);
     QVERIFY2(qRed(body) > qGreen(body), "the hint's marker is not green");
-    QVERIFY(SameRecord(table.game.State().Board, board));
-    QCOMPARE(table.game.Random().State(), random);
-    QCOMPARE(table.game.State().TrainerSide.own_move_count, own);
+    QVERIFY(SameRecord(table.game.Match().State().Board, board));
+    QCOMPARE(table.game.Match().Random().State(), random);
+    QCOMPARE(table.game.Match().State().TrainerSide.own_move_count, own);
 
-    const int row = LandingRow(table.game.State().Board, hint);
+    const int row = LandingRow(table.game.Match().State().Board, hint);
     QTest::mouseClick(table.Button("Button3"), Qt::LeftButton);
-    QCOMPARE(table.game.State().Board.cells[CellIndex(row, hint)], kPersonToken);
+    QCOMPARE(table.game.Match().State().Board.cells[CellIndex(row, hint)], kPersonToken);
 }
 
 void PlayerKeysTest::boardMenuListsTheCommandsWithTheirKeys() {
@@ -292,7 +292,8 @@ void PlayerKeysTest::reviewListsThePersonsMovesAfterAGame() {
     std::vector<int> personColumns;
     for (int move = 0; move < kCells && !CanReviewGame(table.game); ++move) {
         int column = 3;
-        while (LandingRow(table.game.State().Board, column) < 0) column = (column + 1) % kColumns;
+        while (LandingRow(table.game.Match().State().Board, column) < 0)
+            column = (column + 1) % kColumns;
         QTest::mouseClick(table.Button(("Bt" + std::to_string(column + 1)).c_str()),
                           Qt::LeftButton);
         personColumns.push_back(column);
@@ -338,7 +339,8 @@ void PlayerKeysTest::theHelpFollowsAGameThatEndsWhileItIsOpen() {
     const QString before = results->text();
     for (int move = 0; move < kCells && !CanReviewGame(table.game); ++move) {
         int column = 3;
-        while (LandingRow(table.game.State().Board, column) < 0) column = (column + 1) % kColumns;
+        while (LandingRow(table.game.Match().State().Board, column) < 0)
+            column = (column + 1) % kColumns;
         QTest::mouseClick(table.Button(("Bt" + std::to_string(column + 1)).c_str()),
                           Qt::LeftButton);
     }
@@ -358,7 +360,7 @@ void PlayerKeysTest::resultsAreKeptShownAndReset() {
 
     table.PlantPersonWinInColumnThree();
     QTest::mouseClick(table.Button("Bt4"), Qt::LeftButton);
-    QCOMPARE(table.game.State().LastWinner, kPersonToken);
+    QCOMPARE(table.game.Match().State().LastWinner, kPersonToken);
     QVERIFY(table.GlobalFile().find("debutant_gagnees=1") != std::string::npos);
 
     table.Press(Qt::Key_F1);
@@ -372,13 +374,13 @@ void PlayerKeysTest::resultsAreKeptShownAndReset() {
     QCOMPARE(table.prompts.questions.size(), 1);
     QVERIFY2(table.prompts.questions.front().contains(QStringLiteral("cannot be undone")),
              qPrintable(table.prompts.questions.front()));
-    QCOMPARE(table.game.Statistics()[0].wins, 1);
+    QCOMPARE(table.game.Match().Results().Statistics()[0].wins, 1);
     QVERIFY(table.GlobalFile().find("debutant_gagnees=1") != std::string::npos);
     QVERIFY(results->text().contains(QStringLiteral(">1<")));
     table.prompts.askAnswers = {Answer::Yes};
     QTest::mouseClick(reset, Qt::LeftButton);
     QCOMPARE(table.prompts.questions.size(), 2);
-    QCOMPARE(table.game.Statistics()[0], LevelResults{});
+    QCOMPARE(table.game.Match().Results().Statistics()[0], LevelResults{});
     QVERIFY(table.GlobalFile().find("debutant_gagnees=0") != std::string::npos);
     QVERIFY(!results->text().contains(QStringLiteral(">1<")));
 }
@@ -390,11 +392,11 @@ void PlayerKeysTest::autoresetWorksAfterARestartAndAfterTheTemporisationChanges(
     // Not the bar's design value: creating the settings dialog moves its bar.
     table.folder.SetPresetValue("debutant", "temps", "40");
     table.Start();
-    QVERIFY(table.game.Checked(CheckBox::Autoraz));
+    QVERIFY(table.game.Controls().Checked(CheckBox::Autoraz));
     QVERIFY(table.window->findChild<QTimer*>(QStringLiteral("Timer3"))->isActive());
     table.PlantPersonWinInColumnThree();
     QTest::mouseClick(table.Button("Bt4"), Qt::LeftButton);
-    QCOMPARE(table.game.State().LastWinner, kPersonToken);
+    QCOMPARE(table.game.Match().State().LastWinner, kPersonToken);
     QTRY_COMPARE_WITH_TIMEOUT(table.Count(kPersonToken), 0, 3000);
 
     // A new temporisation through the dialog: the timer runs at once, at it.

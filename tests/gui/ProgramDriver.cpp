@@ -63,8 +63,8 @@ int main(int argc, char** argv) {
             QTimer::singleShot(0, &form1, [box] { QTest::mouseClick(box, Qt::LeftButton); });
             auto* watch = new QTimer(&form1);
             QObject::connect(watch, &QTimer::timeout, &form1, [&game, watch] {
-                if (tholex::ExperienceCount(game.Side(tholex::SideId::Machine)) > 0 &&
-                    tholex::ExperienceCount(game.Side(tholex::SideId::Trainer)) > 0) {
+                if (tholex::ExperienceCount(game.Match().Side(tholex::SideId::Machine)) > 0 &&
+                    tholex::ExperienceCount(game.Match().Side(tholex::SideId::Trainer)) > 0) {
                     watch->stop();
                     std::printf("learnt\n");
                     std::fflush(stdout);

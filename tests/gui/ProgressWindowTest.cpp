@@ -122,9 +122,9 @@ void ProgressWindowTest::comesUpOnASlowLoadAndHoldsTheTableBack() {
             auto* column = window.parentWidget()->findChild<QPushButton*>(QStringLiteral("Bt4"));
             QTimer::singleShot(0, column, [&watch, &window, &game, column] {
                 watch.clickWhileBusy = window.Pumping();
-                const PositionRecord before = game.State().Board;
+                const PositionRecord before = game.Match().State().Board;
                 column->click();
-                watch.clickReachedTable = game.State().Board.cells != before.cells;
+                watch.clickReachedTable = game.Match().State().Board.cells != before.cells;
             });
         }
         std::this_thread::sleep_for(kSlowStep);
@@ -143,7 +143,8 @@ void ProgressWindowTest::comesUpOnASlowLoadAndHoldsTheTableBack() {
     QCOMPARE(watch.ticksWhileBusy, 0);
     QVERIFY(watch.clickWhileBusy);
     QVERIFY(!watch.clickReachedTable);
-    QCOMPARE(game.Side(SideId::Trainer).experience.Count(), static_cast<std::int32_t>(kRecords));
+    QCOMPARE(game.Match().Side(SideId::Trainer).experience.Count(),
+             static_cast<std::int32_t>(kRecords));
 
     // Once the window system's loop runs again, the window goes and the
     // timer's ticks reach the table.
@@ -199,7 +200,8 @@ void ProgressWindowTest::quickWorkShowsNoWindow() {
     });
     MainWindow window(game, prompts, [] {});
     QVERIFY(!everShown);
-    QCOMPARE(game.Side(SideId::Trainer).experience.Count(), static_cast<std::int32_t>(kFewRecords));
+    QCOMPARE(game.Match().Side(SideId::Trainer).experience.Count(),
+             static_cast<std::int32_t>(kFewRecords));
 }
 
 // A click on the autoplay box while the table saves is refused: the box
@@ -214,7 +216,7 @@ void ProgressWindowTest::autoplayBoxShowsTheTableWhenAClickIsRefused() {
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     auto* box = window.findChild<QCheckBox*>(QStringLiteral("autoformation"));
     QTest::mouseClick(box, Qt::LeftButton);
-    QVERIFY(game.Checked(CheckBox::Autoformation));
+    QVERIFY(game.Controls().Checked(CheckBox::Autoformation));
     QVERIFY(box->isChecked());
 
     bool scheduled = false;
@@ -235,7 +237,7 @@ void ProgressWindowTest::autoplayBoxShowsTheTableWhenAClickIsRefused() {
     // Leaving autoplay saves both files; the big one shows its progress.
     QTest::mouseClick(box, Qt::LeftButton);
     QVERIFY(clickedWhileBusy);
-    QVERIFY(!game.Checked(CheckBox::Autoformation));
+    QVERIFY(!game.Controls().Checked(CheckBox::Autoformation));
     QVERIFY(!shownWhileBusy);
     QVERIFY(!box->isChecked());
     // And the other way: the table ticks autoplay itself, the box follows.

@@ -484,7 +484,7 @@ class Recorder {
                     .arg(focus != nullptr ? focus->objectName() : QStringLiteral("-"))
                     .arg(w.CursorColumn())
                     .arg(ImageHash(w.BoardSurface()))
-                    .arg(windows_.game.Random().State());
+                    .arg(windows_.game.Match().Random().State());
         QStringList shown;
         for (QWidget* top : QApplication::topLevelWidgets()) {
             if (top->isVisible()) shown << top->objectName();

@@ -167,7 +167,7 @@ TEST_F(FolderTest, AQuitOnAFailingDiskKeepsEveryFile) {
     {
         Game game;
         game.Start(1u);
-        for (int c : {3, 3, 2, 4, 1, 5}) game.PersonMove(c);
+        for (int c : {3, 3, 2, 4, 1, 5}) game.Match().PersonMove(c);
         GameTestPeer::Side(game, SideId::Machine).experience.Assign(DistinctEntries(40));
         AtomicFileWriter::SetTestHooks({.failAfterBytes = 0});
         EXPECT_THROW(game.Quit(), IniWriteError);

@@ -156,7 +156,7 @@ void PlaySession(Game& game, std::uint32_t seed) {
     for (int step = 0; step < 1500; ++step) {
         tholex::testing::PlayTableAction(game, static_cast<std::uint8_t>(engine()),
                                          tholex::testing::LevelChanges::Off);
-        ExpectSoundBoard(game.State().Board);
+        ExpectSoundBoard(game.Match().State().Board);
         if (::testing::Test::HasFatalFailure()) return;
     }
 }
@@ -179,13 +179,13 @@ TEST_F(GameFolderTest, GamesOnDamagedFilesKeepTheBoardSoundAndSaveEverything) {
 
         Game game;
         game.Start(static_cast<std::uint32_t>(i + 1));
-        ExpectSoundBoard(game.State().Board);
+        ExpectSoundBoard(game.Match().State().Board);
         // What a file that is not an experience file holds: it must stay so.
         std::map<std::string, std::string> foreign;
         for (const SideId id : {SideId::Machine, SideId::Trainer}) {
-            if (game.Origin(id).foreign) {
-                std::ifstream in(game.Origin(id).path, std::ios::binary);
-                foreign[game.Origin(id).path] = {std::istreambuf_iterator<char>(in), {}};
+            if (game.Files().Origin(id).foreign) {
+                std::ifstream in(game.Files().Origin(id).path, std::ios::binary);
+                foreign[game.Files().Origin(id).path] = {std::istreambuf_iterator<char>(in), {}};
             }
         }
         PlaySession(game, static_cast<std::uint32_t>(100 + i));
@@ -198,7 +198,8 @@ TEST_F(GameFolderTest, GamesOnDamagedFilesKeepTheBoardSoundAndSaveEverything) {
         } catch (const IniWriteError& error) {
             EXPECT_FALSE(std::filesystem::is_directory(kLevelFolder)) << error.what();
         }
-        for (const LearningPlayer* side : {&game.State().MachineSide, &game.State().TrainerSide}) {
+        for (const LearningPlayer* side :
+             {&game.Match().State().MachineSide, &game.Match().State().TrainerSide}) {
             std::error_code error;
             if (!std::filesystem::is_regular_file(side->avatar, error)) continue;  // none of ours
             if (foreign.contains(side->avatar)) {
@@ -231,7 +232,7 @@ TEST_F(GameFolderTest, AFolderPathOfThousandsOfCharacters) {
     } catch (const IniWriteError&) {
         // The configuration cannot be written under such a path.
     }
-    ExpectSoundBoard(game.State().Board);
+    ExpectSoundBoard(game.Match().State().Board);
 }
 
 }  // namespace

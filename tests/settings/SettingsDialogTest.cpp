@@ -188,12 +188,12 @@ class SettingsDialogTest : public QObject {
     }
     void StartAutoplay() {
         game_->SetChecked(CheckBox::Autoformation, true);
-        QVERIFY(game_->TimerRunning(TimerId::TrainerMove));
+        QVERIFY(game_->Controls().TimerRunning(TimerId::TrainerMove));
     }
     bool AutoplayStopped() const {
-        return !game_->Checked(CheckBox::Autoformation) &&
-               !game_->TimerRunning(TimerId::TrainerMove) &&
-               !game_->TimerRunning(TimerId::MachineMove);
+        return !game_->Controls().Checked(CheckBox::Autoformation) &&
+               !game_->Controls().TimerRunning(TimerId::TrainerMove) &&
+               !game_->Controls().TimerRunning(TimerId::MachineMove);
     }
 
     QString previousDir_;
@@ -256,7 +256,7 @@ void SettingsDialogTest::dialogShape() {
     QTest::keyClick(&dialog, Qt::Key_Escape);
     QVERIFY(!dialog.isVisible());
     QCOMPARE(Bar(QStringLiteral("cur_tent_mac"))->value(), 9);
-    QCOMPARE(game_->State().MachineSide.parameters.mincoup, 9);
+    QCOMPARE(game_->Match().State().MachineSide.parameters.mincoup, 9);
 }
 
 // Every control inside the dialog and its frames, none covering another,
@@ -561,7 +561,7 @@ void SettingsDialogTest::forceEditIsNeverRead() {
     edit->setText(QStringLiteral("3"));
     QCOMPARE(Bar(QStringLiteral("cur_force_mac"))->value(), 7);
     Dialog().ApplySide(Side::Machine);
-    QCOMPARE(game_->State().MachineSide.parameters.filtrechoix, 7);
+    QCOMPARE(game_->Match().State().MachineSide.parameters.filtrechoix, 7);
     // The next showing of the side writes the edit again, the bar unmoved.
     Dialog().ShowSide(Side::Machine);
     QCOMPARE(edit->text(), QStringLiteral("1"));
@@ -741,8 +741,8 @@ void SettingsDialogTest::lookAheadByMouseAndTyping() {
     edit->selectAll();
     QTest::keyClicks(edit, QStringLiteral("8"));
     Click(QStringLiteral("ButtonValidate"));
-    QCOMPARE(game_->State().TrainerSide.parameters.profondeur, 8);
-    QCOMPARE(game_->State().MachineSide.parameters.profondeur, 0);
+    QCOMPARE(game_->Match().State().TrainerSide.parameters.profondeur, 8);
+    QCOMPARE(game_->Match().State().MachineSide.parameters.profondeur, 0);
 }
 
 // A side given another depth plays its next moves from an empty history, as
@@ -756,9 +756,9 @@ void SettingsDialogTest::lookAheadChangeEmptiesTheHistories() {
     RecordOpponentMove(tholex::GameTestPeer::Side(*game_, tholex::SideId::Machine), board, 2);
     Bar(QStringLiteral("cur_prof_mac"))->setValue(4);
     Click(QStringLiteral("ButtonValidate"));
-    QCOMPARE(game_->State().MachineSide.parameters.profondeur, 4);
-    QCOMPARE(game_->State().MachineSide.own_move_count, 0);
-    QCOMPARE(game_->State().MachineSide.opponent_move_count, 0);
+    QCOMPARE(game_->Match().State().MachineSide.parameters.profondeur, 4);
+    QCOMPARE(game_->Match().State().MachineSide.own_move_count, 0);
+    QCOMPARE(game_->Match().State().MachineSide.opponent_move_count, 0);
 
     ShowAndActivate();
     prompts_.fileAnswers = {Path("m")};
@@ -768,10 +768,10 @@ void SettingsDialogTest::lookAheadChangeEmptiesTheHistories() {
     RecordOwnMove(tholex::GameTestPeer::Side(*game_, tholex::SideId::Trainer), board, 1);
     Bar(QStringLiteral("cur_prof_mac"))->setValue(6);
     Click(QStringLiteral("ButtonSauvexp_m"));
-    QCOMPARE(game_->State().MachineSide.parameters.profondeur, 6);
-    QCOMPARE(game_->State().MachineSide.own_move_count, 0);
+    QCOMPARE(game_->Match().State().MachineSide.parameters.profondeur, 6);
+    QCOMPARE(game_->Match().State().MachineSide.own_move_count, 0);
     // The other side was not applied: its game goes on.
-    QCOMPARE(game_->State().TrainerSide.own_move_count, 1);
+    QCOMPARE(game_->Match().State().TrainerSide.own_move_count, 1);
 }
 
 void SettingsDialogTest::inovationEditRule_data() {
@@ -901,9 +901,10 @@ void SettingsDialogTest::autoresetKeepsRunningWhenTheBarMoves() {
     game_->SetTemporisation(400);
     Dialog();
     QCOMPARE(Bar(QStringLiteral("temporisation"))->value(), 400);
-    QVERIFY(game_->Checked(CheckBox::Autoraz));
-    QVERIFY2(game_->TimerRunning(TimerId::AutoReset), "a ticked autoreset still replaces games");
-    QCOMPARE(game_->Timer(TimerId::AutoReset).interval, 1200);
+    QVERIFY(game_->Controls().Checked(CheckBox::Autoraz));
+    QVERIFY2(game_->Controls().TimerRunning(TimerId::AutoReset),
+             "a ticked autoreset still replaces games");
+    QCOMPARE(game_->Controls().Timer(TimerId::AutoReset).interval, 1200);
 
     // Autoplay: moving the bar by hand ends it, and autoreset runs on.
     StartAutoplay();
@@ -912,11 +913,11 @@ void SettingsDialogTest::autoresetKeepsRunningWhenTheBarMoves() {
     bar->setFocus();
     QTest::keyClick(bar, Qt::Key_Right);
     QVERIFY(AutoplayStopped());
-    QVERIFY(game_->TimerRunning(TimerId::AutoReset));
+    QVERIFY(game_->Controls().TimerRunning(TimerId::AutoReset));
     // "&OK" takes the new temporisation: the reset timer at its new pace.
     Click(QStringLiteral("ButtonValidate"));
     QCOMPARE(game_->Config().Temporisation, 410);
-    QCOMPARE(game_->Timer(TimerId::AutoReset), (tholex::TimerState{true, 1230}));
+    QCOMPARE(game_->Controls().Timer(TimerId::AutoReset), (tholex::TimerState{true, 1230}));
 }
 
 void SettingsDialogTest::temporisationEditRule_data() {
@@ -1057,13 +1058,13 @@ void SettingsDialogTest::okAppliesAndStartsANewGame() {
     QVERIFY(!Dialog().isVisible());
     QCOMPARE(game_->Config().WhoStarts, 0);
     QCOMPARE(game_->Config().Temporisation, 600);
-    QCOMPARE(game_->State().MachineSide.parameters.maxratio, 5);
-    QCOMPARE(game_->State().MachineSide.parameters.massacre, 0);
-    QCOMPARE(game_->State().TrainerSide.parameters.filtrechoix, 2);
-    QCOMPARE(game_->State().TrainerSide.parameters.apprentissage, 0);
-    QCOMPARE(game_->State().TrainerSide.parameters.massacre, 1);
+    QCOMPARE(game_->Match().State().MachineSide.parameters.maxratio, 5);
+    QCOMPARE(game_->Match().State().MachineSide.parameters.massacre, 0);
+    QCOMPARE(game_->Match().State().TrainerSide.parameters.filtrechoix, 2);
+    QCOMPARE(game_->Match().State().TrainerSide.parameters.apprentissage, 0);
+    QCOMPARE(game_->Match().State().TrainerSide.parameters.massacre, 1);
     // A new game: the machine never starts ("always"), so the board is empty.
-    QCOMPARE(game_->State().Board.cells[38], ' ');
+    QCOMPARE(game_->Match().State().Board.cells[38], ' ');
     // No file command has run: the configuration is not written.
     QVERIFY(!QFileInfo::exists(Path("tholex.ini")));
     QVERIFY(!QFileInfo::exists(LevelFile()));
@@ -1085,7 +1086,7 @@ void SettingsDialogTest::cancelPutsTheStoredValuesBack() {
     QCOMPARE(Bar(QStringLiteral("temporisation"))->value(), 250);
     // The temporisation bar moved back, which stops autoplay again.
     QVERIFY(AutoplayStopped());
-    QCOMPARE(game_->State().MachineSide.parameters.filtrechoix, 7);
+    QCOMPARE(game_->Match().State().MachineSide.parameters.filtrechoix, 7);
     QCOMPARE(game_->Config().Temporisation, 250);
 }
 
@@ -1163,8 +1164,8 @@ void SettingsDialogTest::okAfterAFileCommand() {
     Control<QRadioButton>(QStringLiteral("RadioGroup1_4"))->setChecked(true);
 
     Click(QStringLiteral("ButtonValidate"));
-    QCOMPARE(ExperienceFileName(game_->State().MachineSide), Std(Path("a.npm")));
-    QCOMPARE(ExperienceFileName(game_->State().TrainerSide), std::string("new.npc"));
+    QCOMPARE(ExperienceFileName(game_->Match().State().MachineSide), Std(Path("a.npm")));
+    QCOMPARE(ExperienceFileName(game_->Match().State().TrainerSide), std::string("new.npc"));
     // The configuration went to the level's file, the trainer's new values
     // included, and the global file names it.
     tholex::IniFile level(Std(LevelFile()));
@@ -1191,7 +1192,7 @@ void SettingsDialogTest::sideSaveAfterAFileCommand() {
 
     Bar(QStringLiteral("cur_echec_cli"))->setValue(6);
     Click(QStringLiteral("ButtonSauvexp_c"));
-    QCOMPARE(game_->State().TrainerSide.own_move_count, 0);
+    QCOMPARE(game_->Match().State().TrainerSide.own_move_count, 0);
     QCOMPARE(tholex::IniFile(Std(LevelFile())).ReadInteger("#", "maxratio", -1), 6);
 }
 
@@ -1290,7 +1291,7 @@ void SettingsDialogTest::saveAsOverwrite() {
     QCOMPARE(Contents(Path("old.npm")) == before, !written);
     // A confirmed overwrite keeps the replaced file beside the new one.
     QCOMPARE(Contents(Path("old.npm.bak")), written ? before : QByteArray());
-    QCOMPARE(ExperienceFileName(game_->State().MachineSide),
+    QCOMPARE(ExperienceFileName(game_->Match().State().MachineSide),
              written ? Std(Path("old.npm")) : std::string("new.npm"));
     QCOMPARE(Label(QStringLiteral("fichier_exp_mac"))->text(),
              written ? Path("old.npm") : QStringLiteral("new.npm"));
@@ -1352,8 +1353,8 @@ void SettingsDialogTest::loadExperience() {
     Click(QStringLiteral("Bchargexp_c"));
     QCOMPARE(prompts_.fileCalls.at(0).spec.filter, QStringLiteral("npc|*.npc"));
     QVERIFY(!prompts_.fileCalls.at(0).save);
-    QCOMPARE(ExperienceCount(game_->State().TrainerSide), 5);
-    QCOMPARE(ExperienceFileName(game_->State().TrainerSide), Std(Path("big.npc")));
+    QCOMPARE(ExperienceCount(game_->Match().State().TrainerSide), 5);
+    QCOMPARE(ExperienceFileName(game_->Match().State().TrainerSide), Std(Path("big.npc")));
     QCOMPARE(Label(QStringLiteral("fichier_exp_cli"))->text(), Path("big.npc"));
     // The trainer's controls show its snapshot again; the machine's keep
     // their edits.
@@ -1368,7 +1369,7 @@ void SettingsDialogTest::loadExperience() {
     prompts_.fileAnswers = {Path("missing.npc")};
     Click(QStringLiteral("Bchargexp_c"));
     QCOMPARE(prompts_.fileCalls.at(1).spec.fileName, Path("big.npc"));
-    QCOMPARE(ExperienceCount(game_->State().TrainerSide), 0);
+    QCOMPARE(ExperienceCount(game_->Match().State().TrainerSide), 0);
     QCOMPARE(QFileInfo(Path("big.npc")).size(), 7 * 56);
     QCOMPARE(Label(QStringLiteral("fichier_exp_cli"))->text(), Path("missing.npc"));
 }
@@ -1380,7 +1381,7 @@ void SettingsDialogTest::loadCancelled() {
     prompts_.fileAnswers = {QString()};
     Click(QStringLiteral("Bchargexp_m"));
     QCOMPARE(prompts_.fileCalls.at(0).spec.filter, QStringLiteral("npm|*.npm"));
-    QCOMPARE(ExperienceCount(game_->State().MachineSide), 3);
+    QCOMPARE(ExperienceCount(game_->Match().State().MachineSide), 3);
     QCOMPARE(Bar(QStringLiteral("cur_force_mac"))->value(), 2);
     QCOMPARE(Label(QStringLiteral("fichier_exp_mac"))->text(), QStringLiteral("new.npm"));
     QVERIFY(!Dialog().FileCommandDone());
@@ -1395,8 +1396,8 @@ void SettingsDialogTest::trainerSaveTouchesOnlyTheTrainer() {
     Bar(QStringLiteral("cur_echec_mac"))->setValue(8);
 
     Click(QStringLiteral("ButtonSauvexp_c"));
-    QCOMPARE(game_->State().TrainerSide.parameters.maxratio, 7);
-    QCOMPARE(game_->State().MachineSide.parameters.maxratio, 3);
+    QCOMPARE(game_->Match().State().TrainerSide.parameters.maxratio, 7);
+    QCOMPARE(game_->Match().State().MachineSide.parameters.maxratio, 3);
     QCOMPARE(QFileInfo(Path("new.npc")).size(), 4 * 56);
     QCOMPARE(Contents(Path("new.npm")), machineFile);
     QVERIFY(!Dialog().FileCommandDone());
@@ -1437,13 +1438,13 @@ void SettingsDialogTest::savePresetWithTheLookAhead() {
     tholex::IniFile level(Std(LevelFile()));
     QCOMPARE(level.ReadInteger("O", "profondeur", -1), 7);
     QCOMPARE(level.ReadString("#", "profondeur", "absent"), std::string("absent"));
-    QCOMPARE(game_->State().MachineSide.parameters.profondeur, 7);
+    QCOMPARE(game_->Match().State().MachineSide.parameters.profondeur, 7);
 
     // Back to none: the key the file now holds says so.
     Bar(QStringLiteral("cur_prof_mac"))->setValue(0);
     Click(QStringLiteral("QuickSaveConf"));
     QCOMPARE(tholex::IniFile(Std(LevelFile())).ReadInteger("O", "profondeur", -1), 0);
-    QCOMPARE(game_->State().MachineSide.parameters.profondeur, 0);
+    QCOMPARE(game_->Match().State().MachineSide.parameters.profondeur, 0);
 }
 
 void SettingsDialogTest::savePresetAs_data() {
@@ -1489,13 +1490,13 @@ void SettingsDialogTest::savePresetAs() {
             QCOMPARE(ini.ReadString("global", "grille", ""), game_->Config().GridPicture);
             QCOMPARE(ini.ReadString("#", "avatar", ""), std::string("new.npc"));
         }
-        QCOMPARE(game_->State().MachineSide.parameters.filtrechoix, 3);
+        QCOMPARE(game_->Match().State().MachineSide.parameters.filtrechoix, 3);
         QCOMPARE(Label(QStringLiteral("Labelconf"))->text(), Path("mine.ini"));
         QCOMPARE(game_->Config().ConfigFile, Std(LevelFile()));
         Dialog().LoadControls();
         QCOMPARE(Label(QStringLiteral("Labelconf"))->text(), LevelFile());
     } else {
-        QCOMPARE(game_->State().MachineSide.parameters.filtrechoix, 7);
+        QCOMPARE(game_->Match().State().MachineSide.parameters.filtrechoix, 7);
         QCOMPARE(Label(QStringLiteral("Labelconf"))->text(), LevelFile());
     }
     Click(QStringLiteral("ButtonSaveconf"));
@@ -1559,8 +1560,8 @@ void SettingsDialogTest::loadPreset() {
     QVERIFY(Check(QStringLiteral("c_ia"))->isChecked());
     QCOMPARE(Label(QStringLiteral("fichier_exp_mac"))->text(), Path("champ.npm"));
     QCOMPARE(Label(QStringLiteral("fichier_exp_cli"))->text(), Path("coach.npc"));
-    QCOMPARE(ExperienceCount(game_->State().MachineSide), 3);
-    QCOMPARE(ExperienceCount(game_->State().TrainerSide), 2);
+    QCOMPARE(ExperienceCount(game_->Match().State().MachineSide), 3);
+    QCOMPARE(ExperienceCount(game_->Match().State().TrainerSide), 2);
     QCOMPARE(game_->Config().FlashPicture, std::string("/pics/f.bmp"));
     QCOMPARE(Label(QStringLiteral("Labelconf"))->text(), Path("mine.ini"));
     QVERIFY(Dialog().FileCommandDone());
@@ -1589,10 +1590,10 @@ void SettingsDialogTest::eachFileKeepsItsOwnBase() {
         tholex::IniFile(Std(preset)).WriteString("O", "avatar", Std(Path("other.npm")));
     }
     tholex::GameTestPeer::LoadSideExperience(*game_, tholex::SideId::Machine);
-    const auto fromNew = game_->State().MachineSide.experience.Entries();
+    const auto fromNew = game_->Match().State().MachineSide.experience.Entries();
     QCOMPARE(fromNew.size(), size_t{4});
     GiveExperience(PlayerOf(Side::Machine), 2);  // learnt into the base of new.npm
-    const auto newBase = game_->State().MachineSide.experience.Entries();
+    const auto newBase = game_->Match().State().MachineSide.experience.Entries();
     ShowAndActivate();
 
     if (command == QLatin1String("load")) {
@@ -1608,7 +1609,7 @@ void SettingsDialogTest::eachFileKeepsItsOwnBase() {
         game_->SelectLevelItem(1);
     }
     const bool switched = command != QLatin1String("new");
-    QCOMPARE(ExperienceCount(game_->State().MachineSide), switched ? 3 : 6);
+    QCOMPARE(ExperienceCount(game_->Match().State().MachineSide), switched ? 3 : 6);
     tholex::PositionRecord learnt{};
     learnt.cells.fill('#');
     learnt.column = 6;
@@ -1666,8 +1667,8 @@ void SettingsDialogTest::savedPresetLoadsBack() {
     Click(QStringLiteral("ButtonchargeConf"));
     QCOMPARE(game_->Config().Temporisation, 420);
     QCOMPARE(game_->Config().WhoStarts, 3);
-    QCOMPARE(game_->State().MachineSide.parameters.filtrechoix, 3);
-    QCOMPARE(game_->State().TrainerSide.parameters.improvisation, 8);
+    QCOMPARE(game_->Match().State().MachineSide.parameters.filtrechoix, 3);
+    QCOMPARE(game_->Match().State().TrainerSide.parameters.improvisation, 8);
     QCOMPARE(Bar(QStringLiteral("cur_force_mac"))->value(), 3);
     QCOMPARE(Bar(QStringLiteral("cur_bridexp_cli"))->value(), 8);
     QCOMPARE(Bar(QStringLiteral("temporisation"))->value(), 420);
@@ -1690,7 +1691,7 @@ void SettingsDialogTest::configWriteFailureIsShown() {
     Click(QStringLiteral("ButtonSauvexp_m"));
     QCOMPARE(prompts_.messages.size(), 1);
     QVERIFY(prompts_.messages[0].contains(QStringLiteral("tholex.ini")));
-    QCOMPARE(game_->State().MachineSide.parameters.mincoup, 1);
+    QCOMPARE(game_->Match().State().MachineSide.parameters.mincoup, 1);
     QCOMPARE(QFileInfo(Path("m1.npm")).size(), 3 * 56);
 
     // "&OK" applies both sides and starts the new game; one message.
@@ -1698,8 +1699,8 @@ void SettingsDialogTest::configWriteFailureIsShown() {
     Bar(QStringLiteral("cur_tent_cli"))->setValue(3);
     Click(QStringLiteral("ButtonValidate"));
     QCOMPARE(prompts_.messages.size(), 2);
-    QCOMPARE(game_->State().MachineSide.parameters.mincoup, 2);
-    QCOMPARE(game_->State().TrainerSide.parameters.mincoup, 3);
+    QCOMPARE(game_->Match().State().MachineSide.parameters.mincoup, 2);
+    QCOMPARE(game_->Match().State().TrainerSide.parameters.mincoup, 3);
     QVERIFY(!Dialog().isVisible());
 
     ShowAndActivate();

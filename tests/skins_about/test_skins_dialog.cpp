@@ -372,7 +372,7 @@ class SkinsDialogTest : public QObject {
         QVERIFY(view_.erased >= 1);
         QVERIFY(!view_.grids.empty());
         QCOMPARE(view_.grids.back(), grid.toStdString());
-        QCOMPARE(game_->State().Board.cells[CellIndex(5, 3)], kEmpty);  // a fresh board
+        QCOMPARE(game_->Match().State().Board.cells[CellIndex(5, 3)], kEmpty);  // a fresh board
 
         // The next winning line is flashed with the new picture.
         PositionRecord line = EmptyPosition();

@@ -26,22 +26,23 @@ inline void PlayTableAction(Game& game, std::uint8_t action, LevelChanges levels
         case 1:
         case 2:
         case 3:
-            game.PersonMove(action / 12 % kColumns);
+            game.Match().PersonMove(action / 12 % kColumns);
             break;
         case 4:
-            game.MachineMove();
+            game.Match().MachineMove();
             break;
         case 5:
-            game.TrainerMove();
+            game.Match().TrainerMove();
             break;
         case 6:
-            game.NewGame();
+            game.Match().NewGame();
             break;
         case 7:
-            game.SetChecked(CheckBox::Autoformation, !game.Checked(CheckBox::Autoformation));
+            game.SetChecked(CheckBox::Autoformation,
+                            !game.Controls().Checked(CheckBox::Autoformation));
             break;
         case 8:
-            game.SetChecked(CheckBox::Autoraz, !game.Checked(CheckBox::Autoraz));
+            game.SetChecked(CheckBox::Autoraz, !game.Controls().Checked(CheckBox::Autoraz));
             break;
         case 9:
             if (levels == LevelChanges::On) {
@@ -50,9 +51,9 @@ inline void PlayTableAction(Game& game, std::uint8_t action, LevelChanges levels
             }
             [[fallthrough]];
         default:
-            game.OnTrainerTick();
-            game.OnMachineTick();
-            game.OnAutoResetTick();
+            game.Match().Tick(TimerId::TrainerMove);
+            game.Match().Tick(TimerId::MachineMove);
+            game.Match().Tick(TimerId::AutoReset);
             break;
     }
 }

@@ -30,13 +30,13 @@ struct PlayedGame {
 template <class Choose>
 PlayedGame PlayGame(Game& game, Choose&& choose) {
     PlayedGame played;
-    game.NewGame();
+    game.Match().NewGame();
     for (int ply = 0; ply < 2 * kCells && !GameOver(game); ++ply) {
-        const int column = choose(game.State().Board, played.personColumns.size());
+        const int column = choose(game.Match().State().Board, played.personColumns.size());
         if (column < 0) break;
-        game.PersonMove(column);
+        game.Match().PersonMove(column);
         played.personColumns.push_back(column);
-        played.boards.push_back(game.State().Board);
+        played.boards.push_back(game.Match().State().Board);
     }
     return played;
 }
@@ -59,7 +59,8 @@ TEST_P(ReplayTest, TheLevelDeviatesBeforeTheSameLoss) {
     game->ForceLevel(c.level);
     game->Start(7);
     game->SetWhoStarts(0);  // the person starts every game
-    ASSERT_NE(game->Side(SideId::Machine).parameters.apprentissage, 0) << "the level learns";
+    ASSERT_NE(game->Match().Side(SideId::Machine).parameters.apprentissage, 0)
+        << "the level learns";
 
     ReferenceOpponent opponent(c.opponent, 11);
     PlayedGame lost;
@@ -68,7 +69,7 @@ TEST_P(ReplayTest, TheLevelDeviatesBeforeTheSameLoss) {
         lost = PlayGame(*game, [&](const PositionRecord& board, std::size_t) {
             return opponent.ChooseColumn(board, kPersonToken);
         });
-        found = game->State().LastWinner == kPersonToken;
+        found = game->Match().State().LastWinner == kPersonToken;
     }
     ASSERT_TRUE(found) << "the opponent never beat the level";
     ASSERT_GE(lost.personColumns.size(), 4u);

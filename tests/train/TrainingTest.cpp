@@ -48,11 +48,11 @@ TEST(TrainingTest, CountsEveryGameAsTheTableScoresIt) {
     EXPECT_FALSE(result.interrupted);
     EXPECT_EQ(result.tally.stuck, 0);
     // The table counts each win once, when the winning token drops.
-    EXPECT_EQ(result.tally.machineWins, game->State().MachineScore);
-    EXPECT_EQ(result.tally.personSideWins, game->State().TrainerScore);
-    EXPECT_EQ(game->State().PersonScore, 0);
-    EXPECT_GT(ExperienceCount(game->State().MachineSide), 0);
-    EXPECT_GT(ExperienceCount(game->State().TrainerSide), 0);
+    EXPECT_EQ(result.tally.machineWins, game->Match().State().MachineScore);
+    EXPECT_EQ(result.tally.personSideWins, game->Match().State().TrainerScore);
+    EXPECT_EQ(game->Match().State().PersonScore, 0);
+    EXPECT_GT(ExperienceCount(game->Match().State().MachineSide), 0);
+    EXPECT_GT(ExperienceCount(game->Match().State().TrainerSide), 0);
     // The last game is left on the table, finished.
     EXPECT_TRUE(GameOver(*game));
 
@@ -66,7 +66,8 @@ TEST(TrainingTest, CountsEveryGameAsTheTableScoresIt) {
         wins += p.machineWins;
     }
     EXPECT_EQ(wins, result.tally.machineWins);
-    EXPECT_EQ(result.curve.back().machineExperience, ExperienceCount(game->State().MachineSide));
+    EXPECT_EQ(result.curve.back().machineExperience,
+              ExperienceCount(game->Match().State().MachineSide));
 }
 
 TEST(TrainingTest, ALastShortBlockIsKept) {
@@ -86,8 +87,8 @@ TEST(TrainingTest, BothSidesRecordTheOthersMovesAsInAutoplay) {
     PlayAutoplayGame(*game);
     ASSERT_TRUE(GameOver(*game));
     // Each side's opponent history holds the other's moves: the timers run.
-    const LearningPlayer& machine = game->State().MachineSide;
-    const LearningPlayer& trainer = game->State().TrainerSide;
+    const LearningPlayer& machine = game->Match().State().MachineSide;
+    const LearningPlayer& trainer = game->Match().State().TrainerSide;
     EXPECT_GT(machine.opponent_move_count, 0);
     EXPECT_EQ(machine.opponent_move_count, trainer.own_move_count);
     EXPECT_EQ(trainer.opponent_move_count, machine.own_move_count);
@@ -187,19 +188,19 @@ TEST(EvaluationTest, TheOpponentPlaysThePersonsTokensAndTheMachineAnswers) {
     game.Start(1);
     GameTestPeer::Side(game, SideId::Machine).parameters.apprentissage = 0;
     game.SetWhoStarts(0);  // the person's side starts
-    game.NewGame();
+    game.Match().NewGame();
     ReferenceOpponent opponent({OpponentKind::Random, 0}, 1);
     const Outcome outcome = PlayAgainstReference(game, opponent);
     ASSERT_NE(outcome, Outcome::Stuck);
     int machine = 0, person = 0;
-    for (char cell : game.State().Board.cells) {
+    for (char cell : game.Match().State().Board.cells) {
         machine += cell == kMachineToken;
         person += cell == kPersonToken;
     }
     // The person's side moved first and the two sides alternated.
     EXPECT_TRUE(person == machine || person == machine + 1) << person << " " << machine;
-    EXPECT_EQ(game.State().PersonScore, outcome == Outcome::PersonSideWin ? 1 : 0);
-    EXPECT_EQ(game.State().MachineScore, outcome == Outcome::MachineWin ? 1 : 0);
+    EXPECT_EQ(game.Match().State().PersonScore, outcome == Outcome::PersonSideWin ? 1 : 0);
+    EXPECT_EQ(game.Match().State().MachineScore, outcome == Outcome::MachineWin ? 1 : 0);
 }
 
 TEST(EvaluationTest, StrongerMachineSettingsScoreBetterAgainstRandom) {

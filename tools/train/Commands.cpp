@@ -49,14 +49,14 @@ std::string ProgressLine(const Tally& tally, std::int64_t target, double seconds
                          int columns) {
     const std::int64_t played = tally.Played();
     const double done = Share(played, target);
-    const std::string figures = PadLeft(Percent(done), 7) + " " + GroupedCount(played) + "/" +
-                                GroupedCount(target) + " " +
-                                GroupedCount(std::llround(GamesPerSecond(played, seconds))) +
-                                " g/s  O " + Percent(Share(tally.machineWins, played)) + " # " +
-                                Percent(Share(tally.personSideWins, played)) + " draw " +
-                                Percent(Share(tally.draws, played)) + "  exp O " +
-                                GroupedCount(ExperienceCount(game.Side(SideId::Machine))) + " # " +
-                                GroupedCount(ExperienceCount(game.Side(SideId::Trainer)));
+    const std::string figures =
+        PadLeft(Percent(done), 7) + " " + GroupedCount(played) + "/" + GroupedCount(target) + " " +
+        GroupedCount(std::llround(GamesPerSecond(played, seconds))) + " g/s  O " +
+        Percent(Share(tally.machineWins, played)) + " # " +
+        Percent(Share(tally.personSideWins, played)) + " draw " +
+        Percent(Share(tally.draws, played)) + "  exp O " +
+        GroupedCount(ExperienceCount(game.Match().Side(SideId::Machine))) + " # " +
+        GroupedCount(ExperienceCount(game.Match().Side(SideId::Trainer)));
     const int room = std::max(columns, 20) - 1;  // the last column would wrap on some terminals
     const int barWidth = std::clamp(room - static_cast<int>(figures.size()) - 2, 0, 40);
     std::string line;
@@ -98,10 +98,11 @@ void PrintTrainingSummary(std::ostream& out, const Options& options, std::uint32
     if (t.stuck > 0)
         out << "  " << GroupedCount(t.stuck)
             << " stuck games were ended by the driver and counted as draws\n";
-    out << "  experience      machine " << GroupedCount(ExperienceCount(game.Side(SideId::Machine)))
-        << " entries (" << ExperienceFileName(game.Side(SideId::Machine)) << "), trainer "
-        << GroupedCount(ExperienceCount(game.Side(SideId::Trainer))) << " entries ("
-        << ExperienceFileName(game.Side(SideId::Trainer)) << ")\n";
+    out << "  experience      machine "
+        << GroupedCount(ExperienceCount(game.Match().Side(SideId::Machine))) << " entries ("
+        << ExperienceFileName(game.Match().Side(SideId::Machine)) << "), trainer "
+        << GroupedCount(ExperienceCount(game.Match().Side(SideId::Trainer))) << " entries ("
+        << ExperienceFileName(game.Match().Side(SideId::Trainer)) << ")\n";
     out << "  start-up " << Fixed(startSeconds, 2) << " s, saving " << Fixed(quitSeconds, 2)
         << " s\n";
 }

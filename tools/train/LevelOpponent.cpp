@@ -1,7 +1,7 @@
 #include "LevelOpponent.h"
 
 #include "config/Levels.h"
-#include "game/Game.h"
+#include "game/Landing.h"
 #include "learning/Presets.h"
 #include "search/BoardRules.h"
 
@@ -25,7 +25,7 @@ LevelOpponent::~LevelOpponent() = default;
 int LevelOpponent::ChooseColumn(const PositionRecord& board, char own) {
     side_->own_token = own;
     side_->enemy_token = own == kMachineToken ? kPersonToken : kMachineToken;
-    return Game::LandingFor(*side_, board, random_, lookAhead_).column;
+    return LandingFor(*side_, board, random_, lookAhead_).column;
 }
 
 }  // namespace tholex::train

@@ -55,13 +55,14 @@ void Tally::Count(Outcome outcome) {
 }
 
 bool GameOver(const Game& game) {
-    const char winner = game.State().LastWinner;
-    return winner == kMachineToken || winner == kPersonToken || BoardFull(game.State().Board);
+    const char winner = game.Match().State().LastWinner;
+    return winner == kMachineToken || winner == kPersonToken ||
+           BoardFull(game.Match().State().Board);
 }
 
 Outcome FinishedOutcome(const Game& game) {
-    if (game.State().LastWinner == kMachineToken) return Outcome::MachineWin;
-    if (game.State().LastWinner == kPersonToken) return Outcome::PersonSideWin;
+    if (game.Match().State().LastWinner == kMachineToken) return Outcome::MachineWin;
+    if (game.Match().State().LastWinner == kPersonToken) return Outcome::PersonSideWin;
     return Outcome::Draw;
 }
 
@@ -73,13 +74,13 @@ Outcome PlayAutoplayGame(Game& game) {
     int idle = 0;
     for (int ticks = 0; !GameOver(game); ++ticks) {
         if (ticks >= kTickLimit) return Outcome::Stuck;
-        const std::int32_t before = game.State().MachineToMove;
+        const std::int32_t before = game.Match().State().MachineToMove;
         if (before == 0) {
-            game.OnTrainerTick();
+            game.Match().Tick(TimerId::TrainerMove);
         } else {
-            game.OnMachineTick();
+            game.Match().Tick(TimerId::MachineMove);
         }
-        if ((game.State().MachineToMove == 0) == (before == 0)) {
+        if ((game.Match().State().MachineToMove == 0) == (before == 0)) {
             if (++idle >= kIdleTickLimit && !GameOver(game)) return Outcome::Stuck;
         } else {
             idle = 0;
@@ -109,8 +110,8 @@ TrainingResult RunGames(Game& game, std::int64_t games, std::int64_t blockSize,
 
     auto closeBlock = [&] {
         block.gamesPlayed = result.tally.Played();
-        block.machineExperience = ExperienceCount(game.Side(SideId::Machine));
-        block.trainerExperience = ExperienceCount(game.Side(SideId::Trainer));
+        block.machineExperience = ExperienceCount(game.Match().Side(SideId::Machine));
+        block.trainerExperience = ExperienceCount(game.Match().Side(SideId::Trainer));
         result.curve.push_back(block);
         block = CurvePoint{};
     };
@@ -156,8 +157,8 @@ TrainingResult RunTraining(Game& game, std::int64_t games, std::int64_t blockSiz
             // The next game, as the autoreset tick starts it. A stuck game is
             // not over for the autoreset tick, so it is replaced directly, as
             // "&Reset game" does.
-            game.OnAutoResetTick();
-            if (GameOver(game) || outcome == Outcome::Stuck) game.NewGame();
+            game.Match().Tick(TimerId::AutoReset);
+            if (GameOver(game) || outcome == Outcome::Stuck) game.Match().NewGame();
         });
 }
 
@@ -166,7 +167,8 @@ TrainingResult RunTrainingAgainst(Game& game, ReferenceOpponent& opponent, std::
                                   const GameObserver& observer) {
     return RunGames(
         game, games, blockSize, stop, observer,
-        [&] { return PlayAgainstReference(game, opponent); }, [&](Outcome) { game.NewGame(); });
+        [&] { return PlayAgainstReference(game, opponent); },
+        [&](Outcome) { game.Match().NewGame(); });
 }
 
 void MoveStats::Add(double seconds, std::uint64_t nodes, MoveSource source) {
@@ -199,7 +201,7 @@ double MoveStats::MeanNodes() const {
 namespace {
 
 int MachineTokens(const Game& game) {
-    const auto& cells = game.State().Board.cells;
+    const auto& cells = game.Match().State().Board.cells;
     return static_cast<int>(std::count(cells.begin(), cells.end(), kMachineToken));
 }
 
@@ -217,24 +219,24 @@ void CountMachineMove(Game& game, MoveStats* stats, Request&& request) {
     request();
     const double seconds = SecondsSince(start);
     if (MachineTokens(game) > before)
-        stats->Add(seconds, game.LastMoveNodes(SideId::Machine),
-                   game.SideLookAhead(SideId::Machine).LastSource());
+        stats->Add(seconds, game.Match().Sides().LastMoveNodes(SideId::Machine),
+                   game.Match().Sides().SideLookAhead(SideId::Machine).LastSource());
 }
 
 }  // namespace
 
 void StartGame(Game& game, MoveStats* stats) {
-    CountMachineMove(game, stats, [&] { game.NewGame(); });
+    CountMachineMove(game, stats, [&] { game.Match().NewGame(); });
 }
 
 Outcome PlayAgainstReference(Game& game, ReferenceOpponent& opponent, MoveStats* stats) {
     int idle = 0;
-    int tokens = TokenCount(game.State().Board);
+    int tokens = TokenCount(game.Match().State().Board);
     while (!GameOver(game)) {
-        const int column = opponent.ChooseColumn(game.State().Board, kPersonToken);
+        const int column = opponent.ChooseColumn(game.Match().State().Board, kPersonToken);
         if (column < 0) return Outcome::Stuck;
-        CountMachineMove(game, stats, [&] { game.PersonMove(column); });
-        const int now = TokenCount(game.State().Board);
+        CountMachineMove(game, stats, [&] { game.Match().PersonMove(column); });
+        const int now = TokenCount(game.Match().State().Board);
         if (now == tokens) {
             if (++idle >= kIdleTickLimit && !GameOver(game)) return Outcome::Stuck;
         } else {
@@ -259,11 +261,11 @@ EvaluationResult EvaluateLevel(const EvaluationSetup& setup,
     game->Start(setup.seed);
     // Learning off in memory only: the experience files stay as they are,
     // and nothing here saves them or the configuration.
-    game->SetSideLearning(SideId::Machine, false);
-    game->SetSideLearning(SideId::Trainer, false);
+    game->Match().Sides().SetSideLearning(SideId::Machine, false);
+    game->Match().Sides().SetSideLearning(SideId::Trainer, false);
     result.levelIndex = game->Config().LevelIndex;
-    result.machineExperience = ExperienceCount(game->Side(SideId::Machine));
-    result.machineExperienceFile = ExperienceFileName(game->Side(SideId::Machine));
+    result.machineExperience = ExperienceCount(game->Match().Side(SideId::Machine));
+    result.machineExperienceFile = ExperienceFileName(game->Match().Side(SideId::Machine));
 
     ReferenceOpponent opponent(setup.opponent, setup.opponentSeed);
     const auto start = std::chrono::steady_clock::now();

@@ -1,13 +1,9 @@
-// The table's experience files: which file each side's base came from, the
-// saves and loads that keep to it, and what is told when one fails.
-
 #include <string>
 #include <utility>
 
-#include "config/GlobalConfig.h"
-#include "game/Game.h"
+#include "game/ExperienceService.h"
+
 #include "learning/ExperienceFile.h"
-#include "learning/Presets.h"
 
 namespace tholex {
 
@@ -21,11 +17,23 @@ int IndexOf(SideId side) {
 
 }  // namespace
 
-const ExperienceOrigin& Game::Origin(SideId side) const {
+ExperienceService::ExperienceService(TableView* view, LearningPlayer& machine,
+                                     LearningPlayer& trainer)
+    : view_(view), sides_{&machine, &trainer} {}
+
+LearningPlayer& ExperienceService::MutableSide(SideId side) {
+    return *sides_[IndexOf(side)];
+}
+
+const LearningPlayer& ExperienceService::Side(SideId side) const {
+    return *sides_[IndexOf(side)];
+}
+
+const ExperienceOrigin& ExperienceService::Origin(SideId side) const {
     return origins_[IndexOf(side)];
 }
 
-void Game::LoadSideExperience(SideId side) {
+void ExperienceService::LoadSideExperience(SideId side) {
     LearningPlayer& player = MutableSide(side);
     const ExperienceLoadResult result = LoadExperienceKeepingOrigin(
         player, origins_[IndexOf(side)], view_->ExperienceProgress(ExperienceWork::Loading));
@@ -35,7 +43,7 @@ void Game::LoadSideExperience(SideId side) {
                    true);
 }
 
-bool Game::SaveSideExperience(SideId side, SaveConsent consent) {
+bool ExperienceService::SaveSideExperience(SideId side, SaveConsent consent) {
     const LearningPlayer& player = Side(side);
     const std::string path = ExperienceFileName(player);
     const ExperienceSaveResult result =
@@ -56,12 +64,12 @@ bool Game::SaveSideExperience(SideId side, SaveConsent consent) {
     return result.saved;
 }
 
-std::array<std::string, 2> Game::ExperienceNames() const {
-    return {ExperienceFileName(state_.MachineSide), ExperienceFileName(state_.TrainerSide)};
+std::array<std::string, 2> ExperienceService::ExperienceNames() const {
+    return {ExperienceFileName(Side(SideId::Machine)), ExperienceFileName(Side(SideId::Trainer))};
 }
 
-void Game::SwitchExperienceFiles(const std::array<std::string, 2>& before,
-                                 std::array<bool, 2> sides) {
+void ExperienceService::SwitchExperienceFiles(const std::array<std::string, 2>& before,
+                                              std::array<bool, 2> sides) {
     const std::array<std::string, 2> after = ExperienceNames();
     // All saves first, then the loads, so that two sides that trade names
     // each load what the other just saved.
@@ -97,12 +105,12 @@ void Game::SwitchExperienceFiles(const std::array<std::string, 2>& before,
     }
 }
 
-void Game::FollowExperienceNames(const std::array<std::string, 2>& before) {
+void ExperienceService::FollowExperienceNames(const std::array<std::string, 2>& before) {
     const std::array<std::string, 2> after = ExperienceNames();
     SwitchExperienceFiles(before, {before[0] != after[0], before[1] != after[1]});
 }
 
-void Game::ChangeExperienceFile(SideId side, const std::string& path) {
+void ExperienceService::ChangeExperienceFile(SideId side, const std::string& path) {
     const Operation operation(*this);
     const std::array<std::string, 2> before = ExperienceNames();
     SetExperienceFileName(MutableSide(side), path);
@@ -111,25 +119,7 @@ void Game::ChangeExperienceFile(SideId side, const std::string& path) {
     SwitchExperienceFiles(before, sides);
 }
 
-void Game::LoadPresetFile(const std::string& path) {
-    const Operation operation(*this);
-    const std::array<std::string, 2> before = ExperienceNames();
-    const PresetOptions options = ReadPresetOptions(path, config_);
-    // The box first, as at start-up: when it ends autoplay, both bases are
-    // saved under the names in force before the preset's.
-    SetChecked(CheckBox::Autoraz, options.autoreset != 0);
-    TakePresetOptions(options, config_);
-    config_.ConfigFile = path;
-    ReadSidePresets();
-    FollowExperienceNames(before);
-}
-
-void Game::SavePresetFile(const std::string& path) const {
-    WritePresetFile(path, config_, Checked(CheckBox::Autoraz), state_.MachineSide,
-                    state_.TrainerSide);
-}
-
-void Game::AddFileProblem(FileProblem problem, bool oncePerName) {
+void ExperienceService::AddFileProblem(FileProblem problem, bool oncePerName) {
     if (oncePerName && !namesTold_.insert(problem.path).second) return;
     for (const FileProblem& pending : pendingProblems_) {
         if (pending == problem) return;
@@ -138,13 +128,13 @@ void Game::AddFileProblem(FileProblem problem, bool oncePerName) {
     if (operationDepth_ == 0) TellFileProblems();
 }
 
-void Game::TellFileProblems() {
+void ExperienceService::TellFileProblems() {
     if (pendingProblems_.empty()) return;
     const std::vector<FileProblem> problems = std::exchange(pendingProblems_, {});
     view_->ReportFileProblems(problems);
 }
 
-void Game::WarnNearBound(SideId side) {
+void ExperienceService::WarnNearBound(SideId side) {
     bool& warned = boundWarned_[IndexOf(side)];
     if (warned) return;
     const auto count = static_cast<std::uint64_t>(ExperienceCount(Side(side)));
