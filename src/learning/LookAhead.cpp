@@ -210,8 +210,7 @@ std::int32_t LookAhead::ChooseColumn(const LearningPlayer& side, const PositionR
         return -1;
     const search::Position position = search::Position::FromBoard(board, own);
     // A finished game has no move to search.
-    if (position.PlayableCells() == 0 || HasLine(position.Own()) || HasLine(position.Enemy()))
-        return -1;
+    if (position.IsOver()) return -1;
 
     // A column that wins at once is always played, the leftmost as massacre
     // takes it; it needs no search. Without massacre too: a search of any

@@ -13,8 +13,8 @@
 #include "learning/LearningPlayer.h"
 #include "learning/RandomSource.h"
 #include "search/Book.h"
+#include "search/Engine.h"
 #include "search/PositionRecord.h"
-#include "search/Search.h"
 #include "search/Solver.h"
 
 namespace tholex {

@@ -38,7 +38,8 @@
 #include <string>
 #include <vector>
 
-#include "search/Search.h"
+#include "search/Position.h"
+#include "search/Value.h"
 
 namespace tholex::search {
 
