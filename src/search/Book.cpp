@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cerrno>
 #include <cstring>
 #include <string_view>
 
@@ -107,6 +108,7 @@ namespace {
 
 // The fields of a book's header that its entries are read and checked by.
 struct BookHeader {
+    std::uint32_t version = 0;
     std::uint32_t lastPly = 0;
     std::uint32_t count = 0;
     int starterLastPly = 0;
@@ -115,7 +117,7 @@ struct BookHeader {
 // The whole file into `content`, read only when it is a regular file, opened
 // without waiting on it, and to no more than a book may hold; otherwise why
 // not.
-std::string ReadBookFile(const std::string& path, std::string& content) {
+FileFailure ReadBookFile(const std::string& path, std::string& content) {
     constexpr std::uint64_t kMostBytes = kBookHeaderBytes + 8 * std::uint64_t{kMostEntries};
     ReadFile read = ReadRegularFile(path, kMostBytes);
     switch (read.result) {
@@ -123,17 +125,17 @@ std::string ReadBookFile(const std::string& path, std::string& content) {
             content = std::move(read.content);
             return {};
         case ReadResult::Missing:
+            return {path, FileFault::System, ENOENT};
         case ReadResult::CannotOpen:
-            return "cannot be opened";
+            return {path, FileFault::System, read.error};
         case ReadResult::NotRegular:
-            return read.folder ? "could not be read (a folder)"
-                               : "could not be read (not a regular file)";
+            return {path, FileFault::NotRegularFile, read.folder ? EISDIR : 0};
         case ReadResult::TooLarge:
-            return "is larger than any book";
+            return {path, FileFault::TooBig, 0};
         case ReadResult::ReadError:
-            return "could not be read";
+            break;
     }
-    return "could not be read";
+    return {path, FileFault::Unreadable, read.error};
 }
 
 const unsigned char* BytesAt(std::string_view bytes, std::size_t at) {
@@ -142,14 +144,13 @@ const unsigned char* BytesAt(std::string_view bytes, std::size_t at) {
 
 // The header of the file's bytes, or why it is none of a book this program
 // reads.
-std::string ReadBookHeader(std::string_view bytes, BookHeader& header) {
-    if (bytes.size() < kBookHeaderBytes) return "is truncated (no whole header)";
+BookDamage ReadBookHeader(std::string_view bytes, BookHeader& header) {
+    if (bytes.size() < kBookHeaderBytes) return BookDamage::NoWholeHeader;
     if (std::memcmp(BytesAt(bytes, 0), kBookMagic, sizeof kBookMagic) != 0)
-        return "is not a book of this game";
+        return BookDamage::NotThisGame;
     const std::uint32_t version = ReadU32(BytesAt(bytes, 8));
-    if (version != 1 && version != kBookVersion)
-        return "has format version " + std::to_string(version) + ", not 1 or " +
-               std::to_string(kBookVersion);
+    header.version = version;
+    if (version != 1 && version != kBookVersion) return BookDamage::OtherVersion;
     const std::uint32_t lastPly = ReadU32(BytesAt(bytes, 12));
     const std::uint32_t count = ReadU32(BytesAt(bytes, 16));
     const std::uint32_t flags = ReadU32(BytesAt(bytes, 20));
@@ -162,27 +163,27 @@ std::string ReadBookHeader(std::string_view bytes, BookHeader& header) {
                               starterField < static_cast<std::uint32_t>(kCells));
     if (lastPly >= static_cast<std::uint32_t>(kCells) || count > kMostEntries ||
         otherFlags != kBookMirrorFolded || !starterSound)
-        return "has a damaged header";
+        return BookDamage::DamagedHeader;
     header.lastPly = lastPly;
     header.count = count;
     header.starterLastPly =
         starterField == 0 ? static_cast<int>(lastPly) : static_cast<int>(starterField);
-    return {};
+    return BookDamage::None;
 }
 
 // The entries after the header, or why they are not a book's: the file's
 // length, and its checksum.
-std::string ReadBookWords(std::string_view bytes, const BookHeader& header,
-                          std::vector<std::uint64_t>& words) {
+BookDamage ReadBookWords(std::string_view bytes, const BookHeader& header,
+                         std::vector<std::uint64_t>& words) {
     const std::size_t expected = kBookHeaderBytes + 8 * std::size_t{header.count};
-    if (bytes.size() < expected) return "is truncated";
-    if (bytes.size() > expected) return "has bytes after its last entry";
+    if (bytes.size() < expected) return BookDamage::Truncated;
+    if (bytes.size() > expected) return BookDamage::BytesAfterEntries;
     words.assign(header.count, 0);
     for (std::size_t i = 0; i < header.count; ++i)
         words[i] = ReadU64(BytesAt(bytes, kBookHeaderBytes + 8 * i));
     if (BookChecksum(BytesAt(bytes, 0), words.data(), words.size()) != ReadU64(BytesAt(bytes, 24)))
-        return "does not match its checksum";
-    return {};
+        return BookDamage::Checksum;
+    return BookDamage::None;
 }
 
 // Whether an entry word, on its own, can be one of the book.
@@ -211,30 +212,75 @@ bool SoundEntry(std::uint64_t word, const BookHeader& header) {
 
 Book Book::Load(const std::string& path) {
     Book book;
-    const auto fail = [&book, &path](const std::string& why) {
-        book = Book{};
-        book.problem_ = "the opening book " + path + " " + why;
-        book.why_ = why;
-        return book;
-    };
     std::string content;
-    if (std::string why = ReadBookFile(path, content); !why.empty()) return fail(why);
+    book.failure_ = ReadBookFile(path, content);
+    if (book.failure_.Failed()) return book;
     BookHeader header;
-    if (std::string why = ReadBookHeader(content, header); !why.empty()) return fail(why);
     std::vector<std::uint64_t> words;
-    if (std::string why = ReadBookWords(content, header, words); !why.empty()) return fail(why);
-    for (std::size_t i = 0; i < words.size(); ++i) {
+    BookDamage damage = ReadBookHeader(content, header);
+    if (damage == BookDamage::None) damage = ReadBookWords(content, header, words);
+    for (std::size_t i = 0; damage == BookDamage::None && i < words.size(); ++i) {
         // Sorted by key, each key once.
         const bool inOrder = i == 0 || (words[i] & kKeyMask) > (words[i - 1] & kKeyMask);
-        if (!inOrder || !SoundEntry(words[i], header)) return fail("holds a damaged entry");
+        if (!inOrder || !SoundEntry(words[i], header)) damage = BookDamage::DamagedEntry;
+    }
+    if (damage != BookDamage::None) {
+        book.failure_ = {path, FileFault::NotBookFile, 0};
+        book.damage_ = damage;
+        book.version_ = header.version;
+        return book;
     }
     book.loaded_ = true;
-    book.problem_.clear();
-    book.why_.clear();
     book.lastPly_ = static_cast<int>(header.lastPly);
     book.starterLastPly_ = header.starterLastPly;
     book.words_ = std::move(words);
     return book;
+}
+
+std::string Book::Why() const {
+    if (loaded_) return {};
+    switch (failure_.fault) {
+        case FileFault::None:
+            return "was not loaded";
+        case FileFault::System:
+            return "cannot be opened";
+        case FileFault::NotRegularFile:
+            return failure_.error == EISDIR ? "could not be read (a folder)"
+                                            : "could not be read (not a regular file)";
+        case FileFault::TooBig:
+            return "is larger than any book";
+        case FileFault::NotBookFile:
+            break;
+        default:
+            return "could not be read";
+    }
+    switch (damage_) {
+        case BookDamage::NoWholeHeader:
+            return "is truncated (no whole header)";
+        case BookDamage::NotThisGame:
+            return "is not a book of this game";
+        case BookDamage::OtherVersion:
+            return "has format version " + std::to_string(version_) + ", not 1 or " +
+                   std::to_string(kBookVersion);
+        case BookDamage::DamagedHeader:
+            return "has a damaged header";
+        case BookDamage::Truncated:
+            return "is truncated";
+        case BookDamage::BytesAfterEntries:
+            return "has bytes after its last entry";
+        case BookDamage::Checksum:
+            return "does not match its checksum";
+        case BookDamage::DamagedEntry:
+        case BookDamage::None:
+            break;
+    }
+    return "holds a damaged entry";
+}
+
+std::string Book::Problem() const {
+    if (loaded_) return {};
+    if (!failure_.Failed()) return "no book was loaded";
+    return "the opening book " + failure_.path + " " + Why();
 }
 
 std::optional<BookEntry> Book::Find(const Position& position) const {
