@@ -111,24 +111,7 @@ Analysis Engine::Analyse(const Position& position, const Request& request) {
             result.budgetSpent = true;
             break;
         }
-        result.depth = depth;
-        result.tieCount = 0;
-        for (int c = 0; c < kColumns; ++c) {
-            ColumnVerdict& verdict = result.columns[static_cast<std::size_t>(c)];
-            verdict = {};
-            verdict.playable = it.playable[static_cast<std::size_t>(c)];
-            if (!verdict.playable) continue;
-            verdict.value = ToValue(it.scores[static_cast<std::size_t>(c)], childEmpty, depth - 1);
-            verdict.bound = it.exact[static_cast<std::size_t>(c)] ? Bound::Exact : Bound::AtMost;
-        }
-        for (const int c : kCentreFirst) {
-            const auto i = static_cast<std::size_t>(c);
-            if (it.playable[i] && it.exact[i] && it.scores[i] == it.best)
-                result.ties[static_cast<std::size_t>(result.tieCount++)] =
-                    static_cast<std::int8_t>(c);
-        }
-        THOLEX_ASSERT(result.tieCount > 0);
-        result.best = ToValue(it.best, childEmpty, depth - 1);
+        TakeIteration(it, depth, childEmpty, result);
 
         // A proved best value stays the same deeper, and so do the columns
         // that reach it. With ForcedResults a win is searched on, since a
@@ -142,6 +125,26 @@ Analysis Engine::Analyse(const Position& position, const Request& request) {
     }
     result.nodes = nodes_;
     return result;
+}
+
+void Engine::TakeIteration(const Iteration& it, int depth, int childEmpty, Analysis& result) {
+    result.depth = depth;
+    result.tieCount = 0;
+    for (int c = 0; c < kColumns; ++c) {
+        ColumnVerdict& verdict = result.columns[static_cast<std::size_t>(c)];
+        verdict = {};
+        verdict.playable = it.playable[static_cast<std::size_t>(c)];
+        if (!verdict.playable) continue;
+        verdict.value = ToValue(it.scores[static_cast<std::size_t>(c)], childEmpty, depth - 1);
+        verdict.bound = it.exact[static_cast<std::size_t>(c)] ? Bound::Exact : Bound::AtMost;
+    }
+    for (const int c : kCentreFirst) {
+        const auto i = static_cast<std::size_t>(c);
+        if (it.playable[i] && it.exact[i] && it.scores[i] == it.best)
+            result.ties[static_cast<std::size_t>(result.tieCount++)] = static_cast<std::int8_t>(c);
+    }
+    THOLEX_ASSERT(result.tieCount > 0);
+    result.best = ToValue(it.best, childEmpty, depth - 1);
 }
 
 bool Engine::SearchRoot(const Position& root, int depth, const Request& request, Iteration& out) {

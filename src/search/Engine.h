@@ -101,6 +101,9 @@ class Engine {
   private:
     struct Iteration;
     bool SearchRoot(const Position& root, int depth, const Request& request, Iteration& out);
+    // What a completed iteration `depth` plies deep found, into `result`;
+    // `childEmpty` cells are left after a root column.
+    static void TakeIteration(const Iteration& it, int depth, int childEmpty, Analysis& result);
     // With ForcedResults: the root columns left with a bound, proved lost or
     // won by force where they are. False when the budget ran out.
     bool SettleBoundedColumns(const Position& root, int depth, Iteration& out);
