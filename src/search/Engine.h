@@ -18,6 +18,7 @@
 // The result of a search is therefore the same for a given position and depth
 // whatever the table held before, and the choices among equal columns are
 // left to the caller, who owns the random source.
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
