@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "Report.h"
-#include "search/Search.h"
+#include "search/Engine.h"
 
 namespace {
 

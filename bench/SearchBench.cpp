@@ -20,8 +20,8 @@
 #include "BenchPositions.h"
 #include "SearchFixtures.h"
 #include "learning/LookAhead.h"
+#include "search/Engine.h"
 #include "search/PositionRecord.h"
-#include "search/Search.h"
 
 namespace tholex::search {
 namespace {

@@ -23,7 +23,7 @@
 
 #include "BenchPositions.h"
 #include "SearchFixtures.h"
-#include "search/Search.h"
+#include "search/Engine.h"
 #include "search/Solver.h"
 
 namespace tholex::search {

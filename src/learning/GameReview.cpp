@@ -10,10 +10,6 @@ namespace {
 
 constexpr std::size_t kReviewTableEntries = std::size_t{1} << 20;
 
-bool IsOver(const search::Position& p) {
-    return HasLine(p.Own()) || HasLine(p.Enemy()) || p.PlayableCells() == 0;
-}
-
 }  // namespace
 
 GameReview::GameReview(std::vector<PlayedMove> moves, char person, const search::Book* book,
@@ -24,7 +20,7 @@ GameReview::GameReview(std::vector<PlayedMove> moves, char person, const search:
     search::Position position;
     for (std::size_t i = 0; i < moves_.size(); ++i) {
         const int c = moves_[i].column;
-        if (c < 0 || c >= kColumns || IsOver(position) || !position.CanPlay(c)) {
+        if (c < 0 || c >= kColumns || position.IsOver() || !position.CanPlay(c)) {
             moves_.resize(i);
             break;
         }

@@ -12,8 +12,9 @@
 #include <vector>
 
 #include "search/Book.h"
-#include "search/Search.h"
+#include "search/Position.h"
 #include "search/Solver.h"
+#include "search/Value.h"
 
 namespace tholex {
 

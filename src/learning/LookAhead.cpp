@@ -210,8 +210,7 @@ std::int32_t LookAhead::ChooseColumn(const LearningPlayer& side, const PositionR
         return -1;
     const search::Position position = search::Position::FromBoard(board, own);
     // A finished game has no move to search.
-    if (position.PlayableCells() == 0 || HasLine(position.Own()) || HasLine(position.Enemy()))
-        return -1;
+    if (position.IsOver()) return -1;
 
     // A column that wins at once is always played, the leftmost as massacre
     // takes it; it needs no search. Without massacre too: a search of any
@@ -230,7 +229,13 @@ std::int32_t LookAhead::ChooseColumn(const LearningPlayer& side, const PositionR
         // Without a depth of its own the side chooses as without look-ahead.
         if (depth == 0) return -1;
     }
+    return ChooseBySearch(side, board, position, depth, random);
+}
 
+std::int32_t LookAhead::ChooseBySearch(const LearningPlayer& side, const PositionRecord& board,
+                                       const search::Position& position, int depth,
+                                       RandomSource& random) {
+    const char enemy = side.enemy_token;
     std::int32_t block = -1;
     if (side.parameters.anti_enemi_lines != 0) {
         block = FindWinningColumn(enemy, board);

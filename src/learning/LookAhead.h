@@ -13,8 +13,8 @@
 #include "learning/LearningPlayer.h"
 #include "learning/RandomSource.h"
 #include "search/Book.h"
+#include "search/Engine.h"
 #include "search/PositionRecord.h"
-#include "search/Search.h"
 #include "search/Solver.h"
 
 namespace tholex {
@@ -137,6 +137,10 @@ class LookAhead {
     // when the position is not proved within the budget.
     std::int32_t ChooseProvedColumn(const LearningPlayer& side, const PositionRecord& board,
                                     const search::Position& position, RandomSource& random);
+    // The move of a search `depth` plies deep, with the blocking step and the
+    // experience's proposal, of a game under way that cannot be won at once.
+    std::int32_t ChooseBySearch(const LearningPlayer& side, const PositionRecord& board,
+                                const search::Position& position, int depth, RandomSource& random);
 
     std::unique_ptr<search::Engine> engine_;
     std::unique_ptr<search::Solver> solver_;

@@ -55,6 +55,8 @@ std::string FileFailure::Reason() const {
             return "not the file that was loaded";
         case FileFault::NotExperienceFile:
             return "not an experience file";
+        case FileFault::NotBookFile:
+            return "not an opening book";
         case FileFault::ForeignOwner:
             return "owned by another user";
         case FileFault::SymbolicLink:

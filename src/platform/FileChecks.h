@@ -21,6 +21,7 @@ enum class FileFault : std::uint8_t {
     TooBig,             // "too big"
     NotTheLoadedFile,   // "not the file that was loaded": replaced since it was read
     NotExperienceFile,  // "not an experience file": holds something else, never replaced
+    NotBookFile,        // "not an opening book": read whole, but damaged or something else
     ForeignOwner,       // "owned by another user": only its owner's program replaces it
     SymbolicLink,       // "a symbolic link": where a link must not be followed
     ManyLinks,          // "more than one link": another name would be changed with it

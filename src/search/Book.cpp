@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cerrno>
 #include <cstring>
 #include <string_view>
 
@@ -103,46 +104,56 @@ std::uint64_t BookChecksum(const unsigned char* header24, const std::uint64_t* w
     return hash;
 }
 
-Book Book::Load(const std::string& path) {
-    Book book;
-    const auto fail = [&book, &path](const std::string& why) {
-        book = Book{};
-        book.problem_ = "the opening book " + path + " " + why;
-        book.why_ = why;
-        return book;
-    };
-    // Read only when it is a regular file, opened without waiting on it, and
-    // to no more than a book may hold.
+namespace {
+
+// The fields of a book's header that its entries are read and checked by.
+struct BookHeader {
+    std::uint32_t version = 0;
+    std::uint32_t lastPly = 0;
+    std::uint32_t count = 0;
+    int starterLastPly = 0;
+};
+
+// The whole file into `content`, read only when it is a regular file, opened
+// without waiting on it, and to no more than a book may hold; otherwise why
+// not.
+FileFailure ReadBookFile(const std::string& path, std::string& content) {
     constexpr std::uint64_t kMostBytes = kBookHeaderBytes + 8 * std::uint64_t{kMostEntries};
-    const ReadFile read = ReadRegularFile(path, kMostBytes);
+    ReadFile read = ReadRegularFile(path, kMostBytes);
     switch (read.result) {
         case ReadResult::Read:
-            break;
+            content = std::move(read.content);
+            return {};
         case ReadResult::Missing:
+            return {path, FileFault::System, ENOENT};
         case ReadResult::CannotOpen:
-            return fail("cannot be opened");
+            return {path, FileFault::System, read.error};
         case ReadResult::NotRegular:
-            return fail(read.folder ? "could not be read (a folder)"
-                                    : "could not be read (not a regular file)");
+            return {path, FileFault::NotRegularFile, read.folder ? EISDIR : 0};
         case ReadResult::TooLarge:
-            return fail("is larger than any book");
+            return {path, FileFault::TooBig, 0};
         case ReadResult::ReadError:
-            return fail("could not be read");
+            break;
     }
-    const std::string_view bytes = read.content;
-    const auto byte = [&bytes](std::size_t at) {
-        return reinterpret_cast<const unsigned char*>(bytes.data() + at);
-    };
-    if (bytes.size() < kBookHeaderBytes) return fail("is truncated (no whole header)");
-    if (std::memcmp(byte(0), kBookMagic, sizeof kBookMagic) != 0)
-        return fail("is not a book of this game");
-    const std::uint32_t version = ReadU32(byte(8));
-    if (version != 1 && version != kBookVersion)
-        return fail("has format version " + std::to_string(version) + ", not 1 or " +
-                    std::to_string(kBookVersion));
-    const std::uint32_t lastPly = ReadU32(byte(12));
-    const std::uint32_t count = ReadU32(byte(16));
-    const std::uint32_t flags = ReadU32(byte(20));
+    return {path, FileFault::Unreadable, read.error};
+}
+
+const unsigned char* BytesAt(std::string_view bytes, std::size_t at) {
+    return reinterpret_cast<const unsigned char*>(bytes.data() + at);
+}
+
+// The header of the file's bytes, or why it is none of a book this program
+// reads.
+BookDamage ReadBookHeader(std::string_view bytes, BookHeader& header) {
+    if (bytes.size() < kBookHeaderBytes) return BookDamage::NoWholeHeader;
+    if (std::memcmp(BytesAt(bytes, 0), kBookMagic, sizeof kBookMagic) != 0)
+        return BookDamage::NotThisGame;
+    const std::uint32_t version = ReadU32(BytesAt(bytes, 8));
+    header.version = version;
+    if (version != 1 && version != kBookVersion) return BookDamage::OtherVersion;
+    const std::uint32_t lastPly = ReadU32(BytesAt(bytes, 12));
+    const std::uint32_t count = ReadU32(BytesAt(bytes, 16));
+    const std::uint32_t flags = ReadU32(BytesAt(bytes, 20));
     const std::uint32_t starterField = (flags >> kBookStarterPlyShift) & 0xFF;
     const std::uint32_t otherFlags = flags & ~(std::uint32_t{0xFF} << kBookStarterPlyShift);
     // A deeper ply for the side that starts is one of its own, beyond the
@@ -152,52 +163,124 @@ Book Book::Load(const std::string& path) {
                               starterField < static_cast<std::uint32_t>(kCells));
     if (lastPly >= static_cast<std::uint32_t>(kCells) || count > kMostEntries ||
         otherFlags != kBookMirrorFolded || !starterSound)
-        return fail("has a damaged header");
-    const int starterLastPly =
+        return BookDamage::DamagedHeader;
+    header.lastPly = lastPly;
+    header.count = count;
+    header.starterLastPly =
         starterField == 0 ? static_cast<int>(lastPly) : static_cast<int>(starterField);
+    return BookDamage::None;
+}
 
-    const std::size_t expected = kBookHeaderBytes + 8 * std::size_t{count};
-    if (bytes.size() < expected) return fail("is truncated");
-    if (bytes.size() > expected) return fail("has bytes after its last entry");
-    std::vector<std::uint64_t> words(count);
-    for (std::size_t i = 0; i < count; ++i) words[i] = ReadU64(byte(kBookHeaderBytes + 8 * i));
-    if (BookChecksum(byte(0), words.data(), words.size()) != ReadU64(byte(24)))
-        return fail("does not match its checksum");
-    for (std::size_t i = 0; i < count; ++i) {
-        const std::uint64_t word = words[i];
-        const std::uint64_t key = word & kKeyMask;
-        const unsigned columns = static_cast<unsigned>(word >> kColumnsShift) & 0x7F;
-        const unsigned outcome = static_cast<unsigned>(word >> kOutcomeShift) & 0x3;
-        const unsigned plies = static_cast<unsigned>(word >> kPliesShift);
-        bool sound = SoundKey(key) && columns != 0 && outcome != 3 &&
-                     (outcome == 0 ? plies == 0 : plies >= 1) &&
-                     (i == 0 || key > (words[i - 1] & kKeyMask));
-        if (sound) {
-            // A position of a game under way, no deeper than the book, under
-            // the smaller of its key and its mirror image's, whose best
-            // columns have room (and are symmetric when it is).
-            const Position position = BookPosition(key);
-            const unsigned playable = [&position] {
-                unsigned bits = 0;
-                for (int c = 0; c < kColumns; ++c)
-                    if (position.CanPlay(c)) bits |= 1u << c;
-                return bits;
-            }();
-            const std::uint64_t mirrorKey = MirrorBits(key);
-            sound = BookHoldsPly(static_cast<int>(lastPly), starterLastPly, position.Tokens()) &&
-                    key <= mirrorKey && !HasLine(position.Own()) && !HasLine(position.Enemy()) &&
-                    (columns & ~playable) == 0 &&
-                    (key != mirrorKey || columns == MirrorColumns(columns));
-        }
-        if (!sound) return fail("holds a damaged entry");
+// The entries after the header, or why they are not a book's: the file's
+// length, and its checksum.
+BookDamage ReadBookWords(std::string_view bytes, const BookHeader& header,
+                         std::vector<std::uint64_t>& words) {
+    const std::size_t expected = kBookHeaderBytes + 8 * std::size_t{header.count};
+    if (bytes.size() < expected) return BookDamage::Truncated;
+    if (bytes.size() > expected) return BookDamage::BytesAfterEntries;
+    words.assign(header.count, 0);
+    for (std::size_t i = 0; i < header.count; ++i)
+        words[i] = ReadU64(BytesAt(bytes, kBookHeaderBytes + 8 * i));
+    if (BookChecksum(BytesAt(bytes, 0), words.data(), words.size()) != ReadU64(BytesAt(bytes, 24)))
+        return BookDamage::Checksum;
+    return BookDamage::None;
+}
+
+// Whether an entry word, on its own, can be one of the book.
+bool SoundEntry(std::uint64_t word, const BookHeader& header) {
+    const std::uint64_t key = word & kKeyMask;
+    const unsigned columns = static_cast<unsigned>(word >> kColumnsShift) & 0x7F;
+    const unsigned outcome = static_cast<unsigned>(word >> kOutcomeShift) & 0x3;
+    const unsigned plies = static_cast<unsigned>(word >> kPliesShift);
+    if (!SoundKey(key) || columns == 0 || outcome == 3 || !(outcome == 0 ? plies == 0 : plies >= 1))
+        return false;
+    // A position of a game under way, no deeper than the book, under the
+    // smaller of its key and its mirror image's, whose best columns have room
+    // (and are symmetric when it is).
+    const Position position = BookPosition(key);
+    unsigned playable = 0;
+    for (int c = 0; c < kColumns; ++c)
+        if (position.CanPlay(c)) playable |= 1u << c;
+    const std::uint64_t mirrorKey = MirrorBits(key);
+    return BookHoldsPly(static_cast<int>(header.lastPly), header.starterLastPly,
+                        position.Tokens()) &&
+           key <= mirrorKey && !HasLine(position.Own()) && !HasLine(position.Enemy()) &&
+           (columns & ~playable) == 0 && (key != mirrorKey || columns == MirrorColumns(columns));
+}
+
+}  // namespace
+
+Book Book::Load(const std::string& path) {
+    Book book;
+    std::string content;
+    book.failure_ = ReadBookFile(path, content);
+    if (book.failure_.Failed()) return book;
+    BookHeader header;
+    std::vector<std::uint64_t> words;
+    BookDamage damage = ReadBookHeader(content, header);
+    if (damage == BookDamage::None) damage = ReadBookWords(content, header, words);
+    for (std::size_t i = 0; damage == BookDamage::None && i < words.size(); ++i) {
+        // Sorted by key, each key once.
+        const bool inOrder = i == 0 || (words[i] & kKeyMask) > (words[i - 1] & kKeyMask);
+        if (!inOrder || !SoundEntry(words[i], header)) damage = BookDamage::DamagedEntry;
+    }
+    if (damage != BookDamage::None) {
+        book.failure_ = {path, FileFault::NotBookFile, 0};
+        book.damage_ = damage;
+        book.version_ = header.version;
+        return book;
     }
     book.loaded_ = true;
-    book.problem_.clear();
-    book.why_.clear();
-    book.lastPly_ = static_cast<int>(lastPly);
-    book.starterLastPly_ = starterLastPly;
+    book.lastPly_ = static_cast<int>(header.lastPly);
+    book.starterLastPly_ = header.starterLastPly;
     book.words_ = std::move(words);
     return book;
+}
+
+std::string Book::Why() const {
+    if (loaded_) return {};
+    switch (failure_.fault) {
+        case FileFault::None:
+            return "was not loaded";
+        case FileFault::System:
+            return "cannot be opened";
+        case FileFault::NotRegularFile:
+            return failure_.error == EISDIR ? "could not be read (a folder)"
+                                            : "could not be read (not a regular file)";
+        case FileFault::TooBig:
+            return "is larger than any book";
+        case FileFault::NotBookFile:
+            break;
+        default:
+            return "could not be read";
+    }
+    switch (damage_) {
+        case BookDamage::NoWholeHeader:
+            return "is truncated (no whole header)";
+        case BookDamage::NotThisGame:
+            return "is not a book of this game";
+        case BookDamage::OtherVersion:
+            return "has format version " + std::to_string(version_) + ", not 1 or " +
+                   std::to_string(kBookVersion);
+        case BookDamage::DamagedHeader:
+            return "has a damaged header";
+        case BookDamage::Truncated:
+            return "is truncated";
+        case BookDamage::BytesAfterEntries:
+            return "has bytes after its last entry";
+        case BookDamage::Checksum:
+            return "does not match its checksum";
+        case BookDamage::DamagedEntry:
+        case BookDamage::None:
+            break;
+    }
+    return "holds a damaged entry";
+}
+
+std::string Book::Problem() const {
+    if (loaded_) return {};
+    if (!failure_.Failed()) return "no book was loaded";
+    return "the opening book " + failure_.path + " " + Why();
 }
 
 std::optional<BookEntry> Book::Find(const Position& position) const {

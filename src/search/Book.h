@@ -38,7 +38,9 @@
 #include <string>
 #include <vector>
 
-#include "search/Search.h"
+#include "platform/FileChecks.h"
+#include "search/Position.h"
+#include "search/Value.h"
 
 namespace tholex::search {
 
@@ -79,21 +81,40 @@ std::uint64_t PackBookEntry(std::uint64_t key, const BookEntry& entry);
 std::uint64_t BookChecksum(const unsigned char* header24, const std::uint64_t* words,
                            std::size_t count);
 
+// What is wrong with a book file that was read whole (FileFault::NotBookFile).
+enum class BookDamage : std::uint8_t {
+    None,
+    NoWholeHeader,      // "is truncated (no whole header)"
+    NotThisGame,        // "is not a book of this game"
+    OtherVersion,       // "has format version N, not 1 or 2"
+    DamagedHeader,      // "has a damaged header"
+    Truncated,          // "is truncated"
+    BytesAfterEntries,  // "has bytes after its last entry"
+    Checksum,           // "does not match its checksum"
+    DamagedEntry,       // "holds a damaged entry"
+};
+
 class Book {
   public:
     // No book: every Find says nullopt.
     Book() = default;
 
     // Reads the whole file. A missing, unreadable, truncated or damaged file
-    // gives a book that holds nothing and says why (Problem); it never throws.
+    // gives a book that holds nothing and says why (Failure); it never throws.
     static Book Load(const std::string& path);
 
     bool IsLoaded() const { return loaded_; }
+    // Why the file was not loaded, as every file's failure is told: its path
+    // and fault; NotBookFile for a file read whole that is no book, whose
+    // Damage() tells what is wrong. No failure when loaded, nor for a book
+    // that was never loaded.
+    const FileFailure& Failure() const { return failure_; }
+    BookDamage Damage() const { return damage_; }
     // Why nothing was loaded, in one sentence; empty when loaded.
-    const std::string& Problem() const { return problem_; }
+    std::string Problem() const;
     // The same without the path ("is truncated"), for a report that gives
     // the path already.
-    const std::string& Why() const { return why_; }
+    std::string Why() const;
     int LastPly() const { return lastPly_; }
     // The last ply held for the side that starts (its own plies, the even
     // ones, beyond LastPly); LastPly when it is held no deeper.
@@ -109,8 +130,9 @@ class Book {
 
   private:
     bool loaded_ = false;
-    std::string problem_ = "no book was loaded";
-    std::string why_ = "was not loaded";
+    FileFailure failure_;
+    BookDamage damage_ = BookDamage::None;
+    std::uint32_t version_ = 0;  // the format version of a file of OtherVersion
     int lastPly_ = -1;
     int starterLastPly_ = -1;
     std::vector<std::uint64_t> words_;

@@ -2,10 +2,6 @@
 
 #include <algorithm>
 #include <bit>
-#include <cstdlib>
-#include <new>
-
-#include <sys/mman.h>
 
 #include "platform/Assert.h"
 #include "search/Multiversion.h"
@@ -23,17 +19,13 @@ constexpr int WinScore(int tokens) {
 static_assert(WinScore(kCells) == 1, "a win on the last cell is still better than a draw");
 static_assert(WinScore(1) == 21, "the quickest possible win scores the most");
 
-// Table limits when nothing is known; they and every score fit in 6 bits
-// once offset by kLimitOffset.
-constexpr int kNoLower = -31;
-constexpr int kNoUpper = 31;
-constexpr int kLimitOffset = 32;
-constexpr int kKeyBits = 49;
+// Table limits when nothing is known.
+constexpr int kNoLower = SolverTable::kNoLower;
+constexpr int kNoUpper = SolverTable::kNoUpper;
 // Below this many tokens the search looks up every child before it visits one.
 constexpr int kEtcTokens = 28;
-constexpr std::uint64_t kKeyMask = (std::uint64_t{1} << kKeyBits) - 1;
 
-static_assert(kColumns * kColumnBits <= kKeyBits, "a key fits below the limits");
+static_assert(kColumns * kColumnBits <= SolverTable::kKeyBits, "a key fits below the limits");
 
 // The key of the mirror image: the seven columns of seven bits in reverse
 // order, each moved as a block.
@@ -148,59 +140,10 @@ unsigned ColumnValues::BestColumns() const {
     return bits;
 }
 
-void Solver::FreeTable::operator()(std::uint64_t* words) const {
-    std::free(words);
-}
-
-Solver::Solver(std::size_t tableEntries) : tableSize_(std::max<std::size_t>(tableEntries, 1)) {
-    // The probes land anywhere in the table: in pages of 2 MiB rather than
-    // 4 KiB the processor finds them without a walk of the page tables.
-    constexpr std::size_t kPage = std::size_t{1} << 21;
-    const std::size_t bytes = (tableSize_ * sizeof(std::uint64_t) + kPage - 1) / kPage * kPage;
-    auto* words = static_cast<std::uint64_t*>(std::aligned_alloc(kPage, bytes));
-    if (words == nullptr) throw std::bad_alloc();
-#ifdef MADV_HUGEPAGE
-    madvise(words, bytes, MADV_HUGEPAGE);
-#endif
-    table_.reset(words);
-    if (std::has_single_bit(tableSize_) && tableSize_ > 1)
-        slotShift_ = 64 - std::countr_zero(tableSize_);
-    ClearTable();
-}
+Solver::Solver(std::size_t tableEntries) : table_(tableEntries) {}
 
 void Solver::ClearTable() {
-    std::fill(table_.get(), table_.get() + tableSize_, 0);
-}
-
-THOLEX_ALWAYS_INLINE std::size_t Solver::Slot(std::uint64_t key) const {
-    // The key's low bits are the first columns only: spread every bit over
-    // the slot number, or positions that differ on the right share a slot.
-    const std::uint64_t mixed = key * 0x9E3779B97F4A7C15ull;
-    // The high bits of the mix, as many as the size takes: for a power of two
-    // a shift gives the same as the product.
-    if (slotShift_ != 0) return static_cast<std::size_t>(mixed >> slotShift_);
-    __extension__ using Wide = unsigned __int128;
-    return static_cast<std::size_t>((static_cast<Wide>(mixed) * tableSize_) >> 64);
-}
-
-THOLEX_ALWAYS_INLINE void Solver::Lookup(std::uint64_t key, int& lower, int& upper,
-                                         int& column) const {
-    const std::uint64_t entry = table_[Slot(key)];
-    if ((entry & kKeyMask) != key) {
-        lower = kNoLower;
-        upper = kNoUpper;
-        column = -1;
-        return;
-    }
-    lower = static_cast<int>((entry >> kKeyBits) & 0x3F) - kLimitOffset;
-    upper = static_cast<int>((entry >> (kKeyBits + 6)) & 0x3F) - kLimitOffset;
-    column = static_cast<int>(entry >> (kKeyBits + 12)) - 1;
-}
-
-THOLEX_ALWAYS_INLINE void Solver::Store(std::uint64_t key, int lower, int upper, int column) {
-    table_[Slot(key)] = key | (static_cast<std::uint64_t>(lower + kLimitOffset) << kKeyBits) |
-                        (static_cast<std::uint64_t>(upper + kLimitOffset) << (kKeyBits + 6)) |
-                        (static_cast<std::uint64_t>(column + 1) << (kKeyBits + 12));
+    table_.Clear();
 }
 
 THOLEX_ALWAYS_INLINE std::uint64_t Solver::TableKey(const Position& position,
@@ -261,7 +204,7 @@ THOLEX_ALWAYS_INLINE int Solver::OrderMoves(const Node& node, BitBoard moves, in
             if (move.mirrored) move.key = image;
         }
         // The child's entry is wanted soon: its memory is fetched meanwhile.
-        __builtin_prefetch(&table_[Slot(move.key)]);
+        table_.Prefetch(move.key);
         move.moverWins = position.After(c).EnemyWinningCells();
         move.threats = c == tableColumn ? kColumns * kRows : std::popcount(move.moverWins);
         int i = count++;
@@ -305,7 +248,7 @@ int Solver::Negamax(const Node& node, int tokens, int alpha, int beta) {
     int known = kNoLower;
     int knownUpper = kNoUpper;
     int tableColumn = -1;
-    Lookup(key, known, knownUpper, tableColumn);
+    table_.Lookup(key, known, knownUpper, tableColumn);
     if (mirrored && tableColumn >= 0) tableColumn = kColumns - 1 - tableColumn;
     lower = std::max(lower, known);
     upper = std::min(upper, knownUpper);
@@ -327,11 +270,11 @@ int Solver::Negamax(const Node& node, int tokens, int alpha, int beta) {
         int childLower = kNoLower;
         int childUpper = kNoUpper;
         int childColumn = -1;
-        Lookup(order[static_cast<std::size_t>(i)].key, childLower, childUpper, childColumn);
+        table_.Lookup(order[static_cast<std::size_t>(i)].key, childLower, childUpper, childColumn);
         if (-childUpper >= beta) {
             const int column = order[static_cast<std::size_t>(i)].column;
-            Store(key, std::max(known, -childUpper), knownUpper,
-                  mirrored ? kColumns - 1 - column : column);
+            table_.Store(key, std::max(known, -childUpper), knownUpper,
+                         mirrored ? kColumns - 1 - column : column);
             return -childUpper;
         }
     }
@@ -366,7 +309,7 @@ int Solver::Negamax(const Node& node, int tokens, int alpha, int beta) {
     // After a fail low every move is only bounded: keep the column known.
     if (best <= windowLow && tableColumn >= 0) bestColumn = tableColumn;
     if (mirrored) bestColumn = kColumns - 1 - bestColumn;
-    Store(key, known, knownUpper, bestColumn);
+    table_.Store(key, known, knownUpper, bestColumn);
     return best;
 }
 
@@ -427,58 +370,10 @@ Value Solver::Solve(const Position& position, std::uint64_t nodeBudget) {
     return ScoreToValue(score, position.Tokens());
 }
 
-std::optional<bool> Solver::IsAtLeast(const Position& position, const Value& value,
-                                      std::uint64_t nodeBudget) {
-    THOLEX_ASSERT(value.IsProved());
-    Start(position, nodeBudget);
-    const int tokens = position.Tokens();
-    if (HasLine(position.Enemy()) || HasLine(position.Own()) || position.PlayableCells() == 0) {
-        const Value over = HasLine(position.Enemy()) ? Value{Outcome::Loss, 0, 0}
-                           : HasLine(position.Own()) ? Value{Outcome::Win, 0, 0}
-                                                     : Value{Outcome::Draw, 0, 0};
-        return ValueRank(over) >= ValueRank(value);
-    }
-    const int target = ValueToScore(value, tokens);
-    const int r = Negamax(position, tokens, target - 1, target);
-    if (stopped_) return std::nullopt;
-    return r >= target;
-}
-
-ColumnValues Solver::SolveColumns(const Position& position, std::uint64_t nodeBudget) {
-    Start(position, nodeBudget);
-    ColumnValues result;
-    result.allProved = true;
-    const bool over = HasLine(position.Own()) || HasLine(position.Enemy());
-    const BitBoard winning = position.OwnWinningCells() & position.PlayableCells();
-    for (const int c : kCentreFirst) {
-        const auto i = static_cast<std::size_t>(c);
-        if (over || !position.CanPlay(c)) continue;
-        result.playable[i] = true;
-        if ((winning & ColumnCells(c)) != 0) {
-            result.values[i] = {Outcome::Win, 1, 0};
-            continue;
-        }
-        const Position child = position.After(c);
-        if (child.PlayableCells() == 0) {
-            result.values[i] = {Outcome::Draw, 0, 0};
-            continue;
-        }
-        int score = 0;
-        if (stopped_ || !Narrow(child, score)) {
-            result.allProved = false;
-            continue;
-        }
-        result.values[i] = FromAnswer(ScoreToValue(score, child.Tokens()));
-    }
-    result.nodes = nodes_;
-    return result;
-}
-
 OutcomeColumns Solver::SolveOutcome(const Position& position, std::uint64_t nodeBudget) {
     Start(position, nodeBudget);
     OutcomeColumns result;
-    if (HasLine(position.Own()) || HasLine(position.Enemy()) || position.PlayableCells() == 0)
-        return result;
+    if (position.IsOver()) return result;
     const int tokens = position.Tokens();
     const BitBoard winning = position.OwnWinningCells() & position.PlayableCells();
     Outcome outcome = Outcome::Win;

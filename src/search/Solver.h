@@ -4,7 +4,7 @@
 // searched to the end of the game within a budget of positions (never of
 // time), so that a seeded run proves the same things on any machine.
 //
-// The search is a negamax on the bit board of Search.h with alpha-beta, and
+// The search is a negamax on the bit board of Position.h with alpha-beta, and
 // keeps the positions where it is fast:
 //   - only the moves after which the opponent cannot win at once are tried
 //     (the others lose in 2 plies);
@@ -28,12 +28,12 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <memory>
-#include <optional>
-#include <vector>
 
 #include "search/BoardRules.h"
-#include "search/Search.h"
+#include "search/Budget.h"
+#include "search/Position.h"
+#include "search/SolverTable.h"
+#include "search/Value.h"
 
 namespace tholex::search {
 
@@ -93,11 +93,6 @@ class Solver {
     // side to move that holds it).
     Value Solve(const Position& position, std::uint64_t nodeBudget);
 
-    // The value of each column for the side to move (after playing it, seen
-    // from the side to move): exact, or unproved; not playable columns are
-    // marked so. The budget is shared by all columns, centre first.
-    ColumnValues SolveColumns(const Position& position, std::uint64_t nodeBudget);
-
     // Cheaper, for a caller who needs only the best moves: the exact value of
     // every column that reaches the best value, and for the others only that
     // they are worse (`worse`). allProved means all of that is settled.
@@ -110,12 +105,6 @@ class Solver {
     // proves at the next move within a smaller budget.
     OutcomeColumns SolveOutcome(const Position& position, std::uint64_t nodeBudget);
 
-    // Whether the value of the position for its side to move is at least as
-    // good as `value` (a proved value), by one null-window probe; nullopt when
-    // the budget did not suffice.
-    std::optional<bool> IsAtLeast(const Position& position, const Value& value,
-                                  std::uint64_t nodeBudget);
-
     std::uint64_t Nodes() const { return nodes_; }  // positions visited by the last call
 
     // Forgets every value met; the results never depend on it, only the
@@ -123,11 +112,6 @@ class Solver {
     void ClearTable();
 
   private:
-    // Frees the table's memory (taken with std::aligned_alloc).
-    struct FreeTable {
-        void operator()(std::uint64_t* words) const;
-    };
-
     // A position to visit, with what its parent has already computed for it:
     // both sides' winning cells (for its move order) and its entry's key.
     struct Node {
@@ -160,17 +144,8 @@ class Solver {
     // The key of the position's entry; `mirrored` tells whether it is the key
     // of the mirror image (a column kept in the entry is then mirrored too).
     std::uint64_t TableKey(const Position& position, bool& mirrored) const;
-    std::size_t Slot(std::uint64_t key) const;
-    // The limits known for the key and the column that was best (-1: none).
-    void Lookup(std::uint64_t key, int& lower, int& upper, int& column) const;
-    void Store(std::uint64_t key, int lower, int upper, int column);
 
-    // One word an entry: the key (49 bits), then the lower and the upper limit
-    // of the score, 6 bits each, then the best column plus 1 (0: none) in 3;
-    // 0 is an empty slot (no key is 0).
-    std::unique_ptr<std::uint64_t[], FreeTable> table_;
-    std::size_t tableSize_ = 0;
-    int slotShift_ = 0;  // 64 less the bits of the size, for a power of two above 1
+    SolverTable table_;
 
     BitBoard tableNobodyCells_ = 0;
     bool mirrorKeys_ = true;

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <fstream>
 #include <random>
 #include <sstream>
@@ -271,6 +272,10 @@ TEST_P(DamagedBookTest, IsNoBookWithOneReasonAndStaysAsItWas) {
     EXPECT_NE(book.Problem().find(damage.reason), std::string::npos) << book.Problem();
     EXPECT_NE(book.Problem().find(path), std::string::npos) << book.Problem();
     EXPECT_EQ(book.Problem().find('\n'), std::string::npos);
+    // Told as every file is: its path, read whole but no book.
+    EXPECT_EQ(book.Failure().path, path);
+    EXPECT_EQ(book.Failure().fault, FileFault::NotBookFile);
+    EXPECT_NE(book.Damage(), search::BookDamage::None);
     EXPECT_EQ(book.Size(), 0u);
     EXPECT_FALSE(book.Find(*PositionOfMoves(kRoot)).has_value());
     EXPECT_EQ(ReadBytes(path), bytes);
@@ -328,11 +333,18 @@ TEST(BookTest, AMissingFileIsNoBook) {
     const Book book = Book::Load(folder.File("none.book"));
     EXPECT_FALSE(book.IsLoaded());
     EXPECT_NE(book.Problem().find("cannot be opened"), std::string::npos) << book.Problem();
+    EXPECT_EQ(book.Failure().fault, FileFault::System);
+    EXPECT_EQ(book.Failure().error, ENOENT);
     EXPECT_TRUE(folder.Names().empty());
     // A folder in its place too.
     const Book folderBook = Book::Load(folder.Path().string());
     EXPECT_FALSE(folderBook.IsLoaded());
-    EXPECT_FALSE(folderBook.Problem().empty());
+    EXPECT_EQ(folderBook.Why(), "could not be read (a folder)");
+    EXPECT_EQ(folderBook.Failure().fault, FileFault::NotRegularFile);
+    // A book never loaded has no failure, and says so.
+    EXPECT_FALSE(Book{}.Failure().Failed());
+    EXPECT_EQ(Book{}.Problem(), "no book was loaded");
+    EXPECT_EQ(Book{}.Why(), "was not loaded");
     EXPECT_FALSE(Book{}.Find(Position{}).has_value());
 }
 

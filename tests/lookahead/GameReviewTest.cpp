@@ -49,8 +49,15 @@ TEST(GameReviewTest, ReviewsOnlyThePersonsMovesAndAgreesWithTheSolver) {
         if (m.ply < 16) continue;  // late enough to prove here too
         search::Position before;
         for (int i = 0; i < m.ply; ++i) before.Play(moves[static_cast<std::size_t>(i)].column);
-        const search::ColumnValues values = solver.SolveColumns(before, 50'000'000);
-        ASSERT_TRUE(values.allProved) << "ply " << m.ply;
+        // Each column's value from the position after it, one ply up.
+        search::ColumnValues values;
+        for (int c = 0; c < kColumns; ++c) {
+            if (!before.CanPlay(c)) continue;
+            const auto i = static_cast<std::size_t>(c);
+            values.playable[i] = true;
+            values.values[i] = search::FromAnswer(solver.Solve(before.After(c), 50'000'000));
+            ASSERT_TRUE(values.values[i].IsProved()) << "ply " << m.ply << " column " << c;
+        }
         EXPECT_EQ(m.before, values.Best()) << "ply " << m.ply;
         EXPECT_EQ(m.bestColumns, values.BestColumns()) << "ply " << m.ply;
         EXPECT_EQ(m.after, values.values[static_cast<std::size_t>(m.column)]) << "ply " << m.ply;

@@ -133,6 +133,7 @@ TEST_F(FileChecksTest, FailuresDescribeFileAndReason) {
           Case{FileFault::NotRegularFile, 0, "not a regular file"},
           Case{FileFault::NoTemporary, EACCES, "no room for a temporary in the folder"},
           Case{FileFault::DiskFull, ENOSPC, "disk full"},
+          Case{FileFault::NotBookFile, 0, "not an opening book"},
           Case{FileFault::System, ENAMETOOLONG, "File name too long"}}) {
         const FileFailure failure{"dir/x.npm", c.fault, c.error};
         EXPECT_EQ(failure.Reason(), c.reason);

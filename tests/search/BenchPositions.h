@@ -11,7 +11,7 @@
 #include <string_view>
 
 #include "SearchFixtures.h"
-#include "search/Search.h"
+#include "search/Engine.h"
 #include "search/Solver.h"
 
 namespace tholex::testing {

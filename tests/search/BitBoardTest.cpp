@@ -10,7 +10,7 @@
 #include "BoardRows.h"
 #include "SearchFixtures.h"
 #include "search/BoardRules.h"
-#include "search/Search.h"
+#include "search/LeafValue.h"
 
 namespace tholex::search {
 namespace {

@@ -9,7 +9,7 @@
 #include "SearchFixtures.h"
 #include "platform/Assert.h"
 #include "search/BoardRules.h"
-#include "search/Search.h"
+#include "search/Position.h"
 
 namespace tholex::search {
 namespace {

@@ -12,7 +12,8 @@
 #include <string_view>
 
 #include "search/BoardRules.h"
-#include "search/Search.h"
+#include "search/LeafValue.h"
+#include "search/Value.h"
 
 namespace tholex::testing {
 

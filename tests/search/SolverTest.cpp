@@ -95,6 +95,21 @@ std::vector<std::string> Endgames(unsigned seed, int count, int minTokens, int m
     return games;
 }
 
+// Every column's exact value, from the solver's value of the position after
+// it seen one ply up: what a caller that wants them all asks.
+ColumnValues SolveEachColumn(Solver& solver, const Position& root) {
+    ColumnValues all;
+    all.allProved = true;
+    for (int c = 0; c < kColumns; ++c) {
+        const auto i = static_cast<std::size_t>(c);
+        if (!root.CanPlay(c)) continue;
+        all.playable[i] = true;
+        all.values[i] = FromAnswer(solver.Solve(root.After(c), kNoBudget));
+        all.allProved = all.allProved && all.values[i].IsProved();
+    }
+    return all;
+}
+
 struct EndgameRange {
     unsigned seed;
     int minTokens;
@@ -113,7 +128,7 @@ TEST_P(SolverAgreementTest, EveryColumnHasTheExhaustiveValue) {
         const Value expected = minimax.ValueOf(root);
         EXPECT_EQ(Describe(solver.Solve(root, kNoBudget)), Describe(expected));
 
-        const ColumnValues all = solver.SolveColumns(root, kNoBudget);
+        const ColumnValues all = SolveEachColumn(solver, root);
         EXPECT_TRUE(all.allProved);
         unsigned expectedBest = 0;
         for (int c = 0; c < kColumns; ++c) {
@@ -226,7 +241,7 @@ TEST(SolverTest, SeveralColumnsShareTheBestValue) {
         if ((expectedBest & (expectedBest - 1)) == 0) continue;
         ++shared;
         SCOPED_TRACE(moves);
-        EXPECT_EQ(solver.SolveColumns(root, kNoBudget).BestColumns(), expectedBest);
+        EXPECT_EQ(SolveEachColumn(solver, root).BestColumns(), expectedBest);
         EXPECT_EQ(solver.SolveBest(root, kNoBudget).BestColumns(), expectedBest);
     }
     EXPECT_GT(shared, 10);
@@ -239,15 +254,11 @@ TEST(SolverTest, ABudgetTooSmallSaysUnprovedAndStopsThere) {
     EXPECT_FALSE(value.IsProved());
     EXPECT_LE(solver.Nodes(), 501u);
 
-    const ColumnValues columns = solver.SolveColumns(opening, 500);
-    EXPECT_FALSE(columns.allProved);
-    EXPECT_LE(columns.nodes, 501u);
-    for (int c = 0; c < kColumns; ++c) EXPECT_TRUE(columns.playable[static_cast<std::size_t>(c)]);
-
     const ColumnValues best = solver.SolveBest(opening, 500);
     EXPECT_FALSE(best.allProved);
+    EXPECT_LE(best.nodes, 501u);
+    for (int c = 0; c < kColumns; ++c) EXPECT_TRUE(best.playable[static_cast<std::size_t>(c)]);
     EXPECT_EQ(best.BestColumns(), 0u);
-    EXPECT_FALSE(solver.IsAtLeast(opening, {Outcome::Draw, 0, 0}, 500).has_value());
     const OutcomeColumns outcome = solver.SolveOutcome(opening, 500);
     EXPECT_FALSE(outcome.Proved());
     EXPECT_LE(outcome.nodes, 501u);
@@ -258,28 +269,31 @@ TEST(SolverTest, TheSameCallGivesTheSameAnswerAndTheSameCount) {
     const Position root = AfterMoves("333342565244344");
     Solver first;
     Solver second;
-    const ColumnValues a = first.SolveColumns(root, kNoBudget);
-    const ColumnValues b = second.SolveColumns(root, kNoBudget);
+    const ColumnValues a = first.SolveBest(root, kNoBudget);
+    const ColumnValues b = second.SolveBest(root, kNoBudget);
     ASSERT_TRUE(a.allProved);
     EXPECT_EQ(a.values, b.values);
+    EXPECT_EQ(a.worse, b.worse);
     EXPECT_EQ(a.nodes, b.nodes);
     // A table filled by other calls changes the positions visited, never the values.
-    const ColumnValues again = first.SolveColumns(root, kNoBudget);
+    const ColumnValues again = first.SolveBest(root, kNoBudget);
     EXPECT_EQ(again.values, a.values);
+    EXPECT_EQ(again.worse, a.worse);
     EXPECT_LE(again.nodes, a.nodes);
     // Within the count a first call needed, a fresh solver proves it again.
     Solver third;
-    EXPECT_TRUE(third.SolveColumns(root, a.nodes).allProved);
+    EXPECT_TRUE(third.SolveBest(root, a.nodes).allProved);
     Solver fourth;
-    EXPECT_FALSE(fourth.SolveColumns(root, a.nodes - 1).allProved);
+    EXPECT_FALSE(fourth.SolveBest(root, a.nodes - 1).allProved);
 }
 
 TEST(SolverTest, FinishedBoardsHaveTheirValueWithoutASearch) {
     Solver solver;
     // 'O' has four upright in column 0: the side to move ('X') has lost.
     EXPECT_EQ(solver.Solve(AfterMoves("0101010"), kNoBudget), (Value{Outcome::Loss, 0, 0}));
-    const ColumnValues columns = solver.SolveColumns(AfterMoves("0101010"), kNoBudget);
+    const ColumnValues columns = solver.SolveBest(AfterMoves("0101010"), kNoBudget);
     EXPECT_EQ(columns.playable, (std::array<bool, kColumns>{}));
+    EXPECT_TRUE(columns.allProved);
     // A game that is over has no column that keeps anything.
     const OutcomeColumns over = solver.SolveOutcome(AfterMoves("0101010"), kNoBudget);
     EXPECT_FALSE(over.Proved());
@@ -323,30 +337,6 @@ TEST(SolverTest, BoardsWithCellsOfNobodyHaveTheirExhaustiveValue) {
         ++checked;
     }
     EXPECT_GT(checked, 20);
-}
-
-TEST(SolverTest, IsAtLeastAgreesWithTheExactValue) {
-    ExhaustiveMinimax minimax;
-    Solver solver(std::size_t{1} << 14);
-    const std::vector<Value> targets = {
-        {Outcome::Win, 1, 0},   {Outcome::Win, 5, 0},  {Outcome::Win, 11, 0}, {Outcome::Draw, 0, 0},
-        {Outcome::Loss, 10, 0}, {Outcome::Loss, 4, 0}, {Outcome::Loss, 2, 0}};
-    for (const std::string& moves : Endgames(21, 30, 28, 36)) {
-        SCOPED_TRACE(moves);
-        const Position root = AfterMoves(moves);
-        const Value exact = minimax.ValueOf(root);
-        for (const Value& target : targets) {
-            // Only targets of the parity of this side's wins and losses are values it can have.
-            const auto answer = solver.IsAtLeast(root, target, kNoBudget);
-            ASSERT_TRUE(answer.has_value());
-            const bool comparable =
-                target.outcome == Outcome::Draw ||
-                (target.outcome == Outcome::Win ? target.plies % 2 == 1 : target.plies % 2 == 0);
-            if (comparable) {
-                EXPECT_EQ(*answer, ValueRank(exact) >= ValueRank(target)) << Describe(target);
-            }
-        }
-    }
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "SearchFixtures.h"
-#include "search/Search.h"
+#include "search/Engine.h"
 
 namespace tholex::search {
 namespace {

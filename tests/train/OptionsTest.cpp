@@ -141,5 +141,13 @@ TEST(OptionsTest, UsageNamesTheProgramAndBothCommands) {
     EXPECT_NE(usage.find("negamax:D"), std::string::npos);
 }
 
+TEST(OptionsTest, UsageGivesTheLevelsOfTheLevelTable) {
+    // The level table's last row is "normal", the level of no item.
+    const std::string last = std::to_string(kLevels.size() - 2);
+    const std::string usage = UsageText("tholex-train");
+    EXPECT_NE(usage.find("one row per level 0 to " + last + "\n"), std::string::npos);
+    EXPECT_NE(usage.find("K 0 to " + last + ", with"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace tholex::train

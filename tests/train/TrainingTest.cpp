@@ -116,7 +116,7 @@ TEST(TrainingTest, AStuckTableEndsTheGameInsteadOfHanging) {
     Game game(&view);
     game.Start(2);
     ASSERT_FALSE(GameOver(game));
-    EXPECT_EQ(PlayAutoplayGame(game), Outcome::Stuck);
+    EXPECT_EQ(PlayAutoplayGame(game), GameEnd::Stuck);
 
     const TrainingResult result = RunTraining(game, 5, 1, nullptr, {});
     EXPECT_EQ(result.tally.Played(), 5);
@@ -190,8 +190,8 @@ TEST(EvaluationTest, TheOpponentPlaysThePersonsTokensAndTheMachineAnswers) {
     game.SetWhoStarts(0);  // the person's side starts
     game.Match().NewGame();
     ReferenceOpponent opponent({OpponentKind::Random, 0}, 1);
-    const Outcome outcome = PlayAgainstReference(game, opponent);
-    ASSERT_NE(outcome, Outcome::Stuck);
+    const GameEnd outcome = PlayAgainstReference(game, opponent);
+    ASSERT_NE(outcome, GameEnd::Stuck);
     int machine = 0, person = 0;
     for (char cell : game.Match().State().Board.cells) {
         machine += cell == kMachineToken;
@@ -199,8 +199,8 @@ TEST(EvaluationTest, TheOpponentPlaysThePersonsTokensAndTheMachineAnswers) {
     }
     // The person's side moved first and the two sides alternated.
     EXPECT_TRUE(person == machine || person == machine + 1) << person << " " << machine;
-    EXPECT_EQ(game.Match().State().PersonScore, outcome == Outcome::PersonSideWin ? 1 : 0);
-    EXPECT_EQ(game.Match().State().MachineScore, outcome == Outcome::MachineWin ? 1 : 0);
+    EXPECT_EQ(game.Match().State().PersonScore, outcome == GameEnd::PersonSideWin ? 1 : 0);
+    EXPECT_EQ(game.Match().State().MachineScore, outcome == GameEnd::MachineWin ? 1 : 0);
 }
 
 TEST(EvaluationTest, StrongerMachineSettingsScoreBetterAgainstRandom) {

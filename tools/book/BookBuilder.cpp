@@ -33,7 +33,7 @@ using search::Value;
 namespace {
 
 bool Over(const Position& position) {
-    return HasLine(position.Own()) || HasLine(position.Enemy()) || position.PlayableCells() == 0;
+    return position.IsOver();
 }
 
 // Sorted by book key, one position per key (the one of the lowest key).

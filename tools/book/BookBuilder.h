@@ -17,7 +17,8 @@
 #include <vector>
 
 #include "search/Book.h"
-#include "search/Search.h"
+#include "search/Position.h"
+#include "search/Value.h"
 
 namespace tholex::book {
 

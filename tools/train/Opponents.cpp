@@ -2,6 +2,7 @@
 
 #include "LevelOpponent.h"
 
+#include "platform/Assert.h"
 #include "search/BoardRules.h"
 
 #include <algorithm>
@@ -56,8 +57,8 @@ int ReferenceOpponent::ChooseColumn(const PositionRecord& board, char own) {
     }
     if (spec_.kind == OpponentKind::Perfect) {
         // A finished board, which only a test asks about, has no best move.
-        if (HasLine(position.Own()) || HasLine(position.Enemy()))
-            return PickAtRandom(legal, legalCount);
+        // (The board has a legal column: it is not full.)
+        if (position.IsOver()) return PickAtRandom(legal, legalCount);
         const int column = perfect_->ChooseColumn(position, random_);
         nodes_ = perfect_->LastNodes();
         return column;
@@ -85,7 +86,10 @@ int ReferenceOpponent::ChooseByNegamax(const PositionRecord& board, char own) {
     const search::Position position = search::Position::FromBoard(board, own);
     std::array<int, 7> best{};
     int bestCount = 0;
-    if (HasLine(position.Own()) || HasLine(position.Enemy())) {
+    // The caller found a legal column: the board is not full, and the game is
+    // over only by a line.
+    THOLEX_ASSERT(position.PlayableCells() != 0);
+    if (position.IsOver()) {
         // A board that already holds a line is no game to search; the table
         // never asks, but a test may. Every move then "completes" a line of a
         // side that has one: all columns are equal when the own side has a

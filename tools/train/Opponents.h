@@ -7,8 +7,8 @@
 
 #include "Options.h"
 #include "PerfectOpponent.h"
+#include "search/Engine.h"
 #include "search/PositionRecord.h"
-#include "search/Search.h"
 
 namespace tholex::train {
 

@@ -13,7 +13,7 @@
 #include <string>
 
 #include "search/Book.h"
-#include "search/Search.h"
+#include "search/Engine.h"
 #include "search/Solver.h"
 
 namespace tholex::train {

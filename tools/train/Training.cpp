@@ -36,19 +36,19 @@ bool StopRequested(const volatile std::sig_atomic_t* stop) {
 
 }  // namespace
 
-void Tally::Count(Outcome outcome) {
+void Tally::Count(GameEnd outcome) {
     switch (outcome) {
-        case Outcome::MachineWin:
+        case GameEnd::MachineWin:
             ++machineWins;
             break;
-        case Outcome::PersonSideWin:
+        case GameEnd::PersonSideWin:
             ++personSideWins;
             break;
-        case Outcome::Stuck:
+        case GameEnd::Stuck:
             ++stuck;
             ++draws;
             break;
-        case Outcome::Draw:
+        case GameEnd::Draw:
             ++draws;
             break;
     }
@@ -60,20 +60,20 @@ bool GameOver(const Game& game) {
            BoardFull(game.Match().State().Board);
 }
 
-Outcome FinishedOutcome(const Game& game) {
-    if (game.Match().State().LastWinner == kMachineToken) return Outcome::MachineWin;
-    if (game.Match().State().LastWinner == kPersonToken) return Outcome::PersonSideWin;
-    return Outcome::Draw;
+GameEnd FinishedGameEnd(const Game& game) {
+    if (game.Match().State().LastWinner == kMachineToken) return GameEnd::MachineWin;
+    if (game.Match().State().LastWinner == kPersonToken) return GameEnd::PersonSideWin;
+    return GameEnd::Draw;
 }
 
-Outcome PlayAutoplayGame(Game& game) {
+GameEnd PlayAutoplayGame(Game& game) {
     // A tick that moves flips MachineToMove, and while the game is under way
     // a move always drops a token, so a tick that leaves MachineToMove alone
     // did nothing. The cap on ticks is a second guard: a game holds at most
     // 42 tokens.
     int idle = 0;
     for (int ticks = 0; !GameOver(game); ++ticks) {
-        if (ticks >= kTickLimit) return Outcome::Stuck;
+        if (ticks >= kTickLimit) return GameEnd::Stuck;
         const std::int32_t before = game.Match().State().MachineToMove;
         if (before == 0) {
             game.Match().Tick(TimerId::TrainerMove);
@@ -81,12 +81,12 @@ Outcome PlayAutoplayGame(Game& game) {
             game.Match().Tick(TimerId::MachineMove);
         }
         if ((game.Match().State().MachineToMove == 0) == (before == 0)) {
-            if (++idle >= kIdleTickLimit && !GameOver(game)) return Outcome::Stuck;
+            if (++idle >= kIdleTickLimit && !GameOver(game)) return GameEnd::Stuck;
         } else {
             idle = 0;
         }
     }
-    return FinishedOutcome(game);
+    return FinishedGameEnd(game);
 }
 
 std::int64_t CurveBlockSize(std::int64_t games) {
@@ -117,18 +117,18 @@ TrainingResult RunGames(Game& game, std::int64_t games, std::int64_t blockSize,
     };
 
     for (std::int64_t n = 0; n < games; ++n) {
-        const Outcome outcome = playGame();
+        const GameEnd outcome = playGame();
         result.tally.Count(outcome);
         ++block.blockGames;
         switch (outcome) {
-            case Outcome::MachineWin:
+            case GameEnd::MachineWin:
                 ++block.machineWins;
                 break;
-            case Outcome::PersonSideWin:
+            case GameEnd::PersonSideWin:
                 ++block.trainerWins;
                 break;
-            case Outcome::Draw:
-            case Outcome::Stuck:
+            case GameEnd::Draw:
+            case GameEnd::Stuck:
                 ++block.draws;
                 break;
         }
@@ -153,12 +153,12 @@ TrainingResult RunTraining(Game& game, std::int64_t games, std::int64_t blockSiz
                            const volatile std::sig_atomic_t* stop, const GameObserver& observer) {
     return RunGames(
         game, games, blockSize, stop, observer, [&] { return PlayAutoplayGame(game); },
-        [&](Outcome outcome) {
+        [&](GameEnd outcome) {
             // The next game, as the autoreset tick starts it. A stuck game is
             // not over for the autoreset tick, so it is replaced directly, as
             // "&Reset game" does.
             game.Match().Tick(TimerId::AutoReset);
-            if (GameOver(game) || outcome == Outcome::Stuck) game.Match().NewGame();
+            if (GameOver(game) || outcome == GameEnd::Stuck) game.Match().NewGame();
         });
 }
 
@@ -168,7 +168,7 @@ TrainingResult RunTrainingAgainst(Game& game, ReferenceOpponent& opponent, std::
     return RunGames(
         game, games, blockSize, stop, observer,
         [&] { return PlayAgainstReference(game, opponent); },
-        [&](Outcome) { game.Match().NewGame(); });
+        [&](GameEnd) { game.Match().NewGame(); });
 }
 
 void MoveStats::Add(double seconds, std::uint64_t nodes, MoveSource source) {
@@ -229,22 +229,22 @@ void StartGame(Game& game, MoveStats* stats) {
     CountMachineMove(game, stats, [&] { game.Match().NewGame(); });
 }
 
-Outcome PlayAgainstReference(Game& game, ReferenceOpponent& opponent, MoveStats* stats) {
+GameEnd PlayAgainstReference(Game& game, ReferenceOpponent& opponent, MoveStats* stats) {
     int idle = 0;
     int tokens = TokenCount(game.Match().State().Board);
     while (!GameOver(game)) {
         const int column = opponent.ChooseColumn(game.Match().State().Board, kPersonToken);
-        if (column < 0) return Outcome::Stuck;
+        if (column < 0) return GameEnd::Stuck;
         CountMachineMove(game, stats, [&] { game.Match().PersonMove(column); });
         const int now = TokenCount(game.Match().State().Board);
         if (now == tokens) {
-            if (++idle >= kIdleTickLimit && !GameOver(game)) return Outcome::Stuck;
+            if (++idle >= kIdleTickLimit && !GameOver(game)) return GameEnd::Stuck;
         } else {
             idle = 0;
             tokens = now;
         }
     }
-    return FinishedOutcome(game);
+    return FinishedGameEnd(game);
 }
 
 std::string LevelFolderName(std::int32_t levelIndex) {

@@ -16,7 +16,7 @@ namespace tholex::train {
 
 // How a game on the table ended. A stuck game (the table stopped making
 // moves before the game was over) is ended by the driver and counts as a draw.
-enum class Outcome : std::uint8_t { MachineWin, PersonSideWin, Draw, Stuck };
+enum class GameEnd : std::uint8_t { MachineWin, PersonSideWin, Draw, Stuck };
 
 // Games counted so far. The person's side is the trainer in training and the
 // reference opponent in an evaluation.
@@ -27,7 +27,7 @@ struct Tally {
     std::int64_t stuck = 0;
 
     std::int64_t Played() const { return machineWins + personSideWins + draws; }
-    void Count(Outcome outcome);
+    void Count(GameEnd outcome);
 };
 
 // True once the game on the table is over: a line of four was found
@@ -35,13 +35,13 @@ struct Tally {
 bool GameOver(const Game& game);
 
 // The outcome of a finished game from LastWinner and the board.
-Outcome FinishedOutcome(const Game& game);
+GameEnd FinishedGameEnd(const Game& game);
 
 // Plays the game under way to its end exactly as the autoplay timers do: the
 // trainer's tick while MachineToMove is 0, the machine's otherwise. Autoplay
 // must be on (the timers running). Returns Stuck, without waiting further,
 // when a few ticks in a row drop no token while the game is not over.
-Outcome PlayAutoplayGame(Game& game);
+GameEnd PlayAutoplayGame(Game& game);
 
 // Games per block of the learning curve: about a hundred blocks in a run.
 std::int64_t CurveBlockSize(std::int64_t games);
@@ -85,7 +85,7 @@ struct MoveStats {
 // tokens through PersonMove and the table answering with the machine. The
 // game must be under way with the person's side to move. With stats, each
 // machine move is counted there.
-Outcome PlayAgainstReference(Game& game, ReferenceOpponent& opponent, MoveStats* stats = nullptr);
+GameEnd PlayAgainstReference(Game& game, ReferenceOpponent& opponent, MoveStats* stats = nullptr);
 
 // Starts a new game; when the machine opens it, that move is counted in stats.
 void StartGame(Game& game, MoveStats* stats);

@@ -1,10 +1,11 @@
-#include "search/Search.h"
+#include "search/Engine.h"
 
 #include <algorithm>
 #include <bit>
 #include <optional>
 
 #include "platform/Assert.h"
+#include "search/LeafScores.h"
 #include "search/Multiversion.h"
 
 namespace tholex::search {
@@ -21,10 +22,6 @@ constexpr std::int32_t kInfinity = std::numeric_limits<std::int32_t>::max() / 2;
 static_assert(kDecided - kCells > 69 * 10 + 2 * kCells * 200,
               "heuristic values never reach a decided score");
 
-constexpr char OtherToken(char token) {
-    return token == kMachineToken ? kPersonToken : kMachineToken;
-}
-
 // The table keeps a decided score relative to its own position, so that it
 // holds wherever the position is met again; the search counts from the root.
 constexpr std::int32_t ToTable(std::int32_t score, int ply) {
@@ -34,176 +31,7 @@ constexpr std::int32_t FromTable(std::int32_t score, int ply) {
     return score >= kDecided ? score - ply : score <= -kDecided ? score + ply : score;
 }
 
-// The first cell of every line of four cells along the step that the board
-// holds: the spare bit of each column and the bits above the board are no
-// cells, so a line that would leave the board has no bit here.
-constexpr BitBoard LineFirstCells(int step) {
-    return kBoardMask & (kBoardMask >> step) & (kBoardMask >> (2 * step)) &
-           (kBoardMask >> (3 * step));
-}
-
-THOLEX_ALWAYS_INLINE std::int32_t CountBits(BitBoard bits) {
-    return static_cast<std::int32_t>(std::popcount(bits));
-}
-
-// The score of one side's lines along one direction that hold none of the
-// other side's tokens: `a` to `d` are the side's tokens shifted so that each
-// line's four cells meet at its first cell, `open` the lines free of the
-// other side. The four cells are counted bit-parallel with a small adder: 2
-// for two of them, 10 for three.
-THOLEX_ALWAYS_INLINE std::int32_t LineScore(BitBoard a, BitBoard b, BitBoard c, BitBoard d,
-                                            BitBoard open) {
-    const BitBoard low = a ^ b ^ c ^ d;  // an odd count
-    const BitBoard pairAB = a & b;
-    const BitBoard pairCD = c & d;
-    const BitBoard carry = (a ^ b) & (c ^ d);       // one of each pair
-    const BitBoard twos = pairAB | pairCD | carry;  // count 2 or 3 (or 4)
-    const BitBoard four = pairAB & pairCD;
-    const BitBoard exactlyTwo = open & twos & ~low & ~four;
-    const BitBoard exactlyThree = open & twos & low;
-    return 2 * CountBits(exactlyTwo) + 10 * CountBits(exactlyThree);
-}
-
-// Lines of four cells on the board that hold none of the opponent's tokens,
-// scored by how many of the side's they hold, the side to move's less its
-// opponent's. For each direction a bit at a line's first cell stands for the
-// whole line; the shifted tokens of one side count its lines and block the
-// other's.
-THOLEX_ALWAYS_INLINE std::int32_t OpenLineScore(BitBoard own, BitBoard enemy) {
-    std::int32_t score = 0;
-    // Unrolled, so that each direction shifts by constants.
-#pragma GCC unroll 4
-    for (const int step : {1, kColumnBits, kColumnBits - 1, kColumnBits + 1}) {
-        const BitBoard lines = LineFirstCells(step);
-        const BitBoard own1 = own >> step;
-        const BitBoard own2 = own >> (2 * step);
-        const BitBoard own3 = own >> (3 * step);
-        const BitBoard enemy1 = enemy >> step;
-        const BitBoard enemy2 = enemy >> (2 * step);
-        const BitBoard enemy3 = enemy >> (3 * step);
-        score += LineScore(own, own1, own2, own3, lines & ~(enemy | enemy1 | enemy2 | enemy3));
-        score -= LineScore(enemy, enemy1, enemy2, enemy3, lines & ~(own | own1 | own2 | own3));
-    }
-    return score;
-}
-
 }  // namespace
-
-// --- Position ---
-
-Position Position::FromBoard(const PositionRecord& board, char toMove) {
-    THOLEX_ASSERT(toMove == kMachineToken || toMove == kPersonToken);
-    const char other = OtherToken(toMove);
-    Position position;
-    for (int c = 0; c < kColumns; ++c) {
-        const int landing = LandingRow(board, c);
-        const int height = landing < 0 ? kRows : kRows - 1 - landing;
-        for (int h = 0; h < height; ++h) {
-            const char cell = board.cells[static_cast<std::size_t>(CellIndex(kRows - 1 - h, c))];
-            const BitBoard bit = HeightBit(c, h);
-            position.occupied_ |= bit;
-            if (cell == toMove) position.own_ |= bit;
-            if (cell == other) position.enemy_ |= bit;
-        }
-    }
-    THOLEX_ASSERT(IsSoundBoard(position.own_, position.enemy_, position.occupied_));
-    return position;
-}
-
-Position Position::FromTokens(BitBoard own, BitBoard enemy, BitBoard occupied) {
-    THOLEX_ASSERT(IsSoundBoard(own, enemy, occupied));
-    Position position;
-    position.own_ = own;
-    position.enemy_ = enemy;
-    position.occupied_ = occupied;
-    return position;
-}
-
-THOLEX_POPCOUNT_CLONES
-std::int32_t LeafValue(const Position& position) {
-    return OpenLineScore(position.Own(), position.Enemy());
-}
-
-namespace {
-
-// The cells of the odd rows (1, 3 and 5 from the bottom) and of the even ones.
-constexpr BitBoard RowsOfParity(int first) {
-    BitBoard bits = 0;
-    for (int c = 0; c < kColumns; ++c) {
-        for (int h = first; h < kRows; h += 2) bits |= HeightBit(c, h);
-    }
-    return bits;
-}
-inline constexpr BitBoard kOddRows = RowsOfParity(0);
-inline constexpr BitBoard kEvenRows = RowsOfParity(1);
-
-// Weights of the threats, in the points of LeafValue (a line of three is 10).
-constexpr std::int32_t kThreatOnOwnParity = 20;
-constexpr std::int32_t kThreatOnOtherParity = 6;
-constexpr std::int32_t kThreatAboveOwn = 2;  // a threat that waits for a lower one
-constexpr std::int32_t kStackedThreats = 30;
-
-// The lowest cell of each column among `cells`, cells of the board: with the
-// spare bit of each column set, one less in every column at once clears the
-// lowest cell and sets the ones below it, and the spare bit stops the borrow.
-THOLEX_ALWAYS_INLINE BitBoard LowestOfEachColumn(BitBoard cells) {
-    constexpr BitBoard kSpareBits = kBottomCells << kRows;
-    return cells & ~((cells | kSpareBits) - kBottomCells);
-}
-
-// The threats of one side: `mine` and `theirs` are both sides' threat cells,
-// `parity` the rows that side fills in the end.
-THOLEX_ALWAYS_INLINE std::int32_t ThreatScore(BitBoard mine, BitBoard theirs, BitBoard parity) {
-    // A threat right above one of the opponent's never comes to be played
-    // for: the opponent's, below it, decides the column first.
-    const BitBoard useful = mine & ~(theirs << 1);
-    const BitBoard lowest = LowestOfEachColumn(useful);
-    return kThreatOnOwnParity * CountBits(lowest & parity) +
-           kThreatOnOtherParity * CountBits(lowest & ~parity) +
-           kThreatAboveOwn * CountBits(useful & ~lowest) +
-           kStackedThreats * CountBits(useful & (useful >> 1));
-}
-
-// ThreatLeafValue, from the side to move's winning cells, which the search
-// has at hand.
-THOLEX_ALWAYS_INLINE std::int32_t ThreatLeafValueFrom(const Position& position, BitBoard own) {
-    const BitBoard enemy = position.EnemyWinningCells();
-    // With an even number of tokens the side to move moved first.
-    const bool ownFirst = position.Tokens() % 2 == 0;
-    const BitBoard ownParity = ownFirst ? kOddRows : kEvenRows;
-    const BitBoard enemyParity = ownFirst ? kEvenRows : kOddRows;
-    return OpenLineScore(position.Own(), position.Enemy()) + ThreatScore(own, enemy, ownParity) -
-           ThreatScore(enemy, own, enemyParity);
-}
-
-}  // namespace
-
-THOLEX_POPCOUNT_CLONES
-std::int32_t ThreatLeafValue(const Position& position) {
-    return ThreatLeafValueFrom(position, position.OwnWinningCells());
-}
-
-// --- Transposition table ---
-
-TranspositionTable::TranspositionTable(std::size_t entries) : entries_(entries) {
-    THOLEX_ASSERT(entries > 0);
-    if (std::has_single_bit(entries)) sizeMask_ = entries - 1;
-}
-
-const TranspositionTable::Entry* TranspositionTable::Find(std::uint64_t key) const {
-    const Entry& entry = entries_[Slot(key)];
-    return entry.kind != Kind::Empty && entry.key == key ? &entry : nullptr;
-}
-
-void TranspositionTable::Store(const Entry& entry) {
-    entries_[Slot(entry.key)] = entry;
-}
-
-void TranspositionTable::Clear() {
-    std::fill(entries_.begin(), entries_.end(), Entry{});
-}
-
-// --- Engine ---
 
 struct Engine::Iteration {
     std::array<std::int32_t, kColumns> scores{};
@@ -283,24 +111,7 @@ Analysis Engine::Analyse(const Position& position, const Request& request) {
             result.budgetSpent = true;
             break;
         }
-        result.depth = depth;
-        result.tieCount = 0;
-        for (int c = 0; c < kColumns; ++c) {
-            ColumnVerdict& verdict = result.columns[static_cast<std::size_t>(c)];
-            verdict = {};
-            verdict.playable = it.playable[static_cast<std::size_t>(c)];
-            if (!verdict.playable) continue;
-            verdict.value = ToValue(it.scores[static_cast<std::size_t>(c)], childEmpty, depth - 1);
-            verdict.bound = it.exact[static_cast<std::size_t>(c)] ? Bound::Exact : Bound::AtMost;
-        }
-        for (const int c : kCentreFirst) {
-            const auto i = static_cast<std::size_t>(c);
-            if (it.playable[i] && it.exact[i] && it.scores[i] == it.best)
-                result.ties[static_cast<std::size_t>(result.tieCount++)] =
-                    static_cast<std::int8_t>(c);
-        }
-        THOLEX_ASSERT(result.tieCount > 0);
-        result.best = ToValue(it.best, childEmpty, depth - 1);
+        TakeIteration(it, depth, childEmpty, result);
 
         // A proved best value stays the same deeper, and so do the columns
         // that reach it. With ForcedResults a win is searched on, since a
@@ -314,6 +125,26 @@ Analysis Engine::Analyse(const Position& position, const Request& request) {
     }
     result.nodes = nodes_;
     return result;
+}
+
+void Engine::TakeIteration(const Iteration& it, int depth, int childEmpty, Analysis& result) {
+    result.depth = depth;
+    result.tieCount = 0;
+    for (int c = 0; c < kColumns; ++c) {
+        ColumnVerdict& verdict = result.columns[static_cast<std::size_t>(c)];
+        verdict = {};
+        verdict.playable = it.playable[static_cast<std::size_t>(c)];
+        if (!verdict.playable) continue;
+        verdict.value = ToValue(it.scores[static_cast<std::size_t>(c)], childEmpty, depth - 1);
+        verdict.bound = it.exact[static_cast<std::size_t>(c)] ? Bound::Exact : Bound::AtMost;
+    }
+    for (const int c : kCentreFirst) {
+        const auto i = static_cast<std::size_t>(c);
+        if (it.playable[i] && it.exact[i] && it.scores[i] == it.best)
+            result.ties[static_cast<std::size_t>(result.tieCount++)] = static_cast<std::int8_t>(c);
+    }
+    THOLEX_ASSERT(result.tieCount > 0);
+    result.best = ToValue(it.best, childEmpty, depth - 1);
 }
 
 bool Engine::SearchRoot(const Position& root, int depth, const Request& request, Iteration& out) {
@@ -417,8 +248,8 @@ THOLEX_ALWAYS_INLINE std::int32_t Engine::LeafScore(const Position& position, Bi
     const BitBoard playable = position.PlayableCells();
     if (playable == 0) return 0;  // a full board without a line: a draw
     if ((ownWins & playable) != 0) return kWin - (ply + 1);
-    return leaf_ == Leaf::Lines ? OpenLineScore(position.Own(), position.Enemy())
-                                : ThreatLeafValueFrom(position, ownWins);
+    return leaf_ == Leaf::Lines ? leaves::OpenLineScore(position.Own(), position.Enemy())
+                                : leaves::ThreatLeafValueFrom(position, ownWins);
 }
 
 THOLEX_ALWAYS_INLINE int Engine::OrderMoves(const Position& position, BitBoard moves, int tableMove,
