@@ -415,8 +415,7 @@ bool AtomicFileWriter::LockTarget(HeldFile& held) {
 
 bool AtomicFileWriter::MeetsRequirement(int lockedFd) {
     if (!requirement_.set) return true;
-    const std::optional<FileIdentity> onDisk =
-        lockedFd >= 0 ? IdentityOf(lockedFd) : std::nullopt;
+    const std::optional<FileIdentity> onDisk = lockedFd >= 0 ? IdentityOf(lockedFd) : std::nullopt;
     if (onDisk != requirement_.identity) return Fail(FileFault::NotTheLoadedFile, 0);
     return true;
 }

@@ -108,7 +108,7 @@ class AtomicFileWriter {
     bool Fail(FileFault fault, int error);
     bool FailSystem(int error);     // the fault chosen by the error number
     bool FailTemporary(int error);  // the temporary could not be made in the folder
-    bool CheckTarget();          // fills the target's owner and mode
+    bool CheckTarget();             // fills the target's owner and mode
     bool KeepOwnerAndMode();
     class HeldFile;  // an open descriptor of the target, closed (unlocked) with it
     bool LockTarget(HeldFile& held);

@@ -122,8 +122,8 @@ FileFailure KeepExtendedAttributes(int from, int to, bool failForTest) {
             if (errno != ENODATA) note(errno);
             continue;
         }
-        const bool set = !failForTest &&
-                         ::fsetxattr(to, name, value->data(), value->size(), 0) == 0;
+        const bool set =
+            !failForTest && ::fsetxattr(to, name, value->data(), value->size(), 0) == 0;
         if (set) continue;
         note(failForTest ? EPERM : errno);
         if (accessList) NarrowGroup(to, *value);

@@ -11,26 +11,26 @@ namespace tholex {
 // text (FileFailure::Reason) that a message can put after the file's name.
 enum class FileFault : std::uint8_t {
     None,
-    ReadOnly,           // "read-only": this user may not write the file
-    Unreadable,         // "cannot be read": this user may not read the file
-    NotRegularFile,     // "not a regular file": a folder, device, pipe or socket
-    NoTemporary,        // "no room for a temporary in the folder"
-    FolderNotWritable,  // "not allowed to write in the folder": the folder's permissions
-    FolderUnchangeable, // "the folder may not be changed (immutable or append-only)"
-    DiskFull,           // "disk full" (also a full quota)
-    OwnerNotKept,       // "its owner, group or mode cannot be kept"
-    MissingFolder,      // "the folder does not exist"
-    TooBig,             // "too big"
-    NotTheLoadedFile,   // "not the file that was loaded": replaced since it was read
-    NotExperienceFile,  // "not an experience file": holds something else, never replaced
-    ForeignOwner,       // "owned by another user": only its owner's program replaces it
-    SymbolicLink,       // "a symbolic link": where a link must not be followed
-    ManyLinks,          // "more than one link": another name would be changed with it
-    OutsideFolder,      // "outside the play folder, where only an experience file of this
-                        // user is replaced": a name a preset gave
-    InUse,              // "in use by another program": it holds a lock on the file
-    AttributesNotKept,  // "its access control list or extended attributes were not kept"
-    System,             // anything else: the text of the system's error number
+    ReadOnly,            // "read-only": this user may not write the file
+    Unreadable,          // "cannot be read": this user may not read the file
+    NotRegularFile,      // "not a regular file": a folder, device, pipe or socket
+    NoTemporary,         // "no room for a temporary in the folder"
+    FolderNotWritable,   // "not allowed to write in the folder": the folder's permissions
+    FolderUnchangeable,  // "the folder may not be changed (immutable or append-only)"
+    DiskFull,            // "disk full" (also a full quota)
+    OwnerNotKept,        // "its owner, group or mode cannot be kept"
+    MissingFolder,       // "the folder does not exist"
+    TooBig,              // "too big"
+    NotTheLoadedFile,    // "not the file that was loaded": replaced since it was read
+    NotExperienceFile,   // "not an experience file": holds something else, never replaced
+    ForeignOwner,        // "owned by another user": only its owner's program replaces it
+    SymbolicLink,        // "a symbolic link": where a link must not be followed
+    ManyLinks,           // "more than one link": another name would be changed with it
+    OutsideFolder,       // "outside the play folder, where only an experience file of this
+                         // user is replaced": a name a preset gave
+    InUse,               // "in use by another program": it holds a lock on the file
+    AttributesNotKept,   // "its access control list or extended attributes were not kept"
+    System,              // anything else: the text of the system's error number
 };
 
 // A failed file operation: the path as the caller gave it, the fault, and
