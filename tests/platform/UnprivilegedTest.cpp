@@ -197,7 +197,7 @@ INSTANTIATE_TEST_SUITE_P(
 // says so, rather than calling the folder missing.
 TEST_F(UnprivilegedTest, AFolderThatCannotTakeTheLockFileIsReadOnly) {
     EXPECT_EQ(testing::RunAsNobody(probe_, {"lock", FolderPath(Folder::RootOnly)}).output,
-              "read-only");
+              "not allowed to write in the folder");
     EXPECT_EQ(testing::RunAsNobody(probe_, {"lock", FolderPath(Folder::Own)}).output, "locked");
 }
 
