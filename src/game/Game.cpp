@@ -216,13 +216,14 @@ char Game::FindWinner(PositionRecord& board) {
         }
     }
     if (result != kMachineToken && result != kPersonToken) return kEmpty;
-    if (Apprentissage(state_.MachineSide) != 0) {
-        LearnGame(state_.MachineSide, result);
-        WarnNearBound(SideId::Machine);
-    }
-    if (Apprentissage(state_.TrainerSide) != 0) {
-        LearnGame(state_.TrainerSide, result);
-        WarnNearBound(SideId::Trainer);
+    for (const SideId side : {SideId::Machine, SideId::Trainer}) {
+        LearningPlayer& player = side == SideId::Machine ? state_.MachineSide : state_.TrainerSide;
+        if (Apprentissage(player) == 0) continue;
+        if (!LearnGame(player, result)) {
+            AddFileProblem({ExperienceFileName(player), "out of memory: this game was not learned"},
+                           true);
+        }
+        WarnNearBound(side);
     }
     return result;
 }
