@@ -122,8 +122,8 @@ Book Book::Load(const std::string& path) {
         case ReadResult::CannotOpen:
             return fail("cannot be opened");
         case ReadResult::NotRegular:
-            return fail(read.folder ? "could not be read (a folder)"
-                                    : "could not be read (not a regular file)");
+            // Told as what it is: a folder, a FIFO, a device.
+            return fail("could not be read (" + KindOf(read.mode) + ")");
         case ReadResult::TooLarge:
             return fail("is larger than any book");
         case ReadResult::ReadError:

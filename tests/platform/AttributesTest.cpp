@@ -92,5 +92,21 @@ TEST_F(AttributesTest, AListThatCannotBeKeptGivesNoOneMoreAndIsTold) {
     EXPECT_EQ(Acl().find("user:nobody"), std::string::npos);
 }
 
+// The folder's own reasons for refusing the temporary, each told as it is.
+TEST(FolderReasonTest, AnImmutableFolderIsToldAsSuch) {
+    THOLEX_REQUIRE_ROOT();
+    testing::TempFolder temp("immutable");
+    const std::string folder = temp.File("locked");
+    std::filesystem::create_directory(folder);
+    if (std::system(("chattr +i " + folder + " 2>/dev/null").c_str()) != 0) {
+        GTEST_SKIP() << "this file system keeps no immutable attribute";
+    }
+    FileFailure failure;
+    const bool written = WriteFileAtomically(folder + "/new.npm", "data", failure);
+    [[maybe_unused]] const int cleared = std::system(("chattr -i " + folder).c_str());
+    EXPECT_FALSE(written);
+    EXPECT_EQ(failure.Reason(), "the folder may not be changed (immutable or append-only)");
+}
+
 }  // namespace
 }  // namespace tholex

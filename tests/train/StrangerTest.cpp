@@ -150,5 +150,50 @@ TEST(OutOfMemoryTest, AGameWithoutMemoryToLearnIsDroppedAndTheFilesStayWhole) {
     EXPECT_TRUE(loaded) << "the base did not load under any limit tried";
 }
 
+// The book beside a copy of the program is something else than a book: it
+// is told as what it is, not as missing.
+struct BookCase {
+    const char* name;
+    const char* make;    // the shell command that puts it there, as $1
+    const char* reason;  // after "the opening book could not be read"
+};
+
+void PrintTo(const BookCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class BookBesideTest : public ::testing::TestWithParam<BookCase> {};
+
+TEST_P(BookBesideTest, IsToldAsWhatItIs) {
+    PlayFolder folder;
+    fs::create_directories("bin");
+    fs::create_directories("share/tholex/book");
+    fs::create_directories("play");
+    fs::copy_file(THOLEX_TRAIN_PATH, "bin/tholex-train");
+    ASSERT_EQ(::chmod("bin/tholex-train", 0755), 0);
+    const std::string book = (folder.Path() / "share/tholex/book/opening.book").string();
+    ASSERT_EQ(
+        std::system(
+            ("bash -c " + Quoted(std::string(GetParam().make)) + " - " + Quoted(book)).c_str()),
+        0);
+    fs::current_path("play");
+    WriteAllLevelPresets();
+    const std::string command = Quoted((folder.Path() / "bin/tholex-train").string()) +
+                                " --games 1 --seed 1 --against perfect >stdout.txt 2>stderr.txt";
+    ASSERT_TRUE(WIFEXITED(std::system(command.c_str())));
+    const std::string err = ReadFile("stderr.txt");
+    EXPECT_NE(err.find(book + ": the opening book could not be read (" + GetParam().reason + ")"),
+              std::string::npos)
+        << err;
+    EXPECT_EQ(err.find("there is no opening book"), std::string::npos) << err;
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, BookBesideTest,
+                         ::testing::Values(BookCase{"Fifo", "mkfifo \"$1\"", "a FIFO"},
+                                           BookCase{"Folder", "mkdir \"$1\"", "a folder"},
+                                           BookCase{"DevZero", "ln -s /dev/zero \"$1\"",
+                                                    "a device"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace tholex::train
