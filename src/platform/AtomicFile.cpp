@@ -399,7 +399,11 @@ bool AtomicFileWriter::LockTarget(HeldFile& held) {
         }
         held.Reset(fd);
         if (!LockExclusively(fd)) {
-            return errno == EWOULDBLOCK ? Fail(FileFault::InUse, errno) : FailSystem(errno);
+            if (errno == EWOULDBLOCK) return Fail(FileFault::InUse, errno);
+            // A file system that keeps no locks: the checks under it still
+            // run, as close to the rename as they can.
+            if (errno == ENOLCK || errno == EOPNOTSUPP || errno == EINVAL) return true;
+            return FailSystem(errno);
         }
         // Locked: the lock means something only while the name still gives
         // this file. Another save that replaced it meanwhile gave the name a

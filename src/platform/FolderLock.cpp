@@ -238,7 +238,21 @@ int ReplaceLockFile(const std::string& path) {
 
 }  // namespace
 
-FolderLockAttempt TryLockFolder(const std::string& folder) {
+namespace {
+
+// A lock file replaced while it was being locked is locked again from its
+// name, this many times at most; the marker of such an attempt.
+constexpr int kLockRounds = 8;
+constexpr int kReplacedMeanwhile = ESTALE;
+
+bool StillNamed(const std::string& path, int fd) {
+    struct stat named {};
+    struct stat locked {};
+    return ::lstat(path.c_str(), &named) == 0 && ::fstat(fd, &locked) == 0 &&
+           named.st_dev == locked.st_dev && named.st_ino == locked.st_ino;
+}
+
+FolderLockAttempt TryLockOnce(const std::string& folder) {
     Attempt attempt{
         (folder.empty() ? std::string(".") : folder) + "/" + std::string(FolderLock::kFileName),
         {}};
@@ -254,6 +268,18 @@ FolderLockAttempt TryLockFolder(const std::string& folder) {
         return attempt.Fail(opened, opened == FileFault::System ? error : 0);
     }
     return LockOrReplace(std::move(attempt.path), fd);
+}
+
+}  // namespace
+
+FolderLockAttempt TryLockFolder(const std::string& folder) {
+    for (int round = 1;; ++round) {
+        FolderLockAttempt attempt = TryLockOnce(folder);
+        const bool replaced = attempt.outcome == FolderLockAttempt::Outcome::Failed &&
+                              attempt.failure.fault == FileFault::System &&
+                              attempt.failure.error == kReplacedMeanwhile;
+        if (!replaced || round == kLockRounds) return attempt;
+    }
 }
 
 FolderLockAttempt LockOrReplace(std::string path, int fd) {
@@ -272,6 +298,11 @@ FolderLockAttempt LockOrReplace(std::string path, int fd) {
     } else if (taken != 0) {
         ::close(fd);
         return attempt.Fail(FileFault::System, taken);
+    } else if (!StillNamed(attempt.path, fd)) {
+        // Another program put a new lock file in place meanwhile: that one
+        // is the lock, to be taken from its name.
+        ::close(fd);
+        return attempt.Fail(FileFault::System, kReplacedMeanwhile);
     }
     // A file that others may open, or that a stranger holds, is replaced
     // rather than narrowed: narrowing would leave whoever opened it holding
