@@ -17,6 +17,16 @@
 #include "../platform/AsNobody.h"
 #include "TrainTestSupport.h"
 
+// The sanitizer's own reservations of address space do not run under a
+// memory limit.
+#if defined(__SANITIZE_ADDRESS__)
+#define THOLEX_UNDER_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define THOLEX_UNDER_ASAN 1
+#endif
+#endif
+
 namespace tholex::train {
 namespace {
 
@@ -119,7 +129,7 @@ void WriteLargeBase(const std::string& path, int records) {
 }
 
 TEST(OutOfMemoryTest, AGameWithoutMemoryToLearnIsDroppedAndTheFilesStayWhole) {
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(THOLEX_UNDER_ASAN)
     GTEST_SKIP() << "the sanitizer's own reservations do not run under a memory limit";
 #endif
     PlayFolder folder;
