@@ -30,8 +30,7 @@ std::string FindOpeningBookPath() {
         // Whatever stands there is the book, to be told as what it is when
         // it is none (a folder, a FIFO, a device).
         std::error_code error;
-        if (std::filesystem::exists(candidate, error))
-            return candidate.lexically_normal().string();
+        if (std::filesystem::exists(candidate, error)) return candidate.lexically_normal().string();
     }
     return {};
 }
