@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -180,6 +181,18 @@ TEST_F(FolderLockTest, AStrangersFlockOnAnOldLockFileIsPutOutOfTheWay) {
     ASSERT_TRUE(held) << "the stranger could not take the lock";
     // Narrowed later (as earlier versions did): the stranger's descriptor stays.
     ASSERT_EQ(::chmod(path.c_str(), 0600), 0);
+    // Where no new lock file can be made (an immutable folder), the stranger
+    // is named, and is no program of this user.
+    if (std::system(("chattr +i " + folder_.string() + " 2>/dev/null").c_str()) == 0) {
+        const FolderLockAttempt held = TryLockFolder(folder_.string());
+        [[maybe_unused]] const int cleared = std::system(("chattr -i " + folder_.string()).c_str());
+        EXPECT_EQ(held.outcome, FolderLockAttempt::Outcome::Failed);
+        EXPECT_EQ(held.failure.fault, FileFault::InUse);
+        EXPECT_NE(held.Why().find("process " + std::to_string(stranger) + " (uid " +
+                                  std::to_string(nobody->pw_uid) + ", nobody)"),
+                  std::string::npos)
+            << held.Why();
+    }
     {
         FolderLockAttempt attempt = TryLockFolder(folder_.string());
         EXPECT_EQ(attempt.outcome, FolderLockAttempt::Outcome::Acquired) << attempt.Why();
