@@ -287,7 +287,8 @@ bool AtomicFileWriter::Open() {
         if (errno == EEXIST) continue;
         return FailTemporary(errno);
     }
-    if (fd_ < 0) return Fail(FileFault::System, EEXIST);
+    // Every name tried was taken: the folder holds no room for one more.
+    if (fd_ < 0) return Fail(FileFault::NoTemporary, EEXIST);
     // Early, so that a save that cannot keep them is refused before the data.
     if (!KeepOwnerAndMode()) return false;
     buffer_.reserve(kBufferSize);
