@@ -26,13 +26,14 @@ need_packages() {
 
 # The packages every build needs; the translation tools compile the
 # catalogues, Qt's own catalogues translate the standard buttons,
-# rsvg-convert draws the icon's sizes from its SVG, and gettext translates
+# rsvg-convert draws the icon's sizes from its SVG, setfacl and getfacl (acl)
+# set and read the access control lists a save keeps, and gettext translates
 # the desktop entry and the metadata, whose test runs the desktop's and
 # AppStream's validators.
 BUILD_PACKAGES=(cmake g++ ninja-build pkg-config libgtest-dev libgmock-dev libbenchmark-dev
                 qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev fonts-dejavu-core
                 qt6-tools-dev qt6-l10n-tools qt6-translations-l10n librsvg2-bin
-                gettext desktop-file-utils appstream)
+                gettext desktop-file-utils appstream acl)
 
 # What the fuzz targets and the sanitizer builds need beyond the build:
 # clang with libFuzzer and the sanitizer runtimes, and llvm-symbolizer for

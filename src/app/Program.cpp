@@ -49,6 +49,8 @@ int RunProgram(int& argc, char** argv, UserPrompts& prompts, LinkOpener& links,
     // First of all, before anything can show a box or take time: a signal
     // from here on is kept until it can end the run as "&Quit" does.
     SignalQuit endSignals;
+    // Whatever ends the run, a signal after it is absorbed until the exit.
+    endSignals.AbsorbUntilExit();
     Application app(argc, argv, prompts);
     endSignals.Listen();
     // The reader goes before the application does.

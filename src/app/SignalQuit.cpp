@@ -4,9 +4,11 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QDrag>
 #include <QSocketNotifier>
 #include <QThread>
 #include <QTimer>
+#include <QToolTip>
 #include <QWidget>
 
 #include <atomic>
@@ -36,14 +38,39 @@ extern "C" void OnEndSignal(int signal) {
 // How often a waiting signal looks again whether it can be acted on.
 constexpr int kRetryMs = 20;
 
-// Closes the modal box or dialog on top, if any: a message box with OK is
-// dismissed, a question answers its escape button (Cancel, or No where it
-// has none), a file dialog is cancelled.
-bool CloseModalWindow() {
-    QWidget* modal = QApplication::activeModalWidget();
-    if (modal == nullptr) return false;
-    modal->close();
-    return true;
+// How many looks a nested event loop that nothing here can close (one that
+// code of the program runs, not a box's) is given to end by itself before
+// the signal is acted on from inside it; the quit then ends every loop.
+constexpr int kNestedLooks = 25;  // half a second
+
+// How many popups may stand over one another (a menu and its submenus).
+constexpr int kMostPopups = 32;
+
+// Closes what stands between the signal and the end of the run, as a person
+// who dismisses it would: the popups on top (a context menu and its
+// submenus, a combo box's list), a drag under way, a tooltip, and the modal
+// box or dialog on top, if any (a message box with OK is dismissed, a
+// question answers its escape button, Cancel or No, a file dialog is
+// cancelled). True when something was closed.
+bool CloseWhatIsOpen() {
+    bool closed = false;
+    for (int i = 0; i < kMostPopups; ++i) {
+        QWidget* popup = QApplication::activePopupWidget();
+        if (popup == nullptr) break;
+        popup->close();
+        closed = true;
+    }
+    // Ends the loop of a drag under way as a drop outside would.
+    QDrag::cancel();
+    if (QToolTip::isVisible()) {
+        QToolTip::hideText();
+        closed = true;
+    }
+    if (QWidget* modal = QApplication::activeModalWidget()) {
+        modal->close();
+        closed = true;
+    }
+    return closed;
 }
 
 }  // namespace
@@ -70,7 +97,10 @@ SignalQuit::SignalQuit() {
 SignalQuit::~SignalQuit() {
     StopListening();
     if (!installed_) return;
-    for (std::size_t i = 0; i < kSignals.size(); ++i) {
+    // After the end of the run the handler stays, and with no pipe left it
+    // does nothing: a signal that comes while the process winds down is
+    // absorbed, and the run still ends with its own exit status.
+    for (std::size_t i = 0; !absorbUntilExit_ && i < kSignals.size(); ++i) {
         ::sigaction(kSignals[i], &previous_[i], nullptr);
     }
     gWriteEnd.store(-1);
@@ -109,7 +139,7 @@ void SignalQuit::ReadPipe() {
     }
     // Every signal closes the box of the moment, the later ones too: a run
     // that ends must never wait for an answer no one gives.
-    if (arrived) CloseModalWindow();
+    if (arrived) CloseWhatIsOpen();
     Deliver();
 }
 
@@ -124,15 +154,17 @@ void SignalQuit::RetryLater() {
 
 void SignalQuit::Deliver() {
     if (pending_ == 0 || delivered_) return;
-    // A box opened while the signal waits is answered as well.
-    if (CloseModalWindow()) {
+    // A box or a menu opened while the signal waits is closed as well.
+    if (CloseWhatIsOpen()) {
+        nestedLooks_ = 0;
         RetryLater();
         return;
     }
-    // During start-up, inside a box's or dialog's own loop, or while the
-    // table shows its progress, the table is in the middle of something:
-    // the signal waits until the main loop is back at the top.
-    const bool nested = QThread::currentThread()->loopLevel() > 1;
+    // During start-up, inside a box's, menu's or dialog's own loop, or while
+    // the table shows its progress, the table is in the middle of something:
+    // the signal waits until the main loop is back at the top. A nested loop
+    // that nothing closes does not hold the end of the run for ever.
+    const bool nested = QThread::currentThread()->loopLevel() > 1 && ++nestedLooks_ <= kNestedLooks;
     if (!startedUp_ || nested || (busy_ && busy_()) || !handler_) {
         RetryLater();
         return;

@@ -21,13 +21,16 @@ namespace tholex {
 // first thing in the run, and a signal is kept until it can be acted on.
 //  - A box or a file dialog open when a signal comes (or opened while one
 //    waits) is closed, which answers it as a person who cancels, or
-//    dismisses a box that has only OK.
+//    dismisses a box that has only OK; so are a popup menu, a drag and a
+//    tooltip. A nested event loop that none of these is gets half a second
+//    to end, and then the signal is acted on from inside it (the quit ends
+//    every loop).
 //  - The callback runs once start-up is over (StartUpDone), from the main
 //    loop itself, never from inside a box's loop or while the table is busy.
 //  - The pipe never blocks the handler: a full pipe already holds a signal
 //    to act on, and every later signal still closes the box of the moment.
 // One object at a time; it puts the earlier dispositions back when
-// destroyed.
+// destroyed, unless AbsorbUntilExit was called.
 class SignalQuit final : public QObject {
     Q_OBJECT
 
@@ -55,6 +58,10 @@ class SignalQuit final : public QObject {
     void SetBusy(Busy busy) { busy_ = std::move(busy); }
     // Start-up is over: a signal that came during it is acted on now.
     void StartUpDone();
+    // The run is over (its window closed): from now until the process exits
+    // a signal is absorbed, the handlers staying after the object goes, so
+    // that the run ends with its own exit status and never killed.
+    void AbsorbUntilExit() { absorbUntilExit_ = true; }
 
   private:
     void ReadPipe();
@@ -71,6 +78,8 @@ class SignalQuit final : public QObject {
     bool delivered_ = false;
     bool startedUp_ = false;
     bool retrying_ = false;
+    bool absorbUntilExit_ = false;
+    int nestedLooks_ = 0;  // looks at a nested loop that nothing here closes
 };
 
 }  // namespace tholex

@@ -54,6 +54,11 @@ bool ExperienceService::SaveSideExperience(SideId side, SaveConsent consent) {
                                            result.backupFailure.Reason() + ")"},
                        false);
     }
+    if (result.attributesFailure.Failed()) {
+        AddFileProblem({path, "saved, but " + result.attributesFailure.Reason() +
+                                  "; no one may do more with it than before"},
+                       false);
+    }
     if (!result.saved) {
         // A file this base did not come from is refused every time; saying
         // so once for its name is enough.

@@ -38,13 +38,14 @@ char Match::FindWinner(PositionRecord& board) {
         view_->FlashLine(r1, c1, r2, c2, config_.FlashPicture);
     });
     if (result != kMachineToken && result != kPersonToken) return kEmpty;
-    if (Apprentissage(state_.MachineSide) != 0) {
-        LearnGame(state_.MachineSide, result);
-        files_->WarnNearBound(SideId::Machine);
-    }
-    if (Apprentissage(state_.TrainerSide) != 0) {
-        LearnGame(state_.TrainerSide, result);
-        files_->WarnNearBound(SideId::Trainer);
+    for (const SideId side : {SideId::Machine, SideId::Trainer}) {
+        LearningPlayer& player = side == SideId::Machine ? state_.MachineSide : state_.TrainerSide;
+        if (Apprentissage(player) == 0) continue;
+        if (!LearnGame(player, result)) {
+            files_->AddFileProblem(
+                {ExperienceFileName(player), "out of memory: this game was not learned"}, true);
+        }
+        files_->WarnNearBound(side);
     }
     return result;
 }

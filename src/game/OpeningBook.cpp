@@ -27,9 +27,10 @@ std::string FindOpeningBookPath() {
     if (folder.empty()) return {};
     for (const char* up : {"..", "../.."}) {
         const std::filesystem::path candidate = folder / up / kBookBelowPrefix;
+        // Whatever stands there is the book, to be told as what it is when
+        // it is none (a folder, a FIFO, a device).
         std::error_code error;
-        if (std::filesystem::is_regular_file(candidate, error))
-            return candidate.lexically_normal().string();
+        if (std::filesystem::exists(candidate, error)) return candidate.lexically_normal().string();
     }
     return {};
 }

@@ -290,6 +290,15 @@ void ExperienceBase::Append(const PositionRecord& record) {
     THOLEX_ASSERT(Consistent());
 }
 
+void ExperienceBase::ReserveFor(std::size_t more) {
+    const std::size_t wanted = slots_.size() + more;
+    // Each step allocates before it changes anything; growth stays
+    // geometric, as Append's own.
+    GrowTableFor(positions_ + more);
+    if (slots_.capacity() < wanted) slots_.reserve(std::max(wanted, slots_.capacity() * 2));
+    if (next_.capacity() < wanted) next_.reserve(std::max(wanted, next_.capacity() * 2));
+}
+
 void ExperienceBase::Remove(PositionRecord* entry) {
     const std::less<const PositionRecord*> before;
     if (entry == nullptr || before(entry, slots_.data()) ||

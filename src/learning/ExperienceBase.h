@@ -152,6 +152,11 @@ class ExperienceBase {
         }
     }
 
+    // Makes room for `more` entries beyond those held, so that as many
+    // Appends allocate nothing and cannot fail. Throws std::bad_alloc, the
+    // base then being unchanged.
+    void ReserveFor(std::size_t more);
+
     // Keeps only the first entry; an empty base gets one all-zero record.
     void KeepFirst();
 

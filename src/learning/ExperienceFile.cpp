@@ -121,8 +121,10 @@ LoadOutcome Load(std::FILE* file, ExperienceBase& base, ProgressObserver* progre
     const LoadOutcome outcome =
         ReadRecords(file, size, store, complete, hashes, firstForeign, meter);
     if (outcome != LoadOutcome::Loaded) return outcome;
-    // Only the trailing record may hold anything.
-    experienceFile = size % kRecordSize == 0 && (complete == 0 || firstForeign >= complete - 1);
+    // What a save writes: at least the trailing record, and board cells (or
+    // 0) in every record, the trailing one too. An empty file is none: a
+    // save never leaves one, as the file appears whole or not at all.
+    experienceFile = size > 0 && size % kRecordSize == 0 && firstForeign >= complete;
     // Every complete record but the last is an entry: the last is the
     // trailing record, and a partial tail is dropped.
     const std::size_t count = complete == 0 ? 0 : complete - 1;
@@ -254,13 +256,10 @@ LoadOutcome LoadExperience(LearningPlayer& side, ProgressObserver* progress) {
 
 namespace {
 
-// The records' half of the rule: every record but the last (the trailing
-// one) holds board cells.
-bool EntriesHoldBoardCells(std::span<const PositionRecord> records) {
-    for (std::size_t i = 0; i + 1 < records.size(); ++i) {
-        if (!HasBoardCells(records[i])) return false;
-    }
-    return true;
+// The records' half of the rule: every record, the trailing one included,
+// holds board cells (the trailing record a save writes is all 0).
+bool RecordsHoldBoardCells(std::span<const PositionRecord> records) {
+    return std::all_of(records.begin(), records.end(), HasBoardCells);
 }
 
 }  // namespace
@@ -284,20 +283,14 @@ std::optional<bool> FileIsExperienceFile(const std::string& path, FileFailure& f
         failure = {path, FileFault::System, ENOMEM};
         return std::nullopt;
     }
-    // Block by block; the last record of a block is looked at with the next
-    // block, as only a record that another follows is an entry.
-    bool experience = static_cast<std::uint64_t>(opened.size) % kRecordSize == 0;
-    std::vector<PositionRecord> block(kRecordsPerBlock + 1);
-    std::size_t carried = 0;  // 1 when block[0] holds the last record of the block before
+    // Block by block. The size counts every byte: an empty file, or one with
+    // a partial record, could not have come from a save.
+    bool experience = opened.size > 0 && static_cast<std::uint64_t>(opened.size) % kRecordSize == 0;
+    std::vector<PositionRecord> block(kRecordsPerBlock);
     while (experience) {
-        const std::size_t got =
-            std::fread(block.data() + carried, kRecordSize, block.size() - carried, file);
-        const std::size_t held = carried + got;
-        if (held == 0) break;
-        experience = EntriesHoldBoardCells(std::span<const PositionRecord>(block.data(), held));
-        if (got < block.size() - carried) break;
-        block[0] = block[held - 1];
-        carried = 1;
+        const std::size_t got = std::fread(block.data(), kRecordSize, block.size(), file);
+        experience = RecordsHoldBoardCells(std::span<const PositionRecord>(block.data(), got));
+        if (got < block.size()) break;
     }
     const bool failed = std::ferror(file) != 0;
     std::fclose(file);
@@ -365,6 +358,77 @@ FileFailure LoadFailure(const std::string& path, LoadOutcome outcome) {
 
 }  // namespace
 
+namespace {
+
+// Whether the save may go where it is asked to, before anything is read or
+// written: the folder is there, an AsLoaded save replaces only the file the
+// base came from (while it is still that file) and creates a file only in
+// the play folder. On false, failure says why.
+bool MayGoThere(const std::string& path, SaveConsent consent, const ExperienceOrigin& origin,
+                const std::optional<FileIdentity>& onDisk, AtomicFileWriter& writer,
+                FileFailure& failure) {
+    if (!onDisk && !FolderOfPathExists(path)) {
+        // The play folder was removed meanwhile: no file is missing, the
+        // folder is.
+        failure = {path, FileFault::MissingFolder, ENOENT};
+        return false;
+    }
+    if (consent != SaveConsent::AsLoaded) return true;
+    // Over the file the base came from while it is still that file; anywhere
+    // else only where no file exists. Asked once before the base is written
+    // out, and by the writer again, under the file's lock, right before it
+    // replaces the file.
+    const std::optional<FileIdentity> expected =
+        origin.path == path ? origin.identity : std::nullopt;
+    if (onDisk != expected) {
+        failure = {path, FileFault::NotTheLoadedFile, 0};
+        return false;
+    }
+    // A name that no one chose in this run (a preset's, a configuration's)
+    // makes no new file outside the play folder: whoever prepared the folder
+    // could otherwise have this user's program create a file anywhere it may
+    // write. A file there is replaced only as the base's own file, which the
+    // load found to be an experience file of this user.
+    if (!onDisk && !InPlayFolder(path)) {
+        failure = {path, FileFault::OutsideFolder, 0};
+        return false;
+    }
+    writer.RequireTarget(expected);
+    return true;
+}
+
+// Whether the file at the path, if any, is one a save may replace: one that
+// could have come from a save. The base's own file was looked at as it was
+// loaded; any other is read now, and must still be the file read when it is
+// replaced. On false, failure says why.
+bool HoldsExperience(const std::string& path, SaveConsent consent, const ExperienceOrigin& origin,
+                     const std::optional<FileIdentity>& onDisk, AtomicFileWriter& writer,
+                     FileFailure& failure) {
+    if (!onDisk) {
+        // The name the person chose is free: a file another program makes
+        // there meanwhile is not replaced.
+        if (consent == SaveConsent::Overwrite) writer.RequireTarget(std::nullopt);
+        return true;
+    }
+    bool experience = true;
+    if (consent == SaveConsent::AsLoaded) {
+        experience = !origin.foreign;
+    } else {
+        FileFailure unread;
+        const std::optional<bool> read = FileIsExperienceFile(path, unread);
+        if (!read) {
+            failure = unread;
+            return false;
+        }
+        experience = *read;
+        writer.RequireTarget(onDisk);
+    }
+    if (!experience) failure = {path, FileFault::NotExperienceFile, 0};
+    return experience;
+}
+
+}  // namespace
+
 ExperienceSaveResult SaveExperienceKeepingOrigin(const LearningPlayer& side,
                                                  const std::string& path, SaveConsent consent,
                                                  ExperienceOrigin& origin,
@@ -372,25 +436,7 @@ ExperienceSaveResult SaveExperienceKeepingOrigin(const LearningPlayer& side,
     ExperienceSaveResult result;
     AtomicFileWriter writer(path);
     const std::optional<FileIdentity> onDisk = IdentityOf(path);
-    if (!onDisk && !FolderOfPathExists(path)) {
-        // The play folder was removed meanwhile: no file is missing, the
-        // folder is.
-        result.failure = {path, FileFault::MissingFolder, ENOENT};
-        return result;
-    }
-    if (consent == SaveConsent::AsLoaded) {
-        // Over the file the base came from while it is still that file;
-        // anywhere else only where no file exists. Asked once before the
-        // base is written out, and by the writer again right before it
-        // replaces the file.
-        const std::optional<FileIdentity> expected =
-            origin.path == path ? origin.identity : std::nullopt;
-        if (onDisk != expected) {
-            result.failure = {path, FileFault::NotTheLoadedFile, 0};
-            return result;
-        }
-        writer.RequireTarget(expected);
-    }
+    if (!MayGoThere(path, consent, origin, onDisk, writer, result.failure)) return result;
     // The writer's own look at the target (a link, a file of another kind or
     // of another user is refused) comes before anything of it is read.
     if (!writer.Open()) {
@@ -398,26 +444,8 @@ ExperienceSaveResult SaveExperienceKeepingOrigin(const LearningPlayer& side,
         return result;
     }
     // A file that could not have come from a save is never replaced, with or
-    // without consent. The base's own file was looked at as it was loaded;
-    // any other is read now, and must still be the file read when it is
-    // replaced.
-    bool experience = true;
-    if (onDisk && consent == SaveConsent::AsLoaded) {
-        experience = !origin.foreign;
-    } else if (onDisk) {
-        FileFailure unread;
-        const std::optional<bool> read = FileIsExperienceFile(path, unread);
-        if (!read) {
-            result.failure = unread;
-            return result;
-        }
-        experience = *read;
-        writer.RequireTarget(onDisk);
-    }
-    if (!experience) {
-        result.failure = {path, FileFault::NotExperienceFile, 0};
-        return result;
-    }
+    // without consent.
+    if (!HoldsExperience(path, consent, origin, onDisk, writer, result.failure)) return result;
     if (consent == SaveConsent::Overwrite && onDisk) {
         KeepBackup(path, result.backupFailure);
     }
@@ -426,6 +454,7 @@ ExperienceSaveResult SaveExperienceKeepingOrigin(const LearningPlayer& side,
         return result;
     }
     result.saved = true;
+    result.attributesFailure = writer.AttributesFailure();
     origin = {path, writer.WrittenIdentity(), false};
     return result;
 }

@@ -52,10 +52,13 @@ struct ExperienceOrigin {
 };
 
 // Whether the file at path may be replaced by an experience file: what it
-// holds could have been written by a save. Its size is a whole number of
-// records, and every complete record before the trailing one holds only the
-// three cell values and 0 in its cells (0 is what "new" leaves in the record
-// it keeps of an empty base). The counters may be anything. A file that is
+// holds could have been written by a save. Every byte counts: its size is a
+// whole number of records, at least one (a save always writes the trailing
+// record, and the file appears whole or not at all, so an empty file never
+// comes from the game), and every record, the trailing one included, holds
+// only the three cell values and 0 in its cells (0 is what "new" leaves in
+// the record it keeps of an empty base, and all a trailing record holds).
+// The counters may be anything. A file that is
 // not one is loaded as any file is, but never replaced. nullopt when it
 // cannot be read to its end, with failure saying why.
 std::optional<bool> FileIsExperienceFile(const std::string& path, FileFailure& failure);
@@ -73,12 +76,19 @@ struct ExperienceSaveResult {
     bool saved = false;
     FileFailure failure;        // why it was not saved
     FileFailure backupFailure;  // why no .bak was kept; the save still went ahead
+    // Why the replaced file's access control list or extended attributes
+    // were not all kept; the save still went ahead, giving no one more.
+    FileFailure attributesFailure;
 };
 
 // Saves the side's base to path by the consent; the file it replaces is left
 // byte for byte as it was when the save is refused or fails. Whatever the
 // consent, a file that is not an experience file is never replaced
-// (NotExperienceFile). On success the base comes from the file written.
+// (NotExperienceFile). An AsLoaded save creates no file outside the play
+// folder (the current directory), where only the base's own file is
+// replaced (OutsideFolder). Of two saves that overlap (two programs on one
+// folder whose lock does not hold), the second is refused, its base kept in
+// memory. On success the base comes from the file written.
 ExperienceSaveResult SaveExperienceKeepingOrigin(const LearningPlayer& side,
                                                  const std::string& path, SaveConsent consent,
                                                  ExperienceOrigin& origin,

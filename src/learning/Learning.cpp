@@ -1,5 +1,7 @@
 #include "learning/Learning.h"
 
+#include <new>
+
 namespace tholex {
 
 namespace {
@@ -72,7 +74,7 @@ void WeakenEntry(LearningPlayer& side, const PositionRecord& record) {
     }
 }
 
-void LearnGame(LearningPlayer& side, char winner) {
+bool LearnGame(LearningPlayer& side, char winner) {
     const std::int32_t opponentCount = ValidCount(side.opponent_move_count);
     const std::int32_t ownCount = ValidCount(side.own_move_count);
 
@@ -100,6 +102,15 @@ void LearnGame(LearningPlayer& side, char winner) {
         }
     };
 
+    if (winner != side.enemy_token && winner != side.own_token) return true;
+    // Room for every entry the game may add, before any is changed: a game
+    // is learnt whole or not at all.
+    try {
+        side.experience.ReserveFor(static_cast<std::size_t>(opponentCount) +
+                                   static_cast<std::size_t>(ownCount));
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
     if (winner == side.enemy_token) {
         treat(side.opponent_moves, opponentCount, true);
         treat(side.own_moves, ownCount, false);
@@ -107,6 +118,7 @@ void LearnGame(LearningPlayer& side, char winner) {
         treat(side.own_moves, ownCount, true);
         treat(side.opponent_moves, opponentCount, false);
     }
+    return true;
 }
 
 void ResetExperience(LearningPlayer& side) {

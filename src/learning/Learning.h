@@ -28,6 +28,9 @@ void ResetExperience(LearningPlayer& side);
 // Learns the finished game from both histories: the winner's moves are
 // reinforced, the loser's weakened. Always swaps the tokens of the opponent's
 // history first; a winner that is neither token teaches nothing more.
-void LearnGame(LearningPlayer& side, char winner);
+// False when the memory for the game's new entries could not be had: the
+// game is then not learnt at all, the base staying exactly as it was (the
+// caller says so; the run goes on).
+bool LearnGame(LearningPlayer& side, char winner);
 
 }  // namespace tholex

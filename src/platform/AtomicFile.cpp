@@ -3,18 +3,23 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
 #include <mutex>
 #include <random>
+#include <thread>
 #include <utility>
+
+#include "platform/AtomicFileAttributes.h"
 
 namespace tholex {
 namespace {
@@ -36,6 +41,13 @@ constexpr std::size_t kMaxBaseInTemporary =
 // that two long names with a common beginning keep apart.
 constexpr std::size_t kHashLength = 8;
 constexpr int kNameAttempts = 64;
+
+// How long a save waits for another program's lock on the target (a save
+// of the same file holds it for a moment) before it says the file is in use.
+constexpr auto kTargetLockWait = std::chrono::seconds(3);
+constexpr auto kTargetLockPoll = std::chrono::milliseconds(2);
+// How often the lock is taken again when the file was replaced meanwhile.
+constexpr int kTargetLockRounds = 16;
 
 std::mutex hooksMutex;
 AtomicFileWriter::TestHooks currentHooks;
@@ -156,6 +168,16 @@ bool AtomicFileWriter::FailSystem(int error) {
     return Fail(FileFault::System, error != 0 ? error : EIO);
 }
 
+bool AtomicFileWriter::FailTemporary(int error) {
+    // Each reason the folder gives: its permissions (EACCES), an attribute
+    // that keeps it as it is (EPERM: immutable or append-only), a file
+    // system mounted read-only (EROFS, told by the system's text).
+    if (error == EACCES) return Fail(FileFault::FolderNotWritable, error);
+    if (error == EPERM) return Fail(FileFault::FolderUnchangeable, error);
+    if (error == ENOENT) return Fail(FileFault::MissingFolder, error);
+    return FailSystem(error);
+}
+
 void AtomicFileWriter::Discard() {
     if (fd_ >= 0) {
         ::close(fd_);
@@ -263,11 +285,10 @@ bool AtomicFileWriter::Open() {
             break;
         }
         if (errno == EEXIST) continue;
-        if (IsDenied(errno)) return Fail(FileFault::NoTemporary, errno);
-        if (errno == ENOENT) return Fail(FileFault::MissingFolder, errno);
-        return FailSystem(errno);
+        return FailTemporary(errno);
     }
-    if (fd_ < 0) return Fail(FileFault::System, EEXIST);
+    // Every name tried was taken: the folder holds no room for one more.
+    if (fd_ < 0) return Fail(FileFault::NoTemporary, EEXIST);
     // Early, so that a save that cannot keep them is refused before the data.
     if (!KeepOwnerAndMode()) return false;
     buffer_.reserve(kBufferSize);
@@ -315,6 +336,128 @@ bool AtomicFileWriter::Write(const void* data, std::size_t size) {
     return FlushBuffer() && WriteToDevice(bytes, size);
 }
 
+// A descriptor closed when it goes out of scope; closing it drops its lock.
+class AtomicFileWriter::HeldFile {
+  public:
+    HeldFile() = default;
+    ~HeldFile() { Reset(-1); }
+    HeldFile(const HeldFile&) = delete;
+    HeldFile& operator=(const HeldFile&) = delete;
+
+    int fd() const { return fd_; }
+    void Reset(int fd) {
+        if (fd_ >= 0) ::close(fd_);
+        fd_ = fd;
+    }
+
+  private:
+    int fd_ = -1;
+};
+
+namespace {
+
+// Opens the target as it is, without following a link and without waiting on
+// anything: only to lock it and read its attributes.
+int OpenTargetForLock(const std::string& path) {
+    constexpr int kFlags = O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY;
+    const int fd = ::open(path.c_str(), O_RDONLY | kFlags);
+    if (fd >= 0 || errno != EACCES) return fd;
+    return ::open(path.c_str(), O_WRONLY | kFlags);  // a file its owner may only write
+}
+
+// Takes the exclusive lock on an open file, waiting a while for a holder
+// that lets go; false, with errno set, when it could not.
+bool LockExclusively(int fd) {
+    const auto end = std::chrono::steady_clock::now() + kTargetLockWait;
+    while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        if (errno == EINTR) continue;
+        if (errno != EWOULDBLOCK || std::chrono::steady_clock::now() >= end) return false;
+        std::this_thread::sleep_for(kTargetLockPoll);
+    }
+    return true;
+}
+
+bool SameFile(const struct stat& a, const struct stat& b) {
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+}  // namespace
+
+bool AtomicFileWriter::LockTarget(HeldFile& held) {
+    for (int round = 0; round < kTargetLockRounds; ++round) {
+        struct stat seen {};
+        if (::lstat(target_.c_str(), &seen) != 0) {
+            if (errno == ENOENT) return true;  // nothing there to lock
+            return FailSystem(errno);
+        }
+        // A device or a pipe is never opened: opening one can act on it.
+        if (WritableKind(seen.st_mode) != FileFault::None) return CheckTarget();
+        const int fd = OpenTargetForLock(target_);
+        if (fd < 0) {
+            if (errno == ENOENT) continue;  // removed meanwhile: look again
+            if (errno == ELOOP) return Fail(FileFault::SymbolicLink, errno);
+            return IsDenied(errno) ? Fail(FileFault::ReadOnly, errno) : FailSystem(errno);
+        }
+        held.Reset(fd);
+        if (!LockExclusively(fd)) {
+            if (errno == EWOULDBLOCK) return Fail(FileFault::InUse, errno);
+            // A file system that keeps no locks: the checks under it still
+            // run, as close to the rename as they can.
+            if (errno == ENOLCK || errno == EOPNOTSUPP || errno == EINVAL) return true;
+            return FailSystem(errno);
+        }
+        // Locked: the lock means something only while the name still gives
+        // this file. Another save that replaced it meanwhile gave the name a
+        // new file, which is the one to lock.
+        struct stat locked {};
+        struct stat now {};
+        if (::fstat(fd, &locked) != 0) return FailSystem(errno);
+        if (::lstat(target_.c_str(), &now) == 0 && SameFile(locked, now)) return true;
+        held.Reset(-1);
+    }
+    return Fail(FileFault::InUse, EAGAIN);
+}
+
+bool AtomicFileWriter::MeetsRequirement(int lockedFd) {
+    if (!requirement_.set) return true;
+    const std::optional<FileIdentity> onDisk = lockedFd >= 0 ? IdentityOf(lockedFd) : std::nullopt;
+    if (onDisk != requirement_.identity) return Fail(FileFault::NotTheLoadedFile, 0);
+    return true;
+}
+
+bool AtomicFileWriter::SyncAndClose() {
+    while (::fsync(fd_) != 0) {
+        if (errno != EINTR) return FailSystem(errno);
+    }
+    written_ = IdentityOf(fd_);
+    // close() can report a delayed write error (for example on NFS); it is
+    // not retried on EINTR because the descriptor is released either way.
+    const int fd = fd_;
+    fd_ = -1;
+    if (::close(fd) != 0 && errno != EINTR) {
+        written_.reset();
+        return FailSystem(errno);
+    }
+    return true;
+}
+
+bool AtomicFileWriter::RenameIntoPlace() {
+    // Where no file may be, none is replaced: another save that made one
+    // meanwhile keeps it, and this one is refused.
+    if (requirement_.set && !requirement_.identity) {
+        if (::renameat2(AT_FDCWD, temporary_.c_str(), AT_FDCWD, target_.c_str(),
+                        RENAME_NOREPLACE) == 0) {
+            return true;
+        }
+        if (errno == EEXIST) return Fail(FileFault::NotTheLoadedFile, 0);
+        // A file system that cannot refuse to replace falls back to a plain
+        // rename, checked under the lock as any other.
+        if (errno != EINVAL && errno != ENOSYS) return FailSystem(errno);
+    }
+    if (::rename(temporary_.c_str(), target_.c_str()) != 0) return FailSystem(errno);
+    return true;
+}
+
 bool AtomicFileWriter::Commit() {
     if (state_ != State::Open) {
         if (state_ != State::Failed) Fail(FileFault::System, EINVAL);
@@ -322,31 +465,29 @@ bool AtomicFileWriter::Commit() {
     }
     if (!FlushBuffer()) return false;
     if (hooks_.failAfterBytes && deviceBytes_ >= *hooks_.failAfterBytes) return FailSystem(EIO);
+    // From the check to the rename the target is held under its own
+    // exclusive lock, which every save of the same file takes: of two saves
+    // that overlap, the second sees the file the first put there and is
+    // refused, however their steps interleave and whether or not the play
+    // folder's lock holds.
+    HeldFile locked;
+    if (!LockTarget(locked)) return false;
     // The target may have changed since Open (replaced, made read-only, given
     // to another owner): check it again and give the temporary what it has now.
-    if (!CheckTarget() || !KeepOwnerAndMode()) return false;
-    if (requirement_.set) {
-        const std::optional<FileIdentity> onDisk =
-            targetState_.exists ? IdentityOf(target_) : std::nullopt;
-        if (onDisk != requirement_.identity) return Fail(FileFault::NotTheLoadedFile, 0);
-    }
-    while (::fsync(fd_) != 0) {
-        if (errno != EINTR) return FailSystem(errno);
-    }
-    const std::optional<FileIdentity> written = IdentityOf(fd_);
-    // close() can report a delayed write error (for example on NFS); it is
-    // not retried on EINTR because the descriptor is released either way.
-    const int fd = fd_;
-    fd_ = -1;
-    if (::close(fd) != 0 && errno != EINTR) return FailSystem(errno);
+    if (!CheckTarget() || !KeepOwnerAndMode() || !MeetsRequirement(locked.fd())) return false;
+    attributesFailure_ = KeepExtendedAttributes(locked.fd(), fd_, hooks_.failAttributeCopy);
+    if (attributesFailure_.Failed()) attributesFailure_.path = given_;
+    if (!SyncAndClose()) return false;
 
     if (hooks_.exitBeforeRename) ::_exit(0);
 
-    if (::rename(temporary_.c_str(), target_.c_str()) != 0) return FailSystem(errno);
+    if (!RenameIntoPlace()) {
+        written_.reset();
+        return false;
+    }
     temporary_.clear();
     SyncFolder(FolderOf(target_));
     buffer_.shrink_to_fit();
-    written_ = written;
     state_ = State::Done;
     return true;
 }

@@ -35,6 +35,17 @@ namespace tholex {
 // tail + ".tmp", within NAME_MAX. Open removes the temporaries of the same
 // target whose writer no longer runs (a killed save), and no other file.
 //
+// Overlapping saves of one file: Commit takes an exclusive lock (flock) on
+// the file at the target, after the temporary is complete and flushed, and
+// holds it while it checks the target (and RequireTarget's identity) and
+// renames; so of two saves of the same loaded file, the second is refused
+// (NotTheLoadedFile) whatever the timing. A program that holds a lock on the
+// file for long makes the save fail (InUse) rather than wait for ever.
+//
+// The new file gets the old one's extended attributes, its access control
+// list included; where one cannot be set the save still goes ahead, no one
+// gets more than the old list allowed, and AttributesFailure says so.
+//
 // Use: Open, any number of Write, then Commit. Once a step fails every later
 // step fails too, and Failure() says why. A writer that is destroyed without a
 // successful Commit removes its temporary and leaves the target alone.
@@ -71,6 +82,9 @@ class AtomicFileWriter {
     int Error() const { return failure_.error; }
     // The first failure; its fault is None while none happened.
     const FileFailure& Failure() const { return failure_; }
+    // After a successful Commit: why an extended attribute or the access
+    // control list of the replaced file was not kept (fault None when all were).
+    const FileFailure& AttributesFailure() const { return attributesFailure_; }
     // After a successful Commit: the identity of the file now at the target.
     std::optional<FileIdentity> WrittenIdentity() const { return written_; }
 
@@ -84,14 +98,23 @@ class AtomicFileWriter {
     struct TestHooks {
         std::optional<std::size_t> failAfterBytes{};
         bool exitBeforeRename = false;
+        // Every extended attribute fails to be set, as on a file system that
+        // keeps none for this user.
+        bool failAttributeCopy = false;
     };
     static void SetTestHooks(const TestHooks& hooks);  // tests only
 
   private:
     bool Fail(FileFault fault, int error);
-    bool FailSystem(int error);  // the fault chosen by the error number
-    bool CheckTarget();          // fills the target's owner and mode
+    bool FailSystem(int error);     // the fault chosen by the error number
+    bool FailTemporary(int error);  // the temporary could not be made in the folder
+    bool CheckTarget();             // fills the target's owner and mode
     bool KeepOwnerAndMode();
+    class HeldFile;  // an open descriptor of the target, closed (unlocked) with it
+    bool LockTarget(HeldFile& held);
+    bool MeetsRequirement(int lockedFd);
+    bool SyncAndClose();
+    bool RenameIntoPlace();
     bool FlushBuffer();
     bool WriteToDevice(const char* data, std::size_t size);
     void Discard();
@@ -115,6 +138,7 @@ class AtomicFileWriter {
     std::string buffer_;
     int fd_ = -1;
     FileFailure failure_;
+    FileFailure attributesFailure_;
     TargetState targetState_;
     Requirement requirement_;
     std::optional<FileIdentity> written_;

@@ -5,7 +5,9 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
+#include <string_view>
 #include <utility>
 
 namespace tholex {
@@ -43,6 +45,10 @@ std::string FileFailure::Reason() const {
             return "not a regular file";
         case FileFault::NoTemporary:
             return "no room for a temporary in the folder";
+        case FileFault::FolderNotWritable:
+            return "not allowed to write in the folder";
+        case FileFault::FolderUnchangeable:
+            return "the folder may not be changed (immutable or append-only)";
         case FileFault::DiskFull:
             return "disk full";
         case FileFault::OwnerNotKept:
@@ -63,6 +69,13 @@ std::string FileFailure::Reason() const {
             return "a symbolic link";
         case FileFault::ManyLinks:
             return "more than one link";
+        case FileFault::OutsideFolder:
+            return "outside the play folder, where only an experience file of this user is "
+                   "replaced";
+        case FileFault::InUse:
+            return "in use by another program";
+        case FileFault::AttributesNotKept:
+            return "its access control list or extended attributes were not kept";
         case FileFault::System:
             break;
     }
@@ -99,11 +112,35 @@ std::string FolderOf(const std::string& path) {
     return path.substr(0, slash);
 }
 
+bool InPlayFolder(const std::string& path) {
+    char* folder = ::realpath(FolderOf(path).c_str(), nullptr);
+    char* play = ::realpath(".", nullptr);
+    bool inside = false;
+    if (folder != nullptr && play != nullptr) {
+        const std::string_view f(folder);
+        const std::string_view p(play);
+        inside = f == p || (f.starts_with(p) && (p == "/" || f[p.size()] == '/'));
+    }
+    std::free(folder);
+    std::free(play);
+    return inside;
+}
+
 bool FolderOfPathExists(const std::string& path) {
     const std::string folder = FolderOf(path);
     struct stat info {};
     // A removed folder that is still someone's current directory has no link left.
     return ::stat(folder.c_str(), &info) == 0 && S_ISDIR(info.st_mode) && info.st_nlink > 0;
+}
+
+std::string KindOf(unsigned mode) {
+    if (S_ISREG(mode)) return "a regular file";
+    if (S_ISDIR(mode)) return "a folder";
+    if (S_ISFIFO(mode)) return "a FIFO";
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
+    if (S_ISSOCK(mode)) return "a socket";
+    if (S_ISLNK(mode)) return "a symbolic link";
+    return "not a regular file";
 }
 
 std::optional<FileIdentity> IdentityOf(const std::string& path) {
@@ -127,9 +164,11 @@ OpenedFile OpenRegularFileForReading(const std::string& path) {
     }
     struct stat info {};
     // A file that cannot even be looked at is taken as no regular file.
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    const bool looked = ::fstat(fd, &info) == 0;
+    if (!looked || !S_ISREG(info.st_mode)) {
         opened.notRegular = true;
-        opened.folder = S_ISDIR(info.st_mode);
+        opened.folder = looked && S_ISDIR(info.st_mode);
+        opened.mode = looked ? static_cast<unsigned>(info.st_mode) : 0u;
         ::close(fd);
         return opened;
     }
@@ -144,6 +183,7 @@ ReadFile ReadRegularFile(const std::string& path, std::uint64_t maxBytes) {
     if (opened.notRegular) {
         read.result = ReadResult::NotRegular;
         read.folder = opened.folder;
+        read.mode = opened.mode;
         return read;
     }
     if (!opened.Opened()) {

@@ -11,21 +11,27 @@ namespace tholex {
 // text (FileFailure::Reason) that a message can put after the file's name.
 enum class FileFault : std::uint8_t {
     None,
-    ReadOnly,           // "read-only": this user may not write the file
-    Unreadable,         // "cannot be read": this user may not read the file
-    NotRegularFile,     // "not a regular file": a folder, device, pipe or socket
-    NoTemporary,        // "no room for a temporary in the folder"
-    DiskFull,           // "disk full" (also a full quota)
-    OwnerNotKept,       // "its owner, group or mode cannot be kept"
-    MissingFolder,      // "the folder does not exist"
-    TooBig,             // "too big"
-    NotTheLoadedFile,   // "not the file that was loaded": replaced since it was read
-    NotExperienceFile,  // "not an experience file": holds something else, never replaced
-    NotBookFile,        // "not an opening book": read whole, but damaged or something else
-    ForeignOwner,       // "owned by another user": only its owner's program replaces it
-    SymbolicLink,       // "a symbolic link": where a link must not be followed
-    ManyLinks,          // "more than one link": another name would be changed with it
-    System,             // anything else: the text of the system's error number
+    ReadOnly,            // "read-only": this user may not write the file
+    Unreadable,          // "cannot be read": this user may not read the file
+    NotRegularFile,      // "not a regular file": a folder, device, pipe or socket
+    NoTemporary,         // "no room for a temporary in the folder"
+    FolderNotWritable,   // "not allowed to write in the folder": the folder's permissions
+    FolderUnchangeable,  // "the folder may not be changed (immutable or append-only)"
+    DiskFull,            // "disk full" (also a full quota)
+    OwnerNotKept,        // "its owner, group or mode cannot be kept"
+    MissingFolder,       // "the folder does not exist"
+    TooBig,              // "too big"
+    NotTheLoadedFile,    // "not the file that was loaded": replaced since it was read
+    NotExperienceFile,   // "not an experience file": holds something else, never replaced
+    NotBookFile,         // "not an opening book": read whole, but damaged or something else
+    ForeignOwner,        // "owned by another user": only its owner's program replaces it
+    SymbolicLink,        // "a symbolic link": where a link must not be followed
+    ManyLinks,           // "more than one link": another name would be changed with it
+    OutsideFolder,       // "outside the play folder, where only an experience file of this
+                         // user is replaced": a name a preset gave
+    InUse,               // "in use by another program": it holds a lock on the file
+    AttributesNotKept,   // "its access control list or extended attributes were not kept"
+    System,              // anything else: the text of the system's error number
 };
 
 // A failed file operation: the path as the caller gave it, the fault, and
@@ -91,6 +97,12 @@ FileFault ReplaceableByMode(unsigned mode, unsigned owner);
 // The folder that holds path: "." for a bare name, "/" for a file at the root.
 std::string FolderOf(const std::string& path);
 
+// Whether the file at path lies in the play folder (the current directory)
+// or a folder below it, links in its folders resolved: where a name given by
+// a file of the folder may make a new file. False when the folder that holds
+// it cannot be resolved.
+bool InPlayFolder(const std::string& path);
+
 // Whether the folder that holds path is still there: a play folder deleted
 // while a program works in it is still the current directory, but holds
 // nothing and takes nothing.
@@ -103,6 +115,7 @@ struct OpenedFile {
     bool notRegular = false;  // it opened, but is a folder, FIFO, device or socket (or
                               // could not be looked at)
     bool folder = false;      // of those, a folder
+    unsigned mode = 0;        // the file's type and mode, as fstat saw it (0: not looked at)
     std::int64_t size = 0;    // the size of a regular file
 
     bool Opened() const { return fd >= 0; }
@@ -129,7 +142,13 @@ struct ReadFile {
     std::string content;  // empty unless Read
     int error = 0;        // the system's error number of CannotOpen or ReadError
     bool folder = false;  // for NotRegular
+    unsigned mode = 0;    // for NotRegular: what it is (see KindOf)
 };
+
+// What a file that is not a regular file is, by its mode, for a message: "a
+// folder", "a FIFO", "a device", "a socket", "a symbolic link"; "a regular
+// file" for one, and "not a regular file" when the mode tells nothing.
+std::string KindOf(unsigned mode);
 
 // Reads a regular file whole, opened as OpenRegularFileForReading opens it,
 // and no more than maxBytes of it (a file that grows beyond them while it is

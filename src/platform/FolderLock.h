@@ -41,7 +41,7 @@ class FolderLock {
     void Release();
 
   private:
-    friend struct FolderLockAttempt TryLockFolder(const std::string& folder);
+    friend struct FolderLockAttempt LockOrReplace(std::string path, int fd);
     explicit FolderLock(int fd) : fd_(fd) {}
 
     int fd_ = -1;
@@ -59,6 +59,9 @@ struct FolderLockAttempt {
     FileFailure failure;
     // For a lock file of another user (ForeignOwner): its owner's uid.
     std::optional<uid_t> owner;
+    // For a lock held by a process of another user that could not be put
+    // out of its way (InUse): that process, e.g. "process 41 (uid 65534, nobody)".
+    std::optional<std::string> stranger;
 
     // Why a Failed attempt failed, in one line: the path, the reason and, for
     // a lock file of another user, who owns it.
@@ -71,5 +74,9 @@ struct FolderLockAttempt {
 // A lock file that is a symbolic link, not a regular file, has more than one
 // link or belongs to another user fails, and is left byte for byte.
 FolderLockAttempt TryLockFolder(const std::string& folder);
+
+// The second half of TryLockFolder: locks the checked lock file open on fd
+// (taking it), or puts a private one in its place. Not for other callers.
+FolderLockAttempt LockOrReplace(std::string path, int fd);
 
 }  // namespace tholex

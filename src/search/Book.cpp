@@ -117,7 +117,7 @@ struct BookHeader {
 // The whole file into `content`, read only when it is a regular file, opened
 // without waiting on it, and to no more than a book may hold; otherwise why
 // not.
-FileFailure ReadBookFile(const std::string& path, std::string& content) {
+FileFailure ReadBookFile(const std::string& path, std::string& content, std::string& kind) {
     constexpr std::uint64_t kMostBytes = kBookHeaderBytes + 8 * std::uint64_t{kMostEntries};
     ReadFile read = ReadRegularFile(path, kMostBytes);
     switch (read.result) {
@@ -129,6 +129,8 @@ FileFailure ReadBookFile(const std::string& path, std::string& content) {
         case ReadResult::CannotOpen:
             return {path, FileFault::System, read.error};
         case ReadResult::NotRegular:
+            // Told as what it is: a folder, a FIFO, a device.
+            kind = KindOf(read.mode);
             return {path, FileFault::NotRegularFile, read.folder ? EISDIR : 0};
         case ReadResult::TooLarge:
             return {path, FileFault::TooBig, 0};
@@ -213,7 +215,7 @@ bool SoundEntry(std::uint64_t word, const BookHeader& header) {
 Book Book::Load(const std::string& path) {
     Book book;
     std::string content;
-    book.failure_ = ReadBookFile(path, content);
+    book.failure_ = ReadBookFile(path, content, book.kind_);
     if (book.failure_.Failed()) return book;
     BookHeader header;
     std::vector<std::uint64_t> words;
@@ -245,8 +247,7 @@ std::string Book::Why() const {
         case FileFault::System:
             return "cannot be opened";
         case FileFault::NotRegularFile:
-            return failure_.error == EISDIR ? "could not be read (a folder)"
-                                            : "could not be read (not a regular file)";
+            return "could not be read (" + (kind_.empty() ? "not a regular file" : kind_) + ")";
         case FileFault::TooBig:
             return "is larger than any book";
         case FileFault::NotBookFile:

@@ -423,7 +423,10 @@ const KindCase kKindCases[] = {
     {"PartialTail", [] { return FileOf(Entries(4)) + "tail"; }, false},
     {"ForeignCellInTheFirstEntry", [] { return WithForeignCell(0, 'X'); }, false},
     {"ForeignCellInTheLastEntry", [] { return WithForeignCell(3, '\x01'); }, false},
-    {"ForeignTrailingRecord", [] { return WithForeignCell(4, 'X'); }, true},
+    // Every byte counts, the trailing record's too: a save writes it as 0.
+    {"ForeignTrailingRecord", [] { return WithForeignCell(4, 'X'); }, false},
+    {"TextOfOneRecordsLength", [] { return NotesText().substr(0, kRecordSize); }, false},
+    {"TrailingRecordAlone", [] { return std::string(kRecordSize, '\0'); }, true},
     {"ZeroCellsAsNewLeavesThem",
      [] {
          std::string bytes = FileOf(Entries(3));
@@ -441,7 +444,9 @@ const KindCase kKindCases[] = {
          return FileOf(entries);
      },
      true},
-    {"EmptyFile", [] { return std::string(); }, true},
+    // A save never leaves an empty file (it writes the trailing record, and
+    // the file appears whole or not at all): the game did not make it.
+    {"EmptyFile", [] { return std::string(); }, false},
 };
 
 class FileKindTest : public ExperienceFilesTest, public ::testing::WithParamInterface<KindCase> {};
@@ -499,6 +504,11 @@ TEST(ExperienceFileKind, FromDiskAsFromTheLoad) {
     bytes[4095 * kRecordSize + 3] = 'X';
     std::ofstream("file.npm", std::ios::binary | std::ios::trunc) << bytes;
     FileFailure failure;
+    EXPECT_EQ(FileIsExperienceFile("file.npm", failure), false);
+    // The trailing record as the first of a second block.
+    bytes = FileOf(Entries(4096));
+    bytes[4096 * kRecordSize + 3] = 'X';
+    std::ofstream("file.npm", std::ios::binary | std::ios::trunc) << bytes;
     EXPECT_EQ(FileIsExperienceFile("file.npm", failure), false);
     ASSERT_EQ(::mkfifo("pipe.npm", 0600), 0);
     EXPECT_EQ(FileIsExperienceFile("pipe.npm", failure), std::nullopt) << "a pipe is not waited on";

@@ -43,7 +43,7 @@ const LoaderCase kCases[] = {
          ::mkfifo(path.c_str(), 0600);
          return path;
      },
-     "not a regular file"},
+     "could not be read (a FIFO)"},
     {"Folder",
      [](const testing::TempFolder& f) {
          const std::string path = f.File("opening.book");

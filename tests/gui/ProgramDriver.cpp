@@ -3,14 +3,18 @@
 // "message: ...", so a test that runs this as a child process sees what the
 // program would have shown. With --autoplay it ticks the autoplay box once
 // the window is shown, and prints "learnt" once both sides have learnt from
-// a finished game.
+// a finished game. With --close it closes the window at once, prints
+// "ended" once the run is over, and lingers a moment before it exits, for a
+// signal that comes then.
 
 #include <QCheckBox>
 #include <QTest>
 #include <QTimer>
 
+#include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <thread>
 
 #include "app/MainWindow.h"
 #include "app/Program.h"
@@ -52,12 +56,15 @@ class NoLinks final : public tholex::LinkOpener {
 
 int main(int argc, char** argv) {
     const bool autoplay = argc > 1 && std::strcmp(argv[1], "--autoplay") == 0;
+    const bool close = argc > 1 && std::strcmp(argv[1], "--close") == 0;
     PrintedPrompts prompts;
     NoLinks links;
-    return tholex::RunProgram(
-        argc, argv, prompts, links, [autoplay](tholex::Game& game, tholex::MainWindow& form1) {
+    const int status = tholex::RunProgram(
+        argc, argv, prompts, links,
+        [autoplay, close](tholex::Game& game, tholex::MainWindow& form1) {
             std::printf("started\n");
             std::fflush(stdout);
+            if (close) QTimer::singleShot(0, &form1, [&form1] { form1.close(); });
             if (!autoplay) return;
             auto* box = form1.findChild<QCheckBox*>(QStringLiteral("autoformation"));
             QTimer::singleShot(0, &form1, [box] { QTest::mouseClick(box, Qt::LeftButton); });
@@ -72,4 +79,10 @@ int main(int argc, char** argv) {
             });
             watch->start(10);
         });
+    if (close) {
+        std::printf("ended\n");
+        std::fflush(stdout);
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    }
+    return status;
 }

@@ -1,12 +1,16 @@
 #include "platform/FolderLock.h"
 
+#include <fcntl.h>
 #include <pwd.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <set>
 #include <string>
 
 #include "AsNobody.h"
@@ -120,7 +124,7 @@ TEST_F(FolderLockTest, WhatCannotHoldALockFailsWithItsTrueReasonAndIsLeftAsItWas
     EXPECT_EQ(fs::hard_link_count(PathOf("precious")), 2u);
 }
 
-TEST_F(FolderLockTest, ALockFileIsCreatedPrivateAndAnOwnWiderOneIsNarrowed) {
+TEST_F(FolderLockTest, ALockFileIsCreatedPrivateAndAnOwnWiderOneIsReplaced) {
     const std::string path = PathOf(std::string(FolderLock::kFileName));
     const mode_t oldMask = ::umask(0);
     {
@@ -129,15 +133,78 @@ TEST_F(FolderLockTest, ALockFileIsCreatedPrivateAndAnOwnWiderOneIsNarrowed) {
         EXPECT_EQ(fs::status(path).permissions(), fs::perms::owner_read | fs::perms::owner_write);
     }
     ::umask(oldMask);
-    for (const mode_t wide : {0644, 0666, 0400}) {
-        SCOPED_TRACE(wide);
-        ASSERT_EQ(::chmod(path.c_str(), wide), 0);
+    // One that others may have opened is a new file; a narrower one is only
+    // given back its write bit.
+    for (const mode_t mode : {0644, 0666, 0400}) {
+        SCOPED_TRACE(mode);
+        ASSERT_EQ(::chmod(path.c_str(), mode), 0);
+        struct stat before {};
+        ASSERT_EQ(::stat(path.c_str(), &before), 0);
         FolderLockAttempt again = TryLockFolder(folder_.string());
         ASSERT_EQ(again.outcome, FolderLockAttempt::Outcome::Acquired);
         struct stat info {};
         ASSERT_EQ(::stat(path.c_str(), &info), 0);
         EXPECT_EQ(info.st_mode & 07777, 0600u);
+        EXPECT_EQ(info.st_ino != before.st_ino, (mode & 077) != 0);
+        EXPECT_EQ(Names(), std::set<std::string>{std::string(FolderLock::kFileName)});
     }
+}
+
+// A stranger that opened the lock file while it was readable by all, and
+// holds its flock, keeps no one from playing once the file was narrowed: the
+// lock file is replaced by a private one, and the stranger holds nothing.
+TEST_F(FolderLockTest, AStrangersFlockOnAnOldLockFileIsPutOutOfTheWay) {
+    THOLEX_REQUIRE_ROOT();
+    const passwd* nobody = ::getpwnam("nobody");
+    ASSERT_NE(nobody, nullptr);
+    const std::string path = PathOf(std::string(FolderLock::kFileName));
+    WriteRaw(path, "");
+    ASSERT_EQ(::chmod(path.c_str(), 0644), 0);
+    ASSERT_EQ(::chmod(folder_.c_str(), 0755), 0);
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    const pid_t stranger = ::fork();
+    ASSERT_GE(stranger, 0);
+    if (stranger == 0) {
+        ::close(ready[0]);
+        if (::setgid(nobody->pw_gid) != 0 || ::setuid(nobody->pw_uid) != 0) ::_exit(1);
+        const int fd = ::open(path.c_str(), O_RDONLY);
+        if (fd < 0 || ::flock(fd, LOCK_EX) != 0) ::_exit(2);
+        [[maybe_unused]] const ssize_t told = ::write(ready[1], "k", 1);
+        ::pause();
+        ::_exit(0);
+    }
+    ::close(ready[1]);
+    char byte = 0;
+    const bool held = ::read(ready[0], &byte, 1) == 1;
+    ::close(ready[0]);
+    ASSERT_TRUE(held) << "the stranger could not take the lock";
+    // Narrowed later (as earlier versions did): the stranger's descriptor stays.
+    ASSERT_EQ(::chmod(path.c_str(), 0600), 0);
+    // Where no new lock file can be made (an immutable folder), the stranger
+    // is named, and is no program of this user.
+    if (std::system(("chattr +i " + folder_.string() + " 2>/dev/null").c_str()) == 0) {
+        const FolderLockAttempt held = TryLockFolder(folder_.string());
+        [[maybe_unused]] const int cleared = std::system(("chattr -i " + folder_.string()).c_str());
+        EXPECT_EQ(held.outcome, FolderLockAttempt::Outcome::Failed);
+        EXPECT_EQ(held.failure.fault, FileFault::InUse);
+        EXPECT_NE(held.Why().find("process " + std::to_string(stranger) + " (uid " +
+                                  std::to_string(nobody->pw_uid) + ", nobody)"),
+                  std::string::npos)
+            << held.Why();
+    }
+    {
+        FolderLockAttempt attempt = TryLockFolder(folder_.string());
+        EXPECT_EQ(attempt.outcome, FolderLockAttempt::Outcome::Acquired) << attempt.Why();
+        struct stat info {};
+        ASSERT_EQ(::stat(path.c_str(), &info), 0);
+        EXPECT_EQ(info.st_mode & 07777, 0600u);
+        EXPECT_EQ(info.st_uid, ::geteuid());
+        // A second program of this user is still kept out.
+        EXPECT_EQ(TryLockFolder(folder_.string()).outcome, FolderLockAttempt::Outcome::Busy);
+    }
+    ::kill(stranger, SIGKILL);
+    ::waitpid(stranger, nullptr, 0);
 }
 
 // Root can give the lock file to another user: it is then refused, named

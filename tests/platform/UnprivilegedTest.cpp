@@ -146,9 +146,9 @@ INSTANTIATE_TEST_SUITE_P(
         WriteCase{"ForeignReadOnlyFileInAWritableFolder", Folder::SharedByRoot, true, Owner::Root,
                   0644, "read-only"},
         WriteCase{"OwnFileInAFolderWithoutWritePermission", Folder::RootOnly, true, Owner::Nobody,
-                  0644, "no room for a temporary in the folder"},
+                  0644, "not allowed to write in the folder"},
         WriteCase{"NewFileInAFolderWithoutWritePermission", Folder::RootOnly, false, Owner::Nobody,
-                  0644, "no room for a temporary in the folder"}),
+                  0644, "not allowed to write in the folder"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct LoadCase {
@@ -197,7 +197,7 @@ INSTANTIATE_TEST_SUITE_P(
 // says so, rather than calling the folder missing.
 TEST_F(UnprivilegedTest, AFolderThatCannotTakeTheLockFileIsReadOnly) {
     EXPECT_EQ(testing::RunAsNobody(probe_, {"lock", FolderPath(Folder::RootOnly)}).output,
-              "read-only");
+              "not allowed to write in the folder");
     EXPECT_EQ(testing::RunAsNobody(probe_, {"lock", FolderPath(Folder::Own)}).output, "locked");
 }
 

@@ -307,7 +307,7 @@ INSTANTIATE_TEST_SUITE_P(
     Nobody, ToolPermissionTest,
     ::testing::Values(PermissionCase{"ReadOnlyFile", Permission::ReadOnlyFile, "read-only"},
                       PermissionCase{"ReadOnlyFolder", Permission::ReadOnlyFolder,
-                                     "no room for a temporary"}),
+                                     "not allowed to write in the folder"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include <sstream>
 #include <thread>
 
+#include "Agreement.h"
 #include "platform/AtomicFile.h"
 #include "search/BoardRules.h"
 #include "search/Solver.h"
@@ -56,28 +57,6 @@ std::string FormatValue(const Value& v) {
     return std::string(1, kind) + std::to_string(v.plies);
 }
 
-bool ParseValue(const std::string& text, Value& v) {
-    if (text.size() < 2) return false;
-    int plies = 0;
-    for (std::size_t i = 1; i < text.size(); ++i) {
-        if (text[i] < '0' || text[i] > '9' || plies > 100) return false;
-        plies = plies * 10 + (text[i] - '0');
-    }
-    switch (text[0]) {
-        case 'W':
-            v = {Outcome::Win, plies, 0};
-            return plies >= 1;
-        case 'L':
-            v = {Outcome::Loss, plies, 0};
-            return plies >= 1;
-        case 'D':
-            v = {Outcome::Draw, 0, 0};
-            return plies == 0;
-        default:
-            return false;
-    }
-}
-
 // Runs work(i) for i in 0..count-1 on `threads` threads, each with its own
 // solver, handing out the indices in order.
 void InParallel(std::size_t count, int threads, int tableBits,
@@ -115,42 +94,6 @@ BookEntry FromColumns(const std::array<Value, kColumns>& values,
 }
 
 }  // namespace
-
-Proofs ReadCheckpoint(const std::string& path) {
-    Proofs proofs;
-    std::ifstream in(path);
-    std::string line;
-    while (std::getline(in, line)) {
-        std::istringstream fields(line);
-        std::string kind, keyText, valueText, columnsText, end;
-        if (!(fields >> kind >> keyText >> valueText)) continue;
-        std::uint64_t key = 0;
-        Value value;
-        try {
-            std::size_t used = 0;
-            key = std::stoull(keyText, &used, 16);
-            if (used != keyText.size()) continue;
-        } catch (const std::exception&) {
-            continue;
-        }
-        if (!ParseValue(valueText, value)) continue;
-        if (kind == "V") {
-            if (fields >> end) continue;
-            proofs.values[key] = value;
-        } else if (kind == "E") {
-            if (!(fields >> columnsText) || (fields >> end) || columnsText.empty()) continue;
-            unsigned columns = 0;
-            bool sound = columnsText.size() <= kColumns;
-            for (const char digit : columnsText) {
-                sound = sound && digit >= '0' && digit < '0' + kColumns;
-                if (sound) columns |= 1u << (digit - '0');
-            }
-            if (!sound) continue;
-            proofs.entries[key] = {value, columns};
-        }
-    }
-    return proofs;
-}
 
 std::optional<Position> PositionOfMoves(const std::string& moves) {
     Position position;
@@ -235,128 +178,262 @@ std::string EntryLine(const Position& p, const BookEntry& entry) {
 
 }  // namespace
 
-bool Build(const BuildOptions& options, std::ostream& log) {
-    using Clock = std::chrono::steady_clock;
-    const std::string checkpointPath =
-        options.checkpoint.empty() ? options.output + ".checkpoint" : options.checkpoint;
-    Proofs proofs = ReadCheckpoint(checkpointPath);
-    log << "checkpoint " << checkpointPath << ": " << proofs.entries.size() << " positions, "
-        << proofs.values.size() << " values already proved\n";
-    std::FILE* checkpoint = std::fopen(checkpointPath.c_str(), "a");
-    if (checkpoint == nullptr) {
-        log << "cannot append to the checkpoint " << checkpointPath << ": " << std::strerror(errno)
-            << "\n";
-        return false;
-    }
-    // A line cut short by a stop is ended, so that the next one stays whole.
-    {
-        std::ifstream last(checkpointPath, std::ios::binary | std::ios::ate);
-        if (last && last.tellg() > 0) {
-            last.seekg(-1, std::ios::end);
-            if (last.get() != '\n') std::fputc('\n', checkpoint);
-        }
-    }
-    std::mutex mutex;
-    const auto record = [&](const std::string& line) {
-        const std::lock_guard lock(mutex);
-        std::fputs(line.c_str(), checkpoint);
-        std::fflush(checkpoint);
-    };
+namespace {
 
+std::string KeyText(std::uint64_t key) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%" PRIx64, key);
+    return text;
+}
+
+// What one build works with: its options, the proofs so far, the checkpoint
+// it appends to, and the book's positions by ply.
+struct BuildState {
+    const BuildOptions& options;
+    std::ostream& log;
+    Proofs proofs;
+    CheckpointWriter checkpoint;
     std::map<std::uint64_t, BookEntry> book;
-    const int deepest = std::max(options.lastPly, options.starterPly);
-    std::vector<std::vector<Position>> plies(static_cast<std::size_t>(deepest) + 1);
-    for (int ply = options.root.Tokens(); ply <= deepest; ++ply) {
-        if (!search::BookHoldsPly(options.lastPly, deepest, ply)) continue;
-        const auto start = Clock::now();
-        const std::vector<Position> positions = PositionsOfPly(
-            options.root, ply,
-            ply >= 2 ? plies[static_cast<std::size_t>(ply - 2)] : std::vector<Position>{},
-            proofs.entries);
-        std::vector<Position> todo;
-        for (const Position& p : positions)
-            if (proofs.entries.count(p.Key()) == 0) todo.push_back(p);
-        log << "ply " << ply << ": " << positions.size() << " positions, " << todo.size()
-            << " to prove" << std::endl;
+    std::vector<std::vector<Position>> plies;
+};
 
-        if (todo.size() < static_cast<std::size_t>(options.threads) * 4) {
-            // Few positions, each dear: their columns are the work, one exact
-            // value each, so that every thread has some.
-            std::vector<Position> children;
-            for (const Position& p : todo)
-                for (int c = 0; c < kColumns; ++c) {
-                    if (!p.CanPlay(c)) continue;
-                    const Position child = p.After(c);
-                    if (!Over(child)) children.push_back(child);
-                }
-            children = Canonical(std::move(children));
-            std::vector<Position> unknown;
-            for (const Position& child : children)
-                if (proofs.values.count(child.Key()) == 0) unknown.push_back(child);
-            std::vector<Value> solved(unknown.size());
-            InParallel(unknown.size(), options.threads, options.tableBits,
-                       [&](Solver& solver, std::size_t i) {
-                           solved[i] = solver.Solve(unknown[i], search::kNoBudget);
-                           char key[32];
-                           std::snprintf(key, sizeof key, "%" PRIx64, unknown[i].Key());
-                           record("V " + std::string(key) + " " + FormatValue(solved[i]) + "\n");
-                       });
-            for (std::size_t i = 0; i < unknown.size(); ++i)
-                proofs.values[unknown[i].Key()] = solved[i];
-            for (const Position& p : todo) {
-                std::array<Value, kColumns> values{};
-                std::array<bool, kColumns> playable{};
-                for (int c = 0; c < kColumns; ++c) {
-                    const auto i = static_cast<std::size_t>(c);
-                    if (!p.CanPlay(c)) continue;
-                    playable[i] = true;
-                    const Position child = p.After(c);
-                    if (HasLine(child.Enemy())) {
-                        values[i] = {Outcome::Win, 1, 0};
-                    } else if (child.PlayableCells() == 0) {
-                        values[i] = {Outcome::Draw, 0, 0};
-                    } else {
-                        values[i] = search::FromAnswer(proofs.values.at(BookKey(child)));
-                    }
-                }
-                proofs.entries[p.Key()] = FromColumns(values, playable);
-                record(EntryLine(p, proofs.entries.at(p.Key())));
-            }
-        } else {
-            std::vector<BookEntry> solved(todo.size());
-            InParallel(todo.size(), options.threads, options.tableBits,
-                       [&](Solver& solver, std::size_t i) {
-                           const ColumnValues columns =
-                               solver.SolveBest(todo[i], search::kNoBudget);
-                           solved[i] = {columns.Best(), columns.BestColumns()};
-                           // At once, so that a stop in a long ply keeps it.
-                           record(EntryLine(todo[i], solved[i]));
-                       });
-            for (std::size_t i = 0; i < todo.size(); ++i) proofs.entries[todo[i].Key()] = solved[i];
-        }
-        for (const Position& p : positions) book[p.Key()] = proofs.entries.at(p.Key());
-        plies[static_cast<std::size_t>(ply)] = positions;
-        const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
-        log << "ply " << ply << ": done in " << seconds << " s, book " << book.size() << " entries"
-            << std::endl;
-    }
-    std::fclose(checkpoint);
-
-    const std::vector<unsigned char> bytes = BookBytes(options.lastPly, deepest, book);
-    AtomicFileWriter writer(options.output);
-    if (!writer.Open() || !writer.Write(bytes.data(), bytes.size()) || !writer.Commit()) {
-        log << "cannot write " << options.output << "\n";
+// Reads the checkpoint, tells what it left aside, and opens it for the
+// proofs to come. False, with the reason in the log, when it cannot be used.
+bool TakeCheckpoint(BuildState& state) {
+    const std::string& output = state.options.output;
+    const std::string path =
+        state.options.checkpoint.empty() ? output + ".checkpoint" : state.options.checkpoint;
+    CheckpointRead read = ReadCheckpoint(path);
+    if (!read.problem.empty()) {
+        state.log << "cannot read the checkpoint " << read.problem << "\n";
         return false;
     }
-    log << "wrote " << options.output << ": " << book.size() << " entries, " << bytes.size()
-        << " bytes, plies " << options.root.Tokens() << " to " << options.lastPly;
-    if (deepest > options.lastPly) log << ", the side that starts to " << deepest;
-    log << "\n";
+    state.proofs = std::move(read.proofs);
+    state.log << "checkpoint " << path << ": " << state.proofs.entries.size() << " positions, "
+              << state.proofs.values.size() << " values already proved\n";
+    if (read.unsound + read.conflicts > 0) {
+        state.log << "checkpoint " << path << ": " << read.unsound
+                  << " lines of values no position can have and " << read.conflicts
+                  << " keys given two different proofs left aside, to be proved again\n";
+    }
+    std::string why;
+    if (!state.checkpoint.Open(path, why)) {
+        state.log << "cannot append to the checkpoint " << path << ": " << why << "\n";
+        return false;
+    }
     return true;
 }
 
+// The positions after each column of the positions, that are not proved yet.
+std::vector<Position> UnprovedChildren(const std::vector<Position>& todo, const Proofs& proofs) {
+    std::vector<Position> children;
+    for (const Position& p : todo)
+        for (int c = 0; c < kColumns; ++c) {
+            if (!p.CanPlay(c)) continue;
+            const Position child = p.After(c);
+            if (!Over(child)) children.push_back(child);
+        }
+    children = Canonical(std::move(children));
+    std::vector<Position> unknown;
+    for (const Position& child : children)
+        if (proofs.values.count(child.Key()) == 0) unknown.push_back(child);
+    return unknown;
+}
+
+// The entry of a position from the proved values of the positions after it.
+BookEntry EntryFromValues(const Position& p, const Proofs& proofs) {
+    std::array<Value, kColumns> values{};
+    std::array<bool, kColumns> playable{};
+    for (int c = 0; c < kColumns; ++c) {
+        const auto i = static_cast<std::size_t>(c);
+        if (!p.CanPlay(c)) continue;
+        playable[i] = true;
+        const Position child = p.After(c);
+        if (HasLine(child.Enemy())) {
+            values[i] = {Outcome::Win, 1, 0};
+        } else if (child.PlayableCells() == 0) {
+            values[i] = {Outcome::Draw, 0, 0};
+        } else {
+            values[i] = search::FromAnswer(proofs.values.at(BookKey(child)));
+        }
+    }
+    return FromColumns(values, playable);
+}
+
+// Few positions, each dear: their columns are the work, one exact value
+// each, so that every thread has some.
+void ProveByColumns(BuildState& state, const std::vector<Position>& todo) {
+    const std::vector<Position> unknown = UnprovedChildren(todo, state.proofs);
+    std::vector<Value> solved(unknown.size());
+    InParallel(unknown.size(), state.options.threads, state.options.tableBits,
+               [&](Solver& solver, std::size_t i) {
+                   solved[i] = solver.Solve(unknown[i], search::kNoBudget);
+                   state.checkpoint.Append("V " + KeyText(unknown[i].Key()) + " " +
+                                           FormatValue(solved[i]) + "\n");
+               });
+    for (std::size_t i = 0; i < unknown.size(); ++i)
+        state.proofs.values[unknown[i].Key()] = solved[i];
+    for (const Position& p : todo) {
+        state.proofs.entries[p.Key()] = EntryFromValues(p, state.proofs);
+        state.checkpoint.Append(EntryLine(p, state.proofs.entries.at(p.Key())));
+    }
+}
+
+// Many positions: one each, all its best columns at once.
+void ProveByPositions(BuildState& state, const std::vector<Position>& todo) {
+    std::vector<BookEntry> solved(todo.size());
+    InParallel(todo.size(), state.options.threads, state.options.tableBits,
+               [&](Solver& solver, std::size_t i) {
+                   const ColumnValues columns = solver.SolveBest(todo[i], search::kNoBudget);
+                   solved[i] = {columns.Best(), columns.BestColumns()};
+                   // At once, so that a stop in a long ply keeps it.
+                   state.checkpoint.Append(EntryLine(todo[i], solved[i]));
+               });
+    for (std::size_t i = 0; i < todo.size(); ++i) state.proofs.entries[todo[i].Key()] = solved[i];
+}
+
+void BuildPly(BuildState& state, int ply) {
+    using Clock = std::chrono::steady_clock;
+    const auto start = Clock::now();
+    const std::vector<Position> positions = PositionsOfPly(
+        state.options.root, ply,
+        ply >= 2 ? state.plies[static_cast<std::size_t>(ply - 2)] : std::vector<Position>{},
+        state.proofs.entries);
+    std::vector<Position> todo;
+    for (const Position& p : positions)
+        if (state.proofs.entries.count(p.Key()) == 0) todo.push_back(p);
+    state.log << "ply " << ply << ": " << positions.size() << " positions, " << todo.size()
+              << " to prove" << std::endl;
+    if (todo.size() < static_cast<std::size_t>(state.options.threads) * 4) {
+        ProveByColumns(state, todo);
+    } else {
+        ProveByPositions(state, todo);
+    }
+    for (const Position& p : positions) state.book[p.Key()] = state.proofs.entries.at(p.Key());
+    state.plies[static_cast<std::size_t>(ply)] = positions;
+    const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    state.log << "ply " << ply << ": done in " << seconds << " s, book " << state.book.size()
+              << " entries" << std::endl;
+}
+
+bool WriteBook(const BuildState& state, int deepest) {
+    const BuildOptions& options = state.options;
+    const std::vector<unsigned char> bytes = BookBytes(options.lastPly, deepest, state.book);
+    AtomicFileWriter writer(options.output);
+    if (!writer.Open() || !writer.Write(bytes.data(), bytes.size()) || !writer.Commit()) {
+        state.log << "cannot write " << writer.Failure().Describe() << "\n";
+        return false;
+    }
+    state.log << "wrote " << options.output << ": " << state.book.size() << " entries, "
+              << bytes.size() << " bytes, plies " << options.root.Tokens() << " to "
+              << options.lastPly;
+    if (deepest > options.lastPly) state.log << ", the side that starts to " << deepest;
+    state.log << "\n";
+    return true;
+}
+
+}  // namespace
+
+bool Build(const BuildOptions& options, std::ostream& log) {
+    BuildState state{options, log, {}, {}, {}, {}};
+    if (!TakeCheckpoint(state)) return false;
+    const int deepest = std::max(options.lastPly, options.starterPly);
+    state.plies.resize(static_cast<std::size_t>(deepest) + 1);
+    for (int ply = options.root.Tokens(); ply <= deepest; ++ply) {
+        if (search::BookHoldsPly(options.lastPly, deepest, ply)) BuildPly(state, ply);
+    }
+    state.checkpoint.Close();
+    // What the checkpoint gave must agree with what was proved after it: an
+    // edited line gives a different book, which is never written.
+    if (const std::optional<Position> wrong = FirstDisagreement(state.plies, state.book)) {
+        log << "the checkpoint's proof of position " << KeyText(wrong->Key())
+            << " does not agree with the positions two plies after it: the checkpoint was "
+               "changed; remove it (or its lines of these positions) and build again\n";
+        return false;
+    }
+    return WriteBook(state, deepest);
+}
+
+namespace {
+
+// The book's entries by key, each of a value that fits its position; false,
+// with the reason in the log, on one that does not.
+bool EntriesOf(const search::Book& book, std::map<std::uint64_t, BookEntry>& entries,
+               std::ostream& log) {
+    for (const std::uint64_t word : book.Words()) {
+        const Position p = search::BookPosition(word);
+        const BookEntry entry = *book.Find(p);
+        if (!ValueFits(p, entry.best)) {
+            log << "entry " << KeyText(p.Key()) << " holds a value its position cannot have\n";
+            return false;
+        }
+        entries[p.Key()] = entry;
+    }
+    return true;
+}
+
+// Every position a best move and any reply reach is held, and nothing else.
+bool HoldsWhatPlayReaches(const search::Book& book, const Position& root,
+                          const std::map<std::uint64_t, BookEntry>& entries,
+                          std::vector<std::vector<Position>>& plies, std::ostream& log) {
+    plies.assign(static_cast<std::size_t>(book.StarterLastPly()) + 1, {});
+    std::size_t reached = 0;
+    for (int ply = root.Tokens(); ply <= book.StarterLastPly(); ++ply) {
+        if (!book.HoldsPly(ply)) continue;
+        std::vector<Position>& here = plies[static_cast<std::size_t>(ply)];
+        here = PositionsOfPly(
+            root, ply,
+            ply >= 2 ? plies[static_cast<std::size_t>(ply - 2)] : std::vector<Position>{}, entries);
+        for (const Position& p : here) {
+            if (entries.count(p.Key()) == 0) {
+                log << "a position of ply " << ply << " is missing\n";
+                return false;
+            }
+        }
+        reached += here.size();
+    }
+    if (reached != book.Size()) {
+        log << "the book holds " << book.Size() - reached << " positions that play never reaches\n";
+        return false;
+    }
+    return true;
+}
+
+// The entries proved again: a seeded sample of those of minTokens or more,
+// or all of them.
+bool ProvesAgain(const search::Book& book, int sample, unsigned seed, int minTokens, bool proveAll,
+                 std::ostream& log) {
+    std::vector<std::uint64_t> candidates;
+    for (const std::uint64_t word : book.Words())
+        if (proveAll || search::BookPosition(word).Tokens() >= minTokens)
+            candidates.push_back(word);
+    std::mt19937 random(seed);
+    std::shuffle(candidates.begin(), candidates.end(), random);
+    if (!proveAll && candidates.size() > static_cast<std::size_t>(sample))
+        candidates.resize(static_cast<std::size_t>(sample));
+    Solver solver;
+    for (const std::uint64_t word : candidates) {
+        const Position p = search::BookPosition(word);
+        const BookEntry held = *book.Find(p);
+        const ColumnValues proved = solver.SolveBest(p, search::kNoBudget);
+        if (proved.Best() != held.best || proved.BestColumns() != held.columns) {
+            log << "entry " << KeyText(p.Key()) << " does not prove again\n";
+            return false;
+        }
+    }
+    if (proveAll) {
+        log << "every entry, " << candidates.size() << ", proved again: all hold\n";
+    } else {
+        log << candidates.size() << " entries of " << minTokens
+            << " tokens or more proved again: all hold\n";
+    }
+    return true;
+}
+
+}  // namespace
+
 bool Verify(const std::string& path, const Position& root, int sample, unsigned seed, int minTokens,
-            std::ostream& log) {
+            std::ostream& log, bool proveAll) {
     const search::Book book = search::Book::Load(path);
     if (!book.IsLoaded()) {
         log << book.Problem() << "\n";
@@ -370,54 +447,19 @@ bool Verify(const std::string& path, const Position& root, int sample, unsigned 
         log << "the root is deeper than the book\n";
         return false;
     }
-    // Every position a best move and any reply reach is held.
     std::map<std::uint64_t, BookEntry> entries;
-    for (const std::uint64_t word : book.Words()) {
-        const Position p = search::BookPosition(word);
-        entries[p.Key()] = *book.Find(p);
-    }
-    std::vector<std::vector<Position>> plies(static_cast<std::size_t>(book.StarterLastPly()) + 1);
-    std::size_t reached = 0;
-    for (int ply = root.Tokens(); ply <= book.StarterLastPly(); ++ply) {
-        if (!book.HoldsPly(ply)) continue;
-        plies[static_cast<std::size_t>(ply)] = PositionsOfPly(
-            root, ply,
-            ply >= 2 ? plies[static_cast<std::size_t>(ply - 2)] : std::vector<Position>{}, entries);
-        for (const Position& p : plies[static_cast<std::size_t>(ply)]) {
-            if (entries.count(p.Key()) == 0) {
-                log << "a position of ply " << ply << " is missing\n";
-                return false;
-            }
-        }
-        reached += plies[static_cast<std::size_t>(ply)].size();
-    }
-    if (reached != book.Size()) {
-        log << "the book holds " << book.Size() - reached << " positions that play never reaches\n";
+    std::vector<std::vector<Position>> plies;
+    if (!EntriesOf(book, entries, log) || !HoldsWhatPlayReaches(book, root, entries, plies, log)) {
         return false;
     }
-    // A seeded sample proved again.
-    std::vector<std::uint64_t> candidates;
-    for (const std::uint64_t word : book.Words())
-        if (search::BookPosition(word).Tokens() >= minTokens) candidates.push_back(word);
-    std::mt19937 random(seed);
-    std::shuffle(candidates.begin(), candidates.end(), random);
-    if (candidates.size() > static_cast<std::size_t>(sample))
-        candidates.resize(static_cast<std::size_t>(sample));
-    Solver solver;
-    for (const std::uint64_t word : candidates) {
-        const Position p = search::BookPosition(word);
-        const BookEntry held = *book.Find(p);
-        const ColumnValues proved = solver.SolveBest(p, search::kNoBudget);
-        if (proved.Best() != held.best || proved.BestColumns() != held.columns) {
-            char key[32];
-            std::snprintf(key, sizeof key, "%" PRIx64, p.Key());
-            log << "entry " << key << " does not prove again\n";
-            return false;
-        }
+    // Cheap and whole: every entry against the entries two plies after it.
+    if (const std::optional<Position> wrong = FirstDisagreement(plies, entries)) {
+        log << "entry " << KeyText(wrong->Key())
+            << " does not agree with the positions two plies after it\n";
+        return false;
     }
-    log << candidates.size() << " entries of " << minTokens
-        << " tokens or more proved again: all hold\n";
-    return true;
+    log << "every entry agrees with the entries two plies after it\n";
+    return ProvesAgain(book, sample, seed, minTokens, proveAll, log);
 }
 
 }  // namespace tholex::book

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "Checkpoint.h"
 #include "search/Book.h"
 #include "search/Position.h"
 #include "search/Value.h"
@@ -36,17 +37,6 @@ struct BuildOptions {
     search::Position root;
 };
 
-// What the checkpoint holds: book entries of positions, by book key, and
-// exact values of positions after a move, by book key.
-struct Proofs {
-    std::map<std::uint64_t, search::BookEntry> entries;
-    std::map<std::uint64_t, search::Value> values;
-};
-
-// Reads a checkpoint; lines it cannot read (the last one of a killed run) are
-// skipped. A missing file holds nothing.
-Proofs ReadCheckpoint(const std::string& path);
-
 // The positions of ply `ply` (tokens on the board) of the book from `root`,
 // given the positions and entries of ply - 2 (for the root's ply: the root,
 // and the next: every move from it). Sorted by book key, one per key.
@@ -61,16 +51,20 @@ std::vector<unsigned char> BookBytes(int lastPly, int starterPly,
                                      const std::map<std::uint64_t, search::BookEntry>& entries);
 
 // Builds the book; progress goes to `log`. False, with the reason in `log`,
+// when the checkpoint cannot be read or appended to, when what it gave does
+// not agree with the proofs after it (an edited line: see Agreement.h), or
 // when the output cannot be written.
 bool Build(const BuildOptions& options, std::ostream& log);
 
-// Checks a book: it loads (format and checksum), it holds every position a
-// best move and any reply reach up to its last ply (and the side that
-// starts to its own), and a seeded sample of
+// Checks a book: it loads (format and checksum), every value fits its
+// position, it holds every position a best move and any reply reach up to
+// its last ply (and the side that starts to its own), every entry agrees
+// with those two plies after it (see Agreement.h), and a seeded sample of
 // `sample` entries of at least `minTokens` tokens proves again with the
-// solver. False, with the reason in `log`, on the first fault.
+// solver, or every entry with proveAll. False, with the reason in `log`, on
+// the first fault.
 bool Verify(const std::string& path, const search::Position& root, int sample, unsigned seed,
-            int minTokens, std::ostream& log);
+            int minTokens, std::ostream& log, bool proveAll = false);
 
 // The position after moves written as column digits 1 to 7; nullopt when one
 // is not a column, lands in a full one, or the game was over before it.

@@ -2,7 +2,7 @@
 //
 //   tholex-book [--ply P] [--starter-ply S] [--threads N] [--table-bits B]
 //               [--checkpoint FILE] [--root MOVES] OUTPUT
-//   tholex-book --verify BOOK [--root MOVES] [--sample N] [--seed S] [--min-tokens T]
+//   tholex-book --verify BOOK [--root MOVES] [--sample N] [--seed S] [--min-tokens T] [--all]
 //
 // A build appends what it proves to the checkpoint (OUTPUT.checkpoint unless
 // told) and reads it first: a stopped run goes on from where it was. The
@@ -21,14 +21,15 @@ void Usage(std::ostream& out) {
     out << "usage: tholex-book [--ply P] [--starter-ply S] [--threads N] [--table-bits B]\n"
            "                   [--checkpoint FILE] [--root MOVES] OUTPUT\n"
            "       tholex-book --verify BOOK [--root MOVES] [--sample N] [--seed S]\n"
-           "                   [--min-tokens T]\n"
+           "                   [--min-tokens T] [--all]\n"
            "Proves, with the exact solver, every position a side meets up to ply P (default 8)\n"
            "when it plays any of its best moves against any reply, whether it starts or\n"
            "answers, and writes the book to OUTPUT; --starter-ply holds the side that\n"
            "starts on to ply S (even, beyond P) at its own plies. --verify checks a book's\n"
-           "format and checksum, that it holds every such position, and proves again a\n"
-           "seeded sample of N entries (default 20) of at least T tokens (default: its\n"
-           "last two plies).\n"
+           "format and checksum, that it holds every such position, that every entry\n"
+           "agrees with the entries two plies after it, and proves again a seeded sample\n"
+           "of N entries (default 20) of at least T tokens (default: its last two plies),\n"
+           "or with --all every entry.\n"
            "--root starts the book after MOVES, columns written 1 to 7 from the left (a small\n"
            "book for trying it out); without it the book starts from the empty board.\n";
 }
@@ -52,6 +53,7 @@ struct Command {
     int sample = 20;
     int seed = 1;
     int minTokens = -1;
+    bool all = false;
 };
 
 // Reads one argument (and its value) at argv[i]; false when it is not one
@@ -81,6 +83,10 @@ bool ReadArgument(char** argv, int argc, int& i, Command& command) {
     if (arg == "--sample" && hasValue) return ParseInt(argv[++i], 0, 1'000'000, command.sample);
     if (arg == "--seed" && hasValue) return ParseInt(argv[++i], 0, 2'000'000'000, command.seed);
     if (arg == "--min-tokens" && hasValue) return ParseInt(argv[++i], 0, 42, command.minTokens);
+    if (arg == "--all") {
+        command.all = true;
+        return true;
+    }
     if (!arg.empty() && arg[0] != '-' && options.output.empty()) {
         options.output = arg;
         return true;
@@ -111,11 +117,20 @@ int main(int argc, char** argv) {
         const int tokens =
             command.minTokens >= 0 ? command.minTokens : std::max(0, book.LastPly() - 1);
         return tholex::book::Verify(command.verify, options.root, command.sample,
-                                    static_cast<unsigned>(command.seed), tokens, std::cout)
+                                    static_cast<unsigned>(command.seed), tokens, std::cout,
+                                    command.all)
                    ? 0
                    : 1;
     }
-    if (options.output.empty() || options.root.Tokens() > options.lastPly) {
+    if (options.output.empty()) {
+        std::cerr << "tholex-book: no OUTPUT book named\n";
+        Usage(std::cerr);
+        return 2;
+    }
+    if (options.root.Tokens() > options.lastPly) {
+        std::cerr << "tholex-book: the root (" << options.root.Tokens()
+                  << " tokens) is deeper than the last ply " << options.lastPly << ": give --ply "
+                  << options.root.Tokens() << " or more\n";
         Usage(std::cerr);
         return 2;
     }
