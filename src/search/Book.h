@@ -132,7 +132,7 @@ class Book {
     bool loaded_ = false;
     FileFailure failure_;
     BookDamage damage_ = BookDamage::None;
-    std::string kind_;  // what stood in the book's place when it was not a regular file
+    std::string kind_;           // what stood in the book's place when it was not a regular file
     std::uint32_t version_ = 0;  // the format version of a file of OtherVersion
     int lastPly_ = -1;
     int starterLastPly_ = -1;
