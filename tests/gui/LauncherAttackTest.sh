@@ -2,7 +2,8 @@
 # Root's launcher in a play folder another user prepared writes nothing
 # outside that folder: a link planted where the launcher notes the links it
 # made, links planted at every name its temporaries could have, and a level
-# folder that is a link to a root-only folder. Each attack is tried twice:
+# folder (or the play folder itself) that is a link to a root-only folder.
+# Each attack is tried twice:
 # in a play folder of the other user's, which the launcher leaves whole, and
 # in root's own play folder with the other user's things inside, which the
 # launcher prepares around them. Whatever stands in the way is told on one
@@ -71,6 +72,11 @@ plant_folder_link() {  # a level folder that is a link to a root-only folder
     ln -s "$secrets/empty" "$1/skinz/moyen"
     owned_by_other "$1/skinz/moyen"
 }
+plant_play_link() {  # the play folder itself, a link to a root-only folder
+    rm -r "$1"
+    ln -s "$secrets/empty" "$1"
+    owned_by_other "$1"
+}
 
 # The cases: name | attack | owner of the play folder | the line told after
 # the play folder's path (an extended regular expression; - for none) | the
@@ -82,6 +88,7 @@ cases=(
     "temporaries-ours|plant_temporaries|root|-|0"
     "folder-link-theirs|plant_folder_link|$other|play is left as it is: owned by another user|1"
     "folder-link-ours|plant_folder_link|root|play/skinz/moyen is left as it is: a symbolic link|0"
+    "play-link|plant_play_link|root|play is left as it is: a symbolic link of another user|1"
 )
 for row in "${cases[@]}"; do
     IFS='|' read -r name attack owner told status_expected <<<"$row"
