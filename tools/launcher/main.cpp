@@ -79,14 +79,15 @@ std::string PlayPath() {
 
 // Starts the program in the play folder, in place of this process.
 int Start(const PlayFolder& play, const std::string& playPath, const std::string& program) {
+    const std::string logical = Absolute(playPath);  // before the move, for a relative path
     if (fchdir(play.Descriptor()) != 0) {
         std::fprintf(stderr, "tholex: cannot go into %s: %s\n", playPath.c_str(),
                      std::strerror(errno));
         return 1;
     }
-    setenv("PWD", Absolute(playPath).c_str(), 1);
+    setenv("PWD", logical.c_str(), 1);
     char* const arguments[] = {const_cast<char*>(program.c_str()), nullptr};
-    execv(program.c_str(), arguments);
+    execvp(program.c_str(), arguments);
     const int error = errno;
     std::fprintf(stderr, "tholex: cannot start %s: %s\n", program.c_str(), std::strerror(error));
     return error == ENOENT ? 127 : 126;
@@ -104,8 +105,10 @@ int Launch(const std::string& shippedDefault, const std::string& programDefault)
     if (resolved == nullptr) throw LaunchError("tholex: cannot resolve " + shippedGiven);
     const std::string shipped = resolved;
     std::free(resolved);
-    // Named before the start moves into the play folder.
-    const std::string program = Rooted(Variable("THOLEX_PROGRAM", programDefault));
+    // The program beside the command is named before the start moves into
+    // the play folder; THOLEX_PROGRAM is taken as the shell's exec takes it
+    // there (a name without a slash is looked for in PATH).
+    const std::string program = Variable("THOLEX_PROGRAM", Rooted(programDefault));
     const std::string playPath = PlayPath();
     std::optional<PlayFolder> play = PlayFolder::Open(playPath);
     if (!play) return 1;  // another user's, told
