@@ -77,6 +77,11 @@ plant_play_link() {  # the play folder itself, a link to a root-only folder
     ln -s "$secrets/empty" "$1"
     owned_by_other "$1"
 }
+plant_copy() {  # another user's file where an earlier launcher noted its copy
+    cp "$build/skinz/facile/trame.bmp" "$1/skinz/facile/trame.bmp"
+    cksum < "$1/skinz/facile/trame.bmp" > "$1/.shipped/skinz/facile/trame.bmp.sum"
+    owned_by_other "$1/skinz/facile/trame.bmp"
+}
 
 # The cases: name | attack | owner of the play folder | the line told after
 # the play folder's path (an extended regular expression; - for none) | the
@@ -89,6 +94,7 @@ cases=(
     "folder-link-theirs|plant_folder_link|$other|play is left as it is: owned by another user|1"
     "folder-link-ours|plant_folder_link|root|play/skinz/moyen is left as it is: a symbolic link|0"
     "play-link|plant_play_link|root|play is left as it is: a symbolic link of another user|1"
+    "copy-theirs|plant_copy|root|play/skinz/facile/trame\\.bmp is left as it is: owned by another user|0"
 )
 for row in "${cases[@]}"; do
     IFS='|' read -r name attack owner told status_expected <<<"$row"
@@ -128,4 +134,7 @@ play="$scratch/mark-link-ours/play"
 [ ! -e "$play/skinz/debutant/flash.bmp" ] && [ ! -L "$play/skinz/debutant/flash.bmp" ] ||
     fail "a picture was linked whose note could not be written"
 [ -L "$play/skinz/debutant/trame.bmp" ] || fail "the rest of the level was not prepared"
+play="$scratch/copy-theirs/play"
+[ ! -L "$play/skinz/facile/trame.bmp" ] && [ "$(stat -c %U "$play/skinz/facile/trame.bmp")" = "$other" ] ||
+    fail "another user's file was replaced"
 echo "launcher attacks: all checks passed"
