@@ -18,6 +18,9 @@ namespace tholex::launcher {
 namespace {
 
 constexpr int kFolderFlags = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
+// The folders on the way to the play folder need only be searchable, as for
+// "mkdir -p".
+constexpr int kWayFlags = O_PATH | O_DIRECTORY | O_CLOEXEC;
 
 [[noreturn]] void Fail(const std::string& what, const std::string& path, int error) {
     throw LaunchError("tholex: cannot " + what + " " + path + ": " + std::strerror(error));
@@ -100,11 +103,11 @@ std::optional<std::string> ReadAt(int fd, const std::string& name, bool ownOnly)
 std::optional<PlayFolder> PlayFolder::Open(const std::string& path) {
     if (path.empty()) throw LaunchError("tholex: the play folder has no name");
     const std::vector<std::string> names = Components(path);
-    int parent = open(path[0] == '/' ? "/" : ".", kFolderFlags);
+    int parent = open(path[0] == '/' ? "/" : ".", kWayFlags);
     if (parent < 0) Fail("open", path, errno);
     for (std::size_t i = 0; i < names.size(); ++i) {
         const bool last = i + 1 == names.size();
-        int fd = OpenOrMake(parent, names[i], kFolderFlags | (last ? O_NOFOLLOW : 0));
+        int fd = OpenOrMake(parent, names[i], last ? kFolderFlags | O_NOFOLLOW : kWayFlags);
         if (fd < 0 && last && (errno == ELOOP || errno == ENOTDIR)) {
             const Entry entry = At(parent, names[i]);
             if (entry.kind == Entry::Kind::Link && entry.owner != geteuid()) {
