@@ -4,6 +4,7 @@
 // they left are read against them.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "Sums.h"
@@ -17,6 +18,9 @@ struct SumCase {
     const char* sha256;  // as sha256sum prints it
     const char* cksum;   // as "cksum <" prints it
 };
+void PrintTo(const SumCase& sumCase, std::ostream* out) {
+    *out << sumCase.name;
+}
 
 std::string Printable1000() {
     std::string text;
@@ -62,6 +66,9 @@ struct PresetCase {
     const char* preset;
     const char* kept;  // as sed -E '/^\[global\]\r?$/,/^\[/{/^(flash|...)=/d;}' gives it
 };
+void PrintTo(const PresetCase& presetCase, std::ostream* out) {
+    *out << presetCase.name;
+}
 
 class PicturePathsTest : public ::testing::TestWithParam<PresetCase> {};
 
