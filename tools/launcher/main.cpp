@@ -18,6 +18,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <exception>
 #include <string>
 #include <vector>
 
@@ -129,6 +130,9 @@ int main(int argc, char** argv) {
         return Launch(argv[1], argv[2]);
     } catch (const LaunchError& error) {
         std::fprintf(stderr, "%s\n", error.what());
+        return 1;
+    } catch (const std::exception& error) {  // out of memory, at worst
+        std::fprintf(stderr, "tholex: %s\n", error.what());
         return 1;
     }
 }
