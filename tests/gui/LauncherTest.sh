@@ -236,6 +236,17 @@ linked skinz/debutant/tholex.ini "$scratch/nowhere.ini" || fail "a dangling link
 for level in facile difficile expert debutant; do rm -rf "$play/skinz/$level/tholex.ini"; done
 run
 
+# A warm start is one process, whatever the number of files: the command
+# becomes the launcher, which forks nothing (seen where strace is installed).
+if command -v strace >/dev/null && strace -f -o /dev/null true 2>/dev/null; then
+    THOLEX_SETUP_ONLY=1 THOLEX_SHIPPED_DIR="$shipped_dir" XDG_DATA_HOME="$scratch/home/data" \
+        HOME="$scratch/home" strace -f -qq -e trace=fork,vfork,clone,clone3,execve -o "$scratch/trace" \
+        sh "$launcher"
+    ! grep -q -E '^[0-9]+ +(fork|vfork|clone|clone3)\(' "$scratch/trace" ||
+        fail "a warm start forked: $(grep -c -E '(fork|clone)' "$scratch/trace") processes"
+    [ "$(grep -c -E 'execve\(' "$scratch/trace")" -eq 2 ] || fail "a warm start ran more than the launcher"
+fi
+
 # Without level folders to copy from, the launcher refuses to start.
 if THOLEX_SETUP_ONLY=1 THOLEX_SHIPPED_DIR="$scratch/nowhere" HOME="$scratch/home" \
    sh "$launcher" 2>/dev/null; then
