@@ -461,6 +461,10 @@
         <source>Closes the help</source>
         <translation>Zavře nápovědu</translation>
     </message>
+    <message>
+        <source>abandoned</source>
+        <translation>nedohrané</translation>
+    </message>
 </context>
 <context>
     <name>tholex::MainWindow</name>

@@ -460,6 +460,10 @@
         <source>Closes the help</source>
         <translation>Schließt die Hilfe</translation>
     </message>
+    <message>
+        <source>abandoned</source>
+        <translation>abgebrochen</translation>
+    </message>
 </context>
 <context>
     <name>tholex::MainWindow</name>

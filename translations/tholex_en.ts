@@ -460,6 +460,10 @@
         <source>Closes the help</source>
         <translation>Closes the help</translation>
     </message>
+    <message>
+        <source>abandoned</source>
+        <translation>abandoned</translation>
+    </message>
 </context>
 <context>
     <name>tholex::MainWindow</name>

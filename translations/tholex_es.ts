@@ -460,6 +460,10 @@
         <source>Closes the help</source>
         <translation>Cierra la ayuda</translation>
     </message>
+    <message>
+        <source>abandoned</source>
+        <translation>abandonadas</translation>
+    </message>
 </context>
 <context>
     <name>tholex::MainWindow</name>

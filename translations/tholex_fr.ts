@@ -460,6 +460,10 @@
         <source>Closes the help</source>
         <translation>Ferme l&apos;aide</translation>
     </message>
+    <message>
+        <source>abandoned</source>
+        <translation>abandonnées</translation>
+    </message>
 </context>
 <context>
     <name>tholex::MainWindow</name>

@@ -460,6 +460,10 @@
         <source>Closes the help</source>
         <translation>Chiude la guida</translation>
     </message>
+    <message>
+        <source>abandoned</source>
+        <translation>abbandonate</translation>
+    </message>
 </context>
 <context>
     <name>tholex::MainWindow</name>

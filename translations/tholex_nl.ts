@@ -460,6 +460,10 @@
         <source>Closes the help</source>
         <translation>Sluit de hulp</translation>
     </message>
+    <message>
+        <source>abandoned</source>
+        <translation>afgebroken</translation>
+    </message>
 </context>
 <context>
     <name>tholex::MainWindow</name>

@@ -461,6 +461,10 @@
         <source>Closes the help</source>
         <translation>Zamyka pomoc</translation>
     </message>
+    <message>
+        <source>abandoned</source>
+        <translation>przerwane</translation>
+    </message>
 </context>
 <context>
     <name>tholex::MainWindow</name>

@@ -460,6 +460,10 @@
         <source>Closes the help</source>
         <translation>Fecha a ajuda</translation>
     </message>
+    <message>
+        <source>abandoned</source>
+        <translation>abandonos</translation>
+    </message>
 </context>
 <context>
     <name>tholex::MainWindow</name>

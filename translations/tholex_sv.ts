@@ -460,6 +460,10 @@
         <source>Closes the help</source>
         <translation>Stänger hjälpen</translation>
     </message>
+    <message>
+        <source>abandoned</source>
+        <translation>avbrutna</translation>
+    </message>
 </context>
 <context>
     <name>tholex::MainWindow</name>

@@ -102,6 +102,9 @@ class MainWindow final : public QWidget, public TableView {
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    // A click on a column of the board presses that column's button.
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
   private:
     // --- Layout: the control table (MainWindowLayout.cpp) ---
@@ -150,6 +153,9 @@ class MainWindow final : public QWidget, public TableView {
     EndProgram endProgram_;
     PictureReporter pictures_;
     BoardPainter painter_;
+    // The board's column the left button went down on, -1 for none: a press
+    // and a release in the same column make a click.
+    int pressedColumn_ = -1;
     // Set once the run ends: no tick, repaint or click reaches the table
     // after that.
     bool ended_ = false;

@@ -248,9 +248,6 @@ constexpr bool InControlOrder() {
 }
 static_assert(InControlOrder(), "one row per control, in the order of Control");
 
-// The board's 7 by 6 cells of 72 pixels, from (8, 8).
-constexpr QRect kBoardArea(8, 8, 7 * 72, 6 * 72);
-
 // The level items: one per level of the level table, below the group's
 // title, 14 pixels apart, each described the same.
 constexpr QRect kFirstLevelItem(5, 16, 66, 14);

@@ -6,6 +6,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QRect>
 #include <QSize>
 #include <QString>
 
@@ -14,6 +15,10 @@ namespace tholex {
 // The client area of the window: an outer size of 642 x 500 with the frame
 // and caption of the desktop the window was laid out for.
 inline constexpr QSize kClientSize(634, 466);
+
+// The board's 7 by 6 cells of 72 pixels, from (8, 8).
+inline constexpr QRect kBoardArea(8, 8, 7 * 72, 6 * 72);
+inline constexpr int kCellPixels = 72;
 
 // The desktop's font at a pixel size, in the family when one is given.
 QFont PixelFont(int pixels, const QString& family = {});

@@ -18,7 +18,8 @@ namespace {
 constexpr const char* kSection = "statistiques";
 
 // One key per level and result, the level's folder before the row's key:
-// "debutant_gagnees", "debutant_nulles", "debutant_perdues", ... A missing
+// "debutant_gagnees", "debutant_nulles", "debutant_perdues",
+// "debutant_abandonnees", ... A missing
 // key, or a damaged count (negative or not a number), starts again from
 // zero rather than counting down from a negative value.
 constexpr IniKey<LevelResults> kResultKeys[] = {
@@ -33,6 +34,13 @@ constexpr IniKey<LevelResults> kResultKeys[] = {
     {.key = "_perdues",
      .integer = &LevelResults::losses,
      .missing = KeyMissing::TakesDefault,
+     .lowest = 0},
+    // Counted after the others were: a file that never saw a game left
+    // unfinished keeps the section it had.
+    {.key = "_abandonnees",
+     .integer = &LevelResults::abandoned,
+     .missing = KeyMissing::TakesDefault,
+     .write = KeyWrite::OnceReadOrSet,
      .lowest = 0},
 };
 

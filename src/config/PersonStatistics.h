@@ -11,11 +11,13 @@
 namespace tholex {
 
 // The person's results against one level: games played to a line or to a
-// full board, outside autoplay.
+// full board, outside autoplay, and games the person left for a new one
+// before either.
 struct LevelResults {
     std::int32_t wins = 0;
     std::int32_t draws = 0;
     std::int32_t losses = 0;
+    std::int32_t abandoned = 0;
     bool operator==(const LevelResults&) const = default;
 };
 

@@ -183,20 +183,24 @@ void HelpWindow::ShowResults() {
                    Tr(QT_TRANSLATE_NOOP("tholex::HelpWindow", "Your results")) +
                    QStringLiteral("</b>");
     html += QStringLiteral(
-                "<table cellspacing=\"2\"><tr><td></td><td>%1</td><td>%2</td><td>%3</td></tr>")
+                "<table cellspacing=\"2\"><tr><td></td><td>%1</td><td>%2</td><td>%3</td>"
+                "<td>%4</td></tr>")
                 .arg(Tr(QT_TRANSLATE_NOOP("tholex::HelpWindow", "won")),
                      Tr(QT_TRANSLATE_NOOP("tholex::HelpWindow", "drawn")),
-                     Tr(QT_TRANSLATE_NOOP("tholex::HelpWindow", "lost")));
+                     Tr(QT_TRANSLATE_NOOP("tholex::HelpWindow", "lost")),
+                     Tr(QT_TRANSLATE_NOOP("tholex::HelpWindow", "abandoned")));
     const PersonStatistics& statistics = game_.Match().Results().Statistics();
     for (int level = 0; level < kLevelCount; ++level) {
         const LevelResults& r = statistics[static_cast<std::size_t>(level)];
         html += QStringLiteral(
                     "<tr><td>%1&nbsp;&nbsp;</td><td align=\"right\">%2</td>"
-                    "<td align=\"right\">%3</td><td align=\"right\">%4</td></tr>")
+                    "<td align=\"right\">%3</td><td align=\"right\">%4</td>"
+                    "<td align=\"right\">%5</td></tr>")
                     .arg(LevelCaption(level).toHtmlEscaped())
                     .arg(r.wins)
                     .arg(r.draws)
-                    .arg(r.losses);
+                    .arg(r.losses)
+                    .arg(r.abandoned);
     }
     html += QStringLiteral("</table>");
     results_->setText(html);

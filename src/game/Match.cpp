@@ -88,7 +88,7 @@ void Match::PersonMove(int column) {
         return;
     }
     moves_.Remember(untouched, state_, controls_);
-    results_->PersonPlayed();
+    results_->PersonPlayed(config_.LevelIndex);
     // The trainer records nothing of the person's moves.
     RecordOpponentMove(machine, board, column);
     controls_.SetInfo(Message::Empty);

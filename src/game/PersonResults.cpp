@@ -21,6 +21,9 @@ void PersonResults::ReadStored() {
 }
 
 void PersonResults::GameStarted(bool autoplay) {
+    if (keepStatistics_ && personPlayed_ && !gameCounted_ && !autoplayDuringGame_) {
+        Count(statistics_[StatisticsSlot(levelOfGame_)].abandoned);
+    }
     personPlayed_ = false;
     autoplayDuringGame_ = autoplay;
     gameCounted_ = false;
@@ -37,6 +40,10 @@ void PersonResults::CountIfFinished(char winner, bool boardFull, bool autoplay,
     std::int32_t& count = winner == kPersonToken    ? results.wins
                           : winner == kMachineToken ? results.losses
                                                     : results.draws;
+    Count(count);
+}
+
+void PersonResults::Count(std::int32_t& count) {
     if (count < std::numeric_limits<std::int32_t>::max()) ++count;
     StoreStatistics();
 }

@@ -72,11 +72,12 @@ TEST(LevelTableOfSix, EveryCountFollowsTheTable) {
     EXPECT_EQ(LevelItemFor(kSixLevels, -4), -1);
     // The statistics keep the new level's results under its own folder.
     const std::vector<std::string> keys = StatisticsKeysOf(kSixLevels);
-    ASSERT_EQ(keys.size(), 3 * kSixLevels.size());
-    EXPECT_EQ(keys[15], "maitre_gagnees");
-    EXPECT_EQ(keys[16], "maitre_nulles");
-    EXPECT_EQ(keys[17], "maitre_perdues");
-    EXPECT_EQ(keys.back(), "normal_perdues");
+    ASSERT_EQ(keys.size(), 4 * kSixLevels.size());
+    EXPECT_EQ(keys[20], "maitre_gagnees");
+    EXPECT_EQ(keys[21], "maitre_nulles");
+    EXPECT_EQ(keys[22], "maitre_perdues");
+    EXPECT_EQ(keys[23], "maitre_abandonnees");
+    EXPECT_EQ(keys.back(), "normal_abandonnees");
 }
 
 TEST(LevelTable, TheProgramsCountsAreTheTables) {

@@ -215,7 +215,8 @@ TEST_F(PlayerAidsTest, NoHintOnceTheGameIsOver) {
 }
 
 TEST_F(PlayerAidsTest, ResultsAreWrittenOnlyOnceAGameWasCounted) {
-    game.Match().PersonMove(0);
+    // A new game over a board the person never played on counts nothing.
+    game.Match().NewGame();
     game.Match().NewGame();
     EXPECT_EQ(FileText().find("[statistiques]"), std::string::npos);
     // A reset with nothing counted writes nothing either.
@@ -236,6 +237,34 @@ TEST_F(PlayerAidsTest, ResultsAreWrittenOnlyOnceAGameWasCounted) {
     game.Match().Results().ResetStatistics();
     EXPECT_EQ(game.Match().Results().Statistics()[0], LevelResults{});
     EXPECT_EQ(IniFile(GlobalFile()).ReadInteger("statistiques", "debutant_gagnees", -1), 0);
+}
+
+// A game left for a new one before its end counts as abandoned, at the level
+// it was played at; its key joins the file only once such a game was counted,
+// so a file of finished games alone stays as it was.
+TEST_F(PlayerAidsTest, AGameLeftForANewOneCountsAsAbandoned) {
+    PlantPersonWinInColumnThree();
+    game.Match().PersonMove(3);
+    EXPECT_EQ(FileText().find("_abandonnees"), std::string::npos) << FileText();
+
+    game.Match().NewGame();
+    EXPECT_EQ(game.Match().Results().Statistics()[0].abandoned, 0) << "it had ended";
+    game.Match().PersonMove(0);
+    game.Match().NewGame();
+    EXPECT_EQ(game.Match().Results().Statistics()[0].abandoned, 1);
+    // The level's change starts a new game, which leaves the one under way.
+    game.Match().PersonMove(1);
+    game.SelectLevelItem(2);
+    EXPECT_EQ(game.Match().Results().Statistics()[0].abandoned, 2);
+    EXPECT_EQ(game.Match().Results().Statistics()[StatisticsSlot(2)].abandoned, 0);
+    const IniFile file(GlobalFile());
+    EXPECT_EQ(file.ReadInteger("statistiques", "debutant_abandonnees", -1), 2);
+    EXPECT_EQ(file.ReadInteger("statistiques", "debutant_gagnees", -1), 1);
+
+    Game next;
+    next.Match().Results().KeepPersonStatistics(true);
+    next.Start(1);
+    EXPECT_EQ(next.Match().Results().Statistics()[0].abandoned, 2);
 }
 
 TEST_F(PlayerAidsTest, ResultsLastFromOneRunToTheNext) {

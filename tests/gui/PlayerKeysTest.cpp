@@ -92,6 +92,7 @@ class PlayerKeysTest : public QObject {
     void arrowsMoveTheCursorAndSpaceDropsThere();
     void tabWalksTheButtonsAndSpacePressesTheOneReached();
     void digitsStillDropAtOnce();
+    void aClickOnTheBoardDropsInTheColumnClicked();
     void functionKeysOpenHelpSkinsAndAbout();
     void takeBackRestoresTheBoardAndBothHistories();
     void hintChangesNothingAndTheSuggestionPlaysIt();
@@ -179,6 +180,39 @@ void PlayerKeysTest::digitsStillDropAtOnce() {
     table.Press(Qt::Key_7);
     QCOMPARE(table.game.Match().State().Board.cells[CellIndex(5, 6)], kPersonToken);
     QCOMPARE(table.window->CursorColumn(), 3);
+}
+
+void PlayerKeysTest::aClickOnTheBoardDropsInTheColumnClicked() {
+    Table table;
+    table.folder.SetPresetValue("debutant", "cas_gagnant", "0");
+    table.Start();
+    // The cells are 72 pixels wide from x = 8: the middle of column 6's top
+    // cell, far from where its token lands.
+    const auto cellCentre = [](int column, int row) {
+        return QPoint(8 + 72 * column + 36, 8 + 72 * row + 36);
+    };
+    QTest::mouseClick(table.window.get(), Qt::LeftButton, {}, cellCentre(5, 0));
+    QCOMPARE(table.game.Match().State().Board.cells[CellIndex(5, 5)], kPersonToken);
+    QCOMPARE(table.Count(kMachineToken), 1);  // the machine answered, as after Bt6
+
+    // A press in one column released in another drops nothing, nor does
+    // another button, nor a click beside the board.
+    QTest::mousePress(table.window.get(), Qt::LeftButton, {}, cellCentre(1, 3));
+    QTest::mouseRelease(table.window.get(), Qt::LeftButton, {}, cellCentre(2, 3));
+    QTest::mouseClick(table.window.get(), Qt::RightButton, {}, cellCentre(1, 3));
+    QTest::mouseClick(table.window.get(), Qt::LeftButton, {}, QPoint(8 + 7 * 72 + 4, 40));
+    QCoreApplication::processEvents();
+    QCOMPARE(table.Count(kPersonToken), 1);
+
+    // While the columns are off (the game is won), a click does nothing.
+    table.Press(Qt::Key_Return);
+    table.PlantPersonWinInColumnThree();
+    QTest::mouseClick(table.window.get(), Qt::LeftButton, {}, cellCentre(3, 2));
+    QCOMPARE(table.game.Match().State().LastWinner, kPersonToken);
+    const int tokens = table.Count(kPersonToken);
+    QVERIFY(!table.Button("Bt1")->isEnabled());
+    QTest::mouseClick(table.window.get(), Qt::LeftButton, {}, cellCentre(0, 2));
+    QCOMPARE(table.Count(kPersonToken), tokens);
 }
 
 void PlayerKeysTest::functionKeysOpenHelpSkinsAndAbout() {
@@ -354,9 +388,13 @@ void PlayerKeysTest::resultsAreKeptShownAndReset() {
     Table table;
     table.folder.SetPresetValue("debutant", "cas_gagnant", "0");
     table.Start();
-    QTest::mouseClick(table.Button("Bt1"), Qt::LeftButton);
+    // A new game before the first token leaves nothing to count.
     table.Press(Qt::Key_Return);
     QVERIFY(table.GlobalFile().find("statistiques") == std::string::npos);
+    // A game left for a new one after a token of the person's is abandoned.
+    QTest::mouseClick(table.Button("Bt1"), Qt::LeftButton);
+    table.Press(Qt::Key_Return);
+    QVERIFY(table.GlobalFile().find("debutant_abandonnees=1") != std::string::npos);
 
     table.PlantPersonWinInColumnThree();
     QTest::mouseClick(table.Button("Bt4"), Qt::LeftButton);
@@ -382,6 +420,7 @@ void PlayerKeysTest::resultsAreKeptShownAndReset() {
     QCOMPARE(table.prompts.questions.size(), 2);
     QCOMPARE(table.game.Match().Results().Statistics()[0], LevelResults{});
     QVERIFY(table.GlobalFile().find("debutant_gagnees=0") != std::string::npos);
+    QVERIFY(table.GlobalFile().find("debutant_abandonnees=0") != std::string::npos);
     QVERIFY(!results->text().contains(QStringLiteral(">1<")));
 }
 
