@@ -15,8 +15,10 @@
 //                                      ("moves score" a line), the mean time
 //                                      and positions of the exact score from
 //                                      an empty table, and the positions a
-//                                      second; a score that differs from the
-//                                      file's is told and fails the run
+//                                      second, and how many a side that
+//                                      proves settles within its budgets; a
+//                                      score that differs from the file's is
+//                                      told and fails the run
 
 #include <bit>
 #include <chrono>
@@ -31,6 +33,7 @@
 #include "BenchPositions.h"
 #include "SearchFixtures.h"
 #include "Solve.h"
+#include "learning/LookAhead.h"
 #include "search/Search.h"
 #include "search/Solver.h"
 
@@ -173,12 +176,32 @@ bool ReadSet(const char* path, std::vector<SetLine>& lines) {
 
 // The exact score of each position from an empty table; the clearing is
 // left out of the time. False when a score differs from the set's.
-bool RunSet(const char* path, Solver& solver) {
+// Whether a side that proves settles its move there as learning/LookAhead
+// asks it: the best columns within its budget, else a move that keeps a win
+// or a draw within the outcome's budget on the same table.
+struct ProofShare {
+    int best = 0;
+    int move = 0;
+};
+
+void CountProof(const Position& position, Solver& proof, ProofShare& share) {
+    proof.ClearTable();
+    if (proof.SolveBest(position, tholex::kProofNodeBudget).allProved) {
+        ++share.best;
+        ++share.move;
+        return;
+    }
+    const OutcomeColumns outcome = proof.SolveOutcome(position, tholex::kProofOutcomeNodeBudget);
+    if (outcome.Proved() && outcome.outcome != Outcome::Loss) ++share.move;
+}
+
+bool RunSet(const char* path, Solver& solver, Solver& proof) {
     std::vector<SetLine> lines;
     if (!ReadSet(path, lines) || lines.empty()) return false;
     double seconds = 0;
     std::uint64_t nodes = 0;
     int wrong = 0;
+    ProofShare share;
     for (const SetLine& line : lines) {
         Position position;
         for (const char c : line.moves) position.Play(c - '1');
@@ -187,6 +210,7 @@ bool RunSet(const char* path, Solver& solver) {
         const Value value = solver.Solve(position, kNoBudget);
         seconds += Seconds(start);
         nodes += solver.Nodes();
+        CountProof(position, proof, share);
         const int score = train::SideToMoveScore(value, position.Tokens());
         if (score != line.score) {
             std::fprintf(stderr, "%s: %s scores %d, not %d\n", path, line.moves.c_str(), score,
@@ -197,22 +221,30 @@ bool RunSet(const char* path, Solver& solver) {
     const double n = static_cast<double>(lines.size());
     std::string name = path;
     name = name.substr(name.find_last_of('/') + 1);
-    std::printf("%-22s %6zu %12.1f %14.0f %12.0f %6d\n", name.c_str(), lines.size(),
+    std::printf("%-22s %6zu %12.1f %14.0f %12.0f %11.1f %11.1f %6d\n", name.c_str(), lines.size(),
                 1e6 * seconds / n, static_cast<double>(nodes) / n,
-                static_cast<double>(nodes) / seconds, wrong);
-    std::printf("RESULT set=%s positions=%zu mean_us=%.1f mean_nodes=%.0f rate=%.0f wrong=%d\n",
-                name.c_str(), lines.size(), 1e6 * seconds / n, static_cast<double>(nodes) / n,
-                static_cast<double>(nodes) / seconds, wrong);
+                static_cast<double>(nodes) / seconds, 100.0 * share.best / n,
+                100.0 * share.move / n, wrong);
+    std::printf(
+        "RESULT set=%s positions=%zu mean_us=%.1f mean_nodes=%.0f rate=%.0f proved_best=%.1f "
+        "proved_move=%.1f wrong=%d\n",
+        name.c_str(), lines.size(), 1e6 * seconds / n, static_cast<double>(nodes) / n,
+        static_cast<double>(nodes) / seconds, 100.0 * share.best / n, 100.0 * share.move / n,
+        wrong);
     std::fflush(stdout);
     return wrong == 0;
 }
 
 int RunSets(int count, char** paths) {
     Solver solver(std::size_t{1} << 24);
-    std::printf("%-22s %6s %12s %14s %12s %6s\n", "set", "lines", "mean us", "mean positions",
-                "positions/s", "wrong");
+    Solver proof(tholex::kProofTableEntries);
+    std::printf("%-22s %6s %12s %14s %12s %11s %11s %6s\n", "set", "lines", "mean us",
+                "mean positions", "positions/s", "best % *", "move % *", "wrong");
     bool right = true;
-    for (int i = 0; i < count; ++i) right = RunSet(paths[i], solver) && right;
+    for (int i = 0; i < count; ++i) right = RunSet(paths[i], solver, proof) && right;
+    std::printf(
+        "* of the positions, where a side that proves settles its best columns, or its "
+        "move, within its budgets\n");
     return right ? 0 : 1;
 }
 
