@@ -34,6 +34,7 @@
 #include "SearchFixtures.h"
 #include "Solve.h"
 #include "learning/LookAhead.h"
+#include "search/BoardRules.h"
 #include "search/Search.h"
 #include "search/Solver.h"
 
@@ -163,7 +164,14 @@ bool ReadSet(const char* path, std::vector<SetLine>& lines) {
         const std::size_t blank = text.find(' ');
         SetLine line{text.substr(0, blank), 0};
         bool valid = blank != std::string::npos;
-        for (const char c : line.moves) valid = valid && c >= '1' && c <= '0' + kColumns;
+        // Columns 1 to 7 with room, in a game that is not over.
+        Position position;
+        for (const char c : line.moves) {
+            valid = valid && c >= '1' && c <= '0' + kColumns && position.CanPlay(c - '1') &&
+                    !HasLine(position.Enemy());
+            if (valid) position.Play(c - '1');
+        }
+        valid = valid && !HasLine(position.Enemy()) && position.PlayableCells() != 0;
         if (valid) line.score = std::atoi(text.c_str() + blank + 1);
         if (!valid) {
             std::fprintf(stderr, "%s:%d: not \"moves score\"\n", path, number);
