@@ -11,11 +11,20 @@
 //        tholex_solver_bench --nodes   the positions a side that proves visits
 //                                      on each position of the search bench's
 //                                      table (scripts/pin-search-nodes)
+//        tholex_solver_bench --sets FILE...  for each test set of bench/sets
+//                                      ("moves score" a line), the mean time
+//                                      and positions of the exact score from
+//                                      an empty table, and the positions a
+//                                      second, and how many a side that
+//                                      proves settles within its budgets; a
+//                                      score that differs from the file's is
+//                                      told and fails the run
 
 #include <bit>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <random>
 #include <string>
 #include <string_view>
@@ -23,6 +32,9 @@
 
 #include "BenchPositions.h"
 #include "SearchFixtures.h"
+#include "Solve.h"
+#include "learning/LookAhead.h"
+#include "search/BoardRules.h"
 #include "search/Engine.h"
 #include "search/Solver.h"
 
@@ -134,6 +146,116 @@ void PrintNodes() {
                 static_cast<unsigned long long>(total.threats));
 }
 
+// The positions of a set as "moves score" lines, the moves as digits 1 to 7;
+// false, with the reason on stderr, for a line that is not one.
+struct SetLine {
+    std::string moves;
+    int score = 0;
+};
+
+bool ReadSet(const char* path, std::vector<SetLine>& lines) {
+    std::ifstream in(path);
+    if (!in) {
+        std::fprintf(stderr, "%s: cannot be read\n", path);
+        return false;
+    }
+    std::string text;
+    for (int number = 1; std::getline(in, text); ++number) {
+        const std::size_t blank = text.find(' ');
+        SetLine line{text.substr(0, blank), 0};
+        bool valid = blank != std::string::npos;
+        // Columns 1 to 7 with room, in a game that is not over.
+        Position position;
+        for (const char c : line.moves) {
+            valid = valid && c >= '1' && c <= '0' + kColumns && position.CanPlay(c - '1') &&
+                    !HasLine(position.Enemy());
+            if (valid) position.Play(c - '1');
+        }
+        valid = valid && !HasLine(position.Enemy()) && position.PlayableCells() != 0;
+        if (valid) line.score = std::atoi(text.c_str() + blank + 1);
+        if (!valid) {
+            std::fprintf(stderr, "%s:%d: not \"moves score\"\n", path, number);
+            return false;
+        }
+        lines.push_back(line);
+    }
+    return true;
+}
+
+// The exact score of each position from an empty table; the clearing is
+// left out of the time. False when a score differs from the set's.
+// Whether a side that proves settles its move there as learning/LookAhead
+// asks it: the best columns within its budget, else a move that keeps a win
+// or a draw within the outcome's budget on the same table.
+struct ProofShare {
+    int best = 0;
+    int move = 0;
+};
+
+void CountProof(const Position& position, Solver& proof, ProofShare& share) {
+    proof.ClearTable();
+    if (proof.SolveBest(position, tholex::kProofNodeBudget).allProved) {
+        ++share.best;
+        ++share.move;
+        return;
+    }
+    const OutcomeColumns outcome = proof.SolveOutcome(position, tholex::kProofOutcomeNodeBudget);
+    if (outcome.Proved() && outcome.outcome != Outcome::Loss) ++share.move;
+}
+
+bool RunSet(const char* path, Solver& solver, Solver& proof) {
+    std::vector<SetLine> lines;
+    if (!ReadSet(path, lines) || lines.empty()) return false;
+    double seconds = 0;
+    std::uint64_t nodes = 0;
+    int wrong = 0;
+    ProofShare share;
+    for (const SetLine& line : lines) {
+        Position position;
+        for (const char c : line.moves) position.Play(c - '1');
+        solver.ClearTable();
+        const auto start = Clock::now();
+        const Value value = solver.Solve(position, kNoBudget);
+        seconds += Seconds(start);
+        nodes += solver.Nodes();
+        CountProof(position, proof, share);
+        const int score = train::SideToMoveScore(value, position.Tokens());
+        if (score != line.score) {
+            std::fprintf(stderr, "%s: %s scores %d, not %d\n", path, line.moves.c_str(), score,
+                         line.score);
+            ++wrong;
+        }
+    }
+    const double n = static_cast<double>(lines.size());
+    std::string name = path;
+    name = name.substr(name.find_last_of('/') + 1);
+    std::printf("%-22s %6zu %12.1f %14.0f %12.0f %11.1f %11.1f %6d\n", name.c_str(), lines.size(),
+                1e6 * seconds / n, static_cast<double>(nodes) / n,
+                static_cast<double>(nodes) / seconds, 100.0 * share.best / n,
+                100.0 * share.move / n, wrong);
+    std::printf(
+        "RESULT set=%s positions=%zu mean_us=%.1f mean_nodes=%.0f rate=%.0f proved_best=%.1f "
+        "proved_move=%.1f wrong=%d\n",
+        name.c_str(), lines.size(), 1e6 * seconds / n, static_cast<double>(nodes) / n,
+        static_cast<double>(nodes) / seconds, 100.0 * share.best / n, 100.0 * share.move / n,
+        wrong);
+    std::fflush(stdout);
+    return wrong == 0;
+}
+
+int RunSets(int count, char** paths) {
+    Solver solver(std::size_t{1} << 24);
+    Solver proof(tholex::kProofTableEntries);
+    std::printf("%-22s %6s %12s %14s %12s %11s %11s %6s\n", "set", "lines", "mean us",
+                "mean positions", "positions/s", "best % *", "move % *", "wrong");
+    bool right = true;
+    for (int i = 0; i < count; ++i) right = RunSet(paths[i], solver, proof) && right;
+    std::printf(
+        "* of the positions, where a side that proves settles its best columns, or its "
+        "move, within its budgets\n");
+    return right ? 0 : 1;
+}
+
 }  // namespace
 }  // namespace tholex::search
 
@@ -142,6 +264,8 @@ int main(int argc, char** argv) {
         tholex::search::PrintNodes();
         return 0;
     }
+    if (argc > 2 && std::string_view(argv[1]) == "--sets")
+        return tholex::search::RunSets(argc - 2, argv + 2);
     const int perGroup = argc > 1 ? std::atoi(argv[1]) : 8;
     const int depth = argc > 2 ? std::atoi(argv[2]) : 12;
     std::vector<int> groups;

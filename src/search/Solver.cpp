@@ -22,6 +22,11 @@ static_assert(WinScore(1) == 21, "the quickest possible win scores the most");
 // Table limits when nothing is known.
 constexpr int kNoLower = SolverTable::kNoLower;
 constexpr int kNoUpper = SolverTable::kNoUpper;
+// From this many tokens on, where values are small and draws many, the root
+// asks for the outcome first; before, it first looks for a quick end within
+// this many positions.
+constexpr int kOutcomeFirstTokens = 28;
+constexpr std::uint64_t kQuickEndNodes = 1'000;
 // Below this many tokens the search looks up every child before it visits one.
 constexpr int kEtcTokens = 28;
 
@@ -329,26 +334,40 @@ bool Solver::Narrow(const Position& position, int& score) {
         return true;
     };
 
-    // The outcome first: a win, a draw or a loss.
-    if (!probe(1)) return false;
-    if (high <= 0 && !probe(0)) return false;
-    if (low == 0 && high == 0) {
-        score = 0;
-        return true;
+    // A probe far from the score is a shallow search (a win within d plies
+    // is refuted d plies deep), one near it the whole proof. Before the end
+    // of the game, where a quick win or loss is common, both ends close in
+    // by turns with steps that double, from the side with the most winning
+    // cells, while that stays cheap; a probe that lands inside the window
+    // leaves only the halving.
+    bool landed = false;
+    if (tokens < kOutcomeFirstTokens) {
+        const std::uint64_t start = nodes_;
+        const int own = std::popcount(position.OwnWinningCells());
+        bool fromTop = own > 0 && own >= std::popcount(position.EnemyWinningCells());
+        int topStep = 1;
+        int bottomStep = 1;
+        while (!landed && low < high && nodes_ - start < kQuickEndNodes) {
+            const int target =
+                fromTop ? std::max(low + 1, high - topStep + 1) : std::min(high, low + bottomStep);
+            if (!probe(target)) return false;
+            landed = fromTop ? low >= target : high < target;
+            (fromTop ? topStep : bottomStep) *= 2;
+            fromTop = !fromTop;
+        }
     }
-
-    // Then the distance, from the quickest end (the quickest win, the
-    // quickest loss) with steps that double, while each probe moves that end.
-    const bool win = low > 0;
-    for (int step = 1; low < high; step *= 2) {
-        if (win) {
-            const int target = std::max(low + 1, high - step + 1);
+    // Else the outcome first, as SolveOutcome asks it (a budget that runs
+    // out here leaves it the table of its own probe), then the distance from
+    // the quickest end of the outcome with steps that double.
+    if (!landed && low < high) {
+        if (low < 1 && high >= 1 && !probe(1)) return false;
+        if (low < 0 && high >= 0 && !probe(0)) return false;
+        const bool win = low > 0;
+        for (int step = 1; low < high; step *= 2) {
+            const int target =
+                win ? std::max(low + 1, high - step + 1) : std::min(high, low + step);
             if (!probe(target)) return false;
-            if (low >= target) break;  // the win is at least that quick
-        } else {
-            const int target = std::min(high, low + step);
-            if (!probe(target)) return false;
-            if (high < target) break;  // the loss comes at most that late
+            if (win ? low >= target : high < target) break;  // that end is reached
         }
     }
     // Last, by halving what is left.

@@ -13,11 +13,16 @@
 //   - a transposition table keeps a lower and an upper limit of each value
 //     met, limits of the exact value that hold whatever the window was; a
 //     position and its mirror image share their entry;
-//   - the root is settled by null-window probes: first whether it wins, draws
-//     or loses, then the distance, from the quickest end outwards with steps
-//     that double (a probe for a win within d plies cuts off, at once, every
-//     position that cannot win within d, so it is a search d plies deep), and
-//     last by halving what is left.
+//   - the root is settled by null-window probes (a probe for a win within d
+//     plies cuts off, at once, every position that cannot win within d, so it
+//     is a search d plies deep): before 28 tokens both ends of the window
+//     first close in by turns with steps that double, from the quickest win
+//     when the side to move has at least as many winning cells as the
+//     opponent, from the quickest loss otherwise, so that a quick end costs a
+//     shallow search; when that has cost 1,000 positions without reaching
+//     the score, and from 28 tokens on, where values are small and draws
+//     many, whether it wins, draws or loses, then the distance from the
+//     quickest end outwards; last, either way, by halving what is left.
 //
 // A score inside the search counts the cells left after the winning move:
 // the side to move that wins with its move at token t (counting every filled
