@@ -124,6 +124,13 @@ TEST(OptionsTest, RefusesBadCommandLines) {
         {"--evaluate", "10", "--against", pastTheLastLevel},
         {"--evaluate", "10", "--against", "level:-1"},
         {"--evaluate", "10", "--against", "level:2x"},
+        {"--keep-table"},                      // belongs to --solve
+        {"--no-book", "--games", "3"},         // belongs to --solve
+        {"--solve", "--games", "3"},           // --solve takes its own two only
+        {"--solve", "--analyse", "44"},        //
+        {"--solve=yes"},                       // a flag takes no value
+        {"--solve", "--keep-table=1"},         //
+        {"--solve", "--no-book", "--no-book"}  // repeated
     };
     for (const auto& args : bad) {
         ParseResult result = Parse(args);
@@ -132,6 +139,28 @@ TEST(OptionsTest, RefusesBadCommandLines) {
         EXPECT_FALSE(result.options) << shown;
         EXPECT_FALSE(result.error.empty()) << shown;
     }
+}
+
+TEST(OptionsTest, SolveTakesItsTwoFlagsInAnyOrder) {
+    const struct {
+        std::vector<std::string_view> args;
+        bool keepTable;
+        bool noBook;
+    } cases[] = {
+        {{"--solve"}, false, false},
+        {{"--solve", "--keep-table"}, true, false},
+        {{"--no-book", "--solve"}, false, true},
+        {{"--keep-table", "--solve", "--no-book"}, true, true},
+    };
+    for (const auto& c : cases) {
+        ParseResult result = Parse(c.args);
+        ASSERT_TRUE(result.options) << result.error;
+        EXPECT_EQ(result.options->mode, Mode::Solve);
+        EXPECT_EQ(result.options->keepTable, c.keepTable);
+        EXPECT_EQ(result.options->noBook, c.noBook);
+    }
+    EXPECT_NE(UsageText("t").find("t --solve [--keep-table] [--no-book]"), std::string::npos)
+        << UsageText("t");
 }
 
 TEST(OptionsTest, UsageNamesTheProgramAndBothCommands) {

@@ -48,6 +48,10 @@ class ToolProcess {
                                          O_WRONLY | O_CREAT | O_TRUNC, 0644);
         posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "stderr.txt",
                                          O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        // What a test wrote for the tool to read; otherwise nothing to read.
+        posix_spawn_file_actions_addopen(
+            &actions, STDIN_FILENO,
+            std::filesystem::exists("stdin.txt") ? "stdin.txt" : "/dev/null", O_RDONLY, 0);
         const int error = posix_spawn(&pid_, argv[0], &actions, nullptr, argv.data(), environ);
         posix_spawn_file_actions_destroy(&actions);
         if (error != 0) pid_ = -1;
@@ -152,6 +156,26 @@ TEST(ToolTest, PrintsAPlainSummaryWhenNotOnATerminal) {
     EXPECT_NE(out.find("30 games"), std::string::npos) << out;
     EXPECT_NE(out.find("games/s"), std::string::npos);
     EXPECT_NE(out.find("machine O wins"), std::string::npos);
+}
+
+// Lines of moves in, one line a position out; a bad line is told by its
+// number and the others are still solved.
+TEST(ToolTest, SolveReadsPositionsFromStandardInput) {
+    PlayFolder folder;
+    // 4444444 is not playable (a full column), 1212121 is over, 12x is no
+    // game; the 4 after the blank is ignored.
+    WriteFile("stdin.txt", "112233 4\n4444444\n12x\n1212121\n1122336\n");
+    EXPECT_EQ(RunTool({"--solve", "--no-book"}), 1) << ReadFile("stderr.txt");
+    const std::string out = ReadFile("stdout.txt");
+    const std::string err = ReadFile("stderr.txt");
+    // 112233: the first player wins at once, with the 7th token of the game:
+    // (44 - 7) / 2 = 18. The line after the refused ones is still solved.
+    EXPECT_EQ(out.rfind("112233 18 ", 0), 0u) << out;
+    EXPECT_NE(out.find("\n1122336 "), std::string::npos) << out;
+    for (const char* refused : {"line 2", "line 3", "line 4"})
+        EXPECT_NE(err.find(refused), std::string::npos) << refused << ": " << err;
+    EXPECT_EQ(err.find("line 1:"), std::string::npos) << err;
+    EXPECT_EQ(err.find("line 5"), std::string::npos) << err;
 }
 
 TEST(ToolTest, ExitCodes) {

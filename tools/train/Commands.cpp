@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <ctime>
+#include <iostream>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -12,6 +13,7 @@
 
 #include "Analyse.h"
 #include "Report.h"
+#include "Solve.h"
 #include "TerminalProgress.h"
 #include "Training.h"
 #include "game/TableView.h"
@@ -350,6 +352,9 @@ int RunCommandLine(std::string_view program, std::span<const std::string_view> a
             return RunTrainCommand(*parsed.options, console);
         case Mode::Analyse:
             return RunAnalyseCommand(*parsed.options, console);
+        case Mode::Solve:
+            return RunSolveCommand(parsed.options->keepTable, parsed.options->noBook, std::cin,
+                                   console);
     }
     return kExitUsage;
 }

@@ -88,9 +88,14 @@ using OptionAction = std::string (*)(std::string_view value, const std::string& 
 // this row alone.
 struct OptionRow {
     std::string_view name;
-    Mode starts = Mode::Train;       // the mode the option selects; Train: none
-    std::array<ModeUsage, 4> usage;  // by Mode
-    OptionAction action = nullptr;   // nullptr: no value (--help)
+    Mode starts = Mode::Train;                // the mode the option selects; Train: none
+    std::array<ModeUsage, kModeCount> usage;  // by Mode
+    OptionAction action = nullptr;            // nullptr: no value (--help)
+    // The option takes no value: its action is given an empty one.
+    bool flag = false;
+    // The mode it belongs to alone, when it is not Train; another mode
+    // refuses it.
+    Mode onlyWith = Mode::Train;
     // Why the option is refused in a run of --evaluate, after its name; empty
     // when it is not.
     std::string_view refusedWithEvaluate;
@@ -241,9 +246,49 @@ OptionRow AgainstRow() {
     return against;
 }
 
+OptionRow SolveRow() {
+    OptionRow solve;
+    solve.name = "--solve";
+    solve.starts = Mode::Solve;
+    solve.flag = true;
+    solve.onlyWith = Mode::Solve;
+    solve.usage[Index(Mode::Solve)] = {1, 0, {}, {}, {}};
+    solve.action = [](std::string_view, const std::string&, Options& options) {
+        options.mode = Mode::Solve;
+        return std::string{};
+    };
+    return solve;
+}
+
+OptionRow KeepTableRow() {
+    OptionRow keep;
+    keep.name = "--keep-table";
+    keep.flag = true;
+    keep.onlyWith = Mode::Solve;
+    keep.usage[Index(Mode::Solve)] = {2, 1, {}, {}, "keep the solver's table from line to line"};
+    keep.action = [](std::string_view, const std::string&, Options& options) {
+        options.keepTable = true;
+        return std::string{};
+    };
+    return keep;
+}
+
+OptionRow NoBookRow() {
+    OptionRow noBook;
+    noBook.name = "--no-book";
+    noBook.flag = true;
+    noBook.onlyWith = Mode::Solve;
+    noBook.usage[Index(Mode::Solve)] = {3, 2, {}, {}, "prove every position, the book left out"};
+    noBook.action = [](std::string_view, const std::string&, Options& options) {
+        options.noBook = true;
+        return std::string{};
+    };
+    return noBook;
+}
+
 std::vector<OptionRow> MakeOptionTable() {
-    return {HelpRow(),  GamesRow(), EvaluateRow(), SeedRow(),
-            LevelRow(), PlotRow(),  AnalyseRow(),  AgainstRow()};
+    return {HelpRow(),    GamesRow(),   EvaluateRow(), SeedRow(),      LevelRow(), PlotRow(),
+            AnalyseRow(), AgainstRow(), SolveRow(),    KeepTableRow(), NoBookRow()};
 }
 
 const std::vector<OptionRow>& OptionTable() {
@@ -335,7 +380,10 @@ ParseResult ParseOptions(std::span<const std::string_view> args) {
             return fail("unknown option '" + std::string(name) + "'");
         if (!seen.insert(std::string(name)).second)
             return fail("option " + std::string(name) + " given twice");
-        if (!value) {
+        if (row->flag) {
+            if (value) return fail("option " + std::string(name) + " takes no value");
+            value = std::string_view{};
+        } else if (!value) {
             if (i + 1 >= args.size()) return fail("option " + std::string(name) + " needs a value");
             value = args[++i];
         }
@@ -344,7 +392,18 @@ ParseResult ParseOptions(std::span<const std::string_view> args) {
             return fail(refused);
     }
 
-    if (options.mode == Mode::Analyse) {
+    for (const OptionRow& row : OptionTable()) {
+        if (row.onlyWith != Mode::Train && seen.contains(row.name) && options.mode != row.onlyWith)
+            return fail(std::string(row.name) + " needs " +
+                        std::string(StartingOption(row.onlyWith).name));
+    }
+    if (options.mode == Mode::Solve) {
+        for (const std::string& name : seen) {
+            if (FindOption(name)->onlyWith != Mode::Solve)
+                return fail(std::string(StartingOption(Mode::Solve).name) + " takes only " +
+                            "--keep-table and --no-book, not " + name);
+        }
+    } else if (options.mode == Mode::Analyse) {
         if (seen.size() > 1)
             return fail(std::string(StartingOption(Mode::Analyse).name) + " takes no other option");
     } else if (options.mode == Mode::Evaluate) {
@@ -362,7 +421,8 @@ std::string UsageText(std::string_view program) {
     const std::string p(program);
     const OptionRow& analyse = StartingOption(Mode::Analyse);
     return "Usage:\n" + CommandLine(p, Mode::Train) + CommandLine(p, Mode::Evaluate) +
-           CommandLine(p, Mode::Analyse) + CommandLine(p, Mode::Help) +
+           CommandLine(p, Mode::Analyse) + CommandLine(p, Mode::Solve) +
+           CommandLine(p, Mode::Help) +
            "\n"
            "Runs the game table without a window in the current directory (the play\n"
            "folder, with tholex.ini and skinz/).\n"
@@ -390,6 +450,16 @@ std::string UsageText(std::string_view program) {
            "example 4453), the exact value of each move played (won in N, drawn, lost in\n"
            "N plies, for the side that played it) and the best value and columns there.\n"
            "Writes nothing; needs no play folder.\n"
+           "\n"
+           "Solving: " +
+           std::string(StartingOption(Mode::Solve).name) +
+           " reads positions from standard input, one a line, as the moves\n"
+           "that lead to it (columns 1 to 7; anything after a blank is ignored), and\n"
+           "prints for each the moves, the score for the side to move (a win with the\n"
+           "t-th token of the game scores (44 - t) / 2, a loss the negation, a draw 0),\n"
+           "the positions searched and the microseconds. A bad line is told with its\n"
+           "number and the next is read.\n" +
+           OptionLines(Mode::Solve) +
            "\n"
            "Exit status: 0 done, 1 a file could not be written (or the run failed), 2 bad\n"
            "command line.\n";

@@ -16,7 +16,9 @@ enum class Mode : std::uint8_t {
     Evaluate,  // M games against a reference opponent, learning off, nothing written
     Help,      // usage on stdout
     Analyse,   // the exact value of each move of a game
+    Solve,     // the score of each position read from standard input
 };
+inline constexpr std::size_t kModeCount = 5;
 
 enum class OpponentKind : std::uint8_t { Random, Greedy, Negamax, Level, Perfect };
 
@@ -42,6 +44,8 @@ struct Options {
     OpponentSpec against;               // --against
     bool trainAgainst = false;          // training with --against: the opponent plays '#'
     std::string analyseMoves;           // --analyse: a game as column digits 1 to 7
+    bool keepTable = false;             // --keep-table: --solve keeps its table between lines
+    bool noBook = false;                // --no-book: --solve proves without the book
 };
 
 // Either options or the reason the command line was refused.
