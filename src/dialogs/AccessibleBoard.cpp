@@ -34,6 +34,7 @@ BoardAccessibility::BoardAccessibility(QWidget& window, const Game& game, QRect 
     InstallAccessibleInterfaces();
     for (int c = 0; c < kColumns; ++c) columns_[c] = columns[c];
     tableId_ = QAccessible::registerAccessibleInterface(NewBoardTable(*this));
+    noticeId_ = QAccessible::registerAccessibleInterface(NewBoardNotice(*this));
     for (int r = 0; r < kRows; ++r) {
         for (int c = 0; c < kColumns; ++c) {
             cellIds_[CellIndex(r, c)] =
@@ -58,13 +59,18 @@ BoardAccessibility::~BoardAccessibility() {
         if (QAccessible::accessibleInterface(id) != nullptr)
             QAccessible::deleteAccessibleInterface(id);
     }
-    if (QAccessible::accessibleInterface(tableId_) != nullptr) {
-        QAccessible::deleteAccessibleInterface(tableId_);
+    for (QAccessible::Id id : {tableId_, noticeId_}) {
+        if (QAccessible::accessibleInterface(id) != nullptr)
+            QAccessible::deleteAccessibleInterface(id);
     }
 }
 
 QAccessibleInterface* BoardAccessibility::Table() const {
     return QAccessible::accessibleInterface(tableId_);
+}
+
+QAccessibleInterface* BoardAccessibility::Notice() const {
+    return QAccessible::accessibleInterface(noticeId_);
 }
 
 QAccessibleInterface* BoardAccessibility::Cell(int row, int column) const {
@@ -306,6 +312,14 @@ void BoardAccessibility::Speak() {
     // removal of the last sentence and the insertion of the whole new one.
     QAccessibleTextUpdateEvent told(status_.data(), 0, before, sentence);
     send(&told);
+    // The notice, named anew and shown again, is what a screen reader
+    // speaks, whatever has the focus.
+    if (QAccessibleInterface* notice = Notice()) {
+        QAccessibleEvent renamed(notice, QAccessible::NameChanged);
+        send(&renamed);
+        QAccessibleEvent shown(notice, QAccessible::ObjectShow);
+        send(&shown);
+    }
 }
 
 }  // namespace tholex

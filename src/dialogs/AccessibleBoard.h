@@ -76,6 +76,8 @@ class BoardAccessibility final : public QObject {
     QString CellName(int row, int column) const;
     QAccessibleInterface* Table() const;
     QAccessibleInterface* Cell(int row, int column) const;
+    // The notification that tells each sentence, whatever has the focus.
+    QAccessibleInterface* Notice() const;
     // Drops the person's token in the column, as its button would.
     void PressColumn(int column) const;
 
@@ -99,6 +101,7 @@ class BoardAccessibility final : public QObject {
     std::array<QPointer<QPushButton>, 7> columns_;
     QPointer<QPlainTextEdit> status_;
     QAccessible::Id tableId_ = 0;
+    QAccessible::Id noticeId_ = 0;
     std::array<QAccessible::Id, 42> cellIds_{};
     // The cells as the interfaces last told them.
     std::array<char, 42> namedCells_{};

@@ -262,32 +262,36 @@ class WindowFace final : public QAccessibleWidget {
   public:
     explicit WindowFace(QWidget* window) : QAccessibleWidget(window, QAccessible::Window) {}
 
-    int childCount() const override { return QAccessibleWidget::childCount() + (Table() ? 1 : 0); }
+    // The table, the widgets, then the notice.
+    int childCount() const override {
+        return QAccessibleWidget::childCount() + (Board() != nullptr ? 2 : 0);
+    }
     QAccessibleInterface* child(int index) const override {
-        QAccessibleInterface* table = Table();
-        if (table == nullptr) return QAccessibleWidget::child(index);
-        if (index == 0) return table;
+        BoardAccessibility* board = Board();
+        if (board == nullptr) return QAccessibleWidget::child(index);
+        if (index == 0) return board->Table();
+        if (index == childCount() - 1) return board->Notice();
         return QAccessibleWidget::child(index - 1);
     }
     int indexOfChild(const QAccessibleInterface* child) const override {
-        QAccessibleInterface* table = Table();
-        if (table == nullptr) return QAccessibleWidget::indexOfChild(child);
-        if (child == table) return 0;
+        BoardAccessibility* board = Board();
+        if (board == nullptr) return QAccessibleWidget::indexOfChild(child);
+        if (child == board->Table()) return 0;
+        if (child == board->Notice()) return childCount() - 1;
         const int index = QAccessibleWidget::indexOfChild(child);
         return index < 0 ? -1 : index + 1;
     }
     QAccessibleInterface* childAt(int x, int y) const override {
         if (QAccessibleInterface* control = QAccessibleWidget::childAt(x, y)) return control;
-        QAccessibleInterface* table = Table();
+        BoardAccessibility* board = Board();
+        QAccessibleInterface* table = board != nullptr ? board->Table() : nullptr;
         if (table != nullptr && table->rect().contains(x, y)) return table;
         return nullptr;
     }
 
   private:
-    QAccessibleInterface* Table() const {
-        auto* board =
-            widget()->findChild<BoardAccessibility*>(QString(), Qt::FindDirectChildrenOnly);
-        return board != nullptr ? board->Table() : nullptr;
+    BoardAccessibility* Board() const {
+        return widget()->findChild<BoardAccessibility*>(QString(), Qt::FindDirectChildrenOnly);
     }
 };
 

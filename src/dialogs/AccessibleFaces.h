@@ -39,6 +39,8 @@ void RemakeInterface(QObject& object);
 // The board's table and one of its cells, for the board to register.
 QAccessibleInterface* NewBoardTable(BoardAccessibility& board);
 QAccessibleInterface* NewBoardCell(BoardAccessibility& board, int row, int column);
+// The notice that tells each sentence (AccessibleNotice.cpp).
+QAccessibleInterface* NewBoardNotice(BoardAccessibility& board);
 
 // The line becomes the status bar, whose text is the sentence last set.
 void MarkStatusBar(QPlainTextEdit& line);

@@ -8,6 +8,7 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QShortcut>
 #include <QSlider>
 #include <QTreeWidget>
 #include <QtTest>
@@ -92,6 +93,7 @@ class PlayerKeysTest : public QObject {
     void arrowsMoveTheCursorAndSpaceDropsThere();
     void tabWalksTheButtonsAndSpacePressesTheOneReached();
     void digitsStillDropAtOnce();
+    void keypadKeysActWithoutAScreenReaderAndTheFocusFollowsTheGame();
     void functionKeysOpenHelpSkinsAndAbout();
     void takeBackRestoresTheBoardAndBothHistories();
     void hintChangesNothingAndTheSuggestionPlaysIt();
@@ -111,8 +113,8 @@ void PlayerKeysTest::enterAfterAComputerMoveStartsANewGameAndTheWindowStaysOpen(
     QTest::mouseClick(table.Button("Bt2"), Qt::LeftButton);
     QCOMPARE(table.Count(kMachineToken), 1);
     // The machine's move disabled the column buttons for a moment: the focus
-    // is back on the board, not on "&Quit".
-    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(table.window.get()));
+    // is back on the board, on the cursor's column button, not on "&Quit".
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(table.Button("Bt4")));
     table.Press(Qt::Key_Return);
     QCOMPARE(table.endRequests, 0);
     QVERIFY(table.window->isVisible());
@@ -149,7 +151,7 @@ void PlayerKeysTest::arrowsMoveTheCursorAndSpaceDropsThere() {
     table.Press(Qt::Key_Space);
     QCOMPARE(table.game.State().Board.cells[CellIndex(5, 1)], kPersonToken);
     QCOMPARE(table.Count(kMachineToken), 1);
-    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(table.window.get()));
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(table.Button("Bt2")));
     // The arrows act on the board whatever has the focus.
     table.Button("Button3")->setFocus();
     table.Press(Qt::Key_Right);
@@ -169,7 +171,7 @@ void PlayerKeysTest::tabWalksTheButtonsAndSpacePressesTheOneReached() {
     table.Press(Qt::Key_Space);
     QCOMPARE(table.Count(kMachineToken), 1);  // "&machine plays" pressed
     QCOMPARE(table.Count(kPersonToken), 0);
-    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(table.window.get()));
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(table.Button("Bt4")));
 }
 
 void PlayerKeysTest::digitsStillDropAtOnce() {
@@ -179,6 +181,29 @@ void PlayerKeysTest::digitsStillDropAtOnce() {
     table.Press(Qt::Key_7);
     QCOMPARE(table.game.State().Board.cells[CellIndex(5, 6)], kPersonToken);
     QCOMPARE(table.window->CursorColumn(), 3);
+}
+
+void PlayerKeysTest::keypadKeysActWithoutAScreenReaderAndTheFocusFollowsTheGame() {
+    Table table;
+    table.folder.SetPresetValue("debutant", "cas_gagnant", "0");
+    table.Start();
+    // The keys are read from the key events, which a screen reader is
+    // offered first: no shortcut of the window takes a press before it.
+    QVERIFY(table.window->findChildren<QShortcut*>().isEmpty());
+    table.Press(Qt::Key_5, Qt::KeypadModifier);
+    QCOMPARE(table.game.State().Board.cells[CellIndex(5, 4)], kPersonToken);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(table.Button("Bt4")));
+    // Without a screen reader the keypad's Enter starts a new game, as Enter
+    // does.
+    table.Press(Qt::Key_Enter, Qt::KeypadModifier);
+    QCOMPARE(table.Count(kPersonToken) + table.Count(kMachineToken), 0);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(table.Button("Bt4")));
+    // After the winning move the column buttons are off: the focus waits on
+    // "&Reset game", never on "&Quit".
+    table.PlantPersonWinInColumnThree();
+    table.Press(Qt::Key_4);
+    QCOMPARE(table.game.State().LastWinner, kPersonToken);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(table.Button("BtRAZ")));
 }
 
 void PlayerKeysTest::functionKeysOpenHelpSkinsAndAbout() {
