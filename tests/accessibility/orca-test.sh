@@ -106,12 +106,16 @@ pids+=($!)
 orca_ready() { grep -q 'ORCA: Starting ATSPI registry' "$orca_log"; }
 waits 30 orca_ready || { cat "$work/orca.out"; tail -30 "$orca_log"; exit 1; }
 
-# A fresh play folder, with the beginner's machine, which is made to stop
-# the person's lines so that its answers follow the same rule every game.
+# A fresh play folder, with the beginner's machine, which improvises and
+# knows no tactics, so that the player wins within a game or two; the
+# player opens.
 export THOLEX_PLAY_DIR="$work/play"
 export THOLEX_SHIPPED_DIR="$build"
 export THOLEX_PROGRAM="$build/src/app/tholex"
 THOLEX_SETUP_ONLY=1 sh "$build/tholex-launcher"
+preset="$THOLEX_PLAY_DIR/skinz/debutant/tholex.ini"
+sed -i -e 's/^cas_gagnant=.*/cas_gagnant=0/' "$preset"
+grep -q '^cas_gagnant=0' "$preset"
 
 # The game, with Qt's bridge on: Orca switched the bus's IsEnabled on.
 (
@@ -123,7 +127,7 @@ game=$!
 pids+=("$game")
 
 status=0
-timeout 200 /usr/bin/python3 "$here/orca_session.py" "$orca_log" "$THOLEX_ORCA_LANGUAGE" ${THOLEX_ORCA_KEYS:-} || status=$?
+timeout 200 /usr/bin/python3 "$here/orca_session.py" "$orca_log" "$THOLEX_ORCA_LANGUAGE" || status=$?
 
 if ! kill -0 "$game" 2>/dev/null; then
     echo "orca-test: the game ended during the test" >&2

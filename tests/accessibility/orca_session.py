@@ -15,40 +15,38 @@ import sys
 import time
 
 WAIT_SECONDS = 15
-SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*)'")
-FOCUS = re.compile(r"Changing locusOfFocus from .* to \[([^|\]]*) \| ([^\]]*)\]")
+# An utterance, then its voice: "SPEECH OUTPUT: 'text'{...}" or, for a key
+# echo, "SPEECH OUTPUT: 'key ' {...}".
+SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*)'(?: voice=\S+)? ?\{.*\}\s*$")
+FOCUS = re.compile(r"EVENT MANAGER: locusOfFocus: \[([^|\]]*) \| ([^\]]*)\]")
 
-# What the game says, in each language of the run.
+# What the game says, in each language of the run: the sentences of the
+# board (as patterns), and the words of the windows the run opens.
 TEXTS = {
     "C": {
         "frame": "Tholex x4",
-        "you_played": "You played column %d.",
-        "machine_played": "Machine played column %d.",
-        "you_win": "You win",
-        "column": r"Column %d, \d free",
-        "new_game": "New game.",
-        "help": "Help",
-        "rules": "Rules and keys",
-        "review": "Review the game",
-        "move_header": "Move",
-        "settings": "Settings",
-        "slider": "Drop moves that win less than",
+        "you_played": r"You played column (\d)\.",
+        "machine_played": r"Machine played column (\d)\.",
+        "you_win": r"You win: ",
+        "machine_wins": r"Machine wins",
+        "draw": r"Draw: the board is full\.",
+        "column": r"^Column (\d), (\d) free",
+        "new_game": r"New game\.",
     },
     "fr": {
         "frame": "Tholex x4",
-        "you_played": "Vous avez joué la colonne %d.",
-        "machine_played": "La machine a joué la colonne %d.",
-        "you_win": "Vous gagnez",
-        "column": r"Colonne %d, \d libre",
-        "new_game": "Nouvelle partie.",
-        "help": "Aide",
-        "rules": "Règles et touches",
-        "review": "Revoir la partie",
-        "move_header": "Coup",
-        "settings": "Réglages",
-        "slider": "Écarter les coups qui gagnent moins de",
+        "you_played": r"Vous avez joué la colonne (\d)\.",
+        "machine_played": r"La machine a joué la colonne (\d)\.",
+        "you_win": r"Vous gagnez : ",
+        "machine_wins": r"La machine gagne",
+        "draw": r"Match nul : la grille est pleine\.",
+        "column": r"^Colonne (\d), (\d) cases? libres?",
+        "new_game": r"Nouvelle partie\.",
     },
 }
+
+COLUMNS = 7
+ROWS = 6
 
 
 class Fault(Exception):
@@ -75,9 +73,9 @@ class OrcaLog:
         return [m.group(1) for m in map(SPOKEN.search, self._new_lines()) if m]
 
     def focus(self):
-        """The last object Orca moved its focus to since the mark, as
-        (role, name), or None."""
-        found = [m.groups() for m in map(FOCUS.search, self._new_lines()) if m]
+        """Orca's focus as it last logged it, as (role, name), or None."""
+        with open(self.path, encoding="utf-8", errors="replace") as log:
+            found = [m.groups() for m in map(FOCUS.search, log.read().splitlines()) if m]
         return found[-1] if found else None
 
     def wait_spoken(self, what, pattern, seconds=WAIT_SECONDS):
@@ -148,22 +146,133 @@ def check(condition, message):
         raise Fault(message)
 
 
+class Board:
+    """The board as the sentences told it: column -> tokens from the bottom,
+    "P" the player's, "M" the machine's."""
+
+    def __init__(self):
+        self.columns = {c: [] for c in range(1, COLUMNS + 1)}
+
+    def free(self, column):
+        return ROWS - len(self.columns[column])
+
+    def at(self, column, row):
+        tokens = self.columns.get(column, [])
+        return tokens[row - 1] if 1 <= row <= len(tokens) else None
+
+    def wins(self, column, who):
+        """Whether a token of who in the column makes four."""
+        if self.free(column) == 0:
+            return False
+        row = len(self.columns[column]) + 1
+        for dc, dr in ((1, 0), (0, 1), (1, 1), (1, -1)):
+            count = 1
+            for sign in (1, -1):
+                c, r = column + sign * dc, row + sign * dr
+                while self.at(c, r) == who:
+                    count += 1
+                    c, r = c + sign * dc, r + sign * dr
+            if count >= 4:
+                return True
+        return False
+
+    def choose(self):
+        """A winning column, else one that stops the machine's four, else
+        the middle-most column with room."""
+        open_columns = [c for c in (4, 3, 5, 2, 6, 1, 7) if self.free(c) > 0]
+        for who in ("P", "M"):
+            for column in open_columns:
+                if self.wins(column, who):
+                    return column
+        return open_columns[0]
+
+
+class Session:
+    def __init__(self, log, texts):
+        self.log = log
+        self.texts = texts
+        self.board = Board()
+
+    def heard_once(self, what, pattern):
+        """The one utterance that matches, waited for; a second one fails."""
+        line = self.log.wait_spoken(what, pattern)
+        self.log.settle()
+        matching = [spoken for spoken in self.log.spoken() if re.search(pattern, spoken)]
+        check(len(matching) == 1, "Orca spoke %s %d times: %r" % (what, len(matching), matching))
+        return line
+
+    def move(self, key, column):
+        """Plays the column by the key; returns the sentence Orca spoke."""
+        keys(self.log, key)
+        pattern = self.texts["you_played"].replace(r"(\d)", str(column))
+        sentence = self.heard_once("the move in column %d" % column, pattern)
+        self.board.columns[column].append("P")
+        answer = re.search(self.texts["machine_played"], sentence)
+        if answer:
+            self.board.columns[int(answer.group(1))].append("M")
+        print("heard: %s" % sentence)
+        return sentence
+
+    def check_focus_on_column(self):
+        """Orca's focus is on a column button that tells the column's free
+        cells as the board has them."""
+        role, name = self.log.wait_focus("a column button", "push button", r"\d")
+        self.log.settle()
+        spoken_name = re.search(self.texts["column"], name)
+        check(spoken_name is not None, "Orca's focus is on %r" % name)
+        column, free = int(spoken_name.group(1)), int(spoken_name.group(2))
+        check(self.board.free(column) == free,
+              "the button says %d free in column %d, the board has %d"
+              % (free, column, self.board.free(column)))
+        return column
+
+    def new_game(self):
+        keys(self.log, "Return")
+        self.heard_once("the new game", self.texts["new_game"])
+        self.board = Board()
+
+
 def main():
     log = OrcaLog(sys.argv[1])
     texts = TEXTS[sys.argv[2]]
-    you_played = lambda column: re.escape(texts["you_played"] % column)
+    session = Session(log, texts)
 
     # The game's window gets the keyboard's focus, and Orca follows.
     window = find_window(texts["frame"])
     log.mark()
     xdotool("windowfocus", "--sync", window)
-    log.settle()
-    print("window: %r" % log.spoken())
+    log.wait_focus("the game's cursor column", "push button", r"4")
 
-    for name in sys.argv[3:]:
-        keys(log, name)
-        log.settle()
-        print("%s: %r focus %r" % (name, log.spoken(), log.focus()))
+    # A digit plays its column: the move and the answer are spoken once,
+    # and the focus is on the cursor's column button.
+    session.move("4", 4)
+    check(session.check_focus_on_column() == 4, "the focus is not on the cursor's column")
+    # Space on that column button plays it.
+    session.move("space", 4)
+    session.check_focus_on_column()
+
+    # Orca's "where am I" (the keypad's Enter) is Orca's: it tells the
+    # focused button, and the game is as it was.
+    keys(log, "KP_Enter")
+    where = log.wait_spoken("where am I", texts["column"])
+    log.settle()
+    check(not any(re.search(texts["new_game"], line) for line in log.spoken()),
+          "the keypad's Enter started a new game: %r" % log.spoken())
+    free = int(re.search(texts["column"], where).group(2))
+    check(free == session.board.free(4), "after the keypad's Enter column 4 has %d free" % free)
+
+    # Play on by digits until the player wins: the win is spoken once.
+    for _ in range(3):
+        for _ in range(COLUMNS * ROWS // 2):
+            column = session.board.choose()
+            sentence = session.move(str(column), column)
+            if re.search(texts["you_win"], sentence):
+                print("won")
+                return
+            if re.search(texts["machine_wins"], sentence) or re.search(texts["draw"], sentence):
+                break
+        session.new_game()
+    raise Fault("the player did not win in three games")
 
 
 if __name__ == "__main__":
