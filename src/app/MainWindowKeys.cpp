@@ -4,12 +4,14 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QTimer>
 
 #include <algorithm>
 #include <functional>
 
 #include "app/MainWindow.h"
 #include "dialogs/AccessibleBoard.h"
+#include "dialogs/AccessibleFaces.h"
 #include "dialogs/HelpWindow.h"
 #include "dialogs/ReviewWindow.h"
 #include "game/Game.h"
@@ -36,6 +38,8 @@ void MainWindow::keyPressEvent(QKeyEvent* event) {
 }
 
 namespace {
+// How long a popup menu takes to settle on the screen, in milliseconds.
+constexpr int kMenuSettles = 150;
 // The command of the menu that opens the review of the game just played.
 constexpr const char* kReviewCommand = QT_TRANSLATE_NOOP("tholex::MainWindow", "Review the game");
 }  // namespace
@@ -48,6 +52,7 @@ void MainWindow::contextMenuEvent(QContextMenuEvent* event) {
     };
     QMenu menu(this);
     menu.setObjectName(QStringLiteral("BoardMenu"));
+    ReadMenuKeys(menu);
     const auto add = [&](const char* text, const char* key, auto handler, bool enabled = true) {
         QAction* action = menu.addAction(tr(text) + QLatin1Char('\t') + tr(key));
         action->setEnabled(enabled);
@@ -77,6 +82,19 @@ void MainWindow::contextMenuEvent(QContextMenuEvent* event) {
         QT_TRANSLATE_NOOP("tholex::MainWindow", "F2"), [this] { Press(Control::Skins); });
     add(QT_TRANSLATE_NOOP("tholex::MainWindow", "A propos"),
         QT_TRANSLATE_NOOP("tholex::MainWindow", "F3"), [this] { Press(Control::About); });
+    // Opened by a key, the menu lights its first command, which a screen
+    // reader then tells: once the window system has told the window's
+    // activation that the popup brings, which would speak over it.
+    if (event->reason() == QContextMenuEvent::Keyboard) {
+        QTimer::singleShot(kMenuSettles, &menu, [&menu] {
+            for (QAction* action : menu.actions()) {
+                if (action->isEnabled() && !action->isSeparator()) {
+                    menu.setActiveAction(action);
+                    return;
+                }
+            }
+        });
+    }
     menu.exec(event->globalPos());
     event->accept();
 }

@@ -56,6 +56,11 @@ SettingsDialog::SettingsDialog(Game& game, UserPrompts& prompts, std::function<v
     for (QLineEdit* edit : findChildren<QLineEdit*>()) edit->installEventFilter(this);
     // The controls take the state the main window has set up.
     LoadControls();
+    // The dialog opens on the checked choice of who starts, where the
+    // arrows of the choices leave the focus, not on the first one.
+    for (QRadioButton* choice : whoStarts_->findChildren<QRadioButton*>()) {
+        if (choice->isChecked()) choice->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 SettingsDialog::~SettingsDialog() {

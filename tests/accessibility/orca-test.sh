@@ -98,7 +98,12 @@ else
     export LANG="${THOLEX_ORCA_LANGUAGE}_FR.UTF-8" LC_CTYPE=C.UTF-8 LANGUAGE="$THOLEX_ORCA_LANGUAGE"
 fi
 
-# Orca, with every debug line in its log.
+# Orca, with every debug line in its log. It refuses to start beside
+# another Orca of the same user, in whatever session: one that is ending is
+# waited for.
+# shellcheck disable=SC2317  # run by waits
+no_other_orca() { ! pgrep -u "$(id -u)" -x orca >/dev/null; }
+waits 60 no_other_orca
 orca_log="$work/orca.log"
 orca --disable braille --disable braille-monitor --debug --debug-file "$orca_log" --user-prefs "$XDG_DATA_HOME/orca" >"$work/orca.out" 2>&1 &
 pids+=($!)

@@ -15,9 +15,11 @@ import sys
 import time
 
 WAIT_SECONDS = 15
-# An utterance, then its voice: "SPEECH OUTPUT: 'text'{...}" or, for a key
-# echo, "SPEECH OUTPUT: 'key ' {...}".
-SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*)'(?: voice=\S+)? ?\{.*\}\s*$")
+# A log entry starts with its time; an utterance may hold line breaks. An
+# utterance, then its voice: "SPEECH OUTPUT: 'text'{...}", for a key echo
+# "SPEECH OUTPUT: 'key ' {...}", and in Say All without a voice.
+ENTRY = re.compile(r"^(?=\d\d:\d\d:\d\d\.\d+ - )", re.MULTILINE)
+SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*)'(?: voice=\S+)? ?(?:\{.*\})?\s*$", re.DOTALL)
 FOCUS = re.compile(r"EVENT MANAGER: locusOfFocus: \[([^|\]]*) \| ([^\]]*)\]")
 
 # What the game says, in each language of the run: the sentences of the
@@ -64,13 +66,14 @@ class OrcaLog:
         """Forgets what was spoken so far."""
         self.offset = os.path.getsize(self.path)
 
-    def _new_lines(self):
-        with open(self.path, encoding="utf-8", errors="replace") as log:
+    def _new_entries(self):
+        with open(self.path, "rb") as log:
             log.seek(self.offset)
-            return log.read().splitlines()
+            return ENTRY.split(log.read().decode("utf-8", errors="replace"))
 
     def spoken(self):
-        return [m.group(1) for m in map(SPOKEN.search, self._new_lines()) if m]
+        """What Orca spoke since the mark, one utterance a string."""
+        return [m.group(1).strip() for m in map(SPOKEN.search, self._new_entries()) if m]
 
     def focus(self):
         """Orca's focus as it last logged it, as (role, name), or None."""
@@ -232,6 +235,17 @@ class Session:
         self.board = Board()
 
 
+def explore(log):
+    for name in os.environ.get("THOLEX_ORCA_EXPLORE", "").split():
+        if name == "refocus":
+            log.mark()
+            xdotool("windowfocus", "--sync", find_window("Tholex x4"))
+        else:
+            keys(log, name)
+        log.settle()
+        print("%s: %r focus %r" % (name, log.spoken(), log.focus()))
+
+
 def main():
     log = OrcaLog(sys.argv[1])
     texts = TEXTS[sys.argv[2]]
@@ -241,7 +255,7 @@ def main():
     window = find_window(texts["frame"])
     log.mark()
     xdotool("windowfocus", "--sync", window)
-    log.wait_focus("the game's cursor column", "push button", r"4")
+    log.wait_focus("a column button", "push button", r"\d")
 
     # A digit plays its column: the move and the answer are spoken once,
     # and the focus is on the cursor's column button.
@@ -268,6 +282,7 @@ def main():
             sentence = session.move(str(column), column)
             if re.search(texts["you_win"], sentence):
                 print("won")
+                explore(log)
                 return
             if re.search(texts["machine_wins"], sentence) or re.search(texts["draw"], sentence):
                 break

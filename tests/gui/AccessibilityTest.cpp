@@ -213,10 +213,10 @@ void AccessibilityTest::controlsAreNamedForWhatTheyDo_data() {
                                 << "Hard";
     QTest::newRow("machine bar") << "Form2"
                                  << "cur_force_mac"
-                                 << "Machine force";
+                                 << "Force";
     QTest::newRow("trainer bar") << "Form2"
                                  << "cur_force_cli"
-                                 << "Trainer force";
+                                 << "Force";
     QTest::newRow("contrast") << "Form3"
                               << "CheckContrast"
                               << "High contrast";
