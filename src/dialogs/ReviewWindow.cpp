@@ -64,6 +64,23 @@ QString SlipText(const ReviewedMove& move) {
     return {};
 }
 
+// The list of the moves, named as the window is.
+QTreeWidget* NewMovesList(const QString& name, QWidget* parent) {
+    auto* moves = new QTreeWidget(parent);
+    moves->setObjectName(QStringLiteral("ReviewMoves"));
+    moves->setRootIsDecorated(false);
+    moves->setHeaderLabels({Tr(QT_TRANSLATE_NOOP("tholex::ReviewWindow", "Move")),
+                            Tr(QT_TRANSLATE_NOOP("tholex::ReviewWindow", "Column")),
+                            Tr(QT_TRANSLATE_NOOP("tholex::ReviewWindow", "Before")),
+                            Tr(QT_TRANSLATE_NOOP("tholex::ReviewWindow", "After")), QString()});
+    moves->header()->setStretchLastSection(true);
+    // The last column shows no header; a listener hears what it holds.
+    moves->headerItem()->setData(kSlipColumn, Qt::AccessibleTextRole,
+                                 Tr(QT_TRANSLATE_NOOP("tholex::ReviewWindow", "Let go")));
+    moves->setAccessibleName(name);
+    return moves;
+}
+
 }  // namespace
 
 bool CanReviewGame(const Game& game) {
@@ -98,18 +115,7 @@ ReviewWindow::ReviewWindow(const Game& game, QWidget* parent) : QDialog(parent) 
     progress_->setFormat(Tr(QT_TRANSLATE_NOOP("tholex::ReviewWindow", "Proving move %v of %m")));
     progress_->setAccessibleName(Tr(kProving));
 
-    moves_ = new QTreeWidget(this);
-    moves_->setObjectName(QStringLiteral("ReviewMoves"));
-    moves_->setRootIsDecorated(false);
-    moves_->setHeaderLabels({Tr(QT_TRANSLATE_NOOP("tholex::ReviewWindow", "Move")),
-                             Tr(QT_TRANSLATE_NOOP("tholex::ReviewWindow", "Column")),
-                             Tr(QT_TRANSLATE_NOOP("tholex::ReviewWindow", "Before")),
-                             Tr(QT_TRANSLATE_NOOP("tholex::ReviewWindow", "After")), QString()});
-    moves_->header()->setStretchLastSection(true);
-    // The last column shows no header; a listener hears what it holds.
-    moves_->headerItem()->setData(kSlipColumn, Qt::AccessibleTextRole,
-                                  Tr(QT_TRANSLATE_NOOP("tholex::ReviewWindow", "Let go")));
-    moves_->setAccessibleName(windowTitle());
+    moves_ = NewMovesList(windowTitle(), this);
 
     auto* note = new QLabel(
         Tr(QT_TRANSLATE_NOOP("tholex::ReviewWindow",

@@ -34,6 +34,11 @@ TEXTS = {
         "draw": r"Draw: the board is full\.",
         "column": r"^Column (\d), (\d) free",
         "new_game": r"New game\.",
+        "help": r"^Rules and keys",
+        "help_end": r"How the machine learns",
+        "review_item": r"^Review the game",
+        "review_cells": (r"^Move \d+\.?$", r"^Column \d\.?$"),
+        "bars": (r"^drop plays that don't match slider", r"^Force slider"),
     },
     "fr": {
         "frame": "Tholex x4",
@@ -44,6 +49,11 @@ TEXTS = {
         "draw": r"Match nul : la grille est pleine\.",
         "column": r"^Colonne (\d), (\d) cases? libres?",
         "new_game": r"Nouvelle partie\.",
+        "help": r"^Règles et touches",
+        "help_end": r"Comment la machine apprend",
+        "review_item": r"^Revoir la partie",
+        "review_cells": (r"^Coup \d+\.?$", r"^Colonne \d\.?$"),
+        "bars": (r"^écarter les coups qui gagnent moins de slider", r"^Force slider"),
     },
 }
 
@@ -235,15 +245,65 @@ class Session:
         self.board = Board()
 
 
-def explore(log):
-    for name in os.environ.get("THOLEX_ORCA_EXPLORE", "").split():
-        if name == "refocus":
-            log.mark()
-            xdotool("windowfocus", "--sync", find_window("Tholex x4"))
-        else:
-            keys(log, name)
-        log.settle()
-        print("%s: %r focus %r" % (name, log.spoken(), log.focus()))
+def back_to_the_game(log, texts):
+    """Closes the window in front; without a window manager the game's
+    window takes the keyboard back only when asked."""
+    keys(log, "Escape")
+    log.settle()
+    log.mark()
+    xdotool("windowfocus", "--sync", find_window(texts["frame"]))
+    log.wait_focus("the game's window", "push button", r".")
+
+
+def read_help(log, texts):
+    """F1 opens the help on its text; Orca's Say All reads it to the end,
+    table and all, without the document's private marks."""
+    keys(log, "F1")
+    log.wait_spoken("the help text", texts["help"])
+    keys(log, "KP_Add")
+    log.wait_spoken("the help's last heading by Say All", texts["help_end"])
+    marks = [line for line in log.spoken() if "\ufdd0" in line or "\ufdd1" in line]
+    check(not marks, "Say All read private marks: %r" % marks)
+    back_to_the_game(log, texts)
+
+
+def review_by_the_menu(log, texts):
+    """The board's menu, opened by the Menu key, tells its lit command;
+    the review it opens reads each cell of a row with its header."""
+    keys(log, "Menu")
+    first = log.wait_spoken("the menu's first command", r".")
+    check("\t" not in first, "a menu item is named with a tab: %r" % first)
+    for _ in range(8):
+        if any(re.search(texts["review_item"], line) for line in log.spoken()):
+            break
+        keys(log, "Down")
+        log.wait_spoken("a menu item", r".")
+    else:
+        raise Fault("the menu has no review item: %r" % log.spoken())
+    keys(log, "Return")
+    log.wait_focus("the review's list", "tree", r".")
+    keys(log, "Down")
+    for cell in texts["review_cells"]:
+        log.wait_spoken("a review cell with its header", cell)
+    back_to_the_game(log, texts)
+
+
+def settings_bars(log, texts):
+    """The settings dialog: Tab walks to each bar, which Orca reads by the
+    label shown above it."""
+    keys(log, "alt+s")
+    log.wait_spoken("the settings dialog", r".")
+    wanted = list(texts["bars"])
+    for _ in range(30):
+        if not wanted:
+            break
+        keys(log, "Tab")
+        log.settle(0.5)
+        wanted = [bar for bar in wanted
+                  if not any(re.search(bar, line) for line in log.spoken())]
+        log.mark()
+    check(not wanted, "Orca did not name the bars %r" % wanted)
+    back_to_the_game(log, texts)
 
 
 def main():
@@ -281,8 +341,9 @@ def main():
             column = session.board.choose()
             sentence = session.move(str(column), column)
             if re.search(texts["you_win"], sentence):
-                print("won")
-                explore(log)
+                read_help(log, texts)
+                review_by_the_menu(log, texts)
+                settings_bars(log, texts)
                 return
             if re.search(texts["machine_wins"], sentence) or re.search(texts["draw"], sentence):
                 break

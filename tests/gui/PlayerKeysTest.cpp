@@ -339,11 +339,18 @@ void PlayerKeysTest::reviewListsThePersonsMovesAfterAGame() {
     QCOMPARE(moves->topLevelItemCount(), static_cast<int>(personColumns.size()));
     for (int i = 0; i < moves->topLevelItemCount(); ++i) {
         QCOMPARE(moves->topLevelItem(i)->text(1), QString::number(personColumns[i] + 1));
+        // A screen reader reads each cell with its header.
+        QCOMPARE(moves->topLevelItem(i)->data(1, Qt::AccessibleTextRole).toString(),
+                 QStringLiteral("Column %1").arg(personColumns[i] + 1));
         // One side's moves: every other ply.
         QCOMPARE(moves->topLevelItem(i)->text(0).toInt() % 2,
                  moves->topLevelItem(0)->text(0).toInt() % 2);
     }
     QVERIFY(!window->findChild<QProgressBar*>(QStringLiteral("ReviewProgress"))->isVisible());
+    QVERIFY(!window->findChild<QProgressBar*>()->accessibleName().isEmpty());
+    QCOMPARE(moves->accessibleName(), review);
+    QCOMPARE(moves->headerItem()->data(4, Qt::AccessibleTextRole).toString(),
+             QStringLiteral("Let go"));
     QVERIFY(!window->findChild<QLabel*>(QStringLiteral("ReviewSummary"))->text().isEmpty());
 }
 
