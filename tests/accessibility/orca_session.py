@@ -115,7 +115,7 @@ class OrcaLog:
                 raise Fault("Orca's focus is not on %s; it is on %r" % (what, focus))
             time.sleep(0.1)
 
-    def settle(self, seconds=1.0):
+    def settle(self, seconds=0.6):
         """Waits until Orca has logged nothing for a while, at most 5 s."""
         end = time.monotonic() + 5
         size = os.path.getsize(self.path)
