@@ -1,6 +1,7 @@
 #include "dialogs/AccessibleBoard.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -52,6 +53,7 @@ BoardAccessibility::BoardAccessibility(QWidget& window, const Game& game, QRect 
         if (field->isReadOnly()) RemakeInterface(*field);
     }
     RenameColumns();
+    window.installEventFilter(this);
 }
 
 BoardAccessibility::~BoardAccessibility() {
@@ -312,6 +314,11 @@ void BoardAccessibility::Speak() {
     // removal of the last sentence and the insertion of the whole new one.
     QAccessibleTextUpdateEvent told(status_.data(), 0, before, sentence);
     send(&told);
+    toldWhileInactive_ = !window_.isActiveWindow();
+    ShowNotice();
+}
+
+void BoardAccessibility::ShowNotice() {
     // The notice, named anew and shown again, is what a screen reader
     // speaks, whatever has the focus.
     if (QAccessibleInterface* notice = Notice()) {
@@ -320,6 +327,14 @@ void BoardAccessibility::Speak() {
         QAccessibleEvent shown(notice, QAccessible::ObjectShow);
         send(&shown);
     }
+}
+
+bool BoardAccessibility::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == &window_ && event->type() == QEvent::WindowActivate && toldWhileInactive_) {
+        toldWhileInactive_ = false;
+        ShowNotice();
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 }  // namespace tholex

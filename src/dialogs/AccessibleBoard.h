@@ -68,6 +68,11 @@ class BoardAccessibility final : public QObject {
     // a move and its answer make one sentence.
     void Speak();
 
+    // A sentence told while the window was not active (the machine's
+    // opening move at the start) is told again once it is: a screen reader
+    // speaks only for the active window.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
     // --- For the accessible interfaces ---
 
     QWidget& Window() const { return window_; }
@@ -91,6 +96,7 @@ class BoardAccessibility final : public QObject {
     void RenameColumns();
     void RenameCells();
     void ScheduleSpeech();
+    void ShowNotice();
     QString LineWords() const;
     // gone: tokens left the board since the last sentence.
     QString MessageWords(bool gone) const;
@@ -117,6 +123,7 @@ class BoardAccessibility final : public QObject {
     int hint_ = -1;
     bool takenBack_ = false;
     bool speechPending_ = false;
+    bool toldWhileInactive_ = false;
     // What the last sentence told.
     PositionRecord spokenBoard_{};
     Message spokenMessage_ = Message::LayoutText;

@@ -164,6 +164,7 @@ class AccessibilityTest : public QObject {
     void barsReportTheValueTheirBoxShows_data();
     void barsReportTheValueTheirBoxShows();
     void theHelpAndTheBoardMenuReadAsTheyLook();
+    void aSentenceToldBeforeTheWindowIsActiveIsToldAgain();
     void highContrastIsKeptAcrossLevelsAndRuns();
     void withoutTheChoiceTheFilesStayAsTheyWere();
 };
@@ -633,6 +634,27 @@ void AccessibilityTest::theHelpAndTheBoardMenuReadAsTheyLook() {
     QCOMPARE(items, (QStringList{"Drop a token in the lit column|Space", "Hint|H",
                                  "Take back|Ctrl+Z", "New game|Enter", "Review the game|-",
                                  "Help|F1", "Skins|F2", "A propos|F3"}));
+}
+
+void AccessibilityTest::aSentenceToldBeforeTheWindowIsActiveIsToldAgain() {
+    // The first sentence (after the machine's opening move, if it opens) is
+    // told as the window is made, before a screen reader listens to it.
+    SeenNotices().clear();
+    const auto send = BoardAccessibility::send;
+    BoardAccessibility::send = &Record;
+    Table table(true);
+    QCoreApplication::processEvents();
+    QCOMPARE(SeenNotices(), QStringList{QStringLiteral("Your move.")});
+    table.window->show();
+    table.window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(table.window.get()));
+    QCoreApplication::processEvents();
+    // Once, as the window becomes active; not at later activations.
+    table.window->activateWindow();
+    QCoreApplication::processEvents();
+    BoardAccessibility::send = send;
+    QCOMPARE(SeenNotices().size(), 2);
+    QCOMPARE(SeenNotices()[1], SeenNotices()[0]);
 }
 
 void AccessibilityTest::readOnlyFieldsAreReadOnly_data() {
