@@ -314,8 +314,11 @@ void BoardAccessibility::Speak() {
     // removal of the last sentence and the insertion of the whole new one.
     QAccessibleTextUpdateEvent told(status_.data(), 0, before, sentence);
     send(&told);
-    toldWhileInactive_ = !window_.isActiveWindow();
-    ShowNotice();
+    if (everActive_ || window_.isActiveWindow()) {
+        ShowNotice();
+    } else {
+        noticeWaits_ = true;
+    }
 }
 
 void BoardAccessibility::ShowNotice() {
@@ -330,9 +333,10 @@ void BoardAccessibility::ShowNotice() {
 }
 
 bool BoardAccessibility::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == &window_ && event->type() == QEvent::WindowActivate && toldWhileInactive_) {
-        toldWhileInactive_ = false;
-        ShowNotice();
+    if (watched == &window_ && event->type() == QEvent::WindowActivate && !everActive_) {
+        everActive_ = true;
+        if (noticeWaits_) ShowNotice();
+        noticeWaits_ = false;
     }
     return QObject::eventFilter(watched, event);
 }

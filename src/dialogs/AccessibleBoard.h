@@ -68,9 +68,9 @@ class BoardAccessibility final : public QObject {
     // a move and its answer make one sentence.
     void Speak();
 
-    // A sentence told while the window was not active (the machine's
-    // opening move at the start) is told again once it is: a screen reader
-    // speaks only for the active window.
+    // The notice waits for the window's first activation: a sentence told
+    // before (the first one, with the machine's opening move) would reach a
+    // screen reader that may not listen to the window yet, or twice.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
     // --- For the accessible interfaces ---
@@ -123,7 +123,8 @@ class BoardAccessibility final : public QObject {
     int hint_ = -1;
     bool takenBack_ = false;
     bool speechPending_ = false;
-    bool toldWhileInactive_ = false;
+    bool everActive_ = false;
+    bool noticeWaits_ = false;
     // What the last sentence told.
     PositionRecord spokenBoard_{};
     Message spokenMessage_ = Message::LayoutText;

@@ -34,6 +34,7 @@ TEXTS = {
         "draw": r"Draw: the board is full\.",
         "column": r"^Column (\d), (\d) free",
         "new_game": r"New game\.",
+        "first": r"^notification Your move\.$",
         "help": r"^Rules and keys",
         "help_end": r"How the machine learns",
         "review_item": r"^Review the game",
@@ -49,6 +50,7 @@ TEXTS = {
         "draw": r"Match nul : la grille est pleine\.",
         "column": r"^Colonne (\d), (\d) cases? libres?",
         "new_game": r"Nouvelle partie\.",
+        "first": r"^notification À vous de jouer\.$",
         "help": r"^Règles et touches",
         "help_end": r"Comment la machine apprend",
         "review_item": r"^Revoir la partie",
@@ -316,6 +318,8 @@ def main():
     log.mark()
     xdotool("windowfocus", "--sync", window)
     log.wait_focus("a column button", "push button", r"\d")
+    # The first sentence, made with the window, is spoken once it is active.
+    session.heard_once("the first sentence", texts["first"])
 
     # A digit plays its column: the move and the answer are spoken once,
     # and the focus is on the cursor's column button.

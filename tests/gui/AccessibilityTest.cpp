@@ -164,7 +164,7 @@ class AccessibilityTest : public QObject {
     void barsReportTheValueTheirBoxShows_data();
     void barsReportTheValueTheirBoxShows();
     void theHelpAndTheBoardMenuReadAsTheyLook();
-    void aSentenceToldBeforeTheWindowIsActiveIsToldAgain();
+    void theFirstSentenceWaitsForTheWindowToBeActive();
     void highContrastIsKeptAcrossLevelsAndRuns();
     void withoutTheChoiceTheFilesStayAsTheyWere();
 };
@@ -636,15 +636,18 @@ void AccessibilityTest::theHelpAndTheBoardMenuReadAsTheyLook() {
                                  "Help|F1", "Skins|F2", "A propos|F3"}));
 }
 
-void AccessibilityTest::aSentenceToldBeforeTheWindowIsActiveIsToldAgain() {
+void AccessibilityTest::theFirstSentenceWaitsForTheWindowToBeActive() {
+    SeenTexts().clear();
     // The first sentence (after the machine's opening move, if it opens) is
-    // told as the window is made, before a screen reader listens to it.
+    // made with the window, before a screen reader listens to it: its
+    // notice waits for the window to become active.
     SeenNotices().clear();
     const auto send = BoardAccessibility::send;
     BoardAccessibility::send = &Record;
     Table table(true);
     QCoreApplication::processEvents();
-    QCOMPARE(SeenNotices(), QStringList{QStringLiteral("Your move.")});
+    QVERIFY(!SeenTexts().isEmpty());
+    QVERIFY(SeenNotices().isEmpty());
     table.window->show();
     table.window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(table.window.get()));
@@ -653,8 +656,7 @@ void AccessibilityTest::aSentenceToldBeforeTheWindowIsActiveIsToldAgain() {
     table.window->activateWindow();
     QCoreApplication::processEvents();
     BoardAccessibility::send = send;
-    QCOMPARE(SeenNotices().size(), 2);
-    QCOMPARE(SeenNotices()[1], SeenNotices()[0]);
+    QCOMPARE(SeenNotices(), QStringList{QStringLiteral("Your move.")});
 }
 
 void AccessibilityTest::readOnlyFieldsAreReadOnly_data() {
