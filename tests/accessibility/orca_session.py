@@ -283,7 +283,7 @@ def review_by_the_menu(log, texts):
     else:
         raise Fault("the menu has no review item: %r" % log.spoken())
     keys(log, "Return")
-    log.wait_focus("the review's list", "tree", r".")
+    log.wait_spoken("the review", texts["review_item"])
     keys(log, "Down")
     for cell in texts["review_cells"]:
         log.wait_spoken("a review cell with its header", cell)
