@@ -56,10 +56,17 @@ SettingsDialog::SettingsDialog(Game& game, UserPrompts& prompts, std::function<v
     for (QLineEdit* edit : findChildren<QLineEdit*>()) edit->installEventFilter(this);
     // The controls take the state the main window has set up.
     LoadControls();
+}
+
+void SettingsDialog::FocusCheckedChoice() {
     // The dialog opens on the checked choice of who starts, where the
-    // arrows of the choices leave the focus, not on the first one.
-    for (QRadioButton* choice : whoStarts_->findChildren<QRadioButton*>()) {
-        if (choice->isChecked()) choice->setFocus(Qt::OtherFocusReason);
+    // arrows of the choices leave the focus, not on the first one; a
+    // listener hears the choice in force.
+    QWidget* focus = focusWidget();
+    const QList<QAbstractButton*> choices = whoStarts_->buttons();
+    if (focus != nullptr && !choices.contains(focus)) return;
+    if (QAbstractButton* checked = whoStarts_->checkedButton(); checked != nullptr) {
+        checked->setFocus(Qt::OtherFocusReason);
     }
 }
 

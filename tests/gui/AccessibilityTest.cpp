@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -165,6 +166,7 @@ class AccessibilityTest : public QObject {
     void barsReportTheValueTheirBoxShows();
     void theHelpAndTheBoardMenuReadAsTheyLook();
     void theFirstSentenceWaitsForTheWindowToBeActive();
+    void theSettingsOpenOnTheCheckedChoiceAndReadTheFileNames();
     void highContrastIsKeptAcrossLevelsAndRuns();
     void withoutTheChoiceTheFilesStayAsTheyWere();
 };
@@ -657,6 +659,24 @@ void AccessibilityTest::theFirstSentenceWaitsForTheWindowToBeActive() {
     QCoreApplication::processEvents();
     BoardAccessibility::send = send;
     QCOMPARE(SeenNotices(), QStringList{QStringLiteral("Your move.")});
+}
+
+void AccessibilityTest::theSettingsOpenOnTheCheckedChoiceAndReadTheFileNames() {
+    Table table;  // the beginner's preset: chance decides who starts
+    QWidget* settings = table.Window(QStringLiteral("Form2"));
+    auto* checked = settings->findChild<QRadioButton*>(QStringLiteral("RadioGroup1_2"));
+    QVERIFY(checked->isChecked());
+    settings->show();
+    settings->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(settings));
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(checked));
+    // The label of a file's name has a text interface with the whole name.
+    auto* file = settings->findChild<QLabel*>(QStringLiteral("fichier_exp_mac"));
+    QVERIFY(file != nullptr && !file->text().isEmpty());
+    QAccessibleTextInterface* text = table.Face(file)->textInterface();
+    QVERIFY(text != nullptr);
+    QCOMPARE(text->text(0, text->characterCount()), file->text());
+    QCOMPARE(table.Face(file)->text(QAccessible::Name), QStringLiteral("Machine experience file"));
 }
 
 void AccessibilityTest::readOnlyFieldsAreReadOnly_data() {
