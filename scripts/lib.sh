@@ -56,6 +56,11 @@ DISPLAY_PACKAGES=(xvfb x11-utils)
 # registry, and Debian's Python client of the bus.
 ACCESSIBILITY_PACKAGES=(dbus at-spi2-core python3-pyatspi)
 
+# What the test under the real screen reader needs (tests/accessibility/
+# orca-test.sh) beside a display and the accessibility bus: Orca itself, and
+# xdotool, which presses the keys as a keyboard does.
+ORCA_PACKAGES=(dbus at-spi2-core orca xdotool)
+
 # The checker of the sources' layout (scripts/test), with .clang-format.
 FORMAT_PACKAGES=(clang-format)
 

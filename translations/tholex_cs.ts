@@ -950,6 +950,10 @@
         <source>No move let a proved win or draw go.</source>
         <translation>Žádný tah nepromarnil dokázanou výhru ani remízu.</translation>
     </message>
+    <message>
+        <source>Let go</source>
+        <translation>Promarněno</translation>
+    </message>
 </context>
 <context>
     <name>tholex::SettingsDialog</name>

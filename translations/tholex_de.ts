@@ -949,6 +949,10 @@
         <source>No move let a proved win or draw go.</source>
         <translation>Kein Zug hat einen bewiesenen Sieg oder ein bewiesenes Remis verschenkt.</translation>
     </message>
+    <message>
+        <source>Let go</source>
+        <translation>Verschenkt</translation>
+    </message>
 </context>
 <context>
     <name>tholex::SettingsDialog</name>

@@ -949,6 +949,10 @@
         <source>No move let a proved win or draw go.</source>
         <translation>No move let a proved win or draw go.</translation>
     </message>
+    <message>
+        <source>Let go</source>
+        <translation>Let go</translation>
+    </message>
 </context>
 <context>
     <name>tholex::SettingsDialog</name>

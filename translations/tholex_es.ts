@@ -949,6 +949,10 @@
         <source>No move let a proved win or draw go.</source>
         <translation>Ninguna jugada dejó escapar una victoria o un empate probados.</translation>
     </message>
+    <message>
+        <source>Let go</source>
+        <translation>Dejado escapar</translation>
+    </message>
 </context>
 <context>
     <name>tholex::SettingsDialog</name>

@@ -949,6 +949,10 @@
         <source>No move let a proved win or draw go.</source>
         <translation>Aucun coup n’a laissé échapper une victoire ou une nulle prouvée.</translation>
     </message>
+    <message>
+        <source>Let go</source>
+        <translation>Laissé échapper</translation>
+    </message>
 </context>
 <context>
     <name>tholex::SettingsDialog</name>

@@ -949,6 +949,10 @@
         <source>No move let a proved win or draw go.</source>
         <translation>Nessuna mossa ha lasciato sfumare una vittoria o un pareggio provati.</translation>
     </message>
+    <message>
+        <source>Let go</source>
+        <translation>Lasciato sfuggire</translation>
+    </message>
 </context>
 <context>
     <name>tholex::SettingsDialog</name>

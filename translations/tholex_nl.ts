@@ -949,6 +949,10 @@
         <source>No move let a proved win or draw go.</source>
         <translation>Geen enkele zet gaf een bewezen winst of remise weg.</translation>
     </message>
+    <message>
+        <source>Let go</source>
+        <translation>Laten schieten</translation>
+    </message>
 </context>
 <context>
     <name>tholex::SettingsDialog</name>

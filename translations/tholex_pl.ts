@@ -950,6 +950,10 @@
         <source>No move let a proved win or draw go.</source>
         <translation>Żaden ruch nie stracił udowodnionej wygranej ani remisu.</translation>
     </message>
+    <message>
+        <source>Let go</source>
+        <translation>Zaprzepaszczone</translation>
+    </message>
 </context>
 <context>
     <name>tholex::SettingsDialog</name>

@@ -949,6 +949,10 @@
         <source>No move let a proved win or draw go.</source>
         <translation>Nenhuma jogada deixou escapar uma vitória ou um empate provados.</translation>
     </message>
+    <message>
+        <source>Let go</source>
+        <translation>Deixado escapar</translation>
+    </message>
 </context>
 <context>
     <name>tholex::SettingsDialog</name>

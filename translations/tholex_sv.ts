@@ -949,6 +949,10 @@
         <source>No move let a proved win or draw go.</source>
         <translation>Inget drag släppte en bevisad vinst eller ett bevisat oavgjort.</translation>
     </message>
+    <message>
+        <source>Let go</source>
+        <translation>Släppt</translation>
+    </message>
 </context>
 <context>
     <name>tholex::SettingsDialog</name>

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QShowEvent>
 #include <QTimer>
@@ -33,7 +34,6 @@ MainWindow::MainWindow(Game& game, UserPrompts& prompts, EndProgram endProgram, 
       painter_(kClientSize, QApplication::palette().color(QPalette::Window)) {
     BuildControls();
     ConnectControls();
-    ConnectColumnKeys();
     ConnectBoardKeys();
     // Told from the event loop, once the drawing call has returned: the
     // table is never re-entered from inside a draw, and a failure met before
@@ -95,6 +95,11 @@ void MainWindow::showEvent(QShowEvent* event) {
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    // A key pressed on a control of the window (ConnectBoardKeys).
+    if (event->type() == QEvent::KeyPress && watched != windowHandle() &&
+        BoardKey(*static_cast<QKeyEvent*>(event))) {
+        return true;
+    }
     // The window system asks for the window to be drawn (first shown,
     // uncovered): the board is drawn again, without the flash.
     if (watched == windowHandle() && event->type() == QEvent::Expose && !ended_ &&

@@ -15,6 +15,7 @@
 
 class QButtonGroup;
 class QCheckBox;
+class QKeyEvent;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -131,10 +132,11 @@ class MainWindow final : public QWidget, public TableView {
     void EndRun(bool quit);
     void SyncCheckBoxes();
     // --- Keys (MainWindowKeys.cpp) ---
-    // The keys that act on the board whatever has the focus.
+    // The keys that act on the board whatever has the focus, the keys 1 to
+    // 7 among them, which press the column buttons.
     void ConnectBoardKeys();
-    // The keys 1 to 7, which press the column buttons.
-    void ConnectColumnKeys();
+    // Runs the board's key; false when the key is none of them.
+    bool BoardKey(const QKeyEvent& event);
     void MoveCursor(int step);
     void DropAtCursor();
     void NewGameByKey();
@@ -143,7 +145,7 @@ class MainWindow final : public QWidget, public TableView {
     void ShowHelp();
     // Clicks the button when it is enabled.
     void Press(Control button);
-    // The focus goes back to the board, where the cursor's keys act.
+    // The focus goes back to the board: to the cursor's column button.
     void FocusBoard();
     void ShowCursor();
     void ShowMarkers();

@@ -4,13 +4,14 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
-#include <QShortcut>
+#include <QTimer>
 
 #include <algorithm>
 #include <functional>
 
 #include "app/MainWindow.h"
 #include "dialogs/AccessibleBoard.h"
+#include "dialogs/AccessibleFaces.h"
 #include "dialogs/HelpWindow.h"
 #include "dialogs/ReviewWindow.h"
 #include "game/Game.h"
@@ -22,6 +23,10 @@
 namespace tholex {
 
 void MainWindow::keyPressEvent(QKeyEvent* event) {
+    if (BoardKey(*event)) {
+        event->accept();
+        return;
+    }
     // Space on the board drops at the cursor; on a button reached with Tab
     // the button takes it itself.
     if (event->key() == Qt::Key_Space && event->modifiers() == Qt::NoModifier) {
@@ -33,6 +38,8 @@ void MainWindow::keyPressEvent(QKeyEvent* event) {
 }
 
 namespace {
+// How long a popup menu takes to settle on the screen, in milliseconds.
+constexpr int kMenuSettles = 150;
 // The command of the menu that opens the review of the game just played.
 constexpr const char* kReviewCommand = QT_TRANSLATE_NOOP("tholex::MainWindow", "Review the game");
 }  // namespace
@@ -45,6 +52,7 @@ void MainWindow::contextMenuEvent(QContextMenuEvent* event) {
     };
     QMenu menu(this);
     menu.setObjectName(QStringLiteral("BoardMenu"));
+    ReadMenuKeys(menu);
     const auto add = [&](const char* text, const char* key, auto handler, bool enabled = true) {
         QAction* action = menu.addAction(tr(text) + QLatin1Char('\t') + tr(key));
         action->setEnabled(enabled);
@@ -74,57 +82,86 @@ void MainWindow::contextMenuEvent(QContextMenuEvent* event) {
         QT_TRANSLATE_NOOP("tholex::MainWindow", "F2"), [this] { Press(Control::Skins); });
     add(QT_TRANSLATE_NOOP("tholex::MainWindow", "A propos"),
         QT_TRANSLATE_NOOP("tholex::MainWindow", "F3"), [this] { Press(Control::About); });
+    // Opened by a key, the menu lights its first command, which a screen
+    // reader then tells: once the window system has told the window's
+    // activation that the popup brings, which would speak over it.
+    if (event->reason() == QContextMenuEvent::Keyboard) {
+        QTimer::singleShot(kMenuSettles, &menu, [&menu] {
+            for (QAction* action : menu.actions()) {
+                if (action->isEnabled() && !action->isSeparator()) {
+                    menu.setActiveAction(action);
+                    return;
+                }
+            }
+        });
+    }
     menu.exec(event->globalPos());
     event->accept();
 }
 
 // --- The board's keys ---
+//
+// They are read from the key events themselves, after Qt's accessibility
+// bridge has offered each press to a screen reader, which keeps its own
+// (the keypad's Enter, its digits, Insert with a key): a shortcut would take
+// the press before the bridge sees it. A filter on every control of the
+// window reads them before the control with the focus does, so that they act
+// whatever has the focus.
 
 void MainWindow::ConnectBoardKeys() {
-    // Window-wide keys: they act whatever control has the focus. An edit
-    // that can be typed into would keep its own keys (the window has none).
-    struct Key {
-        QList<QKeySequence> keys;
-        std::function<void()> action;
-    };
-    const Key keys[] = {
-        {{QKeySequence(Qt::Key_Left)}, [this] { MoveCursor(-1); }},
-        {{QKeySequence(Qt::Key_Right)}, [this] { MoveCursor(1); }},
-        {{QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter),
-          QKeySequence(Qt::KeypadModifier | Qt::Key_Enter)},
-         [this] { NewGameByKey(); }},
-        {{QKeySequence(Qt::Key_H)}, [this] { Hint(); }},
-        {{QKeySequence(Qt::CTRL | Qt::Key_Z)}, [this] { TakeBack(); }},
-        {{QKeySequence(Qt::Key_F1)}, [this] { ShowHelp(); }},
-        {{QKeySequence(Qt::Key_F2)}, [this] { Press(Control::Skins); }},
-        {{QKeySequence(Qt::Key_F3)}, [this] { Press(Control::About); }},
-    };
-    for (const Key& key : keys) {
-        auto* shortcut = new QShortcut(this);
-        shortcut->setKeys(key.keys);
-        shortcut->setAutoRepeat(false);
-        connect(shortcut, &QShortcut::activated, this, [this, action = key.action] {
-            auto* edit = qobject_cast<QLineEdit*>(focusWidget());
-            if (ended_ || (edit != nullptr && !edit->isReadOnly())) return;
-            action();
-        });
+    for (QWidget* control : findChildren<QWidget*>()) control->installEventFilter(this);
+}
+
+bool MainWindow::BoardKey(const QKeyEvent& event) {
+    // The keypad's keys act as the main keyboard's ones.
+    const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
+    const int key = event.key();
+    std::function<void()> action;
+    if (modifiers == Qt::ControlModifier && key == Qt::Key_Z) {
+        action = [this] { TakeBack(); };
+    } else if (modifiers != Qt::NoModifier) {
+        return false;
+    } else if (key >= Qt::Key_1 && key <= Qt::Key_7) {
+        action = [this, column = key - Qt::Key_1] { Press(ColumnButton(column)); };
+    } else {
+        switch (key) {
+            case Qt::Key_Left:
+                action = [this] { MoveCursor(-1); };
+                break;
+            case Qt::Key_Right:
+                action = [this] { MoveCursor(1); };
+                break;
+            case Qt::Key_Return:
+            case Qt::Key_Enter:
+                action = [this] { NewGameByKey(); };
+                break;
+            case Qt::Key_H:
+                action = [this] { Hint(); };
+                break;
+            case Qt::Key_F1:
+                action = [this] { ShowHelp(); };
+                break;
+            case Qt::Key_F2:
+                action = [this] { Press(Control::Skins); };
+                break;
+            case Qt::Key_F3:
+                action = [this] { Press(Control::About); };
+                break;
+            default:
+                return false;
+        }
     }
+    // An edit that can be typed into keeps its own keys (the window has none).
+    auto* edit = qobject_cast<QLineEdit*>(focusWidget());
+    if (ended_ || (edit != nullptr && !edit->isReadOnly())) return false;
+    // A held key acts once.
+    if (!event.isAutoRepeat()) action();
+    return true;
 }
 
 void MainWindow::Press(Control button) {
     auto* widget = ControlAs<QPushButton>(button);
     if (widget->isEnabled()) widget->click();
-}
-
-void MainWindow::ConnectColumnKeys() {
-    // The keys 1 to 7 press the column buttons, only while they are enabled.
-    for (int i = 0; i < kColumns; ++i) {
-        auto* key = new QShortcut(this);
-        key->setKeys(
-            {QKeySequence(Qt::Key_1 + i), QKeySequence(Qt::KeypadModifier | (Qt::Key_1 + i))});
-        key->setAutoRepeat(false);
-        connect(key, &QShortcut::activated, this, [this, i] { Press(ColumnButton(i)); });
-    }
 }
 
 void MainWindow::MoveCursor(int step) {
@@ -162,7 +199,17 @@ void MainWindow::ShowHelp() {
 }
 
 void MainWindow::FocusBoard() {
-    setFocus(Qt::OtherFocusReason);
+    // The lit column's button, which tells its free cells: the focus and the
+    // cursor agree, so Space drops there whether the board or the button
+    // takes it. Once the game is over the buttons are off, and the next game
+    // is one key away.
+    QPushButton* column = columns_[cursor_];
+    if (column->isEnabled()) {
+        column->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    auto* reset = ControlAs<QPushButton>(Control::ResetGame);
+    if (reset->isEnabled()) reset->setFocus(Qt::OtherFocusReason);
 }
 
 }  // namespace tholex

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdio>
 
 #include "app/FileReports.h"
@@ -59,7 +60,14 @@ void MainWindow::ShowStatus(const QString& value) {
 }
 
 void MainWindow::ColumnsEnabledChanged(bool enabled) {
+    // A column button that loses the focus as it is switched off would hand
+    // it down the tab order to "&Quit", which a screen reader would tell:
+    // the focus waits, and comes back once the buttons are on again.
+    QWidget* focus = focusWidget();
+    const bool onColumn = std::find(columns_.begin(), columns_.end(), focus) != columns_.end();
+    if (!enabled && onColumn) focus->clearFocus();
     for (QPushButton* button : columns_) button->setEnabled(enabled);
+    if (enabled && focusWidget() == nullptr) FocusBoard();
 }
 
 void MainWindow::CheckBoxChanged(CheckBox box, bool checked) {

@@ -1,6 +1,7 @@
 #include "dialogs/AccessibleBoard.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -34,6 +35,7 @@ BoardAccessibility::BoardAccessibility(QWidget& window, const Game& game, QRect 
     InstallAccessibleInterfaces();
     for (int c = 0; c < kColumns; ++c) columns_[c] = columns[c];
     tableId_ = QAccessible::registerAccessibleInterface(NewBoardTable(*this));
+    noticeId_ = QAccessible::registerAccessibleInterface(NewBoardNotice(*this));
     for (int r = 0; r < kRows; ++r) {
         for (int c = 0; c < kColumns; ++c) {
             cellIds_[CellIndex(r, c)] =
@@ -51,6 +53,7 @@ BoardAccessibility::BoardAccessibility(QWidget& window, const Game& game, QRect 
         if (field->isReadOnly()) RemakeInterface(*field);
     }
     RenameColumns();
+    window.installEventFilter(this);
 }
 
 BoardAccessibility::~BoardAccessibility() {
@@ -58,13 +61,18 @@ BoardAccessibility::~BoardAccessibility() {
         if (QAccessible::accessibleInterface(id) != nullptr)
             QAccessible::deleteAccessibleInterface(id);
     }
-    if (QAccessible::accessibleInterface(tableId_) != nullptr) {
-        QAccessible::deleteAccessibleInterface(tableId_);
+    for (QAccessible::Id id : {tableId_, noticeId_}) {
+        if (QAccessible::accessibleInterface(id) != nullptr)
+            QAccessible::deleteAccessibleInterface(id);
     }
 }
 
 QAccessibleInterface* BoardAccessibility::Table() const {
     return QAccessible::accessibleInterface(tableId_);
+}
+
+QAccessibleInterface* BoardAccessibility::Notice() const {
+    return QAccessible::accessibleInterface(noticeId_);
 }
 
 QAccessibleInterface* BoardAccessibility::Cell(int row, int column) const {
@@ -307,6 +315,31 @@ void BoardAccessibility::Speak() {
     // removal of the last sentence and the insertion of the whole new one.
     QAccessibleTextUpdateEvent told(status_.data(), 0, before, sentence);
     send(&told);
+    if (everActive_ || window_.isActiveWindow()) {
+        ShowNotice();
+    } else {
+        noticeWaits_ = true;
+    }
+}
+
+void BoardAccessibility::ShowNotice() {
+    // The notice, named anew and shown again, is what a screen reader
+    // speaks, whatever has the focus.
+    if (QAccessibleInterface* notice = Notice()) {
+        QAccessibleEvent renamed(notice, QAccessible::NameChanged);
+        send(&renamed);
+        QAccessibleEvent shown(notice, QAccessible::ObjectShow);
+        send(&shown);
+    }
+}
+
+bool BoardAccessibility::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == &window_ && event->type() == QEvent::WindowActivate && !everActive_) {
+        everActive_ = true;
+        if (noticeWaits_) ShowNotice();
+        noticeWaits_ = false;
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 }  // namespace tholex

@@ -68,6 +68,11 @@ class BoardAccessibility final : public QObject {
     // a move and its answer make one sentence.
     void Speak();
 
+    // The notice waits for the window's first activation: a sentence told
+    // before (the first one, with the machine's opening move) would reach a
+    // screen reader that may not listen to the window yet, or twice.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
     // --- For the accessible interfaces ---
 
     QWidget& Window() const { return window_; }
@@ -76,6 +81,8 @@ class BoardAccessibility final : public QObject {
     QString CellName(int row, int column) const;
     QAccessibleInterface* Table() const;
     QAccessibleInterface* Cell(int row, int column) const;
+    // The notification that tells each sentence, whatever has the focus.
+    QAccessibleInterface* Notice() const;
     // Drops the person's token in the column, as its button would.
     void PressColumn(int column) const;
 
@@ -89,6 +96,7 @@ class BoardAccessibility final : public QObject {
     void RenameColumns();
     void RenameCells();
     void ScheduleSpeech();
+    void ShowNotice();
     QString LineWords() const;
     // gone: tokens left the board since the last sentence.
     QString MessageWords(bool gone) const;
@@ -99,6 +107,7 @@ class BoardAccessibility final : public QObject {
     std::array<QPointer<QPushButton>, 7> columns_;
     QPointer<QPlainTextEdit> status_;
     QAccessible::Id tableId_ = 0;
+    QAccessible::Id noticeId_ = 0;
     std::array<QAccessible::Id, 42> cellIds_{};
     // The cells as the interfaces last told them.
     std::array<char, 42> namedCells_{};
@@ -114,6 +123,8 @@ class BoardAccessibility final : public QObject {
     int hint_ = -1;
     bool takenBack_ = false;
     bool speechPending_ = false;
+    bool everActive_ = false;
+    bool noticeWaits_ = false;
     // What the last sentence told.
     PositionRecord spokenBoard_{};
     Message spokenMessage_ = Message::LayoutText;

@@ -8,11 +8,15 @@
 #include <QAccessibleWidget>
 #include <QCoreApplication>
 #include <QDialog>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextDocumentLayout>
 #include <QPlainTextEdit>
 #include <QSlider>
+#include <QTextCursor>
 #include <QTextDocument>
+#include <QTextEdit>
 #include <QVariant>
 #include <QWidget>
 #include <QWindow>
@@ -29,6 +33,8 @@ namespace {
 // The marks the factory reads on a widget.
 constexpr const char* kStatusMark = "tholexStatusBar";
 constexpr const char* kSentence = "tholexSentence";
+constexpr const char* kDocumentMark = "tholexDocument";
+constexpr const char* kLabelTextMark = "tholexLabelText";
 
 // The rule of a bar's box, kept as a child of the bar.
 class BarReading final : public QObject {
@@ -262,32 +268,53 @@ class WindowFace final : public QAccessibleWidget {
   public:
     explicit WindowFace(QWidget* window) : QAccessibleWidget(window, QAccessible::Window) {}
 
-    int childCount() const override { return QAccessibleWidget::childCount() + (Table() ? 1 : 0); }
+    // The table, the widgets, the notice, then the window's open menu: a
+    // popup is a window of its own, which Qt leaves out of every tree.
+    int childCount() const override {
+        return QAccessibleWidget::childCount() + (Board() != nullptr ? 2 : 0) +
+               (OpenMenu() != nullptr ? 1 : 0);
+    }
     QAccessibleInterface* child(int index) const override {
-        QAccessibleInterface* table = Table();
-        if (table == nullptr) return QAccessibleWidget::child(index);
-        if (index == 0) return table;
+        const int widgets = QAccessibleWidget::childCount();
+        BoardAccessibility* board = Board();
+        const int last = board != nullptr ? widgets + 2 : widgets;
+        if (index == last && OpenMenu() != nullptr) {
+            return QAccessible::queryAccessibleInterface(OpenMenu());
+        }
+        if (board == nullptr) return QAccessibleWidget::child(index);
+        if (index == 0) return board->Table();
+        if (index == widgets + 1) return board->Notice();
         return QAccessibleWidget::child(index - 1);
     }
     int indexOfChild(const QAccessibleInterface* child) const override {
-        QAccessibleInterface* table = Table();
-        if (table == nullptr) return QAccessibleWidget::indexOfChild(child);
-        if (child == table) return 0;
+        const int widgets = QAccessibleWidget::childCount();
+        BoardAccessibility* board = Board();
+        if (child != nullptr && OpenMenu() != nullptr && child->object() == OpenMenu()) {
+            return board != nullptr ? widgets + 2 : widgets;
+        }
+        if (board == nullptr) return QAccessibleWidget::indexOfChild(child);
+        if (child == board->Table()) return 0;
+        if (child == board->Notice()) return widgets + 1;
         const int index = QAccessibleWidget::indexOfChild(child);
         return index < 0 ? -1 : index + 1;
     }
     QAccessibleInterface* childAt(int x, int y) const override {
         if (QAccessibleInterface* control = QAccessibleWidget::childAt(x, y)) return control;
-        QAccessibleInterface* table = Table();
+        BoardAccessibility* board = Board();
+        QAccessibleInterface* table = board != nullptr ? board->Table() : nullptr;
         if (table != nullptr && table->rect().contains(x, y)) return table;
         return nullptr;
     }
 
   private:
-    QAccessibleInterface* Table() const {
-        auto* board =
-            widget()->findChild<BoardAccessibility*>(QString(), Qt::FindDirectChildrenOnly);
-        return board != nullptr ? board->Table() : nullptr;
+    QMenu* OpenMenu() const {
+        for (auto* menu : widget()->findChildren<QMenu*>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (menu->isVisible()) return menu;
+        }
+        return nullptr;
+    }
+    BoardAccessibility* Board() const {
+        return widget()->findChild<BoardAccessibility*>(QString(), Qt::FindDirectChildrenOnly);
     }
 };
 
@@ -330,6 +357,35 @@ class StatusFace final : public ReadOnlyTextFace {
     QAccessibleInterface* child(int) const override { return nullptr; }
     int indexOfChild(const QAccessibleInterface*) const override { return -1; }
     QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+};
+
+// A text to read (the help): its text as the reader shows it, cell by cell
+// and paragraph by paragraph on lines of their own, without the document's
+// private marks of frames and cells; its caret is the browser's cursor,
+// whose positions are the same offsets.
+class DocumentFace final : public ReadOnlyTextFace {
+  public:
+    explicit DocumentFace(QWidget* text) : ReadOnlyTextFace(text, QAccessible::EditableText) {}
+
+    QString Whole() const override { return Browser()->document()->toPlainText(); }
+    int cursorPosition() const override { return Browser()->textCursor().position(); }
+    void setCursorPosition(int position) override {
+        QTextCursor cursor = Browser()->textCursor();
+        cursor.setPosition(std::clamp(position, 0, characterCount()));
+        Browser()->setTextCursor(cursor);
+    }
+
+  private:
+    QTextEdit* Browser() const { return static_cast<QTextEdit*>(widget()); }
+};
+
+// A label whose text is data (a file's name): a label with a text
+// interface, so that a listener can read the whole text, and spell it.
+class LabelTextFace final : public ReadOnlyTextFace {
+  public:
+    explicit LabelTextFace(QWidget* label) : ReadOnlyTextFace(label, QAccessible::StaticText) {}
+
+    QString Whole() const override { return static_cast<const QLabel*>(widget())->text(); }
 };
 
 // A field that only shows a value (a score).
@@ -387,10 +443,16 @@ class BarFace final : public QAccessibleWidget, public QAccessibleValueInterface
 QAccessibleInterface* MakeInterface(const QString& key, QObject* object) {
     (void)key;
     auto* widget = qobject_cast<QWidget*>(object);
-    if (widget == nullptr) return nullptr;
+    if (widget == nullptr) return object != nullptr ? NewKeyedMenuItem(*object) : nullptr;
     if (widget->property(kStatusMark).toBool()) return new StatusFace(widget);
     if (auto* field = qobject_cast<QLineEdit*>(widget); field != nullptr && field->isReadOnly()) {
         return new ReadOnlyFieldFace(widget);
+    }
+    if (widget->property(kLabelTextMark).toBool() && qobject_cast<QLabel*>(widget) != nullptr) {
+        return new LabelTextFace(widget);
+    }
+    if (widget->property(kDocumentMark).toBool() && qobject_cast<QTextEdit*>(widget) != nullptr) {
+        return new DocumentFace(widget);
     }
     if (auto* bar = qobject_cast<QSlider*>(widget)) {
         if (auto* reading = bar->findChild<BarReading*>(QString(), Qt::FindDirectChildrenOnly)) {
@@ -420,6 +482,18 @@ QAccessibleInterface* NewBoardTable(BoardAccessibility& board) {
 
 QAccessibleInterface* NewBoardCell(BoardAccessibility& board, int row, int column) {
     return new CellFace(board, row, column);
+}
+
+void ReadLabelText(QLabel& label) {
+    InstallAccessibleInterfaces();
+    label.setProperty(kLabelTextMark, true);
+    RemakeInterface(label);
+}
+
+void ReadAsDocument(QTextEdit& text) {
+    InstallAccessibleInterfaces();
+    text.setProperty(kDocumentMark, true);
+    RemakeInterface(text);
 }
 
 void MarkStatusBar(QPlainTextEdit& line) {

@@ -5,9 +5,12 @@
 #include "search/PositionRecord.h"
 
 class QAccessibleInterface;
+class QLabel;
+class QMenu;
 class QObject;
 class QPlainTextEdit;
 class QSlider;
+class QTextEdit;
 
 namespace tholex {
 
@@ -39,6 +42,23 @@ void RemakeInterface(QObject& object);
 // The board's table and one of its cells, for the board to register.
 QAccessibleInterface* NewBoardTable(BoardAccessibility& board);
 QAccessibleInterface* NewBoardCell(BoardAccessibility& board, int row, int column);
+// The notice that tells each sentence (AccessibleNotice.cpp).
+QAccessibleInterface* NewBoardNotice(BoardAccessibility& board);
+
+// The label's text can be read through a text interface, not only as its
+// name: a text that is data, such as a file's name.
+void ReadLabelText(QLabel& label);
+
+// The menu's items, whose texts hold their keys after a tab, are named by
+// their command, with the key as their shortcut (AccessibleMenu.cpp); its
+// items must be added after this call.
+void ReadMenuKeys(QMenu& menu);
+// The interface of such an item, or null for any other object.
+QAccessibleInterface* NewKeyedMenuItem(QObject& object);
+
+// The text is read as a document: its plain text, without the private marks
+// of its frames and cells, and its cursor as the caret.
+void ReadAsDocument(QTextEdit& text);
 
 // The line becomes the status bar, whose text is the sentence last set.
 void MarkStatusBar(QPlainTextEdit& line);

@@ -13,6 +13,7 @@
 
 #include "config/Config.h"
 #include "config/PersonStatistics.h"
+#include "dialogs/AccessibleFaces.h"
 #include "dialogs/ReviewWindow.h"
 #include "game/Game.h"
 #include "game/PersonResults.h"
@@ -133,6 +134,10 @@ HelpWindow::HelpWindow(Game& game, UserPrompts& prompts, QWidget* parent)
     text_->setObjectName(QStringLiteral("HelpText"));
     text_->setHtml(HelpText());
     text_->setOpenLinks(false);
+    // A caret that the keys move, so that a screen reader reads by line and
+    // word, and all of it at once.
+    text_->setTextInteractionFlags(Qt::TextBrowserInteraction | Qt::TextSelectableByKeyboard);
+    ReadAsDocument(*text_);
     text_->setAccessibleName(Tr(QT_TRANSLATE_NOOP("tholex::HelpWindow", "Rules and keys")));
     text_->setAccessibleDescription(Tr(QT_TRANSLATE_NOOP(
         "tholex::HelpWindow", "The rules, the keys, the levels and what the two counts mean")));

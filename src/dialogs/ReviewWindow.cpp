@@ -23,6 +23,10 @@ QString Tr(const char* text) {
     return QCoreApplication::translate("tholex::ReviewWindow", text);
 }
 
+constexpr const char* kProving = QT_TRANSLATE_NOOP("tholex::ReviewWindow", "Proving your moves...");
+// The column of the win or draw a move let go.
+constexpr int kSlipColumn = 4;
+
 QString ValueText(const search::Value& value) {
     switch (value.outcome) {
         case search::Outcome::Win:
@@ -60,6 +64,23 @@ QString SlipText(const ReviewedMove& move) {
     return {};
 }
 
+// The list of the moves, named as the window is.
+QTreeWidget* NewMovesList(const QString& name, QWidget* parent) {
+    auto* moves = new QTreeWidget(parent);
+    moves->setObjectName(QStringLiteral("ReviewMoves"));
+    moves->setRootIsDecorated(false);
+    moves->setHeaderLabels({Tr(QT_TRANSLATE_NOOP("tholex::ReviewWindow", "Move")),
+                            Tr(QT_TRANSLATE_NOOP("tholex::ReviewWindow", "Column")),
+                            Tr(QT_TRANSLATE_NOOP("tholex::ReviewWindow", "Before")),
+                            Tr(QT_TRANSLATE_NOOP("tholex::ReviewWindow", "After")), QString()});
+    moves->header()->setStretchLastSection(true);
+    // The last column shows no header; a listener hears what it holds.
+    moves->headerItem()->setData(kSlipColumn, Qt::AccessibleTextRole,
+                                 Tr(QT_TRANSLATE_NOOP("tholex::ReviewWindow", "Let go")));
+    moves->setAccessibleName(name);
+    return moves;
+}
+
 }  // namespace
 
 bool CanReviewGame(const Game& game) {
@@ -93,15 +114,9 @@ ReviewWindow::ReviewWindow(const Game& game, QWidget* parent) : QDialog(parent) 
     progress_->setRange(0, review_->Total());
     progress_->setValue(0);
     progress_->setFormat(Tr(QT_TRANSLATE_NOOP("tholex::ReviewWindow", "Proving move %v of %m")));
+    progress_->setAccessibleName(Tr(kProving));
 
-    moves_ = new QTreeWidget(this);
-    moves_->setObjectName(QStringLiteral("ReviewMoves"));
-    moves_->setRootIsDecorated(false);
-    moves_->setHeaderLabels({Tr(QT_TRANSLATE_NOOP("tholex::ReviewWindow", "Move")),
-                             Tr(QT_TRANSLATE_NOOP("tholex::ReviewWindow", "Column")),
-                             Tr(QT_TRANSLATE_NOOP("tholex::ReviewWindow", "Before")),
-                             Tr(QT_TRANSLATE_NOOP("tholex::ReviewWindow", "After")), QString()});
-    moves_->header()->setStretchLastSection(true);
+    moves_ = NewMovesList(windowTitle(), this);
 
     auto* note = new QLabel(
         Tr(QT_TRANSLATE_NOOP("tholex::ReviewWindow",
@@ -120,7 +135,7 @@ ReviewWindow::ReviewWindow(const Game& game, QWidget* parent) : QDialog(parent) 
     layout->addWidget(note);
     layout->addWidget(buttons);
 
-    summary_->setText(Tr(QT_TRANSLATE_NOOP("tholex::ReviewWindow", "Proving your moves...")));
+    summary_->setText(Tr(kProving));
     timer_ = new QTimer(this);
     timer_->setInterval(0);
     connect(timer_, &QTimer::timeout, this, &ReviewWindow::Step);
@@ -148,7 +163,17 @@ void ReviewWindow::AddRow() {
     row->setText(1, QString::number(move.column + 1));
     row->setText(2, ValueText(move.before));
     row->setText(3, ValueText(move.after));
-    row->setText(4, SlipText(move));
+    row->setText(kSlipColumn, SlipText(move));
+    // A screen reader reads a row of the list cell by cell without the
+    // list's headers: each cell says its header before its value.
+    QTreeWidgetItem* header = moves_->headerItem();
+    for (int column = 0; column < moves_->columnCount(); ++column) {
+        if (row->text(column).isEmpty()) continue;
+        const QString title = header->data(column, Qt::AccessibleTextRole).toString();
+        row->setData(column, Qt::AccessibleTextRole,
+                     (title.isEmpty() ? header->text(column) : title) + QLatin1Char(' ') +
+                         row->text(column));
+    }
 }
 
 void ReviewWindow::Step() {
@@ -178,6 +203,9 @@ void OpenReviewWindow(const Game& game, QWidget* parent) {
     auto* window = new ReviewWindow(game, parent);
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->show();
+    // The keys go to the review at once, as to the help.
+    window->raise();
+    window->activateWindow();
 }
 
 }  // namespace tholex

@@ -58,6 +58,18 @@ SettingsDialog::SettingsDialog(Game& game, UserPrompts& prompts, std::function<v
     LoadControls();
 }
 
+void SettingsDialog::FocusCheckedChoice() {
+    // The dialog opens on the checked choice of who starts, where the
+    // arrows of the choices leave the focus, not on the first one; a
+    // listener hears the choice in force.
+    QWidget* focus = focusWidget();
+    const QList<QAbstractButton*> choices = whoStarts_->buttons();
+    if (focus != nullptr && !choices.contains(focus)) return;
+    if (QAbstractButton* checked = whoStarts_->checkedButton(); checked != nullptr) {
+        checked->setFocus(Qt::OtherFocusReason);
+    }
+}
+
 SettingsDialog::~SettingsDialog() {
     // The edits lose the focus while the dialog is taken down: taking their
     // value then would reach a dialog that is no longer there.

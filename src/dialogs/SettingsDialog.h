@@ -115,6 +115,9 @@ class SettingsDialog : public QDialog {
 
   protected:
     bool event(QEvent* event) override;
+    // The focus on an unchecked choice of who starts moves to the checked
+    // one (as the dialog is shown and reloaded).
+    void FocusCheckedChoice();
     // Enter in an editable edit commits its value only.
     bool eventFilter(QObject* watched, QEvent* event) override;
 

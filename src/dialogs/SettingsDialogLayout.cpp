@@ -429,6 +429,7 @@ void FillCells(std::span<const ControlRow> rows, SettingsDialog::Side side,
                std::array<QGridLayout*, kBandCount>& grids,
                const std::function<void(const ControlRow&, QWidget*)>& made) {
     QWidget* group = nullptr;
+    const QLabel* lastLabel = nullptr;
     for (const ControlRow& row : rows) {
         QGridLayout* grid = grids[static_cast<int>(row.cell.band)];
         THOLEX_ASSERT(grid != nullptr);
@@ -439,6 +440,13 @@ void FillCells(std::span<const ControlRow> rows, SettingsDialog::Side side,
         // a side's frame), so that a listener hears which part a control is in.
         if (row.kind == Kind::Heading) {
             owner->setAccessibleName(static_cast<const QLabel*>(widget)->text());
+        }
+        // A bar is named by the label shown above it, as a listener would
+        // see it; its description names the side.
+        if (row.kind == Kind::Label) lastLabel = static_cast<const QLabel*>(widget);
+        if ((row.kind == Kind::HorizontalBar || row.kind == Kind::VerticalBar) &&
+            lastLabel != nullptr) {
+            widget->setAccessibleName(lastLabel->text());
         }
         grid->addWidget(widget, row.cell.row, row.cell.column, row.cell.rowSpan,
                         row.cell.columnSpan, row.cell.alignment);

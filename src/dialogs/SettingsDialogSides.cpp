@@ -163,7 +163,11 @@ bool SettingsDialog::event(QEvent* event) {
                 lostFocusToPrompt_ = false;  // back from a prompt of ours
             } else {
                 ReloadOnActivation();
+                FocusCheckedChoice();
             }
+            break;
+        case QEvent::Show:
+            FocusCheckedChoice();
             break;
         case QEvent::WindowDeactivate:
             if (openPrompts_ > 0) lostFocusToPrompt_ = true;

@@ -3,11 +3,14 @@
 #include <QPainter>
 #include <QStyle>
 
+#include "dialogs/AccessibleFaces.h"
+
 namespace tholex {
 
 SettingsPathLabel::SettingsPathLabel(const QString& path, QWidget* parent) : QLabel(parent) {
     setTextFormat(Qt::PlainText);
     SetPath(path);
+    ReadLabelText(*this);
 }
 
 void SettingsPathLabel::SetPath(const QString& path) {

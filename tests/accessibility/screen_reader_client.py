@@ -284,8 +284,11 @@ def main():
     check(setup is not None, "no Setup button")
     press(setup)
     app = frame.getApplication()
+    # The bar is named by its label; the machine's is in the machine's frame.
+    side = wait_for("the settings dialog's machine frame",
+                    lambda: find_named(app, pyatspi.ROLE_PANEL, "Machine"))
     bar = wait_for("the settings dialog's force bar",
-                   lambda: find_named(app, pyatspi.ROLE_SLIDER, "Machine force"))
+                   lambda: find_named(side, pyatspi.ROLE_SLIDER, "Force"))
     box = wait_for("the force bar's box",
                    lambda: find_named(app, pyatspi.ROLE_TEXT, "Machine force value"))
     shown = box.queryText().getText(0, -1)

@@ -9,11 +9,14 @@
 #include <QCheckBox>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
+#include <QTextBrowser>
 #include <QtTest>
 
 #include <filesystem>
@@ -90,9 +93,19 @@ QStringList& SeenTexts() {
     static QStringList texts;
     return texts;
 }
+// The names of the notifications shown, which a screen reader speaks.
+QStringList& SeenNotices() {
+    static QStringList notices;
+    return notices;
+}
 
 void Record(QAccessibleEvent* event) {
     SeenEvents().append({event->object(), event->type()});
+    QAccessibleInterface* face = event->accessibleInterface();
+    if (event->type() == QAccessible::ObjectShow && face != nullptr &&
+        face->role() == QAccessible::Notification) {
+        SeenNotices() << face->text(QAccessible::Name);
+    }
     if (event->type() == QAccessible::TextUpdated) {
         SeenTexts() << static_cast<QAccessibleTextUpdateEvent*>(event)->textInserted();
     }
@@ -151,6 +164,9 @@ class AccessibilityTest : public QObject {
     void readOnlyFieldsAreReadOnly();
     void barsReportTheValueTheirBoxShows_data();
     void barsReportTheValueTheirBoxShows();
+    void theHelpAndTheBoardMenuReadAsTheyLook();
+    void theFirstSentenceWaitsForTheWindowToBeActive();
+    void theSettingsOpenOnTheCheckedChoiceAndReadTheFileNames();
     void highContrastIsKeptAcrossLevelsAndRuns();
     void withoutTheChoiceTheFilesStayAsTheyWere();
 };
@@ -213,10 +229,10 @@ void AccessibilityTest::controlsAreNamedForWhatTheyDo_data() {
                                 << "Hard";
     QTest::newRow("machine bar") << "Form2"
                                  << "cur_force_mac"
-                                 << "Machine force";
+                                 << "Force";
     QTest::newRow("trainer bar") << "Form2"
                                  << "cur_force_cli"
-                                 << "Trainer force";
+                                 << "Force";
     QTest::newRow("contrast") << "Form3"
                               << "CheckContrast"
                               << "High contrast";
@@ -240,6 +256,7 @@ void AccessibilityTest::statusChangesAreTold() {
     auto* info = table.Child<QPlainTextEdit>(QStringLiteral("info"));
     SeenEvents().clear();
     SeenTexts().clear();
+    SeenNotices().clear();
     // Qt drops events unless a screen reader's bridge is on, which no test
     // platform has: the board's events are caught where it sends them.
     const auto send = BoardAccessibility::send;
@@ -271,6 +288,16 @@ void AccessibilityTest::statusChangesAreTold() {
     }
     QCOMPARE(told, 1);
     QCOMPARE(SeenTexts(), QStringList{sentence});
+    // A screen reader speaks only what has the focus, or a notification
+    // shown: the window's last child shows itself with the sentence.
+    QCOMPARE(SeenNotices(), QStringList{sentence});
+    QAccessibleInterface* frame = table.Face(table.window.get());
+    QAccessibleInterface* notice = frame->child(frame->childCount() - 1);
+    QVERIFY(notice != nullptr);
+    QCOMPARE(notice->role(), QAccessible::Notification);
+    QCOMPARE(notice->text(QAccessible::Name), sentence);
+    QCOMPARE(frame->indexOfChild(notice), frame->childCount() - 1);
+    QCOMPARE(notice->parent(), frame);
     QAccessibleInterface* face = table.Face(info);
     QVERIFY(face != nullptr && face->textInterface() != nullptr);
     QCOMPARE(face->role(), QAccessible::StatusBar);
@@ -534,6 +561,7 @@ void AccessibilityTest::aNewGameAHintAndATakeBackAreTold() {
     QTest::mouseClick(table.Child<QPushButton>(QStringLiteral("Bt2")), Qt::LeftButton);
     QCoreApplication::processEvents();
     SeenTexts().clear();
+    SeenNotices().clear();
     const auto send = BoardAccessibility::send;
     BoardAccessibility::send = &Record;
     // The first move taken back leaves an empty board: still a take-back.
@@ -554,11 +582,101 @@ void AccessibilityTest::aNewGameAHintAndATakeBackAreTold() {
         qPrintable(SeenTexts()[1]));
     QCOMPARE(SeenTexts()[2], QStringLiteral("New game. Your move."));
     QCOMPARE(SeenTexts()[3], QStringLiteral("Hint: column %1.").arg(*hint + 1));
+    QCOMPARE(SeenNotices(), SeenTexts());
     for (int c = 0; c < kColumns; ++c) {
         QCOMPARE(table.Face(table.Child<QPushButton>(QStringLiteral("Bt%1").arg(c + 1)))
                      ->text(QAccessible::Name),
                  QStringLiteral("Column %1, 6 free").arg(c + 1));
     }
+}
+
+void AccessibilityTest::theHelpAndTheBoardMenuReadAsTheyLook() {
+    Table table(true);
+    table.Show();
+    // The help: its text as shown, without the document's private marks of
+    // its frames, and a caret that follows the cursor.
+    auto* text = table.Window(QStringLiteral("HelpWindow"))->findChild<QTextBrowser*>();
+    QVERIFY(text != nullptr);
+    QAccessibleTextInterface* read = table.Face(text)->textInterface();
+    QVERIFY(read != nullptr);
+    const QString whole = read->text(0, read->characterCount());
+    QVERIFY(!whole.contains(QChar(0xfdd0)) && !whole.contains(QChar(0xfdd1)));
+    QVERIFY(whole.contains(QStringLiteral("Ctrl+Z")));
+    QVERIFY(text->textInteractionFlags() & Qt::TextSelectableByKeyboard);
+    const int keys = static_cast<int>(whole.indexOf(QStringLiteral("Ctrl+Z")));
+    read->setCursorPosition(keys);
+    QCOMPARE(text->textCursor().position(), keys);
+    QCOMPARE(read->cursorPosition(), keys);
+    QCOMPARE(read->text(keys, keys + 6), QStringLiteral("Ctrl+Z"));
+
+    // The board's menu, opened by a key: in the window's tree, its first
+    // command lit, each item named by its command with its key as shortcut.
+    QStringList items;
+    bool inTree = false;
+    QTimer::singleShot(400, [&] {
+        auto* menu = table.window->findChild<QMenu*>(QStringLiteral("BoardMenu"));
+        if (menu == nullptr) return;
+        QAccessibleInterface* frame = table.Face(table.window.get());
+        inTree = frame->child(frame->childCount() - 1) == table.Face(menu);
+        QVERIFY(menu->activeAction() != nullptr && menu->activeAction()->isEnabled());
+        for (QAction* action : menu->actions()) {
+            if (action->isSeparator()) continue;
+            QAccessibleInterface* item = table.Face(action);
+            const QStringList bindings = item->actionInterface()->keyBindingsForAction(
+                QAccessibleActionInterface::pressAction());
+            items << item->text(QAccessible::Name) + QLatin1Char('|') +
+                         bindings.value(2, QStringLiteral("-"));
+        }
+        menu->close();
+    });
+    QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(200, 200),
+                            table.window->mapToGlobal(QPoint(200, 200)));
+    QApplication::sendEvent(table.window.get(), &event);
+    QVERIFY(inTree);
+    QCOMPARE(items, (QStringList{"Drop a token in the lit column|Space", "Hint|H",
+                                 "Take back|Ctrl+Z", "New game|Enter", "Review the game|-",
+                                 "Help|F1", "Skins|F2", "A propos|F3"}));
+}
+
+void AccessibilityTest::theFirstSentenceWaitsForTheWindowToBeActive() {
+    SeenTexts().clear();
+    // The first sentence (after the machine's opening move, if it opens) is
+    // made with the window, before a screen reader listens to it: its
+    // notice waits for the window to become active.
+    SeenNotices().clear();
+    const auto send = BoardAccessibility::send;
+    BoardAccessibility::send = &Record;
+    Table table(true);
+    QCoreApplication::processEvents();
+    QVERIFY(!SeenTexts().isEmpty());
+    QVERIFY(SeenNotices().isEmpty());
+    table.window->show();
+    table.window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(table.window.get()));
+    QCoreApplication::processEvents();
+    // Once, as the window becomes active; not at later activations.
+    table.window->activateWindow();
+    QCoreApplication::processEvents();
+    BoardAccessibility::send = send;
+    QCOMPARE(SeenNotices(), QStringList{QStringLiteral("Your move.")});
+}
+
+void AccessibilityTest::theSettingsOpenOnTheCheckedChoiceAndReadTheFileNames() {
+    Table table;  // the beginner's preset: chance decides who starts
+    QWidget* settings = table.Window(QStringLiteral("Form2"));
+    auto* checked = settings->findChild<QRadioButton*>(QStringLiteral("RadioGroup1_2"));
+    QVERIFY(checked->isChecked());
+    settings->show();
+    settings->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(settings));
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(checked));
+    // The label of a file's name has a text interface with the whole name.
+    auto* file = settings->findChild<QLabel*>(QStringLiteral("fichier_exp_mac"));
+    QVERIFY(file != nullptr && !file->text().isEmpty());
+    QAccessibleTextInterface* text = table.Face(file)->textInterface();
+    QVERIFY(text != nullptr);
+    QCOMPARE(text->text(0, text->characterCount()), file->text());
+    QCOMPARE(table.Face(file)->text(QAccessible::Name), QStringLiteral("Machine experience file"));
 }
 
 void AccessibilityTest::readOnlyFieldsAreReadOnly_data() {

@@ -8,6 +8,7 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QShortcut>
 #include <QSlider>
 #include <QTreeWidget>
 #include <QtTest>
@@ -93,6 +94,7 @@ class PlayerKeysTest : public QObject {
     void tabWalksTheButtonsAndSpacePressesTheOneReached();
     void digitsStillDropAtOnce();
     void aClickOnTheBoardDropsInTheColumnClicked();
+    void keypadKeysActWithoutAScreenReaderAndTheFocusFollowsTheGame();
     void functionKeysOpenHelpSkinsAndAbout();
     void takeBackRestoresTheBoardAndBothHistories();
     void hintChangesNothingAndTheSuggestionPlaysIt();
@@ -112,8 +114,8 @@ void PlayerKeysTest::enterAfterAComputerMoveStartsANewGameAndTheWindowStaysOpen(
     QTest::mouseClick(table.Button("Bt2"), Qt::LeftButton);
     QCOMPARE(table.Count(kMachineToken), 1);
     // The machine's move disabled the column buttons for a moment: the focus
-    // is back on the board, not on "&Quit".
-    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(table.window.get()));
+    // is back on the board, on the cursor's column button, not on "&Quit".
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(table.Button("Bt4")));
     table.Press(Qt::Key_Return);
     QCOMPARE(table.endRequests, 0);
     QVERIFY(table.window->isVisible());
@@ -150,7 +152,7 @@ void PlayerKeysTest::arrowsMoveTheCursorAndSpaceDropsThere() {
     table.Press(Qt::Key_Space);
     QCOMPARE(table.game.Match().State().Board.cells[CellIndex(5, 1)], kPersonToken);
     QCOMPARE(table.Count(kMachineToken), 1);
-    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(table.window.get()));
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(table.Button("Bt2")));
     // The arrows act on the board whatever has the focus.
     table.Button("Button3")->setFocus();
     table.Press(Qt::Key_Right);
@@ -170,7 +172,7 @@ void PlayerKeysTest::tabWalksTheButtonsAndSpacePressesTheOneReached() {
     table.Press(Qt::Key_Space);
     QCOMPARE(table.Count(kMachineToken), 1);  // "&machine plays" pressed
     QCOMPARE(table.Count(kPersonToken), 0);
-    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(table.window.get()));
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(table.Button("Bt4")));
 }
 
 void PlayerKeysTest::digitsStillDropAtOnce() {
@@ -213,6 +215,29 @@ void PlayerKeysTest::aClickOnTheBoardDropsInTheColumnClicked() {
     QVERIFY(!table.Button("Bt1")->isEnabled());
     QTest::mouseClick(table.window.get(), Qt::LeftButton, {}, cellCentre(0, 2));
     QCOMPARE(table.Count(kPersonToken), tokens);
+}
+
+void PlayerKeysTest::keypadKeysActWithoutAScreenReaderAndTheFocusFollowsTheGame() {
+    Table table;
+    table.folder.SetPresetValue("debutant", "cas_gagnant", "0");
+    table.Start();
+    // The keys are read from the key events, which a screen reader is
+    // offered first: no shortcut of the window takes a press before it.
+    QVERIFY(table.window->findChildren<QShortcut*>().isEmpty());
+    table.Press(Qt::Key_5, Qt::KeypadModifier);
+    QCOMPARE(table.game.Match().State().Board.cells[CellIndex(5, 4)], kPersonToken);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(table.Button("Bt4")));
+    // Without a screen reader the keypad's Enter starts a new game, as Enter
+    // does.
+    table.Press(Qt::Key_Enter, Qt::KeypadModifier);
+    QCOMPARE(table.Count(kPersonToken) + table.Count(kMachineToken), 0);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(table.Button("Bt4")));
+    // After the winning move the column buttons are off: the focus waits on
+    // "&Reset game", never on "&Quit".
+    table.PlantPersonWinInColumnThree();
+    table.Press(Qt::Key_4);
+    QCOMPARE(table.game.Match().State().LastWinner, kPersonToken);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(table.Button("BtRAZ")));
 }
 
 void PlayerKeysTest::functionKeysOpenHelpSkinsAndAbout() {
@@ -349,11 +374,18 @@ void PlayerKeysTest::reviewListsThePersonsMovesAfterAGame() {
     QCOMPARE(moves->topLevelItemCount(), static_cast<int>(personColumns.size()));
     for (int i = 0; i < moves->topLevelItemCount(); ++i) {
         QCOMPARE(moves->topLevelItem(i)->text(1), QString::number(personColumns[i] + 1));
+        // A screen reader reads each cell with its header.
+        QCOMPARE(moves->topLevelItem(i)->data(1, Qt::AccessibleTextRole).toString(),
+                 QStringLiteral("Column %1").arg(personColumns[i] + 1));
         // One side's moves: every other ply.
         QCOMPARE(moves->topLevelItem(i)->text(0).toInt() % 2,
                  moves->topLevelItem(0)->text(0).toInt() % 2);
     }
     QVERIFY(!window->findChild<QProgressBar*>(QStringLiteral("ReviewProgress"))->isVisible());
+    QVERIFY(!window->findChild<QProgressBar*>()->accessibleName().isEmpty());
+    QCOMPARE(moves->accessibleName(), review);
+    QCOMPARE(moves->headerItem()->data(4, Qt::AccessibleTextRole).toString(),
+             QStringLiteral("Let go"));
     QVERIFY(!window->findChild<QLabel*>(QStringLiteral("ReviewSummary"))->text().isEmpty());
 }
 
