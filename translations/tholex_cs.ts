@@ -1105,9 +1105,13 @@
         <source>at least</source>
         <translation>nejméně</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>retries</source>
-        <translation>pokusů</translation>
+        <translation>
+            <numerusform>pokus</numerusform>
+            <numerusform>pokusy</numerusform>
+            <numerusform>pokusů</numerusform>
+        </translation>
     </message>
     <message>
         <source>Force</source>

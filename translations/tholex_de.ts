@@ -1102,9 +1102,12 @@
         <source>at least</source>
         <translation>mindestens</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>retries</source>
-        <translation>Versuche</translation>
+        <translation>
+            <numerusform>Versuch</numerusform>
+            <numerusform>Versuche</numerusform>
+        </translation>
     </message>
     <message>
         <source>Force</source>

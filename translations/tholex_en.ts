@@ -1102,9 +1102,12 @@
         <source>at least</source>
         <translation>At least</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>retries</source>
-        <translation>tries</translation>
+        <translation>
+            <numerusform>try</numerusform>
+            <numerusform>tries</numerusform>
+        </translation>
     </message>
     <message>
         <source>Force</source>

@@ -1102,9 +1102,12 @@
         <source>at least</source>
         <translation>al menos</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>retries</source>
-        <translation>intentos</translation>
+        <translation>
+            <numerusform>intento</numerusform>
+            <numerusform>intentos</numerusform>
+        </translation>
     </message>
     <message>
         <source>Force</source>

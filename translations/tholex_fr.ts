@@ -1102,9 +1102,12 @@
         <source>at least</source>
         <translation>au moins</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>retries</source>
-        <translation>essais</translation>
+        <translation>
+            <numerusform>essai</numerusform>
+            <numerusform>essais</numerusform>
+        </translation>
     </message>
     <message>
         <source>Force</source>

@@ -1102,9 +1102,12 @@
         <source>at least</source>
         <translation>almeno</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>retries</source>
-        <translation>tentativi</translation>
+        <translation>
+            <numerusform>tentativo</numerusform>
+            <numerusform>tentativi</numerusform>
+        </translation>
     </message>
     <message>
         <source>Force</source>

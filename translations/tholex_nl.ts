@@ -1102,9 +1102,12 @@
         <source>at least</source>
         <translation>minstens</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>retries</source>
-        <translation>pogingen</translation>
+        <translation>
+            <numerusform>poging</numerusform>
+            <numerusform>pogingen</numerusform>
+        </translation>
     </message>
     <message>
         <source>Force</source>

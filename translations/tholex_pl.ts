@@ -1105,9 +1105,13 @@
         <source>at least</source>
         <translation>co najmniej</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>retries</source>
-        <translation>prób</translation>
+        <translation>
+            <numerusform>próba</numerusform>
+            <numerusform>próby</numerusform>
+            <numerusform>prób</numerusform>
+        </translation>
     </message>
     <message>
         <source>Force</source>

@@ -1102,9 +1102,12 @@
         <source>at least</source>
         <translation>no mínimo</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>retries</source>
-        <translation>tentativas</translation>
+        <translation>
+            <numerusform>tentativa</numerusform>
+            <numerusform>tentativas</numerusform>
+        </translation>
     </message>
     <message>
         <source>Force</source>

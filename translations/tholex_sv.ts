@@ -1102,9 +1102,12 @@
         <source>at least</source>
         <translation>minst</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>retries</source>
-        <translation>försök</translation>
+        <translation>
+            <numerusform>försök</numerusform>
+            <numerusform>försök</numerusform>
+        </translation>
     </message>
     <message>
         <source>Force</source>
