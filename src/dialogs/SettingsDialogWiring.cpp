@@ -150,7 +150,8 @@ void SettingsDialog::RememberUnit(std::int32_t PlayerParameters::*option, Side s
 
 void SettingsDialog::MakeRoomForCountedUnits() {
     // Room for the widest form a unit takes over its bar's range, so that
-    // the dialog's fixed size holds it whatever the value shown.
+    // the dialog's fixed size holds it whatever the value shown; a unit
+    // that reads the same for every value (the C locale) is left as laid out.
     for (std::size_t i = 0; i < kSideOptionCount; ++i) {
         const SideOption& option = kSideOptions[i];
         for (const auto& side : units_) {
@@ -158,13 +159,15 @@ void SettingsDialog::MakeRoomForCountedUnits() {
             if (unit == nullptr) continue;
             const QString shown = unit->text();
             int widest = 0;
+            bool varies = false;
             for (int value = option.low; value <= option.high; ++value) {
                 unit->setText(QCoreApplication::translate(
                     "tholex::SettingsDialog", option.unit.data(), nullptr, option.Shown(value)));
+                varies = varies || unit->text() != shown;
                 widest = std::max(widest, unit->sizeHint().width());
             }
             unit->setText(shown);
-            unit->setMinimumWidth(widest);
+            if (varies) unit->setMinimumWidth(widest);
         }
     }
 }

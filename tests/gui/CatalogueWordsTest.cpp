@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
+#include <QSlider>
 #include <QTextBrowser>
 #include <QTranslator>
 #include <QXmlStreamReader>
@@ -20,9 +21,11 @@
 #include "GuiFixture.h"
 #include "app/Catalogues.h"
 #include "app/MainWindow.h"
+#include "app/Windows.h"
 #include "dialogs/HelpWindow.h"
 #include "game/Game.h"
 #include "languages/Languages.h"
+#include "platform/LinkOpener.h"
 
 using namespace tholex;
 using namespace tholex::testing;
@@ -146,6 +149,8 @@ class CatalogueWordsTest : public QObject {
     void everyCountInItsPluralForm();
     void theHelpNamesEveryControlOfTheMainWindow_data();
     void theHelpNamesEveryControlOfTheMainWindow();
+    void theRetriesUnitCountsTheValueShown_data();
+    void theRetriesUnitCountsTheValueShown();
 };
 
 // The register is chosen and said why; a language with two has the other
@@ -332,6 +337,46 @@ void CatalogueWordsTest::theHelpNamesEveryControlOfTheMainWindow() {
     QVERIFY(captions.size() > 15);
     QVERIFY2(missing.isEmpty(),
              qPrintable(missing.join(QStringLiteral(", ")) + QStringLiteral(" not in: ") + text));
+}
+
+void CatalogueWordsTest::theRetriesUnitCountsTheValueShown_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("value");
+    QTest::addColumn<QString>("unit");
+    QTest::newRow("C 1") << QString() << 1 << QStringLiteral("retries");
+    QTest::newRow("en 1") << QStringLiteral("en") << 1 << QStringLiteral("try");
+    QTest::newRow("en 2") << QStringLiteral("en") << 2 << QStringLiteral("tries");
+    QTest::newRow("fr 0") << QStringLiteral("fr") << 0 << QStringLiteral("essai");
+    QTest::newRow("fr 2") << QStringLiteral("fr") << 2 << QStringLiteral("essais");
+    QTest::newRow("de 1") << QStringLiteral("de") << 1 << QStringLiteral("Versuch");
+    QTest::newRow("de 5") << QStringLiteral("de") << 5 << QStringLiteral("Versuche");
+    QTest::newRow("pl 1") << QStringLiteral("pl") << 1 << QString::fromUtf8("próba");
+    QTest::newRow("pl 2") << QStringLiteral("pl") << 2 << QString::fromUtf8("próby");
+    QTest::newRow("pl 5") << QStringLiteral("pl") << 5 << QString::fromUtf8("prób");
+    QTest::newRow("cs 3") << QStringLiteral("cs") << 3 << QStringLiteral("pokusy");
+}
+
+// The unit after the retries edit follows the number the edit shows, on
+// both sides of the settings dialog.
+void CatalogueWordsTest::theRetriesUnitCountsTheValueShown() {
+    QFETCH(QString, language);
+    QFETCH(int, value);
+    QFETCH(QString, unit);
+    const Catalogues catalogues(language);
+    PlayFolder folder;
+    FakePrompts prompts;
+    DesktopLinkOpener links;
+    Game game;
+    MainWindow main(game, prompts, [] {});
+    const OtherWindows others = CreateOtherWindows(game, prompts, links, main);
+    for (const char* bar : {"cur_tent_mac", "cur_tent_cli"}) {
+        others.settings->findChild<QSlider*>(QLatin1String(bar))->setValue(value);
+    }
+    int shown = 0;
+    for (const QLabel* label : others.settings->findChildren<QLabel*>()) {
+        if (label->text() == unit) ++shown;
+    }
+    QCOMPARE(shown, 2);
 }
 
 QTEST_MAIN(CatalogueWordsTest)
