@@ -302,7 +302,7 @@
     </message>
     <message>
         <source>move the column cursor (the lit column button)</source>
-        <translation>den Spaltenzeiger bewegen (die leuchtende Spaltentaste)</translation>
+        <translation>den Spaltenzeiger bewegen (die leuchtende Spaltenschaltfläche)</translation>
     </message>
     <message>
         <source>Space</source>
@@ -458,7 +458,7 @@
     </message>
     <message>
         <source>The buttons keep their own keys: Alt with the underlined letter.</source>
-        <translation>Die Knöpfe haben ihre eigenen Tasten: Alt mit dem unterstrichenen Buchstaben.</translation>
+        <translation>Die Schaltflächen haben ihre eigenen Tasten: Alt mit dem unterstrichenen Buchstaben.</translation>
     </message>
     <message>
         <source>The window</source>
@@ -466,7 +466,7 @@
     </message>
     <message>
         <source>the column buttons: each drops your token in its column</source>
-        <translation>die Spaltenknöpfe: jeder wirft deinen Spielstein in seine Spalte</translation>
+        <translation>die Spaltenschaltflächen: jede wirft deinen Spielstein in ihre Spalte</translation>
     </message>
     <message>
         <source>drops the game on the board, without learning from it, and starts a new one</source>
@@ -530,7 +530,7 @@
     </message>
     <message>
         <source>What the sides learn stays in memory: the end of a game writes no experience file. Both experience files are written when you quit or close the window, whenever autoplay is switched off, and by the experience buttons of the settings. The level, the options and the pictures are written when you quit or close the window. Your results below are written after each game you finish against the machine.</source>
-        <translation>Was die Seiten lernen, bleibt im Speicher: Das Ende einer Partie schreibt keine Erfahrungsdatei. Beide Erfahrungsdateien werden geschrieben, wenn du das Spiel beendest oder das Fenster schließt, jedes Mal, wenn das Autospiel endet, und durch die Erfahrungsknöpfe der Einstellungen. Die Stufe, die Optionen und die Bilder werden geschrieben, wenn du das Spiel beendest oder das Fenster schließt. Deine Ergebnisse unten werden nach jeder Partie geschrieben, die du gegen den Rechner zu Ende spielst.</translation>
+        <translation>Was die Seiten lernen, bleibt im Speicher: Das Ende einer Partie schreibt keine Erfahrungsdatei. Beide Erfahrungsdateien werden geschrieben, wenn du das Spiel beendest oder das Fenster schließt, jedes Mal, wenn das Autospiel endet, und durch die Erfahrungsschaltflächen der Einstellungen. Die Stufe, die Optionen und die Bilder werden geschrieben, wenn du das Spiel beendest oder das Fenster schließt. Deine Ergebnisse unten werden nach jeder Partie geschrieben, die du gegen den Rechner zu Ende spielst.</translation>
     </message>
 </context>
 <context>
