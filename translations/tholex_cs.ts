@@ -117,6 +117,14 @@
         <source>A propos de ce logiciel</source>
         <translation>O tomto programu</translation>
     </message>
+    <message>
+        <source>Tholex developers, 2026</source>
+        <translation>Vývojáři Tholexu, 2026</translation>
+    </message>
+    <message>
+        <source>version %1</source>
+        <translation>verze %1</translation>
+    </message>
 </context>
 <context>
     <name>tholex::Application</name>
@@ -161,7 +169,7 @@
     </message>
     <message>
         <source>Drops your token in column %1</source>
-        <translation>Vhodí váš žeton do sloupce %1</translation>
+        <translation>Vhodí tvůj žeton do sloupce %1</translation>
     </message>
     <message>
         <source>row %1, columns %2 to %3</source>
@@ -272,7 +280,7 @@
     </message>
     <message>
         <source>%1 is already playing in the folder %2. Close it first: two programs on one folder would save over each other&apos;s learning.</source>
-        <translation>%1 už hraje ve složce %2. Nejprve jej zavřete: dva programy v jedné složce by si navzájem přepisovaly, co se naučily.</translation>
+        <translation>%1 už hraje ve složce %2. Nejprve ho zavři: dva programy v jedné složce by si navzájem přepisovaly, co se naučily.</translation>
     </message>
 </context>
 <context>
@@ -283,7 +291,7 @@
     </message>
     <message>
         <source>You play against the machine on a board of seven columns and six rows, each with tokens of your own colour. A token drops to the lowest free cell of its column. The first side to line up four tokens, across, up and down or along a diagonal, wins. A full board without a line is a draw.</source>
-        <translation>Hrajete proti počítači na mřížce se sedmi sloupci a šesti řádky, každý se žetony své barvy. Žeton spadne na nejnižší volné pole svého sloupce. Vyhrává ten, kdo první seřadí čtyři žetony vodorovně, svisle nebo úhlopříčně. Plná mřížka bez řady je remíza.</translation>
+        <translation>Hraješ proti počítači na mřížce se sedmi sloupci a šesti řádky, každý se žetony své barvy. Žeton spadne na nejnižší volné pole svého sloupce. Vyhrává ten, kdo první seřadí čtyři žetony vodorovně, svisle nebo úhlopříčně. Plná mřížka bez řady je remíza.</translation>
     </message>
     <message>
         <source>Keys</source>
@@ -335,7 +343,7 @@
     </message>
     <message>
         <source>take back your last token and the machine&apos;s answer</source>
-        <translation>vezme zpět váš poslední žeton i odpověď počítače</translation>
+        <translation>vezme zpět tvůj poslední žeton i odpověď počítače</translation>
     </message>
     <message>
         <source>F1</source>
@@ -378,20 +386,12 @@
         <translation>nabídka těchto příkazů</translation>
     </message>
     <message>
-        <source>The buttons keep their own keys: Alt with the underlined letter. &quot;suggestion&quot; lets the trainer play your token; &quot;machine plays&quot; asks the machine to move.</source>
-        <translation>Tlačítka mají vlastní klávesy: Alt s podtrženým písmenem. „Návrh“ nechá trenéra zahrát váš žeton; „Tah počítače“ požádá počítač o tah.</translation>
-    </message>
-    <message>
         <source>Levels</source>
         <translation>Úrovně</translation>
     </message>
     <message>
         <source>Each level, from %1 to %2, brings its own pictures and its own settings for both sides: how often they improvise, how strictly they keep to their best known moves and which sure moves (finish a line, stop yours) they see. Each also names the experience files the sides learn in.</source>
-        <translation>Každá úroveň, od „%1“ po „%2“, přináší vlastní obrázky a vlastní nastavení obou stran: jak často improvizují, jak přísně se drží svých nejlepších známých tahů a které jisté tahy (dokončit řadu, zastavit tu vaši) vidí. Každá také určuje soubory zkušeností, ve kterých se strany učí.</translation>
-    </message>
-    <message>
-        <source>machine level and trainer level</source>
-        <translation>Poz. počítače a Poz. trenéra: naučené pozice</translation>
+        <translation>Každá úroveň, od „%1“ po „%2“, přináší vlastní obrázky a vlastní nastavení obou stran: jak často improvizují, jak přísně se drží svých nejlepších známých tahů a které jisté tahy (dokončit řadu, zastavit tu tvoji) vidí. Každá také určuje soubory zkušeností, ve kterých se strany učí.</translation>
     </message>
     <message>
         <source>These two numbers count the entries of each side&apos;s experience: the positions it has met, each with the column played from it. They are brought up to date at every new game.</source>
@@ -400,10 +400,6 @@
     <message>
         <source>How the machine learns</source>
         <translation>Jak se počítač učí</translation>
-    </message>
-    <message>
-        <source>After a won game, each side that is set to learn goes through the moves of both players. The winner&apos;s moves are counted as won and grow stronger; the loser&apos;s grow weaker and are dropped when they keep losing. A draw teaches nothing. In autoplay the trainer plays your side, so both learn without you. The experience is saved when the game ends and when autoplay is switched off.</source>
-        <translation>Po vyhrané partii projde každá strana, která se má učit, tahy obou hráčů. Tahy vítěze se počítají jako vyhrané a sílí; tahy poraženého slábnou a vypadnou, když dál prohrávají. Remíza nic nenaučí. V autohře hraje trenér za vás, takže se obě strany učí bez vás. Zkušenosti se ukládají na konci partie a po vypnutí autohry.</translation>
     </message>
     <message>
         <source>Tholex x4 help</source>
@@ -415,7 +411,7 @@
     </message>
     <message>
         <source>Your results</source>
-        <translation>Vaše výsledky</translation>
+        <translation>Tvoje výsledky</translation>
     </message>
     <message>
         <source>won</source>
@@ -431,7 +427,7 @@
     </message>
     <message>
         <source>Clear your results against every level? This cannot be undone.</source>
-        <translation>Vymazat vaše výsledky na všech úrovních? Tuto akci nelze vrátit zpět.</translation>
+        <translation>Vymazat tvoje výsledky na všech úrovních? Tuto akci nelze vrátit zpět.</translation>
     </message>
     <message>
         <source>Review the game</source>
@@ -447,19 +443,95 @@
     </message>
     <message>
         <source>Your wins, draws and losses against each level</source>
-        <translation>Vaše výhry, remízy a prohry na každé úrovni</translation>
+        <translation>Tvoje výhry, remízy a prohry na každé úrovni</translation>
     </message>
     <message>
         <source>Clears your results against every level, after a question</source>
-        <translation>Vymaže vaše výsledky na všech úrovních, po dotazu</translation>
+        <translation>Vymaže tvoje výsledky na všech úrovních, po dotazu</translation>
     </message>
     <message>
         <source>Lists your moves of the last game with their exact values</source>
-        <translation>Vypíše vaše tahy z poslední partie s jejich přesnou hodnotou</translation>
+        <translation>Vypíše tvoje tahy z poslední partie s jejich přesnou hodnotou</translation>
     </message>
     <message>
         <source>Closes the help</source>
         <translation>Zavře nápovědu</translation>
+    </message>
+    <message>
+        <source>The buttons keep their own keys: Alt with the underlined letter.</source>
+        <translation>Tlačítka mají vlastní klávesy: Alt s podtrženým písmenem.</translation>
+    </message>
+    <message>
+        <source>The window</source>
+        <translation>Okno</translation>
+    </message>
+    <message>
+        <source>the column buttons: each drops your token in its column</source>
+        <translation>tlačítka sloupců: každé vhodí tvůj žeton do svého sloupce</translation>
+    </message>
+    <message>
+        <source>drops the game on the board, without learning from it, and starts a new one</source>
+        <translation>zahodí rozehranou partii, aniž by se z ní kdokoli učil, a začne novou</translation>
+    </message>
+    <message>
+        <source>the machine plays a token now, even when it is your turn</source>
+        <translation>počítač hned zahraje žeton, i když jsi na tahu ty</translation>
+    </message>
+    <message>
+        <source>the trainer plays your token for you</source>
+        <translation>trenér za tebe zahraje tvůj žeton</translation>
+    </message>
+    <message>
+        <source>ticked, the trainer plays your side against the machine, game after game, and both learn; unticking it saves both experience files</source>
+        <translation>zaškrtnuté: trenér hraje za tebe proti počítači partii za partií a oba se učí; zrušení zaškrtnutí uloží oba soubory zkušeností</translation>
+    </message>
+    <message>
+        <source>ticked, a finished game is replaced by a new one after a short wait; unticking it stops autoplay too</source>
+        <translation>opakování partií: zaškrtnuté, skončenou partii po krátké chvíli nahradí nová; zrušení zaškrtnutí zastaví i autohru</translation>
+    </message>
+    <message>
+        <source>the games won by the machine, by you and by the trainer since the program started</source>
+        <translation>partie vyhrané počítačem, tebou a trenérem od spuštění programu</translation>
+    </message>
+    <message>
+        <source>sets these three scores back to 0</source>
+        <translation>vrátí tato tři skóre na 0</translation>
+    </message>
+    <message>
+        <source>the teal box under the scores: whose move it is and how the game ended</source>
+        <translation>modrozelené pole pod skóre: kdo je na tahu a jak partie skončila</translation>
+    </message>
+    <message>
+        <source>the level of play (see below); choosing one starts a new game</source>
+        <translation>úroveň hry (viz níže); její volba začne novou partii</translation>
+    </message>
+    <message>
+        <source>the settings of both sides; opening them ends autoplay and autoreset and starts a new game</source>
+        <translation>nastavení obou stran; jeho otevření ukončí autohru i opakování a začne novou partii</translation>
+    </message>
+    <message>
+        <source>the pictures of the tokens and the grid; opening them ends autoplay and autoreset and starts a new game</source>
+        <translation>obrázky žetonů a mřížky; jejich otevření ukončí autohru i opakování a začne novou partii</translation>
+    </message>
+    <message>
+        <source>who made the game</source>
+        <translation>kdo hru vytvořil</translation>
+    </message>
+    <message>
+        <source>saves both experience files and the settings, then ends the program; closing the window does the same</source>
+        <translation>uloží oba soubory zkušeností a nastavení a pak ukončí program; zavření okna udělá totéž</translation>
+    </message>
+    <message>
+        <source>After a won game, each side that is set to learn goes through the moves of both players. The winner&apos;s moves are counted as won and grow stronger; the loser&apos;s grow weaker and are dropped when they keep losing. A draw teaches nothing. In autoplay the trainer plays your side, so both learn without you.</source>
+        <translation>Po vyhrané partii projde každá strana, která se má učit, tahy obou hráčů. Tahy vítěze se počítají jako vyhrané a sílí; tahy poraženého slábnou a zahodí se, když dál prohrávají. Remíza nic nenaučí. V autohře hraje trenér za tebe, takže se oba učí bez tebe.</translation>
+    </message>
+    <message>
+        <source>What is saved, and when</source>
+        <translation>Co se ukládá a kdy</translation>
+    </message>
+    <message>
+        <source>What the sides learn stays in memory: the end of a game writes no experience file. Both experience files are written when you quit or close the window, whenever autoplay is switched off, and by the experience buttons of the settings. The level, the options and the pictures are written when you quit or close the window. Your results below are written after each game you finish against the machine.</source>
+        <translation>Co se strany naučí, zůstává v paměti: konec partie nezapíše žádný soubor zkušeností. Oba soubory zkušeností se zapíší, když hru ukončíš nebo zavřeš okno, pokaždé když se autohra vypne, a tlačítky zkušeností v nastavení. Úroveň, volby a obrázky se zapíší, když hru ukončíš nebo zavřeš okno. Tvoje výsledky níže se zapíší po každé partii, kterou proti počítači dohraješ.</translation>
     </message>
     <message>
         <source>abandoned</source>
@@ -474,7 +546,7 @@
     </message>
     <message>
         <source>Drops your token in column 1</source>
-        <translation>Vhodí váš žeton do sloupce 1</translation>
+        <translation>Vhodí tvůj žeton do sloupce 1</translation>
     </message>
     <message>
         <source>Column 2</source>
@@ -482,7 +554,7 @@
     </message>
     <message>
         <source>Drops your token in column 2</source>
-        <translation>Vhodí váš žeton do sloupce 2</translation>
+        <translation>Vhodí tvůj žeton do sloupce 2</translation>
     </message>
     <message>
         <source>Column 3</source>
@@ -490,7 +562,7 @@
     </message>
     <message>
         <source>Drops your token in column 3</source>
-        <translation>Vhodí váš žeton do sloupce 3</translation>
+        <translation>Vhodí tvůj žeton do sloupce 3</translation>
     </message>
     <message>
         <source>Column 4</source>
@@ -498,7 +570,7 @@
     </message>
     <message>
         <source>Drops your token in column 4</source>
-        <translation>Vhodí váš žeton do sloupce 4</translation>
+        <translation>Vhodí tvůj žeton do sloupce 4</translation>
     </message>
     <message>
         <source>Column 5</source>
@@ -506,7 +578,7 @@
     </message>
     <message>
         <source>Drops your token in column 5</source>
-        <translation>Vhodí váš žeton do sloupce 5</translation>
+        <translation>Vhodí tvůj žeton do sloupce 5</translation>
     </message>
     <message>
         <source>Column 6</source>
@@ -514,7 +586,7 @@
     </message>
     <message>
         <source>Drops your token in column 6</source>
-        <translation>Vhodí váš žeton do sloupce 6</translation>
+        <translation>Vhodí tvůj žeton do sloupce 6</translation>
     </message>
     <message>
         <source>Column 7</source>
@@ -522,7 +594,7 @@
     </message>
     <message>
         <source>Drops your token in column 7</source>
-        <translation>Vhodí váš žeton do sloupce 7</translation>
+        <translation>Vhodí tvůj žeton do sloupce 7</translation>
     </message>
     <message>
         <source>Quit</source>
@@ -554,7 +626,7 @@
     </message>
     <message>
         <source>The trainer plays the next token for you</source>
-        <translation>Trenér za vás zahraje další žeton</translation>
+        <translation>Trenér za tebe zahraje další žeton</translation>
     </message>
     <message>
         <source>Setup</source>
@@ -598,7 +670,7 @@
     </message>
     <message>
         <source>Autoreset game</source>
-        <translation>Znovu</translation>
+        <translation>Opakování</translation>
     </message>
     <message>
         <source>A finished game is replaced by a new one</source>
@@ -630,7 +702,7 @@
     </message>
     <message>
         <source>Games you have won</source>
-        <translation>Partie, které jste vyhráli</translation>
+        <translation>Partie, které jsi vyhrál</translation>
     </message>
     <message>
         <source>Trainer score</source>
@@ -670,7 +742,7 @@
     </message>
     <message>
         <source>Label of your score</source>
-        <translation>Popisek vašeho skóre</translation>
+        <translation>Popisek tvého skóre</translation>
     </message>
     <message>
         <source>Label of the trainer score</source>
@@ -883,14 +955,6 @@
 <context>
     <name>tholex::ReviewWindow</name>
     <message>
-        <source>won in %1</source>
-        <translation>výhra za %1</translation>
-    </message>
-    <message>
-        <source>lost in %1</source>
-        <translation>prohra za %1</translation>
-    </message>
-    <message>
         <source>drawn</source>
         <translation>remíza</translation>
     </message>
@@ -932,11 +996,11 @@
     </message>
     <message>
         <source>Values are yours, counted in moves of both sides up to the winning one; columns are numbered 1 to 7 from the left.</source>
-        <translation>Hodnoty jsou vaše, počítané v tazích obou stran až po vítězný; sloupce jsou číslovány 1 až 7 zleva.</translation>
+        <translation>Hodnoty jsou tvoje, počítané v tazích obou stran až po vítězný; sloupce jsou číslovány 1 až 7 zleva.</translation>
     </message>
     <message>
         <source>Proving your moves...</source>
-        <translation>Dokazují se vaše tahy...</translation>
+        <translation>Dokazují se tvoje tahy...</translation>
     </message>
     <message>
         <source>Move %1 let the win go: column %2 kept it.</source>
@@ -949,6 +1013,22 @@
     <message>
         <source>No move let a proved win or draw go.</source>
         <translation>Žádný tah nepromarnil dokázanou výhru ani remízu.</translation>
+    </message>
+    <message numerus="yes">
+        <source>won in %n</source>
+        <translation>
+            <numerusform>výhra za %n tah</numerusform>
+            <numerusform>výhra za %n tahy</numerusform>
+            <numerusform>výhra za %n tahů</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>lost in %n</source>
+        <translation>
+            <numerusform>prohra za %n tah</numerusform>
+            <numerusform>prohra za %n tahy</numerusform>
+            <numerusform>prohra za %n tahů</numerusform>
+        </translation>
     </message>
     <message>
         <source>Let go</source>
@@ -1033,9 +1113,13 @@
         <source>at least</source>
         <translation>nejméně</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>retries</source>
-        <translation>pokusů</translation>
+        <translation>
+            <numerusform>pokus</numerusform>
+            <numerusform>pokusy</numerusform>
+            <numerusform>pokusů</numerusform>
+        </translation>
     </message>
     <message>
         <source>Force</source>
@@ -1115,7 +1199,7 @@
     </message>
     <message>
         <source>You always start</source>
-        <translation>Vždy začínáte vy</translation>
+        <translation>Vždy začínáš ty</translation>
     </message>
     <message>
         <source>The machine always starts</source>
@@ -1171,7 +1255,7 @@
     </message>
     <message>
         <source>Writes the settings of both sides to a preset file of your choice</source>
-        <translation>Zapíše nastavení obou stran do souboru předvoleb podle vašeho výběru</translation>
+        <translation>Zapíše nastavení obou stran do souboru předvoleb podle tvého výběru</translation>
     </message>
     <message>
         <source>Preset file</source>
@@ -1411,7 +1495,7 @@
     </message>
     <message>
         <source>Machine: Writes the side&apos;s experience to a file of your choice</source>
-        <translation>Počítač: Zapíše zkušenosti strany do souboru podle vašeho výběru</translation>
+        <translation>Počítač: Zapíše zkušenosti strany do souboru podle tvého výběru</translation>
     </message>
     <message>
         <source>Trainer save experience as</source>
@@ -1419,7 +1503,7 @@
     </message>
     <message>
         <source>Trainer: Writes the side&apos;s experience to a file of your choice</source>
-        <translation>Trenér: Zapíše zkušenosti strany do souboru podle vašeho výběru</translation>
+        <translation>Trenér: Zapíše zkušenosti strany do souboru podle tvého výběru</translation>
     </message>
     <message>
         <source>Machine load experience</source>
@@ -1514,7 +1598,7 @@
     </message>
     <message>
         <source>Chooses the picture of your token</source>
-        <translation>Vybere obrázek vašeho žetonu</translation>
+        <translation>Vybere obrázek tvého žetonu</translation>
     </message>
     <message>
         <source>Flash</source>

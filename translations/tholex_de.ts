@@ -117,6 +117,14 @@
         <source>A propos de ce logiciel</source>
         <translation>Über dieses Programm</translation>
     </message>
+    <message>
+        <source>Tholex developers, 2026</source>
+        <translation>Die Entwickler von Tholex, 2026</translation>
+    </message>
+    <message>
+        <source>version %1</source>
+        <translation>Version %1</translation>
+    </message>
 </context>
 <context>
     <name>tholex::Application</name>
@@ -160,7 +168,7 @@
     </message>
     <message>
         <source>Drops your token in column %1</source>
-        <translation>Wirft Ihren Spielstein in Spalte %1</translation>
+        <translation>Wirft deinen Spielstein in Spalte %1</translation>
     </message>
     <message>
         <source>row %1, columns %2 to %3</source>
@@ -176,7 +184,7 @@
     </message>
     <message>
         <source>Your move.</source>
-        <translation>Sie sind am Zug.</translation>
+        <translation>Du bist am Zug.</translation>
     </message>
     <message>
         <source>Machine&apos;s move.</source>
@@ -192,11 +200,11 @@
     </message>
     <message>
         <source>You win: %1.</source>
-        <translation>Sie gewinnen: %1.</translation>
+        <translation>Du gewinnst: %1.</translation>
     </message>
     <message>
         <source>You win.</source>
-        <translation>Sie gewinnen.</translation>
+        <translation>Du gewinnst.</translation>
     </message>
     <message>
         <source>Trainer wins: %1.</source>
@@ -224,7 +232,7 @@
     </message>
     <message>
         <source>You played column %1.</source>
-        <translation>Sie haben Spalte %1 gespielt.</translation>
+        <translation>Du hast Spalte %1 gespielt.</translation>
     </message>
     <message>
         <source>Machine played column %1.</source>
@@ -271,7 +279,7 @@
     </message>
     <message>
         <source>%1 is already playing in the folder %2. Close it first: two programs on one folder would save over each other&apos;s learning.</source>
-        <translation>%1 spielt bereits im Ordner %2. Schließen Sie es zuerst: Zwei Programme in einem Ordner würden sich gegenseitig das Gelernte überschreiben.</translation>
+        <translation>%1 spielt bereits im Ordner %2. Schließe es zuerst: Zwei Programme in einem Ordner würden sich gegenseitig das Gelernte überschreiben.</translation>
     </message>
 </context>
 <context>
@@ -282,7 +290,7 @@
     </message>
     <message>
         <source>You play against the machine on a board of seven columns and six rows, each with tokens of your own colour. A token drops to the lowest free cell of its column. The first side to line up four tokens, across, up and down or along a diagonal, wins. A full board without a line is a draw.</source>
-        <translation>Sie spielen gegen den Rechner auf einem Spielfeld mit sieben Spalten und sechs Zeilen, jede Seite mit Spielsteinen ihrer Farbe. Ein Spielstein fällt in das unterste freie Feld seiner Spalte. Wer zuerst vier Spielsteine waagerecht, senkrecht oder diagonal in eine Reihe bringt, gewinnt. Ein volles Spielfeld ohne Reihe ist ein Unentschieden.</translation>
+        <translation>Du spielst gegen den Rechner auf einem Spielfeld mit sieben Spalten und sechs Zeilen, jede Seite mit Spielsteinen ihrer Farbe. Ein Spielstein fällt in das unterste freie Feld seiner Spalte. Wer zuerst vier Spielsteine waagerecht, senkrecht oder diagonal in eine Reihe bringt, gewinnt. Ein volles Spielfeld ohne Reihe ist ein Unentschieden.</translation>
     </message>
     <message>
         <source>Keys</source>
@@ -294,7 +302,7 @@
     </message>
     <message>
         <source>move the column cursor (the lit column button)</source>
-        <translation>den Spaltenzeiger bewegen (die leuchtende Spaltentaste)</translation>
+        <translation>den Spaltenzeiger bewegen (die leuchtende Spaltenschaltfläche)</translation>
     </message>
     <message>
         <source>Space</source>
@@ -334,7 +342,7 @@
     </message>
     <message>
         <source>take back your last token and the machine&apos;s answer</source>
-        <translation>Ihren letzten Spielstein und die Antwort des Rechners zurücknehmen</translation>
+        <translation>deinen letzten Spielstein und die Antwort des Rechners zurücknehmen</translation>
     </message>
     <message>
         <source>F1</source>
@@ -377,32 +385,20 @@
         <translation>ein Menü dieser Befehle</translation>
     </message>
     <message>
-        <source>The buttons keep their own keys: Alt with the underlined letter. &quot;suggestion&quot; lets the trainer play your token; &quot;machine plays&quot; asks the machine to move.</source>
-        <translation>Die Schaltflächen behalten ihre eigenen Tasten: Alt mit dem unterstrichenen Buchstaben. „Vorschlag“ lässt den Trainer Ihren Spielstein spielen; „Rechner zieht“ lässt den Rechner ziehen.</translation>
-    </message>
-    <message>
         <source>Levels</source>
         <translation>Stufen</translation>
     </message>
     <message>
         <source>Each level, from %1 to %2, brings its own pictures and its own settings for both sides: how often they improvise, how strictly they keep to their best known moves and which sure moves (finish a line, stop yours) they see. Each also names the experience files the sides learn in.</source>
-        <translation>Jede Stufe, von %1 bis %2, bringt eigene Bilder und eigene Einstellungen für beide Seiten mit: wie oft sie improvisieren, wie streng sie sich an ihre besten bekannten Züge halten und welche sicheren Züge (eine Reihe vollenden, Ihre stoppen) sie sehen. Jede nennt auch die Erfahrungsdateien, in denen die Seiten lernen.</translation>
-    </message>
-    <message>
-        <source>machine level and trainer level</source>
-        <translation>Pos. Rechner und Pos. Trainer: gelernte Stellungen</translation>
+        <translation>Jede Stufe, von %1 bis %2, bringt eigene Bilder und eigene Einstellungen für beide Seiten mit: wie oft sie improvisieren, wie streng sie sich an ihre besten bekannten Züge halten und welche sicheren Züge (eine eigene Reihe vollenden, deine blockieren) sie sehen. Jede nennt auch die Erfahrungsdateien, in denen die Seiten lernen.</translation>
     </message>
     <message>
         <source>These two numbers count the entries of each side&apos;s experience: the positions it has met, each with the column played from it. They are brought up to date at every new game.</source>
-        <translation>Diese beiden Zahlen zählen die Einträge der Erfahrung jeder Seite: die Stellungen, die ihr begegnet sind, jede mit der daraus gespielten Spalte. Sie werden bei jeder neuen Partie aktualisiert.</translation>
+        <translation>Diese beiden Zahlen zählen die Einträge der Erfahrung jeder Seite: die Stellungen, die ihr begegnet sind, jede mit der daraus gespielten Spalte. Beide werden bei jeder neuen Partie aktualisiert.</translation>
     </message>
     <message>
         <source>How the machine learns</source>
         <translation>Wie der Rechner lernt</translation>
-    </message>
-    <message>
-        <source>After a won game, each side that is set to learn goes through the moves of both players. The winner&apos;s moves are counted as won and grow stronger; the loser&apos;s grow weaker and are dropped when they keep losing. A draw teaches nothing. In autoplay the trainer plays your side, so both learn without you. The experience is saved when the game ends and when autoplay is switched off.</source>
-        <translation>Nach einer gewonnenen Partie geht jede Seite, die lernen soll, die Züge beider Spieler durch. Die Züge des Gewinners zählen als gewonnen und werden stärker; die des Verlierers werden schwächer und fallen weg, wenn sie weiter verlieren. Ein Unentschieden lehrt nichts. Im Selbstspiel spielt der Trainer Ihre Seite, so lernen beide ohne Sie. Die Erfahrung wird gespeichert, wenn das Spiel endet und wenn das Selbstspiel ausgeschaltet wird.</translation>
     </message>
     <message>
         <source>Tholex x4 help</source>
@@ -414,7 +410,7 @@
     </message>
     <message>
         <source>Your results</source>
-        <translation>Ihre Ergebnisse</translation>
+        <translation>Deine Ergebnisse</translation>
     </message>
     <message>
         <source>won</source>
@@ -430,7 +426,7 @@
     </message>
     <message>
         <source>Clear your results against every level? This cannot be undone.</source>
-        <translation>Ihre Ergebnisse gegen alle Stufen löschen? Das kann nicht rückgängig gemacht werden.</translation>
+        <translation>Deine Ergebnisse gegen alle Stufen löschen? Das kann nicht rückgängig gemacht werden.</translation>
     </message>
     <message>
         <source>Review the game</source>
@@ -446,19 +442,95 @@
     </message>
     <message>
         <source>Your wins, draws and losses against each level</source>
-        <translation>Ihre Siege, Remis und Niederlagen gegen jede Stufe</translation>
+        <translation>Deine Siege, Unentschieden und Niederlagen gegen jede Stufe</translation>
     </message>
     <message>
         <source>Clears your results against every level, after a question</source>
-        <translation>Löscht Ihre Ergebnisse gegen alle Stufen, nach einer Rückfrage</translation>
+        <translation>Löscht deine Ergebnisse gegen alle Stufen, nach einer Rückfrage</translation>
     </message>
     <message>
         <source>Lists your moves of the last game with their exact values</source>
-        <translation>Listet Ihre Züge der letzten Partie mit ihren genauen Werten auf</translation>
+        <translation>Listet deine Züge der letzten Partie mit ihren genauen Werten auf</translation>
     </message>
     <message>
         <source>Closes the help</source>
         <translation>Schließt die Hilfe</translation>
+    </message>
+    <message>
+        <source>The buttons keep their own keys: Alt with the underlined letter.</source>
+        <translation>Die Schaltflächen haben ihre eigenen Tasten: Alt mit dem unterstrichenen Buchstaben.</translation>
+    </message>
+    <message>
+        <source>The window</source>
+        <translation>Das Fenster</translation>
+    </message>
+    <message>
+        <source>the column buttons: each drops your token in its column</source>
+        <translation>die Spaltenschaltflächen: jede wirft deinen Spielstein in ihre Spalte</translation>
+    </message>
+    <message>
+        <source>drops the game on the board, without learning from it, and starts a new one</source>
+        <translation>bricht die laufende Partie ab, ohne aus ihr zu lernen, und beginnt eine neue</translation>
+    </message>
+    <message>
+        <source>the machine plays a token now, even when it is your turn</source>
+        <translation>der Rechner setzt sofort einen Spielstein, auch wenn du am Zug bist</translation>
+    </message>
+    <message>
+        <source>the trainer plays your token for you</source>
+        <translation>der Trainer setzt deinen Spielstein für dich</translation>
+    </message>
+    <message>
+        <source>ticked, the trainer plays your side against the machine, game after game, and both learn; unticking it saves both experience files</source>
+        <translation>das Autospiel: angekreuzt spielt der Trainer deine Seite gegen den Rechner, Partie um Partie, und beide lernen; das Abwählen speichert beide Erfahrungsdateien</translation>
+    </message>
+    <message>
+        <source>ticked, a finished game is replaced by a new one after a short wait; unticking it stops autoplay too</source>
+        <translation>angekreuzt wird eine beendete Partie nach kurzer Zeit durch eine neue ersetzt; das Abwählen beendet auch das Autospiel</translation>
+    </message>
+    <message>
+        <source>the games won by the machine, by you and by the trainer since the program started</source>
+        <translation>die Partien, die der Rechner, du und der Trainer seit dem Programmstart gewonnen haben</translation>
+    </message>
+    <message>
+        <source>sets these three scores back to 0</source>
+        <translation>setzt diese drei Punktestände auf 0 zurück</translation>
+    </message>
+    <message>
+        <source>the teal box under the scores: whose move it is and how the game ended</source>
+        <translation>das blaugrüne Feld unter den Punkten: wer am Zug ist und wie die Partie endete</translation>
+    </message>
+    <message>
+        <source>the level of play (see below); choosing one starts a new game</source>
+        <translation>die Spielstufe (siehe unten); eine Wahl beginnt eine neue Partie</translation>
+    </message>
+    <message>
+        <source>the settings of both sides; opening them ends autoplay and autoreset and starts a new game</source>
+        <translation>die Einstellungen beider Seiten; ihr Öffnen beendet Autospiel und Endlos und beginnt eine neue Partie</translation>
+    </message>
+    <message>
+        <source>the pictures of the tokens and the grid; opening them ends autoplay and autoreset and starts a new game</source>
+        <translation>die Bilder der Spielsteine und des Gitters; ihr Öffnen beendet Autospiel und Endlos und beginnt eine neue Partie</translation>
+    </message>
+    <message>
+        <source>who made the game</source>
+        <translation>wer das Spiel gemacht hat</translation>
+    </message>
+    <message>
+        <source>saves both experience files and the settings, then ends the program; closing the window does the same</source>
+        <translation>speichert beide Erfahrungsdateien und die Einstellungen und beendet dann das Programm; das Schließen des Fensters tut dasselbe</translation>
+    </message>
+    <message>
+        <source>After a won game, each side that is set to learn goes through the moves of both players. The winner&apos;s moves are counted as won and grow stronger; the loser&apos;s grow weaker and are dropped when they keep losing. A draw teaches nothing. In autoplay the trainer plays your side, so both learn without you.</source>
+        <translation>Nach einer gewonnenen Partie geht jede Seite, die lernen soll, die Züge beider Spieler durch. Die Züge des Siegers zählen als gewonnen und werden stärker; die des Verlierers werden schwächer und fallen weg, wenn sie weiter verlieren. Ein Unentschieden lehrt nichts. Im Autospiel spielt der Trainer deine Seite, so lernen beide ohne dich.</translation>
+    </message>
+    <message>
+        <source>What is saved, and when</source>
+        <translation>Was wann gespeichert wird</translation>
+    </message>
+    <message>
+        <source>What the sides learn stays in memory: the end of a game writes no experience file. Both experience files are written when you quit or close the window, whenever autoplay is switched off, and by the experience buttons of the settings. The level, the options and the pictures are written when you quit or close the window. Your results below are written after each game you finish against the machine.</source>
+        <translation>Was die Seiten lernen, bleibt im Speicher: Das Ende einer Partie schreibt keine Erfahrungsdatei. Beide Erfahrungsdateien werden geschrieben, wenn du das Spiel beendest oder das Fenster schließt, jedes Mal, wenn das Autospiel endet, und durch die Erfahrungsschaltflächen der Einstellungen. Die Stufe, die Optionen und die Bilder werden geschrieben, wenn du das Spiel beendest oder das Fenster schließt. Deine Ergebnisse unten werden nach jeder Partie geschrieben, die du gegen den Rechner zu Ende spielst.</translation>
     </message>
     <message>
         <source>abandoned</source>
@@ -473,7 +545,7 @@
     </message>
     <message>
         <source>Drops your token in column 1</source>
-        <translation>Wirft Ihren Spielstein in Spalte 1</translation>
+        <translation>Wirft deinen Spielstein in Spalte 1</translation>
     </message>
     <message>
         <source>Column 2</source>
@@ -481,7 +553,7 @@
     </message>
     <message>
         <source>Drops your token in column 2</source>
-        <translation>Wirft Ihren Spielstein in Spalte 2</translation>
+        <translation>Wirft deinen Spielstein in Spalte 2</translation>
     </message>
     <message>
         <source>Column 3</source>
@@ -489,7 +561,7 @@
     </message>
     <message>
         <source>Drops your token in column 3</source>
-        <translation>Wirft Ihren Spielstein in Spalte 3</translation>
+        <translation>Wirft deinen Spielstein in Spalte 3</translation>
     </message>
     <message>
         <source>Column 4</source>
@@ -497,7 +569,7 @@
     </message>
     <message>
         <source>Drops your token in column 4</source>
-        <translation>Wirft Ihren Spielstein in Spalte 4</translation>
+        <translation>Wirft deinen Spielstein in Spalte 4</translation>
     </message>
     <message>
         <source>Column 5</source>
@@ -505,7 +577,7 @@
     </message>
     <message>
         <source>Drops your token in column 5</source>
-        <translation>Wirft Ihren Spielstein in Spalte 5</translation>
+        <translation>Wirft deinen Spielstein in Spalte 5</translation>
     </message>
     <message>
         <source>Column 6</source>
@@ -513,7 +585,7 @@
     </message>
     <message>
         <source>Drops your token in column 6</source>
-        <translation>Wirft Ihren Spielstein in Spalte 6</translation>
+        <translation>Wirft deinen Spielstein in Spalte 6</translation>
     </message>
     <message>
         <source>Column 7</source>
@@ -521,7 +593,7 @@
     </message>
     <message>
         <source>Drops your token in column 7</source>
-        <translation>Wirft Ihren Spielstein in Spalte 7</translation>
+        <translation>Wirft deinen Spielstein in Spalte 7</translation>
     </message>
     <message>
         <source>Quit</source>
@@ -553,7 +625,7 @@
     </message>
     <message>
         <source>The trainer plays the next token for you</source>
-        <translation>Der Trainer spielt den nächsten Spielstein für Sie</translation>
+        <translation>Der Trainer setzt den nächsten Spielstein für dich</translation>
     </message>
     <message>
         <source>Setup</source>
@@ -589,7 +661,7 @@
     </message>
     <message>
         <source>Autoplay</source>
-        <translation>Selbstspiel</translation>
+        <translation>Autospiel</translation>
     </message>
     <message>
         <source>The trainer plays the machine, game after game</source>
@@ -629,7 +701,7 @@
     </message>
     <message>
         <source>Games you have won</source>
-        <translation>Partien, die Sie gewonnen haben</translation>
+        <translation>Partien, die du gewonnen hast</translation>
     </message>
     <message>
         <source>Trainer score</source>
@@ -669,7 +741,7 @@
     </message>
     <message>
         <source>Label of your score</source>
-        <translation>Beschriftung Ihrer Punkte</translation>
+        <translation>Beschriftung deiner Punkte</translation>
     </message>
     <message>
         <source>Label of the trainer score</source>
@@ -882,16 +954,8 @@
 <context>
     <name>tholex::ReviewWindow</name>
     <message>
-        <source>won in %1</source>
-        <translation>gewonnen in %1</translation>
-    </message>
-    <message>
-        <source>lost in %1</source>
-        <translation>verloren in %1</translation>
-    </message>
-    <message>
         <source>drawn</source>
-        <translation>remis</translation>
+        <translation>unentschieden</translation>
     </message>
     <message>
         <source>not proved</source>
@@ -931,11 +995,11 @@
     </message>
     <message>
         <source>Values are yours, counted in moves of both sides up to the winning one; columns are numbered 1 to 7 from the left.</source>
-        <translation>Die Werte gelten für Sie, gezählt in Zügen beider Seiten bis zum gewinnenden; die Spalten sind von links 1 bis 7 nummeriert.</translation>
+        <translation>Die Werte gelten für dich, gezählt in Zügen beider Seiten bis zum gewinnenden; die Spalten sind von links 1 bis 7 nummeriert.</translation>
     </message>
     <message>
         <source>Proving your moves...</source>
-        <translation>Ihre Züge werden bewiesen…</translation>
+        <translation>Deine Züge werden bewiesen…</translation>
     </message>
     <message>
         <source>Move %1 let the win go: column %2 kept it.</source>
@@ -948,6 +1012,20 @@
     <message>
         <source>No move let a proved win or draw go.</source>
         <translation>Kein Zug hat einen bewiesenen Sieg oder ein bewiesenes Remis verschenkt.</translation>
+    </message>
+    <message numerus="yes">
+        <source>won in %n</source>
+        <translation>
+            <numerusform>gewonnen in %n Zug</numerusform>
+            <numerusform>gewonnen in %n Zügen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>lost in %n</source>
+        <translation>
+            <numerusform>verloren in %n Zug</numerusform>
+            <numerusform>verloren in %n Zügen</numerusform>
+        </translation>
     </message>
     <message>
         <source>Let go</source>
@@ -1010,7 +1088,7 @@
     </message>
     <message>
         <source>save preset as</source>
-        <translation>speichern unter...</translation>
+        <translation>Speichern unter...</translation>
     </message>
     <message>
         <source>Machine</source>
@@ -1032,9 +1110,12 @@
         <source>at least</source>
         <translation>mindestens</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>retries</source>
-        <translation>Versuche</translation>
+        <translation>
+            <numerusform>Versuch</numerusform>
+            <numerusform>Versuche</numerusform>
+        </translation>
     </message>
     <message>
         <source>Force</source>
@@ -1050,7 +1131,7 @@
     </message>
     <message>
         <source>inovation</source>
-        <translation>Neuerung</translation>
+        <translation>Improvisation</translation>
     </message>
     <message>
         <source>finish lines by determinism</source>
@@ -1058,7 +1139,7 @@
     </message>
     <message>
         <source>stop enemy lines by determinism</source>
-        <translation>gegnerische Reihen immer stoppen</translation>
+        <translation>gegnerische Reihen immer blockieren</translation>
     </message>
     <message>
         <source>deny loosing plays by determinism</source>
@@ -1066,7 +1147,7 @@
     </message>
     <message>
         <source>Auxiliary intelligence</source>
-        <translation>Hilfsintelligenz</translation>
+        <translation>Denkhilfe</translation>
     </message>
     <message>
         <source>learn</source>
@@ -1082,19 +1163,19 @@
     </message>
     <message>
         <source>new</source>
-        <translation>neu</translation>
+        <translation>Neu</translation>
     </message>
     <message>
         <source>save</source>
-        <translation>speichern</translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <source>save as</source>
-        <translation>speichern unter</translation>
+        <translation>Speichern unter</translation>
     </message>
     <message>
         <source>load</source>
-        <translation>laden</translation>
+        <translation>Laden</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
@@ -1114,7 +1195,7 @@
     </message>
     <message>
         <source>You always start</source>
-        <translation>Sie beginnen immer</translation>
+        <translation>Du beginnst immer</translation>
     </message>
     <message>
         <source>The machine always starts</source>
@@ -1134,11 +1215,11 @@
     </message>
     <message>
         <source>Milliseconds between two moves in autoplay</source>
-        <translation>Millisekunden zwischen zwei Zügen im Selbstspiel</translation>
+        <translation>Millisekunden zwischen zwei Zügen im Autospiel</translation>
     </message>
     <message>
         <source>From quick to slow moves in autoplay</source>
-        <translation>Von schnellen bis langsamen Zügen im Selbstspiel</translation>
+        <translation>Von schnellen bis langsamen Zügen im Autospiel</translation>
     </message>
     <message>
         <source>Skins</source>
@@ -1170,7 +1251,7 @@
     </message>
     <message>
         <source>Writes the settings of both sides to a preset file of your choice</source>
-        <translation>Schreibt die Einstellungen beider Seiten in eine Vorgabedatei Ihrer Wahl</translation>
+        <translation>Schreibt die Einstellungen beider Seiten in eine Vorgabedatei deiner Wahl</translation>
     </message>
     <message>
         <source>Preset file</source>
@@ -1254,7 +1335,7 @@
     </message>
     <message>
         <source>Machine inovation</source>
-        <translation>Rechner: Neuerung</translation>
+        <translation>Rechner: Improvisation</translation>
     </message>
     <message>
         <source>Machine: How often the side tries a new play</source>
@@ -1262,7 +1343,7 @@
     </message>
     <message>
         <source>Trainer inovation</source>
-        <translation>Trainer: Neuerung</translation>
+        <translation>Trainer: Improvisation</translation>
     </message>
     <message>
         <source>Trainer: How often the side tries a new play</source>
@@ -1270,11 +1351,11 @@
     </message>
     <message>
         <source>Machine inovation value</source>
-        <translation>Rechner: Wert der Neuerung</translation>
+        <translation>Rechner: Wert der Improvisation</translation>
     </message>
     <message>
         <source>Trainer inovation value</source>
-        <translation>Trainer: Wert der Neuerung</translation>
+        <translation>Trainer: Wert der Improvisation</translation>
     </message>
     <message>
         <source>Machine finish lines</source>
@@ -1326,19 +1407,19 @@
     </message>
     <message>
         <source>Machine auxiliary intelligence</source>
-        <translation>Rechner: Hilfsintelligenz</translation>
+        <translation>Rechner: Denkhilfe</translation>
     </message>
     <message>
         <source>Machine: Uses the auxiliary intelligence</source>
-        <translation>Rechner: Nutzt die Hilfsintelligenz</translation>
+        <translation>Rechner: Nutzt die Denkhilfe</translation>
     </message>
     <message>
         <source>Trainer auxiliary intelligence</source>
-        <translation>Trainer: Hilfsintelligenz</translation>
+        <translation>Trainer: Denkhilfe</translation>
     </message>
     <message>
         <source>Trainer: Uses the auxiliary intelligence</source>
-        <translation>Trainer: Nutzt die Hilfsintelligenz</translation>
+        <translation>Trainer: Nutzt die Denkhilfe</translation>
     </message>
     <message>
         <source>Machine learn</source>
@@ -1374,7 +1455,7 @@
     </message>
     <message>
         <source>Machine new experience</source>
-        <translation>Rechner: neue Erfahrung</translation>
+        <translation>Rechner: Neue Erfahrung</translation>
     </message>
     <message>
         <source>Machine: Starts the side with an empty experience</source>
@@ -1382,7 +1463,7 @@
     </message>
     <message>
         <source>Trainer new experience</source>
-        <translation>Trainer: neue Erfahrung</translation>
+        <translation>Trainer: Neue Erfahrung</translation>
     </message>
     <message>
         <source>Trainer: Starts the side with an empty experience</source>
@@ -1410,7 +1491,7 @@
     </message>
     <message>
         <source>Machine: Writes the side&apos;s experience to a file of your choice</source>
-        <translation>Rechner: Schreibt die Erfahrung der Seite in eine Datei Ihrer Wahl</translation>
+        <translation>Rechner: Schreibt die Erfahrung der Seite in eine Datei deiner Wahl</translation>
     </message>
     <message>
         <source>Trainer save experience as</source>
@@ -1418,7 +1499,7 @@
     </message>
     <message>
         <source>Trainer: Writes the side&apos;s experience to a file of your choice</source>
-        <translation>Trainer: Schreibt die Erfahrung der Seite in eine Datei Ihrer Wahl</translation>
+        <translation>Trainer: Schreibt die Erfahrung der Seite in eine Datei deiner Wahl</translation>
     </message>
     <message>
         <source>Machine load experience</source>
@@ -1513,15 +1594,15 @@
     </message>
     <message>
         <source>Chooses the picture of your token</source>
-        <translation>Wählt das Bild Ihres Spielsteins</translation>
+        <translation>Wählt das Bild deines Spielsteins</translation>
     </message>
     <message>
         <source>Flash</source>
-        <translation>Blitz</translation>
+        <translation>Blinkbild</translation>
     </message>
     <message>
         <source>Flash picture</source>
-        <translation>Bild des Blitzes</translation>
+        <translation>Blinkbild</translation>
     </message>
     <message>
         <source>Chooses the picture drawn over a winning line</source>

@@ -117,6 +117,14 @@
         <source>Closes this window</source>
         <translation>Closes this window</translation>
     </message>
+    <message>
+        <source>Tholex developers, 2026</source>
+        <translation>Tholex developers, 2026</translation>
+    </message>
+    <message>
+        <source>version %1</source>
+        <translation>version %1</translation>
+    </message>
 </context>
 <context>
     <name>tholex::Application</name>
@@ -377,10 +385,6 @@
         <translation>a menu of these commands</translation>
     </message>
     <message>
-        <source>The buttons keep their own keys: Alt with the underlined letter. &quot;suggestion&quot; lets the trainer play your token; &quot;machine plays&quot; asks the machine to move.</source>
-        <translation>The buttons keep their own keys: Alt with the underlined letter. &quot;Suggestion&quot; lets the trainer play your token; &quot;Machine plays&quot; asks the machine to move.</translation>
-    </message>
-    <message>
         <source>Levels</source>
         <translation>Levels</translation>
     </message>
@@ -389,20 +393,12 @@
         <translation>Each level, from %1 to %2, brings its own pictures and its own settings for both sides: how often they improvise, how strictly they keep to their best known moves and which sure moves (finish a line, stop yours) they see. Each also names the experience files the sides learn in.</translation>
     </message>
     <message>
-        <source>machine level and trainer level</source>
-        <translation>Machine pos. and Trainer pos.: positions learnt</translation>
-    </message>
-    <message>
         <source>These two numbers count the entries of each side&apos;s experience: the positions it has met, each with the column played from it. They are brought up to date at every new game.</source>
         <translation>These two numbers count the entries of each side&apos;s experience: the positions it has met, each with the column played from it. They are brought up to date at every new game.</translation>
     </message>
     <message>
         <source>How the machine learns</source>
         <translation>How the machine learns</translation>
-    </message>
-    <message>
-        <source>After a won game, each side that is set to learn goes through the moves of both players. The winner&apos;s moves are counted as won and grow stronger; the loser&apos;s grow weaker and are dropped when they keep losing. A draw teaches nothing. In autoplay the trainer plays your side, so both learn without you. The experience is saved when the game ends and when autoplay is switched off.</source>
-        <translation>After a won game, each side that is set to learn goes through the moves of both players. The winner&apos;s moves are counted as won and grow stronger; the loser&apos;s grow weaker and are dropped when they keep losing. A draw teaches nothing. In autoplay the trainer plays your side, so both learn without you. The experience is saved when the game ends and when autoplay is switched off.</translation>
     </message>
     <message>
         <source>Tholex x4 help</source>
@@ -459,6 +455,82 @@
     <message>
         <source>Closes the help</source>
         <translation>Closes the help</translation>
+    </message>
+    <message>
+        <source>The buttons keep their own keys: Alt with the underlined letter.</source>
+        <translation>The buttons keep their own keys: Alt with the underlined letter.</translation>
+    </message>
+    <message>
+        <source>The window</source>
+        <translation>The window</translation>
+    </message>
+    <message>
+        <source>the column buttons: each drops your token in its column</source>
+        <translation>the column buttons: each drops your token in its column</translation>
+    </message>
+    <message>
+        <source>drops the game on the board, without learning from it, and starts a new one</source>
+        <translation>drops the game on the board, without learning from it, and starts a new one</translation>
+    </message>
+    <message>
+        <source>the machine plays a token now, even when it is your turn</source>
+        <translation>the machine plays a token now, even when it is your turn</translation>
+    </message>
+    <message>
+        <source>the trainer plays your token for you</source>
+        <translation>the trainer plays your token for you</translation>
+    </message>
+    <message>
+        <source>ticked, the trainer plays your side against the machine, game after game, and both learn; unticking it saves both experience files</source>
+        <translation>ticked, the trainer plays your side against the machine, game after game, and both learn; unticking it saves both experience files</translation>
+    </message>
+    <message>
+        <source>ticked, a finished game is replaced by a new one after a short wait; unticking it stops autoplay too</source>
+        <translation>ticked, a finished game is replaced by a new one after a short wait; unticking it stops autoplay too</translation>
+    </message>
+    <message>
+        <source>the games won by the machine, by you and by the trainer since the program started</source>
+        <translation>the games won by the machine, by you and by the trainer since the program started</translation>
+    </message>
+    <message>
+        <source>sets these three scores back to 0</source>
+        <translation>sets these three scores back to 0</translation>
+    </message>
+    <message>
+        <source>the teal box under the scores: whose move it is and how the game ended</source>
+        <translation>the teal box under the scores: whose move it is and how the game ended</translation>
+    </message>
+    <message>
+        <source>the level of play (see below); choosing one starts a new game</source>
+        <translation>the level of play (see below); choosing one starts a new game</translation>
+    </message>
+    <message>
+        <source>the settings of both sides; opening them ends autoplay and autoreset and starts a new game</source>
+        <translation>the settings of both sides; opening them ends autoplay and autoreset and starts a new game</translation>
+    </message>
+    <message>
+        <source>the pictures of the tokens and the grid; opening them ends autoplay and autoreset and starts a new game</source>
+        <translation>the pictures of the tokens and the grid; opening them ends autoplay and autoreset and starts a new game</translation>
+    </message>
+    <message>
+        <source>who made the game</source>
+        <translation>who made the game</translation>
+    </message>
+    <message>
+        <source>saves both experience files and the settings, then ends the program; closing the window does the same</source>
+        <translation>saves both experience files and the settings, then ends the program; closing the window does the same</translation>
+    </message>
+    <message>
+        <source>After a won game, each side that is set to learn goes through the moves of both players. The winner&apos;s moves are counted as won and grow stronger; the loser&apos;s grow weaker and are dropped when they keep losing. A draw teaches nothing. In autoplay the trainer plays your side, so both learn without you.</source>
+        <translation>After a won game, each side that is set to learn goes through the moves of both players. The winner&apos;s moves are counted as won and grow stronger; the loser&apos;s grow weaker and are dropped when they keep losing. A draw teaches nothing. In autoplay the trainer plays your side, so both learn without you.</translation>
+    </message>
+    <message>
+        <source>What is saved, and when</source>
+        <translation>What is saved, and when</translation>
+    </message>
+    <message>
+        <source>What the sides learn stays in memory: the end of a game writes no experience file. Both experience files are written when you quit or close the window, whenever autoplay is switched off, and by the experience buttons of the settings. The level, the options and the pictures are written when you quit or close the window. Your results below are written after each game you finish against the machine.</source>
+        <translation>What the sides learn stays in memory: the end of a game writes no experience file. Both experience files are written when you quit or close the window, whenever autoplay is switched off, and by the experience buttons of the settings. The level, the options and the pictures are written when you quit or close the window. Your results below are written after each game you finish against the machine.</translation>
     </message>
     <message>
         <source>abandoned</source>
@@ -882,14 +954,6 @@
 <context>
     <name>tholex::ReviewWindow</name>
     <message>
-        <source>won in %1</source>
-        <translation>won in %1</translation>
-    </message>
-    <message>
-        <source>lost in %1</source>
-        <translation>lost in %1</translation>
-    </message>
-    <message>
         <source>drawn</source>
         <translation>drawn</translation>
     </message>
@@ -948,6 +1012,20 @@
     <message>
         <source>No move let a proved win or draw go.</source>
         <translation>No move let a proved win or draw go.</translation>
+    </message>
+    <message numerus="yes">
+        <source>won in %n</source>
+        <translation>
+            <numerusform>won in %n</numerusform>
+            <numerusform>won in %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>lost in %n</source>
+        <translation>
+            <numerusform>lost in %n</numerusform>
+            <numerusform>lost in %n</numerusform>
+        </translation>
     </message>
     <message>
         <source>Let go</source>
@@ -1032,9 +1110,12 @@
         <source>at least</source>
         <translation>At least</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>retries</source>
-        <translation>tries</translation>
+        <translation>
+            <numerusform>try</numerusform>
+            <numerusform>tries</numerusform>
+        </translation>
     </message>
     <message>
         <source>Force</source>

@@ -117,6 +117,14 @@
         <source>A propos de ce logiciel</source>
         <translation>Acerca de este programa</translation>
     </message>
+    <message>
+        <source>Tholex developers, 2026</source>
+        <translation>Los desarrolladores de Tholex, 2026</translation>
+    </message>
+    <message>
+        <source>version %1</source>
+        <translation>versión %1</translation>
+    </message>
 </context>
 <context>
     <name>tholex::Application</name>
@@ -377,10 +385,6 @@
         <translation>un menú con estas órdenes</translation>
     </message>
     <message>
-        <source>The buttons keep their own keys: Alt with the underlined letter. &quot;suggestion&quot; lets the trainer play your token; &quot;machine plays&quot; asks the machine to move.</source>
-        <translation>Los botones conservan sus propias teclas: Alt con la letra subrayada. «Sugerencia» hace que el tutor juegue tu ficha; «Máquina juega» pide a la máquina que juegue.</translation>
-    </message>
-    <message>
         <source>Levels</source>
         <translation>Niveles</translation>
     </message>
@@ -389,20 +393,12 @@
         <translation>Cada nivel, de %1 a %2, trae sus propias imágenes y sus propios ajustes para ambos bandos: cuánto improvisan, con qué rigor se atienen a sus mejores jugadas conocidas y qué jugadas seguras (completar una línea, bloquear la tuya) ven. Cada uno nombra también los archivos de experiencia donde aprenden los bandos.</translation>
     </message>
     <message>
-        <source>machine level and trainer level</source>
-        <translation>Pos. máquina y Pos. tutor: posiciones aprendidas</translation>
-    </message>
-    <message>
         <source>These two numbers count the entries of each side&apos;s experience: the positions it has met, each with the column played from it. They are brought up to date at every new game.</source>
         <translation>Estos dos números cuentan las entradas de la experiencia de cada bando: las posiciones que ha encontrado, cada una con la columna jugada desde ella. Se actualizan en cada partida nueva.</translation>
     </message>
     <message>
         <source>How the machine learns</source>
         <translation>Cómo aprende la máquina</translation>
-    </message>
-    <message>
-        <source>After a won game, each side that is set to learn goes through the moves of both players. The winner&apos;s moves are counted as won and grow stronger; the loser&apos;s grow weaker and are dropped when they keep losing. A draw teaches nothing. In autoplay the trainer plays your side, so both learn without you. The experience is saved when the game ends and when autoplay is switched off.</source>
-        <translation>Tras una partida ganada, cada bando que tiene activado el aprendizaje repasa las jugadas de ambos jugadores. Las jugadas del ganador cuentan como ganadas y se refuerzan; las del perdedor se debilitan y se descartan si siguen perdiendo. Un empate no enseña nada. En juego automático el tutor juega tu bando, así ambos aprenden sin ti. La experiencia se guarda al terminar el juego y al desactivar el juego automático.</translation>
     </message>
     <message>
         <source>Tholex x4 help</source>
@@ -459,6 +455,82 @@
     <message>
         <source>Closes the help</source>
         <translation>Cierra la ayuda</translation>
+    </message>
+    <message>
+        <source>The buttons keep their own keys: Alt with the underlined letter.</source>
+        <translation>Los botones conservan sus propias teclas: Alt con la letra subrayada.</translation>
+    </message>
+    <message>
+        <source>The window</source>
+        <translation>La ventana</translation>
+    </message>
+    <message>
+        <source>the column buttons: each drops your token in its column</source>
+        <translation>los botones de columna: cada uno suelta tu ficha en su columna</translation>
+    </message>
+    <message>
+        <source>drops the game on the board, without learning from it, and starts a new one</source>
+        <translation>abandona la partida en curso, sin aprender de ella, y empieza una nueva</translation>
+    </message>
+    <message>
+        <source>the machine plays a token now, even when it is your turn</source>
+        <translation>la máquina juega una ficha ya, aunque sea tu turno</translation>
+    </message>
+    <message>
+        <source>the trainer plays your token for you</source>
+        <translation>el tutor juega tu ficha por ti</translation>
+    </message>
+    <message>
+        <source>ticked, the trainer plays your side against the machine, game after game, and both learn; unticking it saves both experience files</source>
+        <translation>el juego automático: marcado, el tutor juega tu lado contra la máquina, partida tras partida, y ambos aprenden; al desmarcarlo se guardan los dos archivos de experiencia</translation>
+    </message>
+    <message>
+        <source>ticked, a finished game is replaced by a new one after a short wait; unticking it stops autoplay too</source>
+        <translation>marcado, una partida terminada se sustituye por una nueva tras una breve espera; al desmarcarlo también se detiene el juego automático</translation>
+    </message>
+    <message>
+        <source>the games won by the machine, by you and by the trainer since the program started</source>
+        <translation>las partidas ganadas por la máquina, por ti y por el tutor desde que se inició el programa</translation>
+    </message>
+    <message>
+        <source>sets these three scores back to 0</source>
+        <translation>pone estos tres marcadores a 0</translation>
+    </message>
+    <message>
+        <source>the teal box under the scores: whose move it is and how the game ended</source>
+        <translation>el recuadro verde azulado bajo los marcadores: a quién le toca y cómo terminó la partida</translation>
+    </message>
+    <message>
+        <source>the level of play (see below); choosing one starts a new game</source>
+        <translation>el nivel de juego (ver abajo); elegir uno empieza una nueva partida</translation>
+    </message>
+    <message>
+        <source>the settings of both sides; opening them ends autoplay and autoreset and starts a new game</source>
+        <translation>los ajustes de ambos lados; abrirlos termina el juego automático y el modo sin fin y empieza una nueva partida</translation>
+    </message>
+    <message>
+        <source>the pictures of the tokens and the grid; opening them ends autoplay and autoreset and starts a new game</source>
+        <translation>las imágenes de las fichas y del tablero; abrirlas termina el juego automático y el modo sin fin y empieza una nueva partida</translation>
+    </message>
+    <message>
+        <source>who made the game</source>
+        <translation>quién hizo el juego</translation>
+    </message>
+    <message>
+        <source>saves both experience files and the settings, then ends the program; closing the window does the same</source>
+        <translation>guarda los dos archivos de experiencia y los ajustes y luego cierra el programa; cerrar la ventana hace lo mismo</translation>
+    </message>
+    <message>
+        <source>After a won game, each side that is set to learn goes through the moves of both players. The winner&apos;s moves are counted as won and grow stronger; the loser&apos;s grow weaker and are dropped when they keep losing. A draw teaches nothing. In autoplay the trainer plays your side, so both learn without you.</source>
+        <translation>Tras una partida ganada, cada lado que debe aprender repasa las jugadas de ambos jugadores. Las jugadas del ganador cuentan como ganadas y se refuerzan; las del perdedor se debilitan y se descartan si siguen perdiendo. Un empate no enseña nada. En el juego automático el tutor juega tu lado, así que ambos aprenden sin ti.</translation>
+    </message>
+    <message>
+        <source>What is saved, and when</source>
+        <translation>Qué se guarda y cuándo</translation>
+    </message>
+    <message>
+        <source>What the sides learn stays in memory: the end of a game writes no experience file. Both experience files are written when you quit or close the window, whenever autoplay is switched off, and by the experience buttons of the settings. The level, the options and the pictures are written when you quit or close the window. Your results below are written after each game you finish against the machine.</source>
+        <translation>Lo que aprenden los lados se queda en memoria: el final de una partida no escribe ningún archivo de experiencia. Los dos archivos de experiencia se escriben cuando sales o cierras la ventana, cada vez que se desactiva el juego automático y con los botones de experiencia de los ajustes. El nivel, las opciones y las imágenes se escriben cuando sales o cierras la ventana. Tus resultados de abajo se escriben tras cada partida que terminas contra la máquina.</translation>
     </message>
     <message>
         <source>abandoned</source>
@@ -589,7 +661,7 @@
     </message>
     <message>
         <source>Autoplay</source>
-        <translation>Automático</translation>
+        <translation>Juego automático</translation>
     </message>
     <message>
         <source>The trainer plays the machine, game after game</source>
@@ -882,20 +954,12 @@
 <context>
     <name>tholex::ReviewWindow</name>
     <message>
-        <source>won in %1</source>
-        <translation>ganada en %1</translation>
-    </message>
-    <message>
-        <source>lost in %1</source>
-        <translation>perdida en %1</translation>
-    </message>
-    <message>
         <source>drawn</source>
         <translation>empate</translation>
     </message>
     <message>
         <source>not proved</source>
-        <translation>sin probar</translation>
+        <translation>no demostrado</translation>
     </message>
     <message>
         <source>the win was let go; kept by %1</source>
@@ -948,6 +1012,20 @@
     <message>
         <source>No move let a proved win or draw go.</source>
         <translation>Ninguna jugada dejó escapar una victoria o un empate probados.</translation>
+    </message>
+    <message numerus="yes">
+        <source>won in %n</source>
+        <translation>
+            <numerusform>ganada en %n jugada</numerusform>
+            <numerusform>ganada en %n jugadas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>lost in %n</source>
+        <translation>
+            <numerusform>perdida en %n jugada</numerusform>
+            <numerusform>perdida en %n jugadas</numerusform>
+        </translation>
     </message>
     <message>
         <source>Let go</source>
@@ -1032,9 +1110,12 @@
         <source>at least</source>
         <translation>al menos</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>retries</source>
-        <translation>intentos</translation>
+        <translation>
+            <numerusform>intento</numerusform>
+            <numerusform>intentos</numerusform>
+        </translation>
     </message>
     <message>
         <source>Force</source>
@@ -1134,11 +1215,11 @@
     </message>
     <message>
         <source>Milliseconds between two moves in autoplay</source>
-        <translation>Milisegundos entre dos jugadas en juego automático</translation>
+        <translation>Milisegundos entre dos jugadas en el juego automático</translation>
     </message>
     <message>
         <source>From quick to slow moves in autoplay</source>
-        <translation>De jugadas rápidas a lentas en juego automático</translation>
+        <translation>De jugadas rápidas a lentas en el juego automático</translation>
     </message>
     <message>
         <source>Skins</source>

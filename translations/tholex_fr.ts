@@ -44,7 +44,7 @@
     </message>
     <message>
         <source>tu as gagné!</source>
-        <translation>tu as gagné !</translation>
+        <translation>tu as gagné&#xa0;!</translation>
     </message>
     <message>
         <source>il a gagné</source>
@@ -52,11 +52,11 @@
     </message>
     <message>
         <source>Tu as gagné!</source>
-        <translation>Tu as gagné !</translation>
+        <translation>Tu as gagné&#xa0;!</translation>
     </message>
     <message>
         <source>J&apos;ai gagné!</source>
-        <translation>J&apos;ai gagné !</translation>
+        <translation>J&apos;ai gagné&#xa0;!</translation>
     </message>
     <message>
         <source>nous sommes à égalité</source>
@@ -64,7 +64,7 @@
     </message>
     <message>
         <source>mous sommes à égalitéeu!</source>
-        <translation>match nul !</translation>
+        <translation>match nul&#xa0;!</translation>
     </message>
 </context>
 <context>
@@ -117,6 +117,14 @@
         <source>Closes this window</source>
         <translation>Ferme cette fenêtre</translation>
     </message>
+    <message>
+        <source>Tholex developers, 2026</source>
+        <translation>Les développeurs de Tholex, 2026</translation>
+    </message>
+    <message>
+        <source>version %1</source>
+        <translation>version %1</translation>
+    </message>
 </context>
 <context>
     <name>tholex::Application</name>
@@ -137,7 +145,7 @@
     </message>
     <message>
         <source>6 rows of 7 columns. Row 1 is the bottom row, where a token lands first; column 1 is on the left.</source>
-        <translation>6 lignes de 7 colonnes. La ligne 1 est celle du bas, où un pion tombe d&apos;abord ; la colonne 1 est à gauche.</translation>
+        <translation>6 lignes de 7 colonnes. La ligne 1 est celle du bas, où un pion tombe d&apos;abord&#xa0;; la colonne 1 est à gauche.</translation>
     </message>
     <message>
         <source>column %1</source>
@@ -149,19 +157,19 @@
     </message>
     <message>
         <source>Drops your token in column %1</source>
-        <translation>Lâche votre pion dans la colonne %1</translation>
+        <translation>Lâche ton pion dans la colonne %1</translation>
     </message>
     <message>
         <source>column %1, row %2: machine</source>
-        <translation>colonne %1, ligne %2 : machine</translation>
+        <translation>colonne %1, ligne %2&#xa0;: machine</translation>
     </message>
     <message>
         <source>column %1, row %2: player</source>
-        <translation>colonne %1, ligne %2 : joueur</translation>
+        <translation>colonne %1, ligne %2&#xa0;: joueur</translation>
     </message>
     <message>
         <source>column %1, row %2: empty</source>
-        <translation>colonne %1, ligne %2 : vide</translation>
+        <translation>colonne %1, ligne %2&#xa0;: vide</translation>
     </message>
     <message>
         <source>Column %1, full</source>
@@ -176,7 +184,7 @@
     </message>
     <message>
         <source>Column %1 is full: no token can go there</source>
-        <translation>La colonne %1 est pleine : aucun pion ne peut y aller</translation>
+        <translation>La colonne %1 est pleine&#xa0;: aucun pion ne peut y aller</translation>
     </message>
     <message>
         <source>row %1, columns %2 to %3</source>
@@ -200,7 +208,7 @@
     </message>
     <message>
         <source>You played column %1.</source>
-        <translation>Vous avez joué la colonne %1.</translation>
+        <translation>Tu as joué la colonne %1.</translation>
     </message>
     <message>
         <source>Machine played column %1.</source>
@@ -212,7 +220,7 @@
     </message>
     <message>
         <source>Your move.</source>
-        <translation>À vous de jouer.</translation>
+        <translation>À toi de jouer.</translation>
     </message>
     <message>
         <source>Machine&apos;s move.</source>
@@ -220,7 +228,7 @@
     </message>
     <message>
         <source>Machine wins: %1.</source>
-        <translation>La machine gagne : %1.</translation>
+        <translation>La machine gagne&#xa0;: %1.</translation>
     </message>
     <message>
         <source>Machine wins.</source>
@@ -228,15 +236,15 @@
     </message>
     <message>
         <source>You win: %1.</source>
-        <translation>Vous gagnez : %1.</translation>
+        <translation>Tu gagnes&#xa0;: %1.</translation>
     </message>
     <message>
         <source>You win.</source>
-        <translation>Vous gagnez.</translation>
+        <translation>Tu gagnes.</translation>
     </message>
     <message>
         <source>Trainer wins: %1.</source>
-        <translation>Le coach gagne : %1.</translation>
+        <translation>Le coach gagne&#xa0;: %1.</translation>
     </message>
     <message>
         <source>Trainer wins.</source>
@@ -244,7 +252,7 @@
     </message>
     <message>
         <source>Draw: the board is full.</source>
-        <translation>Match nul : la grille est pleine.</translation>
+        <translation>Match nul&#xa0;: la grille est pleine.</translation>
     </message>
     <message>
         <source>The board is full.</source>
@@ -252,14 +260,14 @@
     </message>
     <message>
         <source>Hint: column %1.</source>
-        <translation>Conseil : colonne %1.</translation>
+        <translation>Conseil&#xa0;: colonne %1.</translation>
     </message>
 </context>
 <context>
     <name>tholex::FileReports</name>
     <message>
         <source>These files could not be saved or loaded:</source>
-        <translation>Ces fichiers n&apos;ont pas pu être enregistrés ou chargés :</translation>
+        <translation>Ces fichiers n&apos;ont pas pu être enregistrés ou chargés&#xa0;:</translation>
     </message>
     <message>
         <source>Another Tholex x4 (process %1)</source>
@@ -271,7 +279,7 @@
     </message>
     <message>
         <source>%1 is already playing in the folder %2. Close it first: two programs on one folder would save over each other&apos;s learning.</source>
-        <translation>%1 joue déjà dans le dossier %2. Fermez-le d&apos;abord : deux programmes sur un même dossier écraseraient chacun l&apos;apprentissage de l&apos;autre.</translation>
+        <translation>%1 joue déjà dans le dossier %2. Ferme-le d&apos;abord&#xa0;: deux programmes sur un même dossier écraseraient chacun l&apos;apprentissage de l&apos;autre.</translation>
     </message>
 </context>
 <context>
@@ -282,7 +290,7 @@
     </message>
     <message>
         <source>You play against the machine on a board of seven columns and six rows, each with tokens of your own colour. A token drops to the lowest free cell of its column. The first side to line up four tokens, across, up and down or along a diagonal, wins. A full board without a line is a draw.</source>
-        <translation>Vous jouez contre la machine sur une grille de sept colonnes et six rangées, chacun avec des pions de sa couleur. Un pion tombe dans la plus basse case libre de sa colonne. Le premier à aligner quatre pions, en ligne, en colonne ou en diagonale, gagne. Une grille pleine sans alignement est un match nul.</translation>
+        <translation>Tu joues contre la machine sur une grille de sept colonnes et six rangées, chacun avec des pions de sa couleur. Un pion tombe dans la plus basse case libre de sa colonne. Le premier à aligner quatre pions, en ligne, en colonne ou en diagonale, gagne. Une grille pleine sans alignement est un match nul.</translation>
     </message>
     <message>
         <source>Keys</source>
@@ -318,7 +326,7 @@
     </message>
     <message>
         <source>a new game (&quot;Reset game&quot;)</source>
-        <translation>une nouvelle partie (« Recommencer »)</translation>
+        <translation>une nouvelle partie («&#xa0;Recommencer&#xa0;»)</translation>
     </message>
     <message>
         <source>H</source>
@@ -326,7 +334,7 @@
     </message>
     <message>
         <source>hint: a marker shows the column the trainer would play</source>
-        <translation>conseil : une marque montre la colonne que jouerait le coach</translation>
+        <translation>conseil&#xa0;: une marque montre la colonne que jouerait le coach</translation>
     </message>
     <message>
         <source>Ctrl+Z</source>
@@ -334,7 +342,7 @@
     </message>
     <message>
         <source>take back your last token and the machine&apos;s answer</source>
-        <translation>reprendre votre dernier pion et la réponse de la machine</translation>
+        <translation>reprendre ton dernier pion et la réponse de la machine</translation>
     </message>
     <message>
         <source>F1</source>
@@ -366,7 +374,7 @@
     </message>
     <message>
         <source>walk the buttons; Space presses the button reached</source>
-        <translation>parcourir les boutons ; Espace appuie sur le bouton atteint</translation>
+        <translation>parcourir les boutons&#xa0;; Espace appuie sur le bouton atteint</translation>
     </message>
     <message>
         <source>Right click</source>
@@ -377,32 +385,20 @@
         <translation>un menu de ces commandes</translation>
     </message>
     <message>
-        <source>The buttons keep their own keys: Alt with the underlined letter. &quot;suggestion&quot; lets the trainer play your token; &quot;machine plays&quot; asks the machine to move.</source>
-        <translation>Les boutons gardent leurs propres touches : Alt avec la lettre soulignée. « suggestion » fait jouer votre pion par le coach ; « Machine joue » demande à la machine de jouer.</translation>
-    </message>
-    <message>
         <source>Levels</source>
         <translation>Niveaux</translation>
     </message>
     <message>
         <source>Each level, from %1 to %2, brings its own pictures and its own settings for both sides: how often they improvise, how strictly they keep to their best known moves and which sure moves (finish a line, stop yours) they see. Each also names the experience files the sides learn in.</source>
-        <translation>Chaque niveau, de %1 à %2, apporte ses images et ses réglages pour les deux camps : combien ils improvisent, combien ils s&apos;en tiennent à leurs meilleurs coups connus et quels coups sûrs (finir une ligne, arrêter la vôtre) ils voient. Chacun nomme aussi les fichiers d&apos;expérience où les camps apprennent.</translation>
-    </message>
-    <message>
-        <source>machine level and trainer level</source>
-        <translation>pos. machine et pos. coach : positions apprises</translation>
+        <translation>Chaque niveau, de %1 à %2, apporte ses images et ses réglages pour les deux camps&#xa0;: combien ils improvisent, combien ils s&apos;en tiennent à leurs meilleurs coups connus et quels coups sûrs (finir une ligne, arrêter la tienne) ils voient. Chacun nomme aussi les fichiers d&apos;expérience où les camps apprennent.</translation>
     </message>
     <message>
         <source>These two numbers count the entries of each side&apos;s experience: the positions it has met, each with the column played from it. They are brought up to date at every new game.</source>
-        <translation>Ces deux nombres comptent les entrées de l&apos;expérience de chaque camp : les positions rencontrées, chacune avec la colonne jouée. Ils sont mis à jour à chaque nouvelle partie.</translation>
+        <translation>Ces deux nombres comptent les entrées de l&apos;expérience de chaque camp&#xa0;: les positions rencontrées, chacune avec la colonne jouée. Ils sont mis à jour à chaque nouvelle partie.</translation>
     </message>
     <message>
         <source>How the machine learns</source>
         <translation>Comment la machine apprend</translation>
-    </message>
-    <message>
-        <source>After a won game, each side that is set to learn goes through the moves of both players. The winner&apos;s moves are counted as won and grow stronger; the loser&apos;s grow weaker and are dropped when they keep losing. A draw teaches nothing. In autoplay the trainer plays your side, so both learn without you. The experience is saved when the game ends and when autoplay is switched off.</source>
-        <translation>Après une partie gagnée, chaque camp réglé pour apprendre repasse les coups des deux joueurs. Les coups du gagnant comptent comme gagnés et se renforcent ; ceux du perdant s&apos;affaiblissent et sont abandonnés s&apos;ils continuent de perdre. Un match nul n&apos;apprend rien. En jeu automatique, le coach joue votre camp : les deux apprennent sans vous. L&apos;expérience est enregistrée à la fin de la partie et quand le jeu automatique est arrêté.</translation>
     </message>
     <message>
         <source>Tholex x4 help</source>
@@ -410,7 +406,7 @@
     </message>
     <message>
         <source>Clear your results against every level? This cannot be undone.</source>
-        <translation>Effacer vos résultats contre tous les niveaux ? Cela ne peut pas être annulé.</translation>
+        <translation>Effacer tes résultats contre tous les niveaux&#xa0;? Cela ne peut pas être annulé.</translation>
     </message>
     <message>
         <source>Reset statistics</source>
@@ -418,7 +414,7 @@
     </message>
     <message>
         <source>Your results</source>
-        <translation>Vos résultats</translation>
+        <translation>Tes résultats</translation>
     </message>
     <message>
         <source>won</source>
@@ -446,19 +442,95 @@
     </message>
     <message>
         <source>Your wins, draws and losses against each level</source>
-        <translation>Vos victoires, nulles et défaites contre chaque niveau</translation>
+        <translation>Tes victoires, nulles et défaites contre chaque niveau</translation>
     </message>
     <message>
         <source>Clears your results against every level, after a question</source>
-        <translation>Efface vos résultats contre tous les niveaux, après une question</translation>
+        <translation>Efface tes résultats contre tous les niveaux, après une question</translation>
     </message>
     <message>
         <source>Lists your moves of the last game with their exact values</source>
-        <translation>Liste vos coups de la dernière partie avec leur valeur exacte</translation>
+        <translation>Liste tes coups de la dernière partie avec leur valeur exacte</translation>
     </message>
     <message>
         <source>Closes the help</source>
         <translation>Ferme l&apos;aide</translation>
+    </message>
+    <message>
+        <source>The buttons keep their own keys: Alt with the underlined letter.</source>
+        <translation>Les boutons gardent leurs propres touches&#xa0;: Alt avec la lettre soulignée.</translation>
+    </message>
+    <message>
+        <source>The window</source>
+        <translation>La fenêtre</translation>
+    </message>
+    <message>
+        <source>the column buttons: each drops your token in its column</source>
+        <translation>les boutons de colonne&#xa0;: chacun lâche ton pion dans sa colonne</translation>
+    </message>
+    <message>
+        <source>drops the game on the board, without learning from it, and starts a new one</source>
+        <translation>abandonne la partie en cours, sans en tirer de leçon, et en commence une nouvelle</translation>
+    </message>
+    <message>
+        <source>the machine plays a token now, even when it is your turn</source>
+        <translation>la machine joue un pion tout de suite, même quand c&apos;est à toi de jouer</translation>
+    </message>
+    <message>
+        <source>the trainer plays your token for you</source>
+        <translation>le coach joue ton pion à ta place</translation>
+    </message>
+    <message>
+        <source>ticked, the trainer plays your side against the machine, game after game, and both learn; unticking it saves both experience files</source>
+        <translation>cochée, le coach joue ton camp contre la machine, partie après partie, et les deux apprennent&#xa0;; la décocher enregistre les deux fichiers d&apos;expérience</translation>
+    </message>
+    <message>
+        <source>ticked, a finished game is replaced by a new one after a short wait; unticking it stops autoplay too</source>
+        <translation>cochée, une partie finie est remplacée par une nouvelle après un court délai&#xa0;; la décocher arrête aussi l&apos;autojeu</translation>
+    </message>
+    <message>
+        <source>the games won by the machine, by you and by the trainer since the program started</source>
+        <translation>les parties gagnées par la machine, par toi et par le coach depuis le lancement du programme</translation>
+    </message>
+    <message>
+        <source>sets these three scores back to 0</source>
+        <translation>remet ces trois scores à 0</translation>
+    </message>
+    <message>
+        <source>the teal box under the scores: whose move it is and how the game ended</source>
+        <translation>la case bleu-vert sous les scores&#xa0;: à qui de jouer et comment la partie s&apos;est terminée</translation>
+    </message>
+    <message>
+        <source>the level of play (see below); choosing one starts a new game</source>
+        <translation>le niveau de jeu (voir plus bas)&#xa0;; en choisir un commence une nouvelle partie</translation>
+    </message>
+    <message>
+        <source>the settings of both sides; opening them ends autoplay and autoreset and starts a new game</source>
+        <translation>les réglages des deux camps&#xa0;; les ouvrir arrête l&apos;autojeu et la relance et commence une nouvelle partie</translation>
+    </message>
+    <message>
+        <source>the pictures of the tokens and the grid; opening them ends autoplay and autoreset and starts a new game</source>
+        <translation>les images des pions et de la grille&#xa0;; les ouvrir arrête l&apos;autojeu et la relance et commence une nouvelle partie</translation>
+    </message>
+    <message>
+        <source>who made the game</source>
+        <translation>qui a fait le jeu</translation>
+    </message>
+    <message>
+        <source>saves both experience files and the settings, then ends the program; closing the window does the same</source>
+        <translation>enregistre les deux fichiers d&apos;expérience et les réglages, puis quitte le programme&#xa0;; fermer la fenêtre fait de même</translation>
+    </message>
+    <message>
+        <source>After a won game, each side that is set to learn goes through the moves of both players. The winner&apos;s moves are counted as won and grow stronger; the loser&apos;s grow weaker and are dropped when they keep losing. A draw teaches nothing. In autoplay the trainer plays your side, so both learn without you.</source>
+        <translation>Après une partie gagnée, chaque camp réglé pour apprendre repasse les coups des deux joueurs. Les coups du gagnant comptent comme gagnés et se renforcent&#xa0;; ceux du perdant s&apos;affaiblissent et sont abandonnés s&apos;ils continuent de perdre. Un match nul n&apos;apprend rien. En autojeu, le coach joue ton camp&#xa0;: les deux apprennent sans toi.</translation>
+    </message>
+    <message>
+        <source>What is saved, and when</source>
+        <translation>Ce qui est enregistré, et quand</translation>
+    </message>
+    <message>
+        <source>What the sides learn stays in memory: the end of a game writes no experience file. Both experience files are written when you quit or close the window, whenever autoplay is switched off, and by the experience buttons of the settings. The level, the options and the pictures are written when you quit or close the window. Your results below are written after each game you finish against the machine.</source>
+        <translation>Ce que les camps apprennent reste en mémoire&#xa0;: la fin d&apos;une partie n&apos;écrit aucun fichier d&apos;expérience. Les deux fichiers d&apos;expérience sont écrits quand tu quittes ou fermes la fenêtre, chaque fois que l&apos;autojeu s&apos;arrête, et par les boutons d&apos;expérience des réglages. Le niveau, les options et les images sont écrits quand tu quittes ou fermes la fenêtre. Tes résultats ci-dessous sont écrits après chaque partie que tu finis contre la machine.</translation>
     </message>
     <message>
         <source>abandoned</source>
@@ -505,7 +577,7 @@
     </message>
     <message>
         <source>autoreset game</source>
-        <translation>relancer</translation>
+        <translation>relance</translation>
     </message>
     <message>
         <source>Level</source>
@@ -545,7 +617,7 @@
     </message>
     <message>
         <source>Drops your token in column 1</source>
-        <translation>Lâche votre pion dans la colonne 1</translation>
+        <translation>Lâche ton pion dans la colonne 1</translation>
     </message>
     <message>
         <source>Column 2</source>
@@ -553,7 +625,7 @@
     </message>
     <message>
         <source>Drops your token in column 2</source>
-        <translation>Lâche votre pion dans la colonne 2</translation>
+        <translation>Lâche ton pion dans la colonne 2</translation>
     </message>
     <message>
         <source>Column 3</source>
@@ -561,7 +633,7 @@
     </message>
     <message>
         <source>Drops your token in column 3</source>
-        <translation>Lâche votre pion dans la colonne 3</translation>
+        <translation>Lâche ton pion dans la colonne 3</translation>
     </message>
     <message>
         <source>Column 4</source>
@@ -569,7 +641,7 @@
     </message>
     <message>
         <source>Drops your token in column 4</source>
-        <translation>Lâche votre pion dans la colonne 4</translation>
+        <translation>Lâche ton pion dans la colonne 4</translation>
     </message>
     <message>
         <source>Column 5</source>
@@ -577,7 +649,7 @@
     </message>
     <message>
         <source>Drops your token in column 5</source>
-        <translation>Lâche votre pion dans la colonne 5</translation>
+        <translation>Lâche ton pion dans la colonne 5</translation>
     </message>
     <message>
         <source>Column 6</source>
@@ -585,7 +657,7 @@
     </message>
     <message>
         <source>Drops your token in column 6</source>
-        <translation>Lâche votre pion dans la colonne 6</translation>
+        <translation>Lâche ton pion dans la colonne 6</translation>
     </message>
     <message>
         <source>Column 7</source>
@@ -593,7 +665,7 @@
     </message>
     <message>
         <source>Drops your token in column 7</source>
-        <translation>Lâche votre pion dans la colonne 7</translation>
+        <translation>Lâche ton pion dans la colonne 7</translation>
     </message>
     <message>
         <source>Quit</source>
@@ -625,7 +697,7 @@
     </message>
     <message>
         <source>The trainer plays the next token for you</source>
-        <translation>Le coach joue le prochain pion pour vous</translation>
+        <translation>Le coach joue le prochain pion à ta place</translation>
     </message>
     <message>
         <source>Setup</source>
@@ -665,7 +737,7 @@
     </message>
     <message>
         <source>Autoreset game</source>
-        <translation>Autorelance</translation>
+        <translation>Relance</translation>
     </message>
     <message>
         <source>A finished game is replaced by a new one</source>
@@ -693,7 +765,7 @@
     </message>
     <message>
         <source>Games you have won</source>
-        <translation>Parties que vous avez gagnées</translation>
+        <translation>Parties que tu as gagnées</translation>
     </message>
     <message>
         <source>Trainer score</source>
@@ -733,7 +805,7 @@
     </message>
     <message>
         <source>Label of your score</source>
-        <translation>Libellé de votre score</translation>
+        <translation>Libellé de ton score</translation>
     </message>
     <message>
         <source>Label of the trainer score</source>
@@ -882,14 +954,6 @@
 <context>
     <name>tholex::ReviewWindow</name>
     <message>
-        <source>won in %1</source>
-        <translation>gagné en %1</translation>
-    </message>
-    <message>
-        <source>lost in %1</source>
-        <translation>perdu en %1</translation>
-    </message>
-    <message>
         <source>drawn</source>
         <translation>nulle</translation>
     </message>
@@ -899,11 +963,11 @@
     </message>
     <message>
         <source>the win was let go; kept by %1</source>
-        <translation>victoire manquée ; gardée par %1</translation>
+        <translation>victoire manquée&#xa0;; gardée par %1</translation>
     </message>
     <message>
         <source>the draw was let go; kept by %1</source>
-        <translation>nulle manquée ; gardée par %1</translation>
+        <translation>nulle manquée&#xa0;; gardée par %1</translation>
     </message>
     <message>
         <source>Review the game</source>
@@ -931,23 +995,37 @@
     </message>
     <message>
         <source>Values are yours, counted in moves of both sides up to the winning one; columns are numbered 1 to 7 from the left.</source>
-        <translation>Les valeurs sont les vôtres, comptées en coups des deux camps jusqu’au coup gagnant ; les colonnes sont numérotées de 1 à 7 depuis la gauche.</translation>
+        <translation>Les valeurs sont les tiennes, comptées en coups des deux camps jusqu&apos;au coup gagnant&#xa0;; les colonnes sont numérotées de 1 à 7 depuis la gauche.</translation>
     </message>
     <message>
         <source>Proving your moves...</source>
-        <translation>Preuve de vos coups…</translation>
+        <translation>Preuve de tes coups…</translation>
     </message>
     <message>
         <source>Move %1 let the win go: column %2 kept it.</source>
-        <translation>Le coup %1 a laissé échapper la victoire : la colonne %2 la gardait.</translation>
+        <translation>Le coup %1 a laissé échapper la victoire&#xa0;: la colonne %2 la gardait.</translation>
     </message>
     <message>
         <source>Move %1 let the draw go: column %2 kept it.</source>
-        <translation>Le coup %1 a laissé échapper la nulle : la colonne %2 la gardait.</translation>
+        <translation>Le coup %1 a laissé échapper la nulle&#xa0;: la colonne %2 la gardait.</translation>
     </message>
     <message>
         <source>No move let a proved win or draw go.</source>
         <translation>Aucun coup n’a laissé échapper une victoire ou une nulle prouvée.</translation>
+    </message>
+    <message numerus="yes">
+        <source>won in %n</source>
+        <translation>
+            <numerusform>gagné en %n coup</numerusform>
+            <numerusform>gagné en %n coups</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>lost in %n</source>
+        <translation>
+            <numerusform>perdu en %n coup</numerusform>
+            <numerusform>perdu en %n coups</numerusform>
+        </translation>
     </message>
     <message>
         <source>Let go</source>
@@ -1032,9 +1110,12 @@
         <source>at least</source>
         <translation>au moins</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>retries</source>
-        <translation>essais</translation>
+        <translation>
+            <numerusform>essai</numerusform>
+            <numerusform>essais</numerusform>
+        </translation>
     </message>
     <message>
         <source>Force</source>
@@ -1074,7 +1155,7 @@
     </message>
     <message>
         <source>experience :</source>
-        <translation>expérience :</translation>
+        <translation>expérience&#xa0;:</translation>
     </message>
     <message>
         <source>new</source>
@@ -1106,7 +1187,7 @@
     </message>
     <message>
         <source>ecraser la base du même nom ?</source>
-        <translation>écraser la base du même nom ?</translation>
+        <translation>écraser la base du même nom&#xa0;?</translation>
     </message>
     <message>
         <source>look ahead</source>
@@ -1122,7 +1203,7 @@
     </message>
     <message>
         <source>You always start</source>
-        <translation>Vous commencez toujours</translation>
+        <translation>Tu commences toujours</translation>
     </message>
     <message>
         <source>The machine always starts</source>
@@ -1142,11 +1223,11 @@
     </message>
     <message>
         <source>Milliseconds between two moves in autoplay</source>
-        <translation>Millisecondes entre deux coups en jeu automatique</translation>
+        <translation>Millisecondes entre deux coups en autojeu</translation>
     </message>
     <message>
         <source>From quick to slow moves in autoplay</source>
-        <translation>Des coups rapides aux coups lents en jeu automatique</translation>
+        <translation>Des coups rapides aux coups lents en autojeu</translation>
     </message>
     <message>
         <source>Skins</source>
@@ -1178,7 +1259,7 @@
     </message>
     <message>
         <source>Writes the settings of both sides to a preset file of your choice</source>
-        <translation>Écrit les réglages des deux camps dans un fichier de préréglages de votre choix</translation>
+        <translation>Écrit les réglages des deux camps dans un fichier de préréglages de ton choix</translation>
     </message>
     <message>
         <source>Preset file</source>
@@ -1194,7 +1275,7 @@
     </message>
     <message>
         <source>Machine: Share of won games below which a remembered play is dropped</source>
-        <translation>Machine : Part de parties gagnées sous laquelle un coup retenu est abandonné</translation>
+        <translation>Machine&#xa0;: Part de parties gagnées sous laquelle un coup retenu est abandonné</translation>
     </message>
     <message>
         <source>Trainer drop plays that don&apos;t match</source>
@@ -1202,7 +1283,7 @@
     </message>
     <message>
         <source>Trainer: Share of won games below which a remembered play is dropped</source>
-        <translation>Coach : Part de parties gagnées sous laquelle un coup retenu est abandonné</translation>
+        <translation>Coach&#xa0;: Part de parties gagnées sous laquelle un coup retenu est abandonné</translation>
     </message>
     <message>
         <source>Machine victorious percentage</source>
@@ -1218,7 +1299,7 @@
     </message>
     <message>
         <source>Machine: Games a remembered play is tried at least</source>
-        <translation>Machine : Parties où un coup retenu est essayé au moins</translation>
+        <translation>Machine&#xa0;: Parties où un coup retenu est essayé au moins</translation>
     </message>
     <message>
         <source>Trainer retries</source>
@@ -1226,7 +1307,7 @@
     </message>
     <message>
         <source>Trainer: Games a remembered play is tried at least</source>
-        <translation>Coach : Parties où un coup retenu est essayé au moins</translation>
+        <translation>Coach&#xa0;: Parties où un coup retenu est essayé au moins</translation>
     </message>
     <message>
         <source>Machine retries value</source>
@@ -1242,7 +1323,7 @@
     </message>
     <message>
         <source>Machine: How far ahead the side looks</source>
-        <translation>Machine : Jusqu&apos;où le camp regarde en avant</translation>
+        <translation>Machine&#xa0;: Jusqu&apos;où le camp regarde en avant</translation>
     </message>
     <message>
         <source>Trainer force</source>
@@ -1250,7 +1331,7 @@
     </message>
     <message>
         <source>Trainer: How far ahead the side looks</source>
-        <translation>Coach : Jusqu&apos;où le camp regarde en avant</translation>
+        <translation>Coach&#xa0;: Jusqu&apos;où le camp regarde en avant</translation>
     </message>
     <message>
         <source>Machine force value</source>
@@ -1266,7 +1347,7 @@
     </message>
     <message>
         <source>Machine: How often the side tries a new play</source>
-        <translation>Machine : Combien de fois le camp essaie un nouveau coup</translation>
+        <translation>Machine&#xa0;: Combien de fois le camp essaie un nouveau coup</translation>
     </message>
     <message>
         <source>Trainer inovation</source>
@@ -1274,7 +1355,7 @@
     </message>
     <message>
         <source>Trainer: How often the side tries a new play</source>
-        <translation>Coach : Combien de fois le camp essaie un nouveau coup</translation>
+        <translation>Coach&#xa0;: Combien de fois le camp essaie un nouveau coup</translation>
     </message>
     <message>
         <source>Machine inovation value</source>
@@ -1290,7 +1371,7 @@
     </message>
     <message>
         <source>Machine: Completes its own line of four when it can</source>
-        <translation>Machine : Complète sa propre ligne de quatre quand il le peut</translation>
+        <translation>Machine&#xa0;: Complète sa propre ligne de quatre quand il le peut</translation>
     </message>
     <message>
         <source>Trainer finish lines</source>
@@ -1298,7 +1379,7 @@
     </message>
     <message>
         <source>Trainer: Completes its own line of four when it can</source>
-        <translation>Coach : Complète sa propre ligne de quatre quand il le peut</translation>
+        <translation>Coach&#xa0;: Complète sa propre ligne de quatre quand il le peut</translation>
     </message>
     <message>
         <source>Machine stop enemy lines</source>
@@ -1306,7 +1387,7 @@
     </message>
     <message>
         <source>Machine: Blocks the other side&apos;s line of four</source>
-        <translation>Machine : Bloque la ligne de quatre de l&apos;autre camp</translation>
+        <translation>Machine&#xa0;: Bloque la ligne de quatre de l&apos;autre camp</translation>
     </message>
     <message>
         <source>Trainer stop enemy lines</source>
@@ -1314,7 +1395,7 @@
     </message>
     <message>
         <source>Trainer: Blocks the other side&apos;s line of four</source>
-        <translation>Coach : Bloque la ligne de quatre de l&apos;autre camp</translation>
+        <translation>Coach&#xa0;: Bloque la ligne de quatre de l&apos;autre camp</translation>
     </message>
     <message>
         <source>Machine deny losing plays</source>
@@ -1322,7 +1403,7 @@
     </message>
     <message>
         <source>Machine: Avoids a play that lets the other side win</source>
-        <translation>Machine : Évite un coup qui fait gagner l&apos;autre camp</translation>
+        <translation>Machine&#xa0;: Évite un coup qui fait gagner l&apos;autre camp</translation>
     </message>
     <message>
         <source>Trainer deny losing plays</source>
@@ -1330,7 +1411,7 @@
     </message>
     <message>
         <source>Trainer: Avoids a play that lets the other side win</source>
-        <translation>Coach : Évite un coup qui fait gagner l&apos;autre camp</translation>
+        <translation>Coach&#xa0;: Évite un coup qui fait gagner l&apos;autre camp</translation>
     </message>
     <message>
         <source>Machine auxiliary intelligence</source>
@@ -1338,7 +1419,7 @@
     </message>
     <message>
         <source>Machine: Uses the auxiliary intelligence</source>
-        <translation>Machine : Utilise l&apos;intelligence auxiliaire</translation>
+        <translation>Machine&#xa0;: Utilise l&apos;intelligence auxiliaire</translation>
     </message>
     <message>
         <source>Trainer auxiliary intelligence</source>
@@ -1346,7 +1427,7 @@
     </message>
     <message>
         <source>Trainer: Uses the auxiliary intelligence</source>
-        <translation>Coach : Utilise l&apos;intelligence auxiliaire</translation>
+        <translation>Coach&#xa0;: Utilise l&apos;intelligence auxiliaire</translation>
     </message>
     <message>
         <source>Machine learn</source>
@@ -1354,7 +1435,7 @@
     </message>
     <message>
         <source>Machine: Learns from its games</source>
-        <translation>Machine : Apprend de ses parties</translation>
+        <translation>Machine&#xa0;: Apprend de ses parties</translation>
     </message>
     <message>
         <source>Trainer learn</source>
@@ -1362,7 +1443,7 @@
     </message>
     <message>
         <source>Trainer: Learns from its games</source>
-        <translation>Coach : Apprend de ses parties</translation>
+        <translation>Coach&#xa0;: Apprend de ses parties</translation>
     </message>
     <message>
         <source>Machine experience file</source>
@@ -1370,7 +1451,7 @@
     </message>
     <message>
         <source>Machine: The experience file of the side</source>
-        <translation>Machine : Le fichier d&apos;expérience du camp</translation>
+        <translation>Machine&#xa0;: Le fichier d&apos;expérience du camp</translation>
     </message>
     <message>
         <source>Trainer experience file</source>
@@ -1378,7 +1459,7 @@
     </message>
     <message>
         <source>Trainer: The experience file of the side</source>
-        <translation>Coach : Le fichier d&apos;expérience du camp</translation>
+        <translation>Coach&#xa0;: Le fichier d&apos;expérience du camp</translation>
     </message>
     <message>
         <source>Machine new experience</source>
@@ -1386,7 +1467,7 @@
     </message>
     <message>
         <source>Machine: Starts the side with an empty experience</source>
-        <translation>Machine : Reprend le camp avec une expérience vide</translation>
+        <translation>Machine&#xa0;: Reprend le camp avec une expérience vide</translation>
     </message>
     <message>
         <source>Trainer new experience</source>
@@ -1394,7 +1475,7 @@
     </message>
     <message>
         <source>Trainer: Starts the side with an empty experience</source>
-        <translation>Coach : Reprend le camp avec une expérience vide</translation>
+        <translation>Coach&#xa0;: Reprend le camp avec une expérience vide</translation>
     </message>
     <message>
         <source>Machine save experience</source>
@@ -1402,7 +1483,7 @@
     </message>
     <message>
         <source>Machine: Writes the side&apos;s experience to its file</source>
-        <translation>Machine : Écrit l&apos;expérience du camp dans son fichier</translation>
+        <translation>Machine&#xa0;: Écrit l&apos;expérience du camp dans son fichier</translation>
     </message>
     <message>
         <source>Trainer save experience</source>
@@ -1410,7 +1491,7 @@
     </message>
     <message>
         <source>Trainer: Writes the side&apos;s experience to its file</source>
-        <translation>Coach : Écrit l&apos;expérience du camp dans son fichier</translation>
+        <translation>Coach&#xa0;: Écrit l&apos;expérience du camp dans son fichier</translation>
     </message>
     <message>
         <source>Machine save experience as</source>
@@ -1418,7 +1499,7 @@
     </message>
     <message>
         <source>Machine: Writes the side&apos;s experience to a file of your choice</source>
-        <translation>Machine : Écrit l&apos;expérience du camp dans un fichier de votre choix</translation>
+        <translation>Machine&#xa0;: Écrit l&apos;expérience du camp dans un fichier de ton choix</translation>
     </message>
     <message>
         <source>Trainer save experience as</source>
@@ -1426,7 +1507,7 @@
     </message>
     <message>
         <source>Trainer: Writes the side&apos;s experience to a file of your choice</source>
-        <translation>Coach : Écrit l&apos;expérience du camp dans un fichier de votre choix</translation>
+        <translation>Coach&#xa0;: Écrit l&apos;expérience du camp dans un fichier de ton choix</translation>
     </message>
     <message>
         <source>Machine load experience</source>
@@ -1434,7 +1515,7 @@
     </message>
     <message>
         <source>Machine: Reads the side&apos;s experience from a file</source>
-        <translation>Machine : Lit l&apos;expérience du camp d&apos;un fichier</translation>
+        <translation>Machine&#xa0;: Lit l&apos;expérience du camp d&apos;un fichier</translation>
     </message>
     <message>
         <source>Trainer load experience</source>
@@ -1442,7 +1523,7 @@
     </message>
     <message>
         <source>Trainer: Reads the side&apos;s experience from a file</source>
-        <translation>Coach : Lit l&apos;expérience du camp d&apos;un fichier</translation>
+        <translation>Coach&#xa0;: Lit l&apos;expérience du camp d&apos;un fichier</translation>
     </message>
     <message>
         <source>Machine look-ahead</source>
@@ -1450,7 +1531,7 @@
     </message>
     <message>
         <source>Machine: how many moves ahead the side searches</source>
-        <translation>Machine : Combien de coups d&apos;avance le camp cherche</translation>
+        <translation>Machine&#xa0;: Combien de coups d&apos;avance le camp cherche</translation>
     </message>
     <message>
         <source>Machine look-ahead value</source>
@@ -1462,7 +1543,7 @@
     </message>
     <message>
         <source>Trainer: how many moves ahead the side searches</source>
-        <translation>Coach : Combien de coups d&apos;avance le camp cherche</translation>
+        <translation>Coach&#xa0;: Combien de coups d&apos;avance le camp cherche</translation>
     </message>
     <message>
         <source>Trainer look-ahead value</source>
@@ -1529,7 +1610,7 @@
     </message>
     <message>
         <source>Chooses the picture of your token</source>
-        <translation>Choisit l&apos;image de votre pion</translation>
+        <translation>Choisit l&apos;image de ton pion</translation>
     </message>
     <message>
         <source>Flash picture</source>

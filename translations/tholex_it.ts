@@ -117,6 +117,14 @@
         <source>A propos de ce logiciel</source>
         <translation>Informazioni su questo programma</translation>
     </message>
+    <message>
+        <source>Tholex developers, 2026</source>
+        <translation>Gli sviluppatori di Tholex, 2026</translation>
+    </message>
+    <message>
+        <source>version %1</source>
+        <translation>versione %1</translation>
+    </message>
 </context>
 <context>
     <name>tholex::Application</name>
@@ -377,10 +385,6 @@
         <translation>un menu di questi comandi</translation>
     </message>
     <message>
-        <source>The buttons keep their own keys: Alt with the underlined letter. &quot;suggestion&quot; lets the trainer play your token; &quot;machine plays&quot; asks the machine to move.</source>
-        <translation>I pulsanti hanno i loro tasti: Alt con la lettera sottolineata. «Suggerisci» fa giocare la tua pedina al tutor; «Gioca CPU» chiede alla CPU di muovere.</translation>
-    </message>
-    <message>
         <source>Levels</source>
         <translation>Livelli</translation>
     </message>
@@ -389,20 +393,12 @@
         <translation>Ogni livello, da %1 a %2, porta le proprie immagini e le proprie impostazioni per entrambe le parti: quanto spesso improvvisano, quanto rigorosamente si attengono alle loro mosse migliori e quali mosse sicure (completare una linea, fermare la tua) vedono. Ognuno indica anche i file di esperienza in cui le parti imparano.</translation>
     </message>
     <message>
-        <source>machine level and trainer level</source>
-        <translation>Pos. CPU e Pos. tutor: posizioni imparate</translation>
-    </message>
-    <message>
         <source>These two numbers count the entries of each side&apos;s experience: the positions it has met, each with the column played from it. They are brought up to date at every new game.</source>
         <translation>Questi due numeri contano le voci dell&apos;esperienza di ciascuna parte: le posizioni incontrate, ognuna con la colonna giocata da lì. Vengono aggiornati a ogni nuova partita.</translation>
     </message>
     <message>
         <source>How the machine learns</source>
         <translation>Come impara la CPU</translation>
-    </message>
-    <message>
-        <source>After a won game, each side that is set to learn goes through the moves of both players. The winner&apos;s moves are counted as won and grow stronger; the loser&apos;s grow weaker and are dropped when they keep losing. A draw teaches nothing. In autoplay the trainer plays your side, so both learn without you. The experience is saved when the game ends and when autoplay is switched off.</source>
-        <translation>Dopo una partita vinta, ogni parte impostata per imparare ripercorre le mosse di entrambi i giocatori. Le mosse del vincitore contano come vinte e si rafforzano; quelle del perdente si indeboliscono e vengono scartate se continuano a perdere. Un pareggio non insegna nulla. In gioco automatico il tutor gioca al posto tuo, così entrambi imparano senza di te. L&apos;esperienza viene salvata alla fine del gioco e quando il gioco automatico viene spento.</translation>
     </message>
     <message>
         <source>Tholex x4 help</source>
@@ -459,6 +455,82 @@
     <message>
         <source>Closes the help</source>
         <translation>Chiude la guida</translation>
+    </message>
+    <message>
+        <source>The buttons keep their own keys: Alt with the underlined letter.</source>
+        <translation>I pulsanti hanno i loro tasti: Alt con la lettera sottolineata.</translation>
+    </message>
+    <message>
+        <source>The window</source>
+        <translation>La finestra</translation>
+    </message>
+    <message>
+        <source>the column buttons: each drops your token in its column</source>
+        <translation>i pulsanti delle colonne: ognuno lascia cadere la tua pedina nella sua colonna</translation>
+    </message>
+    <message>
+        <source>drops the game on the board, without learning from it, and starts a new one</source>
+        <translation>abbandona la partita in corso, senza impararne nulla, e ne inizia una nuova</translation>
+    </message>
+    <message>
+        <source>the machine plays a token now, even when it is your turn</source>
+        <translation>la CPU gioca subito una pedina, anche quando tocca a te</translation>
+    </message>
+    <message>
+        <source>the trainer plays your token for you</source>
+        <translation>il tutor gioca la tua pedina al posto tuo</translation>
+    </message>
+    <message>
+        <source>ticked, the trainer plays your side against the machine, game after game, and both learn; unticking it saves both experience files</source>
+        <translation>il gioco automatico: se spuntato, il tutor gioca la tua parte contro la CPU, partita dopo partita, ed entrambi imparano; togliere la spunta salva i due file di esperienza</translation>
+    </message>
+    <message>
+        <source>ticked, a finished game is replaced by a new one after a short wait; unticking it stops autoplay too</source>
+        <translation>se spuntato, una partita finita è sostituita da una nuova dopo una breve attesa; togliere la spunta ferma anche il gioco automatico</translation>
+    </message>
+    <message>
+        <source>the games won by the machine, by you and by the trainer since the program started</source>
+        <translation>le partite vinte dalla CPU, da te e dal tutor dall&apos;avvio del programma</translation>
+    </message>
+    <message>
+        <source>sets these three scores back to 0</source>
+        <translation>riporta a 0 questi tre punteggi</translation>
+    </message>
+    <message>
+        <source>the teal box under the scores: whose move it is and how the game ended</source>
+        <translation>il riquadro verde acqua sotto i punteggi: a chi tocca e come è finita la partita</translation>
+    </message>
+    <message>
+        <source>the level of play (see below); choosing one starts a new game</source>
+        <translation>il livello di gioco (vedi sotto); sceglierne uno inizia una nuova partita</translation>
+    </message>
+    <message>
+        <source>the settings of both sides; opening them ends autoplay and autoreset and starts a new game</source>
+        <translation>le impostazioni delle due parti; aprirle termina il gioco automatico e le partite in serie e inizia una nuova partita</translation>
+    </message>
+    <message>
+        <source>the pictures of the tokens and the grid; opening them ends autoplay and autoreset and starts a new game</source>
+        <translation>le immagini delle pedine e della griglia; aprirle termina il gioco automatico e le partite in serie e inizia una nuova partita</translation>
+    </message>
+    <message>
+        <source>who made the game</source>
+        <translation>chi ha fatto il gioco</translation>
+    </message>
+    <message>
+        <source>saves both experience files and the settings, then ends the program; closing the window does the same</source>
+        <translation>salva i due file di esperienza e le impostazioni, poi chiude il programma; chiudere la finestra fa lo stesso</translation>
+    </message>
+    <message>
+        <source>After a won game, each side that is set to learn goes through the moves of both players. The winner&apos;s moves are counted as won and grow stronger; the loser&apos;s grow weaker and are dropped when they keep losing. A draw teaches nothing. In autoplay the trainer plays your side, so both learn without you.</source>
+        <translation>Dopo una partita vinta, ogni parte impostata per imparare ripercorre le mosse di entrambi i giocatori. Le mosse del vincitore contano come vinte e si rafforzano; quelle del perdente si indeboliscono e vengono scartate se continuano a perdere. Un pareggio non insegna nulla. Nel gioco automatico il tutor gioca la tua parte, così entrambi imparano senza di te.</translation>
+    </message>
+    <message>
+        <source>What is saved, and when</source>
+        <translation>Che cosa si salva, e quando</translation>
+    </message>
+    <message>
+        <source>What the sides learn stays in memory: the end of a game writes no experience file. Both experience files are written when you quit or close the window, whenever autoplay is switched off, and by the experience buttons of the settings. The level, the options and the pictures are written when you quit or close the window. Your results below are written after each game you finish against the machine.</source>
+        <translation>Ciò che le parti imparano resta in memoria: la fine di una partita non scrive alcun file di esperienza. I due file di esperienza si scrivono quando esci o chiudi la finestra, ogni volta che il gioco automatico si spegne e con i pulsanti dell&apos;esperienza nelle impostazioni. Il livello, le opzioni e le immagini si scrivono quando esci o chiudi la finestra. I tuoi risultati qui sotto si scrivono dopo ogni partita che finisci contro la CPU.</translation>
     </message>
     <message>
         <source>abandoned</source>
@@ -589,7 +661,7 @@
     </message>
     <message>
         <source>Autoplay</source>
-        <translation>Automatico</translation>
+        <translation>Gioco automatico</translation>
     </message>
     <message>
         <source>The trainer plays the machine, game after game</source>
@@ -882,14 +954,6 @@
 <context>
     <name>tholex::ReviewWindow</name>
     <message>
-        <source>won in %1</source>
-        <translation>vinta in %1</translation>
-    </message>
-    <message>
-        <source>lost in %1</source>
-        <translation>persa in %1</translation>
-    </message>
-    <message>
         <source>drawn</source>
         <translation>pari</translation>
     </message>
@@ -948,6 +1012,20 @@
     <message>
         <source>No move let a proved win or draw go.</source>
         <translation>Nessuna mossa ha lasciato sfumare una vittoria o un pareggio provati.</translation>
+    </message>
+    <message numerus="yes">
+        <source>won in %n</source>
+        <translation>
+            <numerusform>vinta in %n mossa</numerusform>
+            <numerusform>vinta in %n mosse</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>lost in %n</source>
+        <translation>
+            <numerusform>persa in %n mossa</numerusform>
+            <numerusform>persa in %n mosse</numerusform>
+        </translation>
     </message>
     <message>
         <source>Let go</source>
@@ -1032,9 +1110,12 @@
         <source>at least</source>
         <translation>almeno</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>retries</source>
-        <translation>tentativi</translation>
+        <translation>
+            <numerusform>tentativo</numerusform>
+            <numerusform>tentativi</numerusform>
+        </translation>
     </message>
     <message>
         <source>Force</source>
@@ -1134,11 +1215,11 @@
     </message>
     <message>
         <source>Milliseconds between two moves in autoplay</source>
-        <translation>Millisecondi tra due mosse in gioco automatico</translation>
+        <translation>Millisecondi tra due mosse nel gioco automatico</translation>
     </message>
     <message>
         <source>From quick to slow moves in autoplay</source>
-        <translation>Da mosse veloci a mosse lente in gioco automatico</translation>
+        <translation>Da mosse veloci a mosse lente nel gioco automatico</translation>
     </message>
     <message>
         <source>Skins</source>

@@ -117,6 +117,14 @@
         <source>A propos de ce logiciel</source>
         <translation>Over dit programma</translation>
     </message>
+    <message>
+        <source>Tholex developers, 2026</source>
+        <translation>De ontwikkelaars van Tholex, 2026</translation>
+    </message>
+    <message>
+        <source>version %1</source>
+        <translation>versie %1</translation>
+    </message>
 </context>
 <context>
     <name>tholex::Application</name>
@@ -377,10 +385,6 @@
         <translation>een menu met deze opdrachten</translation>
     </message>
     <message>
-        <source>The buttons keep their own keys: Alt with the underlined letter. &quot;suggestion&quot; lets the trainer play your token; &quot;machine plays&quot; asks the machine to move.</source>
-        <translation>De knoppen houden hun eigen toetsen: Alt met de onderstreepte letter. „Suggestie” laat de trainer je schijf spelen; „Computer zet” laat de computer een zet doen.</translation>
-    </message>
-    <message>
         <source>Levels</source>
         <translation>Niveaus</translation>
     </message>
@@ -389,20 +393,12 @@
         <translation>Elk niveau, van %1 tot %2, brengt eigen afbeeldingen en eigen instellingen voor beide kanten mee: hoe vaak ze improviseren, hoe strikt ze zich aan hun best bekende zetten houden en welke zekere zetten (een rij afmaken, de jouwe stoppen) ze zien. Elk noemt ook de ervaringsbestanden waarin de kanten leren.</translation>
     </message>
     <message>
-        <source>machine level and trainer level</source>
-        <translation>Pos. computer en Pos. trainer: geleerde posities</translation>
-    </message>
-    <message>
         <source>These two numbers count the entries of each side&apos;s experience: the positions it has met, each with the column played from it. They are brought up to date at every new game.</source>
         <translation>Deze twee getallen tellen de regels in de ervaring van elke kant: de posities die ze is tegengekomen, elk met de kolom die ervandaan is gespeeld. Ze worden bij elke nieuwe partij bijgewerkt.</translation>
     </message>
     <message>
         <source>How the machine learns</source>
         <translation>Hoe de computer leert</translation>
-    </message>
-    <message>
-        <source>After a won game, each side that is set to learn goes through the moves of both players. The winner&apos;s moves are counted as won and grow stronger; the loser&apos;s grow weaker and are dropped when they keep losing. A draw teaches nothing. In autoplay the trainer plays your side, so both learn without you. The experience is saved when the game ends and when autoplay is switched off.</source>
-        <translation>Na een gewonnen partij loopt elke kant die moet leren de zetten van beide spelers na. De zetten van de winnaar tellen als gewonnen en worden sterker; die van de verliezer worden zwakker en vallen weg als ze blijven verliezen. Remise leert niets. In zelfspel speelt de trainer jouw kant, zodat beide zonder jou leren. De ervaring wordt opgeslagen als de partij eindigt en als zelfspel wordt uitgezet.</translation>
     </message>
     <message>
         <source>Tholex x4 help</source>
@@ -459,6 +455,82 @@
     <message>
         <source>Closes the help</source>
         <translation>Sluit de hulp</translation>
+    </message>
+    <message>
+        <source>The buttons keep their own keys: Alt with the underlined letter.</source>
+        <translation>De knoppen hebben hun eigen toetsen: Alt met de onderstreepte letter.</translation>
+    </message>
+    <message>
+        <source>The window</source>
+        <translation>Het venster</translation>
+    </message>
+    <message>
+        <source>the column buttons: each drops your token in its column</source>
+        <translation>de kolomknoppen: elk laat je schijf in zijn kolom vallen</translation>
+    </message>
+    <message>
+        <source>drops the game on the board, without learning from it, and starts a new one</source>
+        <translation>geeft het lopende spel op, zonder ervan te leren, en begint een nieuw</translation>
+    </message>
+    <message>
+        <source>the machine plays a token now, even when it is your turn</source>
+        <translation>de computer zet meteen een schijf, ook als jij aan zet bent</translation>
+    </message>
+    <message>
+        <source>the trainer plays your token for you</source>
+        <translation>de trainer zet je schijf voor je</translation>
+    </message>
+    <message>
+        <source>ticked, the trainer plays your side against the machine, game after game, and both learn; unticking it saves both experience files</source>
+        <translation>aangevinkt speelt de trainer jouw kant tegen de computer, spel na spel, en leren beide; uitvinken slaat beide ervaringsbestanden op</translation>
+    </message>
+    <message>
+        <source>ticked, a finished game is replaced by a new one after a short wait; unticking it stops autoplay too</source>
+        <translation>aangevinkt wordt een afgelopen spel na korte tijd door een nieuw vervangen; uitvinken stopt ook het zelfspel</translation>
+    </message>
+    <message>
+        <source>the games won by the machine, by you and by the trainer since the program started</source>
+        <translation>de spellen die de computer, jij en de trainer sinds de start van het programma gewonnen hebben</translation>
+    </message>
+    <message>
+        <source>sets these three scores back to 0</source>
+        <translation>zet deze drie scores terug op 0</translation>
+    </message>
+    <message>
+        <source>the teal box under the scores: whose move it is and how the game ended</source>
+        <translation>het blauwgroene vak onder de scores: wie aan zet is en hoe het spel afliep</translation>
+    </message>
+    <message>
+        <source>the level of play (see below); choosing one starts a new game</source>
+        <translation>het spelniveau (zie onder); een keuze begint een nieuw spel</translation>
+    </message>
+    <message>
+        <source>the settings of both sides; opening them ends autoplay and autoreset and starts a new game</source>
+        <translation>de instellingen van beide kanten; openen beëindigt zelfspel en herstart en begint een nieuw spel</translation>
+    </message>
+    <message>
+        <source>the pictures of the tokens and the grid; opening them ends autoplay and autoreset and starts a new game</source>
+        <translation>de plaatjes van de schijven en het rooster; openen beëindigt zelfspel en herstart en begint een nieuw spel</translation>
+    </message>
+    <message>
+        <source>who made the game</source>
+        <translation>wie het spel gemaakt heeft</translation>
+    </message>
+    <message>
+        <source>saves both experience files and the settings, then ends the program; closing the window does the same</source>
+        <translation>slaat beide ervaringsbestanden en de instellingen op en sluit dan het programma; het venster sluiten doet hetzelfde</translation>
+    </message>
+    <message>
+        <source>After a won game, each side that is set to learn goes through the moves of both players. The winner&apos;s moves are counted as won and grow stronger; the loser&apos;s grow weaker and are dropped when they keep losing. A draw teaches nothing. In autoplay the trainer plays your side, so both learn without you.</source>
+        <translation>Na een gewonnen spel loopt elke kant die moet leren de zetten van beide spelers na. De zetten van de winnaar tellen als gewonnen en worden sterker; die van de verliezer worden zwakker en vallen af als ze blijven verliezen. Remise leert niets. In zelfspel speelt de trainer jouw kant, dus leren beide zonder jou.</translation>
+    </message>
+    <message>
+        <source>What is saved, and when</source>
+        <translation>Wat wanneer wordt opgeslagen</translation>
+    </message>
+    <message>
+        <source>What the sides learn stays in memory: the end of a game writes no experience file. Both experience files are written when you quit or close the window, whenever autoplay is switched off, and by the experience buttons of the settings. The level, the options and the pictures are written when you quit or close the window. Your results below are written after each game you finish against the machine.</source>
+        <translation>Wat de kanten leren, blijft in het geheugen: het einde van een spel schrijft geen ervaringsbestand. Beide ervaringsbestanden worden geschreven als je stopt of het venster sluit, telkens als zelfspel uitgaat, en door de ervaringsknoppen van de instellingen. Het niveau, de opties en de plaatjes worden geschreven als je stopt of het venster sluit. Je resultaten hieronder worden geschreven na elk spel dat je tegen de computer uitspeelt.</translation>
     </message>
     <message>
         <source>abandoned</source>
@@ -882,14 +954,6 @@
 <context>
     <name>tholex::ReviewWindow</name>
     <message>
-        <source>won in %1</source>
-        <translation>gewonnen in %1</translation>
-    </message>
-    <message>
-        <source>lost in %1</source>
-        <translation>verloren in %1</translation>
-    </message>
-    <message>
         <source>drawn</source>
         <translation>remise</translation>
     </message>
@@ -948,6 +1012,20 @@
     <message>
         <source>No move let a proved win or draw go.</source>
         <translation>Geen enkele zet gaf een bewezen winst of remise weg.</translation>
+    </message>
+    <message numerus="yes">
+        <source>won in %n</source>
+        <translation>
+            <numerusform>gewonnen in %n zet</numerusform>
+            <numerusform>gewonnen in %n zetten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>lost in %n</source>
+        <translation>
+            <numerusform>verloren in %n zet</numerusform>
+            <numerusform>verloren in %n zetten</numerusform>
+        </translation>
     </message>
     <message>
         <source>Let go</source>
@@ -1032,9 +1110,12 @@
         <source>at least</source>
         <translation>minstens</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>retries</source>
-        <translation>pogingen</translation>
+        <translation>
+            <numerusform>poging</numerusform>
+            <numerusform>pogingen</numerusform>
+        </translation>
     </message>
     <message>
         <source>Force</source>

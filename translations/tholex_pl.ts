@@ -117,6 +117,14 @@
         <source>A propos de ce logiciel</source>
         <translation>O programie</translation>
     </message>
+    <message>
+        <source>Tholex developers, 2026</source>
+        <translation>Twórcy Tholeksa, 2026</translation>
+    </message>
+    <message>
+        <source>version %1</source>
+        <translation>wersja %1</translation>
+    </message>
 </context>
 <context>
     <name>tholex::Application</name>
@@ -378,10 +386,6 @@
         <translation>menu tych poleceń</translation>
     </message>
     <message>
-        <source>The buttons keep their own keys: Alt with the underlined letter. &quot;suggestion&quot; lets the trainer play your token; &quot;machine plays&quot; asks the machine to move.</source>
-        <translation>Przyciski mają własne klawisze: Alt z podkreśloną literą. „Sugestia” pozwala trenerowi zagrać twój żeton; „Ruch komp.” każe komputerowi wykonać ruch.</translation>
-    </message>
-    <message>
         <source>Levels</source>
         <translation>Poziomy</translation>
     </message>
@@ -390,20 +394,12 @@
         <translation>Każdy poziom, od „%1” do „%2”, ma własne obrazki i własne ustawienia obu stron: jak często improwizują, jak ściśle trzymają się swoich najlepszych znanych ruchów i jakie pewne ruchy (dokończyć linię, zablokować twoją) widzą. Każdy podaje też pliki doświadczenia, w których strony się uczą.</translation>
     </message>
     <message>
-        <source>machine level and trainer level</source>
-        <translation>Poz. komp. i Poz. trenera: nauczone pozycje</translation>
-    </message>
-    <message>
         <source>These two numbers count the entries of each side&apos;s experience: the positions it has met, each with the column played from it. They are brought up to date at every new game.</source>
         <translation>Te dwie liczby liczą wpisy doświadczenia każdej strony: pozycje, które napotkała, każdą z kolumną w niej zagraną. Są aktualizowane przy każdej nowej partii.</translation>
     </message>
     <message>
         <source>How the machine learns</source>
         <translation>Jak komputer się uczy</translation>
-    </message>
-    <message>
-        <source>After a won game, each side that is set to learn goes through the moves of both players. The winner&apos;s moves are counted as won and grow stronger; the loser&apos;s grow weaker and are dropped when they keep losing. A draw teaches nothing. In autoplay the trainer plays your side, so both learn without you. The experience is saved when the game ends and when autoplay is switched off.</source>
-        <translation>Po wygranej partii każda strona ustawiona do nauki przechodzi ruchy obu graczy. Ruchy zwycięzcy liczą się jako wygrane i stają się silniejsze; ruchy przegranego słabną i odpadają, gdy wciąż przegrywają. Remis niczego nie uczy. W autogrze trener gra twoją stronę, więc obie strony uczą się bez ciebie. Doświadczenie jest zapisywane po zakończeniu partii i po wyłączeniu autogry.</translation>
     </message>
     <message>
         <source>Tholex x4 help</source>
@@ -460,6 +456,82 @@
     <message>
         <source>Closes the help</source>
         <translation>Zamyka pomoc</translation>
+    </message>
+    <message>
+        <source>The buttons keep their own keys: Alt with the underlined letter.</source>
+        <translation>Przyciski mają własne klawisze: Alt z podkreśloną literą.</translation>
+    </message>
+    <message>
+        <source>The window</source>
+        <translation>Okno</translation>
+    </message>
+    <message>
+        <source>the column buttons: each drops your token in its column</source>
+        <translation>przyciski kolumn: każdy wrzuca twój żeton do swojej kolumny</translation>
+    </message>
+    <message>
+        <source>drops the game on the board, without learning from it, and starts a new one</source>
+        <translation>porzuca trwającą grę, bez nauki z niej, i zaczyna nową</translation>
+    </message>
+    <message>
+        <source>the machine plays a token now, even when it is your turn</source>
+        <translation>komputer od razu wrzuca żeton, nawet gdy to twój ruch</translation>
+    </message>
+    <message>
+        <source>the trainer plays your token for you</source>
+        <translation>trener wrzuca twój żeton za ciebie</translation>
+    </message>
+    <message>
+        <source>ticked, the trainer plays your side against the machine, game after game, and both learn; unticking it saves both experience files</source>
+        <translation>zaznaczone: trener gra twoją stroną przeciw komputerowi, gra po grze, i obaj się uczą; odznaczenie zapisuje oba pliki doświadczenia</translation>
+    </message>
+    <message>
+        <source>ticked, a finished game is replaced by a new one after a short wait; unticking it stops autoplay too</source>
+        <translation>zaznaczone: skończona gra po chwili ustępuje nowej; odznaczenie zatrzymuje też autogrę</translation>
+    </message>
+    <message>
+        <source>the games won by the machine, by you and by the trainer since the program started</source>
+        <translation>gry wygrane przez komputer, przez ciebie i przez trenera od uruchomienia programu</translation>
+    </message>
+    <message>
+        <source>sets these three scores back to 0</source>
+        <translation>zeruje te trzy wyniki</translation>
+    </message>
+    <message>
+        <source>the teal box under the scores: whose move it is and how the game ended</source>
+        <translation>morskie pole pod wynikami: czyj jest ruch i jak skończyła się gra</translation>
+    </message>
+    <message>
+        <source>the level of play (see below); choosing one starts a new game</source>
+        <translation>poziom gry (zob. niżej); wybór poziomu zaczyna nową grę</translation>
+    </message>
+    <message>
+        <source>the settings of both sides; opening them ends autoplay and autoreset and starts a new game</source>
+        <translation>ustawienia obu stron; ich otwarcie kończy autogrę i ponawianie oraz zaczyna nową grę</translation>
+    </message>
+    <message>
+        <source>the pictures of the tokens and the grid; opening them ends autoplay and autoreset and starts a new game</source>
+        <translation>obrazki żetonów i planszy; ich otwarcie kończy autogrę i ponawianie oraz zaczyna nową grę</translation>
+    </message>
+    <message>
+        <source>who made the game</source>
+        <translation>kto zrobił grę</translation>
+    </message>
+    <message>
+        <source>saves both experience files and the settings, then ends the program; closing the window does the same</source>
+        <translation>zapisuje oba pliki doświadczenia i ustawienia, a potem kończy program; zamknięcie okna robi to samo</translation>
+    </message>
+    <message>
+        <source>After a won game, each side that is set to learn goes through the moves of both players. The winner&apos;s moves are counted as won and grow stronger; the loser&apos;s grow weaker and are dropped when they keep losing. A draw teaches nothing. In autoplay the trainer plays your side, so both learn without you.</source>
+        <translation>Po wygranej grze każda strona, która ma się uczyć, przechodzi ruchy obu graczy. Ruchy zwycięzcy liczą się jako wygrane i się wzmacniają; ruchy przegranego słabną i odpadają, gdy dalej przegrywają. Remis niczego nie uczy. W autogrze trener gra twoją stroną, więc obaj uczą się bez ciebie.</translation>
+    </message>
+    <message>
+        <source>What is saved, and when</source>
+        <translation>Co i kiedy jest zapisywane</translation>
+    </message>
+    <message>
+        <source>What the sides learn stays in memory: the end of a game writes no experience file. Both experience files are written when you quit or close the window, whenever autoplay is switched off, and by the experience buttons of the settings. The level, the options and the pictures are written when you quit or close the window. Your results below are written after each game you finish against the machine.</source>
+        <translation>To, czego uczą się strony, zostaje w pamięci: koniec gry nie zapisuje żadnego pliku doświadczenia. Oba pliki doświadczenia są zapisywane, gdy wychodzisz lub zamykasz okno, za każdym razem, gdy autogra się wyłącza, oraz przyciskami doświadczenia w ustawieniach. Poziom, opcje i obrazki są zapisywane, gdy wychodzisz lub zamykasz okno. Twoje wyniki poniżej są zapisywane po każdej grze, którą kończysz z komputerem.</translation>
     </message>
     <message>
         <source>abandoned</source>
@@ -883,14 +955,6 @@
 <context>
     <name>tholex::ReviewWindow</name>
     <message>
-        <source>won in %1</source>
-        <translation>wygrana w %1</translation>
-    </message>
-    <message>
-        <source>lost in %1</source>
-        <translation>przegrana w %1</translation>
-    </message>
-    <message>
         <source>drawn</source>
         <translation>remis</translation>
     </message>
@@ -949,6 +1013,22 @@
     <message>
         <source>No move let a proved win or draw go.</source>
         <translation>Żaden ruch nie stracił udowodnionej wygranej ani remisu.</translation>
+    </message>
+    <message numerus="yes">
+        <source>won in %n</source>
+        <translation>
+            <numerusform>wygrana w %n ruchu</numerusform>
+            <numerusform>wygrana w %n ruchach</numerusform>
+            <numerusform>wygrana w %n ruchach</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>lost in %n</source>
+        <translation>
+            <numerusform>przegrana w %n ruchu</numerusform>
+            <numerusform>przegrana w %n ruchach</numerusform>
+            <numerusform>przegrana w %n ruchach</numerusform>
+        </translation>
     </message>
     <message>
         <source>Let go</source>
@@ -1033,9 +1113,13 @@
         <source>at least</source>
         <translation>co najmniej</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>retries</source>
-        <translation>prób</translation>
+        <translation>
+            <numerusform>próba</numerusform>
+            <numerusform>próby</numerusform>
+            <numerusform>prób</numerusform>
+        </translation>
     </message>
     <message>
         <source>Force</source>

@@ -117,6 +117,14 @@
         <source>A propos de ce logiciel</source>
         <translation>Sobre este programa</translation>
     </message>
+    <message>
+        <source>Tholex developers, 2026</source>
+        <translation>Os desenvolvedores do Tholex, 2026</translation>
+    </message>
+    <message>
+        <source>version %1</source>
+        <translation>versão %1</translation>
+    </message>
 </context>
 <context>
     <name>tholex::Application</name>
@@ -377,10 +385,6 @@
         <translation>um menu com estes comandos</translation>
     </message>
     <message>
-        <source>The buttons keep their own keys: Alt with the underlined letter. &quot;suggestion&quot; lets the trainer play your token; &quot;machine plays&quot; asks the machine to move.</source>
-        <translation>Os botões têm suas próprias teclas: Alt com a letra sublinhada. “Sugestão” faz o técnico jogar sua peça; “Máquina joga” pede à máquina que jogue.</translation>
-    </message>
-    <message>
         <source>Levels</source>
         <translation>Níveis</translation>
     </message>
@@ -389,20 +393,12 @@
         <translation>Cada nível, de %1 a %2, traz suas próprias imagens e suas próprias configurações para os dois lados: com que frequência improvisam, com que rigor seguem suas melhores jogadas conhecidas e quais jogadas certas (completar uma linha, bloquear a sua) enxergam. Cada um também indica os arquivos de experiência em que os lados aprendem.</translation>
     </message>
     <message>
-        <source>machine level and trainer level</source>
-        <translation>Pos. máquina e Pos. técnico: posições aprendidas</translation>
-    </message>
-    <message>
         <source>These two numbers count the entries of each side&apos;s experience: the positions it has met, each with the column played from it. They are brought up to date at every new game.</source>
         <translation>Estes dois números contam as entradas da experiência de cada lado: as posições que encontrou, cada uma com a coluna jogada a partir dela. Eles são atualizados a cada nova partida.</translation>
     </message>
     <message>
         <source>How the machine learns</source>
         <translation>Como a máquina aprende</translation>
-    </message>
-    <message>
-        <source>After a won game, each side that is set to learn goes through the moves of both players. The winner&apos;s moves are counted as won and grow stronger; the loser&apos;s grow weaker and are dropped when they keep losing. A draw teaches nothing. In autoplay the trainer plays your side, so both learn without you. The experience is saved when the game ends and when autoplay is switched off.</source>
-        <translation>Depois de uma partida vencida, cada lado configurado para aprender repassa as jogadas dos dois jogadores. As jogadas do vencedor contam como vencidas e ficam mais fortes; as do perdedor enfraquecem e são descartadas se continuarem perdendo. Um empate não ensina nada. No jogo automático o técnico joga no seu lugar, assim os dois aprendem sem você. A experiência é salva quando o jogo termina e quando o jogo automático é desligado.</translation>
     </message>
     <message>
         <source>Tholex x4 help</source>
@@ -459,6 +455,82 @@
     <message>
         <source>Closes the help</source>
         <translation>Fecha a ajuda</translation>
+    </message>
+    <message>
+        <source>The buttons keep their own keys: Alt with the underlined letter.</source>
+        <translation>Os botões têm suas próprias teclas: Alt com a letra sublinhada.</translation>
+    </message>
+    <message>
+        <source>The window</source>
+        <translation>A janela</translation>
+    </message>
+    <message>
+        <source>the column buttons: each drops your token in its column</source>
+        <translation>os botões das colunas: cada um solta a sua peça na sua coluna</translation>
+    </message>
+    <message>
+        <source>drops the game on the board, without learning from it, and starts a new one</source>
+        <translation>abandona a partida em andamento, sem aprender com ela, e começa uma nova</translation>
+    </message>
+    <message>
+        <source>the machine plays a token now, even when it is your turn</source>
+        <translation>a máquina joga uma peça agora, mesmo quando é a sua vez</translation>
+    </message>
+    <message>
+        <source>the trainer plays your token for you</source>
+        <translation>o técnico joga a sua peça por você</translation>
+    </message>
+    <message>
+        <source>ticked, the trainer plays your side against the machine, game after game, and both learn; unticking it saves both experience files</source>
+        <translation>marcado, o técnico joga o seu lado contra a máquina, partida após partida, e os dois aprendem; desmarcar salva os dois arquivos de experiência</translation>
+    </message>
+    <message>
+        <source>ticked, a finished game is replaced by a new one after a short wait; unticking it stops autoplay too</source>
+        <translation>marcado, uma partida terminada é trocada por uma nova após uma breve espera; desmarcar também para o autojogo</translation>
+    </message>
+    <message>
+        <source>the games won by the machine, by you and by the trainer since the program started</source>
+        <translation>as partidas vencidas pela máquina, por você e pelo técnico desde que o programa começou</translation>
+    </message>
+    <message>
+        <source>sets these three scores back to 0</source>
+        <translation>volta estes três placares para 0</translation>
+    </message>
+    <message>
+        <source>the teal box under the scores: whose move it is and how the game ended</source>
+        <translation>a caixa verde-azulada sob os placares: de quem é a vez e como a partida terminou</translation>
+    </message>
+    <message>
+        <source>the level of play (see below); choosing one starts a new game</source>
+        <translation>o nível de jogo (veja abaixo); escolher um começa uma nova partida</translation>
+    </message>
+    <message>
+        <source>the settings of both sides; opening them ends autoplay and autoreset and starts a new game</source>
+        <translation>as opções dos dois lados; abri-las encerra o autojogo e as partidas em série e começa uma nova partida</translation>
+    </message>
+    <message>
+        <source>the pictures of the tokens and the grid; opening them ends autoplay and autoreset and starts a new game</source>
+        <translation>as imagens das peças e da grade; abri-las encerra o autojogo e as partidas em série e começa uma nova partida</translation>
+    </message>
+    <message>
+        <source>who made the game</source>
+        <translation>quem fez o jogo</translation>
+    </message>
+    <message>
+        <source>saves both experience files and the settings, then ends the program; closing the window does the same</source>
+        <translation>salva os dois arquivos de experiência e as opções e depois fecha o programa; fechar a janela faz o mesmo</translation>
+    </message>
+    <message>
+        <source>After a won game, each side that is set to learn goes through the moves of both players. The winner&apos;s moves are counted as won and grow stronger; the loser&apos;s grow weaker and are dropped when they keep losing. A draw teaches nothing. In autoplay the trainer plays your side, so both learn without you.</source>
+        <translation>Depois de uma partida vencida, cada lado que deve aprender revê as jogadas dos dois jogadores. As jogadas do vencedor contam como vencidas e ficam mais fortes; as do perdedor ficam mais fracas e são descartadas se continuarem perdendo. Um empate não ensina nada. No autojogo o técnico joga o seu lado, então os dois aprendem sem você.</translation>
+    </message>
+    <message>
+        <source>What is saved, and when</source>
+        <translation>O que é salvo, e quando</translation>
+    </message>
+    <message>
+        <source>What the sides learn stays in memory: the end of a game writes no experience file. Both experience files are written when you quit or close the window, whenever autoplay is switched off, and by the experience buttons of the settings. The level, the options and the pictures are written when you quit or close the window. Your results below are written after each game you finish against the machine.</source>
+        <translation>O que os lados aprendem fica na memória: o fim de uma partida não grava nenhum arquivo de experiência. Os dois arquivos de experiência são gravados quando você sai ou fecha a janela, sempre que o autojogo é desligado e pelos botões de experiência das opções. O nível, as opções e as imagens são gravados quando você sai ou fecha a janela. Os seus resultados abaixo são gravados depois de cada partida que você termina contra a máquina.</translation>
     </message>
     <message>
         <source>abandoned</source>
@@ -589,7 +661,7 @@
     </message>
     <message>
         <source>Autoplay</source>
-        <translation>Automático</translation>
+        <translation>Autojogo</translation>
     </message>
     <message>
         <source>The trainer plays the machine, game after game</source>
@@ -769,7 +841,7 @@
     </message>
     <message>
         <source>autoplay</source>
-        <translation>auto</translation>
+        <translation>autojogo</translation>
     </message>
     <message>
         <source>autoreset game</source>
@@ -882,14 +954,6 @@
 <context>
     <name>tholex::ReviewWindow</name>
     <message>
-        <source>won in %1</source>
-        <translation>vitória em %1</translation>
-    </message>
-    <message>
-        <source>lost in %1</source>
-        <translation>derrota em %1</translation>
-    </message>
-    <message>
         <source>drawn</source>
         <translation>empate</translation>
     </message>
@@ -948,6 +1012,20 @@
     <message>
         <source>No move let a proved win or draw go.</source>
         <translation>Nenhuma jogada deixou escapar uma vitória ou um empate provados.</translation>
+    </message>
+    <message numerus="yes">
+        <source>won in %n</source>
+        <translation>
+            <numerusform>vitória em %n jogada</numerusform>
+            <numerusform>vitória em %n jogadas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>lost in %n</source>
+        <translation>
+            <numerusform>derrota em %n jogada</numerusform>
+            <numerusform>derrota em %n jogadas</numerusform>
+        </translation>
     </message>
     <message>
         <source>Let go</source>
@@ -1032,9 +1110,12 @@
         <source>at least</source>
         <translation>no mínimo</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>retries</source>
-        <translation>tentativas</translation>
+        <translation>
+            <numerusform>tentativa</numerusform>
+            <numerusform>tentativas</numerusform>
+        </translation>
     </message>
     <message>
         <source>Force</source>
@@ -1134,11 +1215,11 @@
     </message>
     <message>
         <source>Milliseconds between two moves in autoplay</source>
-        <translation>Milissegundos entre duas jogadas no jogo automático</translation>
+        <translation>Milissegundos entre duas jogadas no autojogo</translation>
     </message>
     <message>
         <source>From quick to slow moves in autoplay</source>
-        <translation>De jogadas rápidas a lentas no jogo automático</translation>
+        <translation>De jogadas rápidas a lentas no autojogo</translation>
     </message>
     <message>
         <source>Skins</source>

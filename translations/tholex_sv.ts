@@ -117,6 +117,14 @@
         <source>A propos de ce logiciel</source>
         <translation>Om det här programmet</translation>
     </message>
+    <message>
+        <source>Tholex developers, 2026</source>
+        <translation>Tholex-utvecklarna, 2026</translation>
+    </message>
+    <message>
+        <source>version %1</source>
+        <translation>version %1</translation>
+    </message>
 </context>
 <context>
     <name>tholex::Application</name>
@@ -377,10 +385,6 @@
         <translation>en meny med de här kommandona</translation>
     </message>
     <message>
-        <source>The buttons keep their own keys: Alt with the underlined letter. &quot;suggestion&quot; lets the trainer play your token; &quot;machine plays&quot; asks the machine to move.</source>
-        <translation>Knapparna har egna tangenter: Alt med den understrukna bokstaven. ”Förslag” låter tränaren spela din bricka; ”Datorn drar” ber datorn att göra ett drag.</translation>
-    </message>
-    <message>
         <source>Levels</source>
         <translation>Nivåer</translation>
     </message>
@@ -389,20 +393,12 @@
         <translation>Varje nivå, från %1 till %2, har egna bilder och egna inställningar för båda sidor: hur ofta de improviserar, hur strikt de håller sig till sina bästa kända drag och vilka säkra drag (fullborda en rad, stoppa din) de ser. Varje nivå anger också de erfarenhetsfiler som sidorna lär sig i.</translation>
     </message>
     <message>
-        <source>machine level and trainer level</source>
-        <translation>Pos. datorn och Pos. tränare: inlärda ställningar</translation>
-    </message>
-    <message>
         <source>These two numbers count the entries of each side&apos;s experience: the positions it has met, each with the column played from it. They are brought up to date at every new game.</source>
         <translation>De här två talen räknar posterna i varje sidas erfarenhet: ställningarna den har mött, var och en med kolumnen som spelades därifrån. De uppdateras vid varje nytt parti.</translation>
     </message>
     <message>
         <source>How the machine learns</source>
         <translation>Hur datorn lär sig</translation>
-    </message>
-    <message>
-        <source>After a won game, each side that is set to learn goes through the moves of both players. The winner&apos;s moves are counted as won and grow stronger; the loser&apos;s grow weaker and are dropped when they keep losing. A draw teaches nothing. In autoplay the trainer plays your side, so both learn without you. The experience is saved when the game ends and when autoplay is switched off.</source>
-        <translation>Efter ett vunnet parti går varje sida som ska lära sig igenom båda spelarnas drag. Vinnarens drag räknas som vunna och blir starkare; förlorarens blir svagare och släpps när de fortsätter att förlora. Oavgjort lär ingenting. I autospel spelar tränaren din sida, så båda lär sig utan dig. Erfarenheten sparas när partiet slutar och när autospel stängs av.</translation>
     </message>
     <message>
         <source>Tholex x4 help</source>
@@ -459,6 +455,82 @@
     <message>
         <source>Closes the help</source>
         <translation>Stänger hjälpen</translation>
+    </message>
+    <message>
+        <source>The buttons keep their own keys: Alt with the underlined letter.</source>
+        <translation>Knapparna har egna tangenter: Alt med den understrukna bokstaven.</translation>
+    </message>
+    <message>
+        <source>The window</source>
+        <translation>Fönstret</translation>
+    </message>
+    <message>
+        <source>the column buttons: each drops your token in its column</source>
+        <translation>kolumnknapparna: var och en släpper din bricka i sin kolumn</translation>
+    </message>
+    <message>
+        <source>drops the game on the board, without learning from it, and starts a new one</source>
+        <translation>överger det pågående partiet, utan att lära av det, och börjar ett nytt</translation>
+    </message>
+    <message>
+        <source>the machine plays a token now, even when it is your turn</source>
+        <translation>datorn lägger en bricka direkt, även när det är din tur</translation>
+    </message>
+    <message>
+        <source>the trainer plays your token for you</source>
+        <translation>tränaren lägger din bricka åt dig</translation>
+    </message>
+    <message>
+        <source>ticked, the trainer plays your side against the machine, game after game, and both learn; unticking it saves both experience files</source>
+        <translation>ikryssad spelar tränaren din sida mot datorn, parti efter parti, och båda lär sig; att kryssa ur sparar båda erfarenhetsfilerna</translation>
+    </message>
+    <message>
+        <source>ticked, a finished game is replaced by a new one after a short wait; unticking it stops autoplay too</source>
+        <translation>ikryssad ersätts ett avslutat parti av ett nytt efter en kort stund; att kryssa ur stoppar också autospelet</translation>
+    </message>
+    <message>
+        <source>the games won by the machine, by you and by the trainer since the program started</source>
+        <translation>partierna som datorn, du och tränaren har vunnit sedan programmet startade</translation>
+    </message>
+    <message>
+        <source>sets these three scores back to 0</source>
+        <translation>sätter de tre poängen till 0 igen</translation>
+    </message>
+    <message>
+        <source>the teal box under the scores: whose move it is and how the game ended</source>
+        <translation>den blågröna rutan under poängen: vems tur det är och hur partiet slutade</translation>
+    </message>
+    <message>
+        <source>the level of play (see below); choosing one starts a new game</source>
+        <translation>spelnivån (se nedan); ett val börjar ett nytt parti</translation>
+    </message>
+    <message>
+        <source>the settings of both sides; opening them ends autoplay and autoreset and starts a new game</source>
+        <translation>båda sidornas inställningar; att öppna dem avslutar autospel och omstart och börjar ett nytt parti</translation>
+    </message>
+    <message>
+        <source>the pictures of the tokens and the grid; opening them ends autoplay and autoreset and starts a new game</source>
+        <translation>bilderna av brickorna och rutnätet; att öppna dem avslutar autospel och omstart och börjar ett nytt parti</translation>
+    </message>
+    <message>
+        <source>who made the game</source>
+        <translation>vem som har gjort spelet</translation>
+    </message>
+    <message>
+        <source>saves both experience files and the settings, then ends the program; closing the window does the same</source>
+        <translation>sparar båda erfarenhetsfilerna och inställningarna och avslutar sedan programmet; att stänga fönstret gör samma sak</translation>
+    </message>
+    <message>
+        <source>After a won game, each side that is set to learn goes through the moves of both players. The winner&apos;s moves are counted as won and grow stronger; the loser&apos;s grow weaker and are dropped when they keep losing. A draw teaches nothing. In autoplay the trainer plays your side, so both learn without you.</source>
+        <translation>Efter ett vunnet parti går varje sida som ska lära sig igenom båda spelarnas drag. Vinnarens drag räknas som vunna och blir starkare; förlorarens blir svagare och tas bort om de fortsätter att förlora. Oavgjort lär ingenting. I autospel spelar tränaren din sida, så båda lär sig utan dig.</translation>
+    </message>
+    <message>
+        <source>What is saved, and when</source>
+        <translation>Vad som sparas, och när</translation>
+    </message>
+    <message>
+        <source>What the sides learn stays in memory: the end of a game writes no experience file. Both experience files are written when you quit or close the window, whenever autoplay is switched off, and by the experience buttons of the settings. The level, the options and the pictures are written when you quit or close the window. Your results below are written after each game you finish against the machine.</source>
+        <translation>Det sidorna lär sig stannar i minnet: slutet på ett parti skriver ingen erfarenhetsfil. Båda erfarenhetsfilerna skrivs när du avslutar eller stänger fönstret, varje gång autospelet stängs av, och av erfarenhetsknapparna i inställningarna. Nivån, alternativen och bilderna skrivs när du avslutar eller stänger fönstret. Dina resultat nedan skrivs efter varje parti du spelar klart mot datorn.</translation>
     </message>
     <message>
         <source>abandoned</source>
@@ -882,14 +954,6 @@
 <context>
     <name>tholex::ReviewWindow</name>
     <message>
-        <source>won in %1</source>
-        <translation>vunnet på %1</translation>
-    </message>
-    <message>
-        <source>lost in %1</source>
-        <translation>förlorat på %1</translation>
-    </message>
-    <message>
         <source>drawn</source>
         <translation>oavgjort</translation>
     </message>
@@ -948,6 +1012,20 @@
     <message>
         <source>No move let a proved win or draw go.</source>
         <translation>Inget drag släppte en bevisad vinst eller ett bevisat oavgjort.</translation>
+    </message>
+    <message numerus="yes">
+        <source>won in %n</source>
+        <translation>
+            <numerusform>vunnet på %n drag</numerusform>
+            <numerusform>vunnet på %n drag</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>lost in %n</source>
+        <translation>
+            <numerusform>förlorat på %n drag</numerusform>
+            <numerusform>förlorat på %n drag</numerusform>
+        </translation>
     </message>
     <message>
         <source>Let go</source>
@@ -1032,9 +1110,12 @@
         <source>at least</source>
         <translation>minst</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>retries</source>
-        <translation>försök</translation>
+        <translation>
+            <numerusform>försök</numerusform>
+            <numerusform>försök</numerusform>
+        </translation>
     </message>
     <message>
         <source>Force</source>

@@ -19,6 +19,12 @@ const QColor kTeal(0, 128, 128);
 const QColor kBlue(0, 0, 255);
 const QColor kYellow(255, 255, 0);
 
+// The author line of the build's own setting, which the catalogues put in
+// their words (a name or an address set for another build stays as it is
+// written, having no entry there).
+[[maybe_unused]] const char* const kDefaultAuthorLine =
+    QT_TRANSLATE_NOOP("tholex::AboutBox", "Tholex developers, 2026");
+
 // What assistive technology says of a control: a name (none: its words stay
 // its name) and a description, in the person's language.
 void Speak(QWidget* widget, const char* name, const char* description) {
@@ -54,7 +60,7 @@ void ClickableLabel::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 QString AboutBox::AuthorLine() {
-    return QString::fromUtf8(about_settings::kAuthorLine);
+    return tr(about_settings::kAuthorLine);
 }
 QString AboutBox::MailLabelText() {
     return QString::fromUtf8(about_settings::kMailLabelText);
@@ -112,9 +118,9 @@ void AboutBox::MakePanel() {
 
     Speak(PlaceLabel(new QLabel(QStringLiteral("Tholex"), panel), "ProductName", 8, 8), nullptr,
           QT_TRANSLATE_NOOP("tholex::AboutBox", "The name of the game"));
-    Speak(PlaceLabel(new QLabel(QString::fromUtf8(about_settings::kVersionText), panel), "Version",
-                     8, 32),
-          nullptr, QT_TRANSLATE_NOOP("tholex::AboutBox", "The version of the game"));
+    const QString version = tr("version %1").arg(QString::fromUtf8(about_settings::kVersion));
+    Speak(PlaceLabel(new QLabel(version, panel), "Version", 8, 32), nullptr,
+          QT_TRANSLATE_NOOP("tholex::AboutBox", "The version of the game"));
     Speak(PlaceLabel(new QLabel(AuthorLine(), panel), "AuthorLabel", 8, 104), nullptr,
           QT_TRANSLATE_NOOP("tholex::AboutBox", "The author of the game"));
 

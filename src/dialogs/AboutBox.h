@@ -37,7 +37,8 @@ class AboutBox final : public QDialog {
     // The opener must outlive the box.
     explicit AboutBox(LinkOpener& opener, QWidget* parent = nullptr);
 
-    // The texts of the build's settings.
+    // The texts of the build's settings; the author line in the person's
+    // language where the catalogue has it.
     static QString AuthorLine();
     static QString MailLabelText();
     static QString MailRecipient();

@@ -25,7 +25,7 @@ tholex_cxx_literal(tholex_author_literal "${THOLEX_AUTHOR_LINE}")
 tholex_cxx_literal(tholex_mail_label_literal "${THOLEX_MAIL_LABEL_TEXT}")
 tholex_cxx_literal(tholex_mail_recipient_literal "${THOLEX_MAIL_RECIPIENT}")
 tholex_cxx_literal(tholex_site_literal "${THOLEX_SITE_LINK}")
-tholex_cxx_literal(tholex_version_literal "version ${PROJECT_VERSION}")
+tholex_cxx_literal(tholex_version_literal "${PROJECT_VERSION}")
 
 set(tholex_about_header_dir ${CMAKE_CURRENT_BINARY_DIR}/generated)
 file(CONFIGURE OUTPUT ${tholex_about_header_dir}/dialogs/AboutSettings.h
@@ -37,7 +37,8 @@ file(CONFIGURE OUTPUT ${tholex_about_header_dir}/dialogs/AboutSettings.h
 namespace tholex::about_settings {
 
 // UTF-8 texts of the About box.
-inline constexpr char kVersionText[] = @tholex_version_literal@;
+// The version number; the box writes it in the words of its language.
+inline constexpr char kVersion[] = @tholex_version_literal@;
 inline constexpr char kAuthorLine[] = @tholex_author_literal@;
 inline constexpr char kMailLabelText[] = @tholex_mail_label_literal@;
 inline constexpr char kMailRecipient[] = @tholex_mail_recipient_literal@;

@@ -9,6 +9,7 @@
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
+#include <initializer_list>
 #include <string>
 
 #include "config/Config.h"
@@ -34,6 +35,16 @@ QString LevelCaption(int level) {
     return QCoreApplication::translate(kLevelContext, caption.c_str()).trimmed();
 }
 
+// A caption of the main window as it shows there, in the person's
+// language, without its underlined letter's mark.
+QString MainCaption(const char* caption) {
+    QString text = QCoreApplication::translate("tholex::MainWindow", caption);
+    text.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+    text.remove(QLatin1Char('&'));
+    text.replace(QStringLiteral("\x01"), QStringLiteral("&"));
+    return text.trimmed();
+}
+
 // The help text, in paragraphs a translation can take one by one.
 QString HelpText() {
     QString html;
@@ -42,6 +53,10 @@ QString HelpText() {
     };
     const auto paragraph = [&html](const char* text) {
         html += QStringLiteral("<p>") + Tr(text) + QStringLiteral("</p>");
+    };
+    const auto row = [&html](const QString& what, const char* text) {
+        html += QStringLiteral("<tr><td><b>%1</b>&nbsp;&nbsp;</td><td>%2</td></tr>")
+                    .arg(what.toHtmlEscaped(), Tr(text).toHtmlEscaped());
     };
     heading(QT_TRANSLATE_NOOP("tholex::HelpWindow", "The game"));
     paragraph(QT_TRANSLATE_NOOP(
@@ -83,15 +98,77 @@ QString HelpText() {
         {QT_TRANSLATE_NOOP("tholex::HelpWindow", "Right click"),
          QT_TRANSLATE_NOOP("tholex::HelpWindow", "a menu of these commands")},
     };
-    for (const auto& k : keys) {
-        html += QStringLiteral("<tr><td><b>%1</b>&nbsp;&nbsp;</td><td>%2</td></tr>")
-                    .arg(Tr(k.key).toHtmlEscaped(), Tr(k.what).toHtmlEscaped());
-    }
+    for (const auto& k : keys) row(Tr(k.key), k.what);
     html += QStringLiteral("</table>");
     paragraph(QT_TRANSLATE_NOOP(
-        "tholex::HelpWindow",
-        "The buttons keep their own keys: Alt with the underlined letter. \"suggestion\" lets "
-        "the trainer play your token; \"machine plays\" asks the machine to move."));
+        "tholex::HelpWindow", "The buttons keep their own keys: Alt with the underlined letter."));
+    // Every control of the main window, by the caption it shows there (its
+    // name for the status box, which has none); the captions' own texts are
+    // marked where the window is laid out.
+    heading(QT_TRANSLATE_NOOP("tholex::HelpWindow", "The window"));
+    html += QStringLiteral("<table>");
+    const struct {
+        std::initializer_list<const char*> captions;
+        const char* what;
+    } controls[] = {
+        {{},  // the column buttons: their captions are their numbers
+         QT_TRANSLATE_NOOP("tholex::HelpWindow",
+                           "the column buttons: each drops your token in its column")},
+        {{"&Reset game"},
+         QT_TRANSLATE_NOOP("tholex::HelpWindow",
+                           "drops the game on the board, without learning from it, and starts "
+                           "a new one")},
+        {{"&machine plays"},
+         QT_TRANSLATE_NOOP("tholex::HelpWindow",
+                           "the machine plays a token now, even when it is your turn")},
+        {{"su&ggestion"},
+         QT_TRANSLATE_NOOP("tholex::HelpWindow", "the trainer plays your token for you")},
+        {{"autoplay"},
+         QT_TRANSLATE_NOOP("tholex::HelpWindow",
+                           "ticked, the trainer plays your side against the machine, game after "
+                           "game, and both learn; unticking it saves both experience files")},
+        {{"autoreset game"},
+         QT_TRANSLATE_NOOP("tholex::HelpWindow",
+                           "ticked, a finished game is replaced by a new one after a short wait; "
+                           "unticking it stops autoplay too")},
+        {{"Machine", "Player", "trainer"},
+         QT_TRANSLATE_NOOP("tholex::HelpWindow",
+                           "the games won by the machine, by you and by the trainer since the "
+                           "program started")},
+        {{"Reset sc&ores "},
+         QT_TRANSLATE_NOOP("tholex::HelpWindow", "sets these three scores back to 0")},
+        {{"Status"},
+         QT_TRANSLATE_NOOP("tholex::HelpWindow",
+                           "the teal box under the scores: whose move it is and how the game "
+                           "ended")},
+        {{"machine level", "trainer level"},
+         QT_TRANSLATE_NOOP("tholex::HelpWindow",
+                           "These two numbers count the entries of each side's experience: the "
+                           "positions it has met, each with the column played from it. They are "
+                           "brought up to date at every new game.")},
+        {{"Level"},
+         QT_TRANSLATE_NOOP("tholex::HelpWindow",
+                           "the level of play (see below); choosing one starts a new game")},
+        {{"&Setup"},
+         QT_TRANSLATE_NOOP("tholex::HelpWindow",
+                           "the settings of both sides; opening them ends autoplay and autoreset "
+                           "and starts a new game")},
+        {{"Skins"},
+         QT_TRANSLATE_NOOP("tholex::HelpWindow",
+                           "the pictures of the tokens and the grid; opening them ends autoplay "
+                           "and autoreset and starts a new game")},
+        {{"A propos"}, QT_TRANSLATE_NOOP("tholex::HelpWindow", "who made the game")},
+        {{"&Quit"},
+         QT_TRANSLATE_NOOP("tholex::HelpWindow",
+                           "saves both experience files and the settings, then ends the "
+                           "program; closing the window does the same")},
+    };
+    for (const auto& control : controls) {
+        QStringList captions;
+        for (const char* caption : control.captions) captions << MainCaption(caption);
+        row(captions.isEmpty() ? Tr("1 to 7") : captions.join(QStringLiteral(", ")), control.what);
+    }
+    html += QStringLiteral("</table>");
     heading(QT_TRANSLATE_NOOP("tholex::HelpWindow", "Levels"));
     // The first and the last level by the captions of the level control.
     html +=
@@ -104,20 +181,21 @@ QString HelpText() {
                "also names the experience files the sides learn in."))
             .arg(LevelCaption(0).toHtmlEscaped(), LevelCaption(kLevelCount - 1).toHtmlEscaped()) +
         QStringLiteral("</p>");
-    heading(QT_TRANSLATE_NOOP("tholex::HelpWindow", "machine level and trainer level"));
-    paragraph(QT_TRANSLATE_NOOP(
-        "tholex::HelpWindow",
-        "These two numbers count the entries of each side's experience: the positions it has "
-        "met, each with the column played from it. They are brought up to date at every new "
-        "game."));
     heading(QT_TRANSLATE_NOOP("tholex::HelpWindow", "How the machine learns"));
     paragraph(QT_TRANSLATE_NOOP(
         "tholex::HelpWindow",
         "After a won game, each side that is set to learn goes through the moves of both "
         "players. The winner's moves are counted as won and grow stronger; the loser's grow "
         "weaker and are dropped when they keep losing. A draw teaches nothing. In autoplay the "
-        "trainer plays your side, so both learn without you. The experience is saved when the "
-        "game ends and when autoplay is switched off."));
+        "trainer plays your side, so both learn without you."));
+    heading(QT_TRANSLATE_NOOP("tholex::HelpWindow", "What is saved, and when"));
+    paragraph(QT_TRANSLATE_NOOP(
+        "tholex::HelpWindow",
+        "What the sides learn stays in memory: the end of a game writes no experience file. "
+        "Both experience files are written when you quit or close the window, whenever autoplay "
+        "is switched off, and by the experience buttons of the settings. The level, the options "
+        "and the pictures are written when you quit or close the window. Your results below are "
+        "written after each game you finish against the machine."));
     return html;
 }
 

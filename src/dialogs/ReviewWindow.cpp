@@ -27,12 +27,17 @@ constexpr const char* kProving = QT_TRANSLATE_NOOP("tholex::ReviewWindow", "Prov
 // The column of the win or draw a move let go.
 constexpr int kSlipColumn = 4;
 
+// A count of moves, in the plural form its number takes in the language.
+QString Counted(const char* text, int count) {
+    return QCoreApplication::translate("tholex::ReviewWindow", text, nullptr, count);
+}
+
 QString ValueText(const search::Value& value) {
     switch (value.outcome) {
         case search::Outcome::Win:
-            return Tr(QT_TRANSLATE_NOOP("tholex::ReviewWindow", "won in %1")).arg(value.plies);
+            return Counted(QT_TRANSLATE_N_NOOP("tholex::ReviewWindow", "won in %n"), value.plies);
         case search::Outcome::Loss:
-            return Tr(QT_TRANSLATE_NOOP("tholex::ReviewWindow", "lost in %1")).arg(value.plies);
+            return Counted(QT_TRANSLATE_N_NOOP("tholex::ReviewWindow", "lost in %n"), value.plies);
         case search::Outcome::Draw:
             return Tr(QT_TRANSLATE_NOOP("tholex::ReviewWindow", "drawn"));
         case search::Outcome::Heuristic:

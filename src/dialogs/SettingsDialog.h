@@ -15,6 +15,7 @@
 
 class QButtonGroup;
 class QCheckBox;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QSlider;
@@ -148,6 +149,10 @@ class SettingsDialog : public QDialog {
     // id, or by its option (the bar or box, or the bar's edit).
     void Remember(Id id, std::int32_t PlayerParameters::*option, bool optionEdit, Side side,
                   QWidget* control);
+    // The unit label after a bar's edit, for a unit that counts its value.
+    void RememberUnit(std::int32_t PlayerParameters::*option, Side side, QWidget* control);
+    // Gives each such unit the width of its widest form.
+    void MakeRoomForCountedUnits();
     // The control of a row of the game column or a side; null where a row
     // has none (the game column's controls are the machine's).
     QWidget* Reached(Id id, Side side) const;
@@ -228,6 +233,7 @@ class SettingsDialog : public QDialog {
     // By side, by the option's row in kSideOptions, then the bar or box and
     // the bar's edit.
     std::array<std::array<std::array<QWidget*, 2>, kSideOptionCount>, 2> options_{};
+    std::array<std::array<QLabel*, kSideOptionCount>, 2> units_{};
 
     QSlider* temporisation_ = nullptr;
     QLineEdit* vTemp_ = nullptr;

@@ -551,6 +551,7 @@ void SettingsDialog::BuildControls() {
         return [this, side](const ControlRow& row, QWidget* control) {
             // A label of an option is reached by no rule.
             const bool labelled = row.part == OptionPart::Caption || row.part == OptionPart::Unit;
+            if (row.part == OptionPart::Unit) RememberUnit(row.option, side, control);
             Remember(row.id, labelled ? nullptr : row.option, row.part == OptionPart::Edit, side,
                      control);
         };
@@ -561,6 +562,7 @@ void SettingsDialog::BuildControls() {
     }
     BuildClosing(root, grids, remember(Side::Machine));
     FindControls();
+    MakeRoomForCountedUnits();
     // The dialog keeps the size it was drawn for, and grows where its
     // captions need more.
     setFixedSize(size().expandedTo(root->minimumSize()));

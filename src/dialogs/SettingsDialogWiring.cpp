@@ -3,6 +3,7 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFile>
 #include <QFileInfo>
@@ -139,10 +140,49 @@ void SettingsDialog::ReadBarsAsTheirEdits() {
     }
 }
 
+void SettingsDialog::RememberUnit(std::int32_t PlayerParameters::*option, Side side,
+                                  QWidget* control) {
+    const SideOption* counted = SideOptionOf(option);
+    if (!counted->unitCounts) return;
+    units_[static_cast<int>(side)][static_cast<std::size_t>(counted - kSideOptions)] =
+        qobject_cast<QLabel*>(control);
+}
+
+void SettingsDialog::MakeRoomForCountedUnits() {
+    // Room for the widest form a unit takes over its bar's range, so that
+    // the dialog's fixed size holds it whatever the value shown; a unit
+    // that reads the same for every value (the C locale) is left as laid out.
+    for (std::size_t i = 0; i < kSideOptionCount; ++i) {
+        const SideOption& option = kSideOptions[i];
+        for (const auto& side : units_) {
+            QLabel* unit = side[i];
+            if (unit == nullptr) continue;
+            const QString shown = unit->text();
+            int widest = 0;
+            bool varies = false;
+            for (int value = option.low; value <= option.high; ++value) {
+                unit->setText(QCoreApplication::translate(
+                    "tholex::SettingsDialog", option.unit.data(), nullptr, option.Shown(value)));
+                varies = varies || unit->text() != shown;
+                widest = std::max(widest, unit->sizeHint().width());
+            }
+            unit->setText(shown);
+            if (varies) unit->setMinimumWidth(widest);
+        }
+    }
+}
+
 void SettingsDialog::ShowBarValue(Side side, std::int32_t PlayerParameters::*field) {
     // The edit beside a bar shows its position as the option's row says.
     const SideOption* option = SideOptionOf(field);
-    EditOf(side, field)->setText(QString::number(option->Shown(BarOf(side, field)->value())));
+    const int shown = option->Shown(BarOf(side, field)->value());
+    EditOf(side, field)->setText(QString::number(shown));
+    // A unit that counts takes the plural form of the number shown before it.
+    const auto index = static_cast<std::size_t>(option - kSideOptions);
+    if (QLabel* unit = units_[static_cast<int>(side)][index]; option->unitCounts && unit) {
+        unit->setText(QCoreApplication::translate("tholex::SettingsDialog", option->unit.data(),
+                                                  nullptr, shown));
+    }
 }
 
 void SettingsDialog::ConnectControl(QObject* control, const std::function<void()>& operation) {

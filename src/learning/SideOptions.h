@@ -58,6 +58,7 @@ struct SideOption {
     OptionControl control = OptionControl::Check;
     std::string_view caption{};  // beside the control
     std::string_view unit{};     // after a bar's edit, or none
+    bool unitCounts = false;     // the unit counts what the edit shows (CatalogueCount)
     OptionWidget widget{};       // the bar or the box
     // A bar's edit, none for a box: its names, and what it is called; it is
     // described as its bar is, whose value it shows.
@@ -105,7 +106,7 @@ inline constexpr SideOption kSideOptions[] = {
     {.key = {.key = "mincoup", .integer = &PlayerParameters::mincoup, .defaultValue = 9},
      .low = 0, .high = 10, .control = OptionControl::HorizontalBar,
      .caption = CatalogueText("tholex::SettingsDialog", "at least"),
-     .unit = CatalogueText("tholex::SettingsDialog", "retries"),
+     .unit = CatalogueCount("tholex::SettingsDialog", "retries"), .unitCounts = true,
      .widget = {"cur_tent_mac", "cur_tent_cli",
                 {CatalogueText("tholex::SettingsDialog", "Machine retries"),
                  CatalogueText("tholex::SettingsDialog", "Machine: Games a remembered play is tried at least")},

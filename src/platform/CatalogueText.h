@@ -15,4 +15,13 @@ constexpr std::string_view CatalogueText(std::string_view context, std::string_v
     return text;
 }
 
+// Marks a text that counts, as CatalogueText does: the widgets look it up
+// with the number it counts, so that it takes the plural form the person's
+// language gives that number ("1 try", "2 tries"). The C locale shows it as
+// it is written.
+constexpr std::string_view CatalogueCount(std::string_view context, std::string_view text) {
+    (void)context;
+    return text;
+}
+
 }  // namespace tholex

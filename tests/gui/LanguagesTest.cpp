@@ -197,6 +197,8 @@ const std::set<std::pair<QString, QString>> kSameByChance = {
     {QStringLiteral("cs"), QStringLiteral("Expert ")},
     {QStringLiteral("cs"), QStringLiteral("Enter")},
     {QStringLiteral("sv"), QStringLiteral("Expert ")},
+    {QStringLiteral("fr"), QStringLiteral("version %1")},
+    {QStringLiteral("sv"), QStringLiteral("version %1")},
 };
 
 void AddCaptionRows(const char* language, const QList<QPair<const char*, const char*>>& rows) {
@@ -311,7 +313,7 @@ void LanguagesTest::captionsInEachLanguage_data() {
                           {"Form3", "Apparences"},
                           {"ButtonGrid", "grille"},
                           {"AboutBox", "À propos de ce logiciel"},
-                          {"autoraz", "relancer"},
+                          {"autoraz", "relance"},
                           {"Label4", "pos. machine"}});
     AddCaptionRows("de", {{"Button1", "&Beenden"},
                           {"BtRAZ", "&Neues Spiel"},
@@ -498,9 +500,9 @@ void LanguagesTest::whatAScreenReaderHears_data() {
                         << "Column %1, %2 free"
                         << "column 1, row 6: empty";
     QTest::addRow("fr") << QStringLiteral("fr")
-                        << QString::fromUtf8("La machine a joué la colonne %1. À vous de jouer.")
+                        << QString::fromUtf8("La machine a joué la colonne %1. À toi de jouer.")
                         << "Colonne %1, %2 cases libres"
-                        << "colonne 1, ligne 6 : vide";
+                        << QString::fromUtf8("colonne 1, ligne 6\u00a0: vide");
     QTest::addRow("nl") << QStringLiteral("nl") << "De computer speelde kolom %1. Jouw zet."
                         << "Kolom %1, %2 vrij"
                         << "kolom 1, rij 6: leeg";
