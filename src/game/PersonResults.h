@@ -10,9 +10,9 @@ namespace tholex {
 
 // The person's results per level. Counted when a game the person played ends
 // on a line or a full board outside autoplay, or is left for a new game
-// before either (abandoned); kept in the global file from the first one on. Only a table that a person plays keeps them (the window
-// switches it on before Start): a tool that plays the person's tokens counts
-// nothing and writes nothing.
+// before either (abandoned); kept in the global file from the first one on. Only a table that a
+// person plays keeps them (the window switches it on before Start): a tool that plays the person's
+// tokens counts nothing and writes nothing.
 class PersonResults {
   public:
     // startFolder: the folder of the start, where the global file is read;
