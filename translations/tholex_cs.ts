@@ -530,12 +530,20 @@
         <translation>Co se ukládá a kdy</translation>
     </message>
     <message>
-        <source>What the sides learn stays in memory: the end of a game writes no experience file. Both experience files are written when you quit or close the window, whenever autoplay is switched off, and by the experience buttons of the settings. The level, the options and the pictures are written when you quit or close the window. Your results below are written after each game you finish against the machine.</source>
-        <translation>Co se strany naučí, zůstává v paměti: konec partie nezapíše žádný soubor zkušeností. Oba soubory zkušeností se zapíší, když hru ukončíš nebo zavřeš okno, pokaždé když se autohra vypne, a tlačítky zkušeností v nastavení. Úroveň, volby a obrázky se zapíší, když hru ukončíš nebo zavřeš okno. Tvoje výsledky níže se zapíší po každé partii, kterou proti počítači dohraješ.</translation>
-    </message>
-    <message>
         <source>abandoned</source>
         <translation>nedohrané</translation>
+    </message>
+    <message>
+        <source>Click on the board</source>
+        <translation>Kliknutí na desku</translation>
+    </message>
+    <message>
+        <source>drop a token in the column clicked</source>
+        <translation>vhodí žeton do sloupce, na který klikneš</translation>
+    </message>
+    <message>
+        <source>What the sides learn stays in memory: the end of a game writes no experience file. Both experience files are written when you quit or close the window, whenever autoplay is switched off, and by the experience buttons of the settings. The level, the options and the pictures are written when you quit or close the window. Your results below are written after each game you finish against the machine, and after each one you leave for a new game before its end: it counts as abandoned.</source>
+        <translation>Co se strany naučí, zůstává v paměti: konec partie nezapíše žádný soubor zkušeností. Oba soubory zkušeností se zapíší, když hru ukončíš nebo zavřeš okno, pokaždé když se autohra vypne, a tlačítky zkušeností v nastavení. Úroveň, volby a obrázky se zapíší, když hru ukončíš nebo zavřeš okno. Tvoje výsledky níže se zapíší po každé partii, kterou proti počítači dohraješ, a po každé, kterou před koncem opustíš kvůli nové hře: počítá se jako nedohraná.</translation>
     </message>
 </context>
 <context>

@@ -529,12 +529,20 @@
         <translation>Was wann gespeichert wird</translation>
     </message>
     <message>
-        <source>What the sides learn stays in memory: the end of a game writes no experience file. Both experience files are written when you quit or close the window, whenever autoplay is switched off, and by the experience buttons of the settings. The level, the options and the pictures are written when you quit or close the window. Your results below are written after each game you finish against the machine.</source>
-        <translation>Was die Seiten lernen, bleibt im Speicher: Das Ende einer Partie schreibt keine Erfahrungsdatei. Beide Erfahrungsdateien werden geschrieben, wenn du das Spiel beendest oder das Fenster schließt, jedes Mal, wenn das Autospiel endet, und durch die Erfahrungsschaltflächen der Einstellungen. Die Stufe, die Optionen und die Bilder werden geschrieben, wenn du das Spiel beendest oder das Fenster schließt. Deine Ergebnisse unten werden nach jeder Partie geschrieben, die du gegen den Rechner zu Ende spielst.</translation>
-    </message>
-    <message>
         <source>abandoned</source>
         <translation>abgebrochen</translation>
+    </message>
+    <message>
+        <source>Click on the board</source>
+        <translation>Klick auf das Brett</translation>
+    </message>
+    <message>
+        <source>drop a token in the column clicked</source>
+        <translation>einen Spielstein in die angeklickte Spalte werfen</translation>
+    </message>
+    <message>
+        <source>What the sides learn stays in memory: the end of a game writes no experience file. Both experience files are written when you quit or close the window, whenever autoplay is switched off, and by the experience buttons of the settings. The level, the options and the pictures are written when you quit or close the window. Your results below are written after each game you finish against the machine, and after each one you leave for a new game before its end: it counts as abandoned.</source>
+        <translation>Was die Seiten lernen, bleibt im Speicher: Das Ende einer Partie schreibt keine Erfahrungsdatei. Beide Erfahrungsdateien werden geschrieben, wenn du das Spiel beendest oder das Fenster schließt, jedes Mal, wenn das Autospiel endet, und durch die Erfahrungsschaltflächen der Einstellungen. Die Stufe, die Optionen und die Bilder werden geschrieben, wenn du das Spiel beendest oder das Fenster schließt. Deine Ergebnisse unten werden nach jeder Partie geschrieben, die du gegen den Rechner zu Ende spielst, und nach jeder, die du vor ihrem Ende für eine neue verlässt; diese zählt als abgebrochen.</translation>
     </message>
 </context>
 <context>

@@ -529,12 +529,20 @@
         <translation>Qué se guarda y cuándo</translation>
     </message>
     <message>
-        <source>What the sides learn stays in memory: the end of a game writes no experience file. Both experience files are written when you quit or close the window, whenever autoplay is switched off, and by the experience buttons of the settings. The level, the options and the pictures are written when you quit or close the window. Your results below are written after each game you finish against the machine.</source>
-        <translation>Lo que aprenden los lados se queda en memoria: el final de una partida no escribe ningún archivo de experiencia. Los dos archivos de experiencia se escriben cuando sales o cierras la ventana, cada vez que se desactiva el juego automático y con los botones de experiencia de los ajustes. El nivel, las opciones y las imágenes se escriben cuando sales o cierras la ventana. Tus resultados de abajo se escriben tras cada partida que terminas contra la máquina.</translation>
-    </message>
-    <message>
         <source>abandoned</source>
         <translation>abandonadas</translation>
+    </message>
+    <message>
+        <source>Click on the board</source>
+        <translation>Clic en el tablero</translation>
+    </message>
+    <message>
+        <source>drop a token in the column clicked</source>
+        <translation>dejar caer una ficha en la columna pulsada</translation>
+    </message>
+    <message>
+        <source>What the sides learn stays in memory: the end of a game writes no experience file. Both experience files are written when you quit or close the window, whenever autoplay is switched off, and by the experience buttons of the settings. The level, the options and the pictures are written when you quit or close the window. Your results below are written after each game you finish against the machine, and after each one you leave for a new game before its end: it counts as abandoned.</source>
+        <translation>Lo que aprenden los lados se queda en memoria: el final de una partida no escribe ningún archivo de experiencia. Los dos archivos de experiencia se escriben cuando sales o cierras la ventana, cada vez que se desactiva el juego automático y con los botones de experiencia de los ajustes. El nivel, las opciones y las imágenes se escriben cuando sales o cierras la ventana. Tus resultados de abajo se escriben tras cada partida que terminas contra la máquina, y tras cada una que dejas por una nueva antes de su final: cuenta como abandonada.</translation>
     </message>
 </context>
 <context>

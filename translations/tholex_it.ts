@@ -529,12 +529,20 @@
         <translation>Che cosa si salva, e quando</translation>
     </message>
     <message>
-        <source>What the sides learn stays in memory: the end of a game writes no experience file. Both experience files are written when you quit or close the window, whenever autoplay is switched off, and by the experience buttons of the settings. The level, the options and the pictures are written when you quit or close the window. Your results below are written after each game you finish against the machine.</source>
-        <translation>Ciò che le parti imparano resta in memoria: la fine di una partita non scrive alcun file di esperienza. I due file di esperienza si scrivono quando esci o chiudi la finestra, ogni volta che il gioco automatico si spegne e con i pulsanti dell&apos;esperienza nelle impostazioni. Il livello, le opzioni e le immagini si scrivono quando esci o chiudi la finestra. I tuoi risultati qui sotto si scrivono dopo ogni partita che finisci contro la CPU.</translation>
-    </message>
-    <message>
         <source>abandoned</source>
         <translation>abbandonate</translation>
+    </message>
+    <message>
+        <source>Click on the board</source>
+        <translation>Clic sulla griglia</translation>
+    </message>
+    <message>
+        <source>drop a token in the column clicked</source>
+        <translation>fa cadere una pedina nella colonna cliccata</translation>
+    </message>
+    <message>
+        <source>What the sides learn stays in memory: the end of a game writes no experience file. Both experience files are written when you quit or close the window, whenever autoplay is switched off, and by the experience buttons of the settings. The level, the options and the pictures are written when you quit or close the window. Your results below are written after each game you finish against the machine, and after each one you leave for a new game before its end: it counts as abandoned.</source>
+        <translation>Ciò che le parti imparano resta in memoria: la fine di una partita non scrive alcun file di esperienza. I due file di esperienza si scrivono quando esci o chiudi la finestra, ogni volta che il gioco automatico si spegne e con i pulsanti dell&apos;esperienza nelle impostazioni. Il livello, le opzioni e le immagini si scrivono quando esci o chiudi la finestra. I tuoi risultati qui sotto si scrivono dopo ogni partita che finisci contro la CPU, e dopo ogni partita che lasci per una nuova prima della fine: conta come abbandonata.</translation>
     </message>
 </context>
 <context>

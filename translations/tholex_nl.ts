@@ -529,12 +529,20 @@
         <translation>Wat wanneer wordt opgeslagen</translation>
     </message>
     <message>
-        <source>What the sides learn stays in memory: the end of a game writes no experience file. Both experience files are written when you quit or close the window, whenever autoplay is switched off, and by the experience buttons of the settings. The level, the options and the pictures are written when you quit or close the window. Your results below are written after each game you finish against the machine.</source>
-        <translation>Wat de kanten leren, blijft in het geheugen: het einde van een spel schrijft geen ervaringsbestand. Beide ervaringsbestanden worden geschreven als je stopt of het venster sluit, telkens als zelfspel uitgaat, en door de ervaringsknoppen van de instellingen. Het niveau, de opties en de plaatjes worden geschreven als je stopt of het venster sluit. Je resultaten hieronder worden geschreven na elk spel dat je tegen de computer uitspeelt.</translation>
-    </message>
-    <message>
         <source>abandoned</source>
         <translation>afgebroken</translation>
+    </message>
+    <message>
+        <source>Click on the board</source>
+        <translation>Klik op het bord</translation>
+    </message>
+    <message>
+        <source>drop a token in the column clicked</source>
+        <translation>een schijf in de aangeklikte kolom laten vallen</translation>
+    </message>
+    <message>
+        <source>What the sides learn stays in memory: the end of a game writes no experience file. Both experience files are written when you quit or close the window, whenever autoplay is switched off, and by the experience buttons of the settings. The level, the options and the pictures are written when you quit or close the window. Your results below are written after each game you finish against the machine, and after each one you leave for a new game before its end: it counts as abandoned.</source>
+        <translation>Wat de kanten leren, blijft in het geheugen: het einde van een spel schrijft geen ervaringsbestand. Beide ervaringsbestanden worden geschreven als je stopt of het venster sluit, telkens als zelfspel uitgaat, en door de ervaringsknoppen van de instellingen. Het niveau, de opties en de plaatjes worden geschreven als je stopt of het venster sluit. Je resultaten hieronder worden geschreven na elk spel dat je tegen de computer uitspeelt, en na elk spel dat je voor het einde verlaat voor een nieuw: dat telt als afgebroken.</translation>
     </message>
 </context>
 <context>

@@ -530,12 +530,20 @@
         <translation>Co i kiedy jest zapisywane</translation>
     </message>
     <message>
-        <source>What the sides learn stays in memory: the end of a game writes no experience file. Both experience files are written when you quit or close the window, whenever autoplay is switched off, and by the experience buttons of the settings. The level, the options and the pictures are written when you quit or close the window. Your results below are written after each game you finish against the machine.</source>
-        <translation>To, czego uczą się strony, zostaje w pamięci: koniec gry nie zapisuje żadnego pliku doświadczenia. Oba pliki doświadczenia są zapisywane, gdy wychodzisz lub zamykasz okno, za każdym razem, gdy autogra się wyłącza, oraz przyciskami doświadczenia w ustawieniach. Poziom, opcje i obrazki są zapisywane, gdy wychodzisz lub zamykasz okno. Twoje wyniki poniżej są zapisywane po każdej grze, którą kończysz z komputerem.</translation>
-    </message>
-    <message>
         <source>abandoned</source>
         <translation>przerwane</translation>
+    </message>
+    <message>
+        <source>Click on the board</source>
+        <translation>Kliknięcie planszy</translation>
+    </message>
+    <message>
+        <source>drop a token in the column clicked</source>
+        <translation>wrzuca żeton do klikniętej kolumny</translation>
+    </message>
+    <message>
+        <source>What the sides learn stays in memory: the end of a game writes no experience file. Both experience files are written when you quit or close the window, whenever autoplay is switched off, and by the experience buttons of the settings. The level, the options and the pictures are written when you quit or close the window. Your results below are written after each game you finish against the machine, and after each one you leave for a new game before its end: it counts as abandoned.</source>
+        <translation>To, czego uczą się strony, zostaje w pamięci: koniec gry nie zapisuje żadnego pliku doświadczenia. Oba pliki doświadczenia są zapisywane, gdy wychodzisz lub zamykasz okno, za każdym razem, gdy autogra się wyłącza, oraz przyciskami doświadczenia w ustawieniach. Poziom, opcje i obrazki są zapisywane, gdy wychodzisz lub zamykasz okno. Twoje wyniki poniżej są zapisywane po każdej grze, którą kończysz z komputerem, oraz po każdej, którą porzucasz dla nowej przed jej końcem: liczy się jako przerwana.</translation>
     </message>
 </context>
 <context>

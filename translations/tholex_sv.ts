@@ -529,12 +529,20 @@
         <translation>Vad som sparas, och när</translation>
     </message>
     <message>
-        <source>What the sides learn stays in memory: the end of a game writes no experience file. Both experience files are written when you quit or close the window, whenever autoplay is switched off, and by the experience buttons of the settings. The level, the options and the pictures are written when you quit or close the window. Your results below are written after each game you finish against the machine.</source>
-        <translation>Det sidorna lär sig stannar i minnet: slutet på ett parti skriver ingen erfarenhetsfil. Båda erfarenhetsfilerna skrivs när du avslutar eller stänger fönstret, varje gång autospelet stängs av, och av erfarenhetsknapparna i inställningarna. Nivån, alternativen och bilderna skrivs när du avslutar eller stänger fönstret. Dina resultat nedan skrivs efter varje parti du spelar klart mot datorn.</translation>
-    </message>
-    <message>
         <source>abandoned</source>
         <translation>avbrutna</translation>
+    </message>
+    <message>
+        <source>Click on the board</source>
+        <translation>Klick på brädet</translation>
+    </message>
+    <message>
+        <source>drop a token in the column clicked</source>
+        <translation>släpp en bricka i den kolumn du klickar på</translation>
+    </message>
+    <message>
+        <source>What the sides learn stays in memory: the end of a game writes no experience file. Both experience files are written when you quit or close the window, whenever autoplay is switched off, and by the experience buttons of the settings. The level, the options and the pictures are written when you quit or close the window. Your results below are written after each game you finish against the machine, and after each one you leave for a new game before its end: it counts as abandoned.</source>
+        <translation>Det sidorna lär sig stannar i minnet: slutet på ett parti skriver ingen erfarenhetsfil. Båda erfarenhetsfilerna skrivs när du avslutar eller stänger fönstret, varje gång autospelet stängs av, och av erfarenhetsknapparna i inställningarna. Nivån, alternativen och bilderna skrivs när du avslutar eller stänger fönstret. Dina resultat nedan skrivs efter varje parti du spelar klart mot datorn, och efter varje parti du lämnar för ett nytt innan det är slut: det räknas som avbrutet.</translation>
     </message>
 </context>
 <context>

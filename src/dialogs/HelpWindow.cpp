@@ -95,6 +95,8 @@ QString HelpText() {
         {QT_TRANSLATE_NOOP("tholex::HelpWindow", "Tab"),
          QT_TRANSLATE_NOOP("tholex::HelpWindow",
                            "walk the buttons; Space presses the button reached")},
+        {QT_TRANSLATE_NOOP("tholex::HelpWindow", "Click on the board"),
+         QT_TRANSLATE_NOOP("tholex::HelpWindow", "drop a token in the column clicked")},
         {QT_TRANSLATE_NOOP("tholex::HelpWindow", "Right click"),
          QT_TRANSLATE_NOOP("tholex::HelpWindow", "a menu of these commands")},
     };
@@ -195,7 +197,8 @@ QString HelpText() {
         "Both experience files are written when you quit or close the window, whenever autoplay "
         "is switched off, and by the experience buttons of the settings. The level, the options "
         "and the pictures are written when you quit or close the window. Your results below are "
-        "written after each game you finish against the machine."));
+        "written after each game you finish against the machine, and after each one you leave "
+        "for a new game before its end: it counts as abandoned."));
     return html;
 }
 
