@@ -36,10 +36,11 @@ DISPLAY=":$(cat "$scratch/display")"
 export DISPLAY
 
 # window_of PID: the id of the shown top-level window of that process, waited
-# for up to 30 seconds (a loaded machine starts the game slowly).
+# for up to a minute and a half: a loaded machine may take long to map the
+# first window, and the test is about its class, not its speed.
 window_of() {
     local id
-    for _ in $(seq 300); do
+    for _ in $(seq 900); do
         for id in $(xwininfo -root -children | awk '$1 ~ /^0x/ {print $1}'); do
             xprop -id "$id" _NET_WM_PID 2>/dev/null | grep -q "= $1\$" || continue
             xwininfo -id "$id" | grep -q 'Map State: IsViewable' || continue
