@@ -41,12 +41,13 @@ FUZZ_PACKAGES=(clang clang-14 libclang-rt-14-dev llvm)
 
 # What scripts/check-package needs beyond the build (and the display the
 # package build's tests use): Debian's package building tools (debhelper,
-# dpkg-buildpackage, the build flags, dpkg-shlibdeps), Debian's package
+# dpkg-buildpackage, the build flags, dpkg-shlibdeps, and build-essential,
+# which dpkg-buildpackage requires of every build), Debian's package
 # checker, the test runner of installed packages, the validators of the
 # desktop entry and of the AppStream metadata, the manual page renderer,
 # readelf for the hardening of the binaries, and xz for the upstream
 # tarball.
-PACKAGE_PACKAGES=(debhelper dpkg-dev lintian autopkgtest appstream desktop-file-utils man-db
+PACKAGE_PACKAGES=(build-essential debhelper dpkg-dev lintian autopkgtest appstream desktop-file-utils man-db
                   groff-base binutils xz-utils)
 
 # What the tests on a real X server need (tests/gui/WindowClassTest.sh): the
