@@ -40,12 +40,16 @@ BUILD_PACKAGES=(cmake g++ ninja-build pkg-config libgtest-dev libgmock-dev libbe
 # readable reports.
 FUZZ_PACKAGES=(clang clang-14 libclang-rt-14-dev llvm)
 
-# What scripts/check-package needs beyond the build: cpack's dependency
-# finder (dpkg-shlibdeps) and the distribution's build flags
-# (dpkg-buildflags), Debian's package checker, the validators of the
-# desktop entry and of the AppStream metadata, the manual page renderer, and
-# readelf for the hardening of the binaries.
-PACKAGE_PACKAGES=(dpkg-dev lintian appstream desktop-file-utils man-db groff-base binutils)
+# What scripts/check-package needs beyond the build (and the display the
+# package build's tests use): Debian's package building tools (debhelper,
+# dpkg-buildpackage, the build flags, dpkg-shlibdeps, and build-essential,
+# which dpkg-buildpackage requires of every build), Debian's package
+# checker, the test runner of installed packages, the validators of the
+# desktop entry and of the AppStream metadata, the manual page renderer,
+# readelf for the hardening of the binaries, and xz for the upstream
+# tarball.
+PACKAGE_PACKAGES=(build-essential debhelper dpkg-dev lintian autopkgtest appstream desktop-file-utils man-db
+                  groff-base binutils xz-utils)
 
 # What the tests on a real X server need (tests/gui/WindowClassTest.sh): the
 # virtual X server, and xprop and xwininfo to read the windows' properties.
@@ -85,7 +89,7 @@ shell_scripts() {
     git -C "$(tholex_root)" ls-files -z | while IFS= read -r -d '' file; do
         case "$file" in
             *.sh) printf '%s\0' "$file" ;;
-            scripts/* | .ci/*)
+            scripts/* | .ci/* | packaging/* | debian/tests/*)
                 if head -n 1 "$(tholex_root)/$file" | grep -Eq '^#!.*\b(ba)?sh\b'; then
                     printf '%s\0' "$file"
                 fi
