@@ -11,6 +11,12 @@
 
 namespace tholex {
 
+// Loads and saves stream an experience file through pieces of this many
+// records (3.5 MiB): a load reads each piece straight into the base's own
+// storage, a save writes each straight from it; neither holds a copy of the
+// whole file.
+inline constexpr std::size_t kRecordsPerPiece = std::size_t{1} << 16;
+
 // Writes the base then one trailing record. A file that cannot be written is
 // skipped in silence and the previous file is kept intact.
 void SaveExperience(const LearningPlayer& side, const std::string& path);
