@@ -118,7 +118,7 @@ LoadOutcome ReadRecords(std::FILE* file, std::uint64_t size, ExperienceBase::Rec
             bytes = reinterpret_cast<unsigned char*>(store.data());
         }
         const std::size_t room =
-            std::min(store.size() * kRecordSize - filled, kRecordsPerPiece * kRecordSize);
+            std::min(store.size() * kRecordSize - filled, kExperiencePieceBytes);
         const std::size_t got = ReadPiece(fd, bytes + filled, room, failed);
         filled += got;
         meter.Advance(got);
@@ -208,7 +208,6 @@ namespace {
 bool WriteBase(AtomicFileWriter& writer, const LearningPlayer& side, ProgressObserver* progress) {
     ProgressMeter meter(progress,
                         (static_cast<std::uint64_t>(ExperienceCount(side)) + 1) * kRecordSize);
-    constexpr std::size_t kPiece = kRecordsPerPiece * kRecordSize;
     bool ok = true;
     if constexpr (kFileOrder) {
         // The records are stored as they lie in memory: each run of entries
@@ -217,7 +216,7 @@ bool WriteBase(AtomicFileWriter& writer, const LearningPlayer& side, ProgressObs
             const auto* bytes = reinterpret_cast<const char*>(first);
             std::size_t left = n * kRecordSize;
             while (ok && left > 0) {
-                const std::size_t piece = std::min(left, kPiece);
+                const std::size_t piece = std::min(left, kExperiencePieceBytes);
                 ok = writer.Write(bytes, piece);
                 bytes += piece;
                 left -= piece;
@@ -227,14 +226,14 @@ bool WriteBase(AtomicFileWriter& writer, const LearningPlayer& side, ProgressObs
     } else {
         // Encoded into one piece, reused.
         std::vector<std::uint8_t> block;
-        block.reserve(kPiece);
+        block.reserve(kRecordsPerPiece * kRecordSize);
         side.experience.ForEach([&](const PositionRecord& record) {
             if (!ok) return;
             const std::size_t at = block.size();
             block.resize(at + kRecordSize);
             EncodeRecord(record,
                          std::span<std::uint8_t, kRecordSize>(block.data() + at, kRecordSize));
-            if (block.size() == kPiece) {
+            if (block.size() == kRecordsPerPiece * kRecordSize) {
                 ok = writer.Write(block.data(), block.size());
                 meter.Advance(block.size());
                 block.clear();

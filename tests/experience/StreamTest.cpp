@@ -1,5 +1,6 @@
-// Loads and saves stream a file through pieces of kRecordsPerPiece records:
-// bases of sizes around a piece are written as the records encoded one after
+// Loads and saves stream a file through pieces of kExperiencePieceBytes
+// (kRecordsPerPiece whole records where a save encodes them): bases of sizes
+// around a piece are written as the records encoded one after
 // the other and the trailing record, with or without an observer and with
 // removed entries in between; they load back as they were, also when the
 // file shrinks or grows while it is read; and a device that fails at any
@@ -24,6 +25,7 @@ namespace tholex {
 namespace {
 
 constexpr std::size_t kPiece = kRecordsPerPiece;
+constexpr std::size_t kPieceBytes = kExperiencePieceBytes;
 
 // n entries of varied positions, counters and columns, no two of the same
 // position and column (so that each can be found and removed by its key).
@@ -122,8 +124,8 @@ TEST_P(StreamTest, ADeviceFailingAnywhereKeepsTheOldFileWhole) {
     const std::size_t size = expected.size();
     // Nothing, a piece but one byte, a piece, a piece and one byte, all but
     // the trailer, all but one byte, and all of it (the sync fails).
-    for (const std::size_t limit : {std::size_t{0}, kPiece * kRecordSize - 1, kPiece * kRecordSize,
-                                    kPiece * kRecordSize + 1, size - kRecordSize, size - 1, size}) {
+    for (const std::size_t limit : {std::size_t{0}, kPieceBytes - 1, kPieceBytes, kPieceBytes + 1,
+                                    size - kRecordSize, size - 1, size}) {
         if (limit > size) continue;
         AtomicFileWriter::SetTestHooks({.failAfterBytes = limit});
         const bool saved = SaveExperience(side, path, nullptr);
