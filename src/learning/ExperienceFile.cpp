@@ -2,6 +2,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include <algorithm>
 #include <array>
 #include <atomic>
@@ -21,7 +25,7 @@ namespace tholex {
 
 namespace {
 
-constexpr std::size_t kRecordsPerBlock = 4096;  // 224 KiB a block
+constexpr std::size_t kRecordsPerBlock = 4096;  // 224 KiB a block, for the file check
 constexpr bool kFileOrder = std::endian::native == std::endian::little;
 
 // What one record costs at most while it is loaded: the record, its hash,
@@ -36,27 +40,57 @@ std::uint64_t PhysicalMemory() {
     return static_cast<std::uint64_t>(pages) * static_cast<std::uint64_t>(pageSize);
 }
 
-// Reads the complete records of an open file of the given size into a
-// store: all of them, the trailing one included, hashing each block while it
-// is in the cache. Anything but Loaded means the store holds nothing of use.
-// The cell bytes a save can write: the board's three values, and 0.
-constexpr std::array<std::uint8_t, 256> kForeignCell = [] {
-    std::array<std::uint8_t, 256> foreign{};
-    foreign.fill(1);
-    for (const char cell : {kEmpty, kMachineToken, kPersonToken, '\0'}) {
-        foreign[static_cast<unsigned char>(cell)] = 0;
-    }
-    return foreign;
-}();
-
 // Whether every cell byte of the record is one the board holds, or 0. No
 // branch per byte: the load runs this on every record it reads.
 bool HasBoardCells(const PositionRecord& record) {
+#if defined(__SSE2__)
+    // Three overlapping 16-byte loads cover bytes 0-15, 16-31 and 26-41.
+    const char* p = record.cells.data();
+    static_assert(kCells == 42);
+    auto allBoard = [](const char* at) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+        const __m128i board =
+            _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8(kEmpty)),
+                                      _mm_cmpeq_epi8(v, _mm_set1_epi8(kMachineToken))),
+                         _mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8(kPersonToken)),
+                                      _mm_cmpeq_epi8(v, _mm_setzero_si128())));
+        return _mm_movemask_epi8(board);
+    };
+    return (allBoard(p) & allBoard(p + 16) & allBoard(p + 26)) == 0xFFFF;
+#else
+    // The cell bytes a save can write: the board's three values, and 0.
+    static constexpr std::array<std::uint8_t, 256> kForeignCell = [] {
+        std::array<std::uint8_t, 256> foreign{};
+        foreign.fill(1);
+        for (const char cell : {kEmpty, kMachineToken, kPersonToken, '\0'}) {
+            foreign[static_cast<unsigned char>(cell)] = 0;
+        }
+        return foreign;
+    }();
     std::uint8_t foreign = 0;
     for (const char cell : record.cells) foreign |= kForeignCell[static_cast<unsigned char>(cell)];
     return foreign == 0;
+#endif
 }
 
+// Reads up to size bytes at data from the descriptor, going on after a short
+// read and an interrupted one: the bytes read, fewer only at the end of the
+// file; failed tells an error apart from the end.
+std::size_t ReadPiece(int fd, unsigned char* data, std::size_t size, bool& failed) {
+    std::size_t got = 0;
+    while (got < size) {
+        const ssize_t n = ::read(fd, data + got, size - got);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) failed = true;
+        if (n <= 0) break;
+        got += static_cast<std::size_t>(n);
+    }
+    return got;
+}
+
+// Reads the complete records of an open file of the given size into a
+// store: all of them, the trailing one included, hashing each piece while it
+// is in the cache. Anything but Loaded means the store holds nothing of use.
 LoadOutcome ReadRecords(std::FILE* file, std::uint64_t size, ExperienceBase::RecordStore& store,
                         std::size_t& complete, ExperienceBase::HashList& hashes,
                         std::size_t& firstForeign, ProgressMeter& meter) {
@@ -64,13 +98,16 @@ LoadOutcome ReadRecords(std::FILE* file, std::uint64_t size, ExperienceBase::Rec
     const std::uint64_t limit = MaxLoadableRecords();
     // Room for every complete record and the partial tail, so that a file
     // that keeps its length is read without any growth, straight into the
-    // storage the base keeps.
+    // storage the base keeps, one piece at a time (no copy of the file
+    // besides it).
     store.resize(static_cast<std::size_t>(size / kRecordSize) + 1);
     PrefaultForWriting(store.data(), store.size() * kRecordSize);
     hashes.resize(store.size());
     auto* bytes = reinterpret_cast<unsigned char*>(store.data());
+    const int fd = ::fileno(file);
     std::size_t filled = 0;  // bytes read so far
     complete = 0;
+    bool failed = false;
     for (;;) {
         if (filled == store.size() * kRecordSize) {
             // The file grew while it was read.
@@ -81,12 +118,13 @@ LoadOutcome ReadRecords(std::FILE* file, std::uint64_t size, ExperienceBase::Rec
             bytes = reinterpret_cast<unsigned char*>(store.data());
         }
         const std::size_t room =
-            std::min(store.size() * kRecordSize - filled, kRecordsPerBlock * kRecordSize);
-        const std::size_t got = std::fread(bytes + filled, 1, room, file);
+            std::min(store.size() * kRecordSize - filled, kExperiencePieceBytes);
+        const std::size_t got = ReadPiece(fd, bytes + filled, room, failed);
         filled += got;
         meter.Advance(got);
         const std::size_t now = filled / kRecordSize;
         if (now > limit) return LoadOutcome::TooLarge;
+        // Each record is looked at while its piece is still in the cache.
         for (; complete < now; ++complete) {
             PositionRecord& record = store[complete];
             if constexpr (!kFileOrder) {
@@ -96,9 +134,9 @@ LoadOutcome ReadRecords(std::FILE* file, std::uint64_t size, ExperienceBase::Rec
             hashes[complete] = ExperienceBase::PositionHash(record.cells);
             if (firstForeign > complete && !HasBoardCells(record)) firstForeign = complete;
         }
-        if (got < room) break;  // the end, or a failure told apart below
+        if (got < room) break;  // the end of the file, or a failure
     }
-    return std::ferror(file) == 0 ? LoadOutcome::Loaded : LoadOutcome::ReadFailed;
+    return failed ? LoadOutcome::ReadFailed : LoadOutcome::Loaded;
 }
 
 // Replaces the base by the records of an open file, or tells why it stays.
@@ -175,13 +213,12 @@ bool WriteBase(AtomicFileWriter& writer, const LearningPlayer& side, ProgressObs
     bool ok = true;
     if constexpr (kFileOrder) {
         // The records are stored as they lie in memory: each run of entries
-        // goes out in large pieces, as few as the progress reports allow.
-        constexpr std::size_t kPiece = ProgressObserver::kProgressStep;
+        // goes out straight from the base, a piece at a time.
         side.experience.ForEachRun([&](const PositionRecord* first, std::size_t n) {
             const auto* bytes = reinterpret_cast<const char*>(first);
             std::size_t left = n * kRecordSize;
             while (ok && left > 0) {
-                const std::size_t piece = progress == nullptr ? left : std::min(left, kPiece);
+                const std::size_t piece = std::min(left, kExperiencePieceBytes);
                 ok = writer.Write(bytes, piece);
                 bytes += piece;
                 left -= piece;
@@ -189,15 +226,16 @@ bool WriteBase(AtomicFileWriter& writer, const LearningPlayer& side, ProgressObs
             }
         });
     } else {
+        // Encoded into one piece, reused.
         std::vector<std::uint8_t> block;
-        block.reserve(kRecordsPerBlock * kRecordSize);
+        block.reserve(kRecordsPerPiece * kRecordSize);
         side.experience.ForEach([&](const PositionRecord& record) {
             if (!ok) return;
             const std::size_t at = block.size();
             block.resize(at + kRecordSize);
             EncodeRecord(record,
                          std::span<std::uint8_t, kRecordSize>(block.data() + at, kRecordSize));
-            if (block.size() == block.capacity()) {
+            if (block.size() == kRecordsPerPiece * kRecordSize) {
                 ok = writer.Write(block.data(), block.size());
                 meter.Advance(block.size());
                 block.clear();

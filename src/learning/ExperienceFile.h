@@ -11,6 +11,16 @@
 
 namespace tholex {
 
+// Loads and saves stream an experience file through pieces of this many
+// bytes: a load reads each piece straight into the base's own storage, a
+// save writes each straight from it; neither holds a copy of the whole file.
+// Half a progress step, so that the reports come every step exactly.
+inline constexpr std::size_t kExperiencePieceBytes = std::size_t{4} << 20;
+static_assert(ProgressObserver::kProgressStep % kExperiencePieceBytes == 0);
+// The whole records of a piece: a save that encodes them does so a piece at
+// a time.
+inline constexpr std::size_t kRecordsPerPiece = kExperiencePieceBytes / kRecordSize;
+
 // Writes the base then one trailing record. A file that cannot be written is
 // skipped in silence and the previous file is kept intact.
 void SaveExperience(const LearningPlayer& side, const std::string& path);
