@@ -1,5 +1,5 @@
 // The windows in each language: the C locale and a language without a
-// catalogue show the texts exactly as the game has always shown them, each
+// catalogue show the source texts exactly as written in the code, each
 // catalogue changes them, leaves none untranslated, and every caption still
 // fits its control in each catalogue.
 
