@@ -1,7 +1,6 @@
 #include "dialogs/SkinsDialog.h"
 
 #include <QCheckBox>
-#include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
 #include <QPainter>
@@ -11,7 +10,6 @@
 #include <array>
 #include <filesystem>
 #include <system_error>
-#include <utility>
 
 #include "game/Game.h"
 #include "platform/Assert.h"

@@ -5,8 +5,6 @@
 #include <QString>
 
 #include <array>
-#include <cstdint>
-#include <optional>
 #include <string>
 #include <vector>
 

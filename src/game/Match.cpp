@@ -1,7 +1,6 @@
 #include "game/Match.h"
 
 #include <string>
-#include <utility>
 
 #include "config/GlobalConfig.h"
 #include "game/Board.h"
