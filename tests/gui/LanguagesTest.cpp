@@ -970,8 +970,9 @@ void LanguagesTest::helpResultsNameTheLevelsAsTheLevelControl() {
         windows.Caption(QStringLiteral("BoxLevelItem%1").arg(kLevelCount - 1)).trimmed();
     QVERIFY2(text.contains(first) && text.contains(last), qPrintable(text));
     if (language.isEmpty()) {
-        QVERIFY(
-            text.contains(QStringLiteral("Each level, from Beginer to Expert, brings its own")));
+        const QString sentence =
+            QStringLiteral("Each level, from %1 to %2, brings its own").arg(first, last);
+        QVERIFY2(text.contains(sentence), qPrintable(sentence));
     }
 }
 
