@@ -10,8 +10,8 @@
 #                 [SKIP_RETURN_CODE <code>]) the status that tells a skipped test
 #
 # One way to add a test, so that every test gets the same conditions: the C
-# locale, whatever the machine's language (the windows show their texts as the
-# game has always shown them; a test of another language installs that
+# locale, whatever the machine's language (the windows show their source
+# texts; a test of another language installs that
 # catalogue itself), the offscreen platform for anything with a window, a
 # timeout (a hang is a failure), and one name scheme: the program is
 # <name>_test and its tests are <name> (one test) or <name>.<Suite>.<Case>

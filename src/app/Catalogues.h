@@ -12,7 +12,7 @@ namespace tholex {
 // catalogue asks for; empty when none has, or when the list reaches the C
 // locale first. A code with a territory answers only that territory: "pt-PT"
 // does not pick "pt_BR". Without a catalogue the windows show their
-// texts exactly as the game has always shown them.
+// source texts, exactly as written in the code.
 QString CatalogueLanguage(const QStringList& preferredLanguages);
 
 // The language the person's locale picks: none when the messages' locale

@@ -77,7 +77,7 @@ class MainWindow final : public QWidget, public TableView {
     void EraseBoardArea() override;
     void DrawGrid(const std::string& gridPicture) override;
     void DrawToken(char token, int row, int column, const std::string& picture) override;
-    void TokenPlayed(Player who, int row, int column) override;
+    void TokenPlayed(Mover who, int row, int column) override;
     void DrawTokens(const PositionRecord& board, const std::string& machinePicture,
                     const std::string& playerPicture) override;
     void FlashLine(int r1, int c1, int r2, int c2, const std::string& flashPicture) override;

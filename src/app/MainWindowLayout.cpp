@@ -30,7 +30,7 @@ namespace {
 const QColor kWhite(255, 255, 255);
 
 // Tighter margins for the small buttons, boxes and radio items of the panel,
-// whose sizes were laid out for a more compact look than today's styles.
+// whose fixed sizes are smaller than the default style's margins allow.
 class CompactStyle final : public QProxyStyle {
   public:
     using QProxyStyle::QProxyStyle;

@@ -146,7 +146,7 @@ void MainWindow::DrawToken(char token, int row, int column, const std::string& p
     update();
 }
 
-void MainWindow::TokenPlayed(Player who, int row, int column) {
+void MainWindow::TokenPlayed(Mover who, int row, int column) {
     accessible_->TokenPlayed(who, row, column);
     HelpFollowsGame();
 }

@@ -75,17 +75,17 @@ int RunProgram(int& argc, char** argv, UserPrompts& prompts, LinkOpener& links,
     if (!lock) return kFolderBusyExitStatus;
     try {
         Game game;
-        MainWindow form1(game, prompts);
-        CreateOtherWindows(game, prompts, links, form1);
-        endSignals.SetHandler([&form1](int signal) { form1.QuitOnSignal(signal); });
-        endSignals.SetBusy([&form1] { return form1.InOperation(); });
+        MainWindow mainWindow(game, prompts);
+        CreateOtherWindows(game, prompts, links, mainWindow);
+        endSignals.SetHandler([&mainWindow](int signal) { mainWindow.QuitOnSignal(signal); });
+        endSignals.SetBusy([&mainWindow] { return mainWindow.InOperation(); });
         // No signal reaches a window that no longer is.
         const auto noHandler = qScopeGuard([&endSignals] {
             endSignals.SetHandler({});
             endSignals.SetBusy({});
         });
-        form1.show();
-        if (started) started(game, form1);
+        mainWindow.show();
+        if (started) started(game, mainWindow);
         // A signal that came during the start-up ends the run from here.
         endSignals.StartUpDone();
         QApplication::exec();

@@ -20,12 +20,13 @@ inline constexpr int kFolderBusyExitStatus = 1;
 // Takes the play folder for this program. When another program holds it,
 // tells so on stderr and in one message box naming its pid, and returns
 // nothing: the caller must not start. A folder that takes no lock file (a
-// read-only folder, say) is said on stderr and played without a lock, as it
-// was before the lock existed; the returned lock then holds nothing.
+// read-only folder, say) is said on stderr and played without a lock, since
+// refusing it would leave such a folder unplayable; the returned lock then
+// holds nothing.
 std::optional<FolderLock> ClaimPlayFolder(const std::string& folder, UserPrompts& prompts);
 
 // Called once the main window is shown, before the event loop runs.
-using ProgramStarted = std::function<void(Game& game, MainWindow& form1)>;
+using ProgramStarted = std::function<void(Game& game, MainWindow& mainWindow)>;
 
 // The whole run of the game program in the current directory: the
 // application, the folder lock, the signals that end the run as "&Quit"

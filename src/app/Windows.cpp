@@ -9,22 +9,22 @@
 namespace tholex {
 
 OtherWindows CreateOtherWindows(Game& game, UserPrompts& prompts, LinkOpener& links,
-                                MainWindow& form1) {
+                                MainWindow& mainWindow) {
     OtherWindows windows;
     // The settings dialog's "skins" button only shows the skins dialog.
     windows.settings = new SettingsDialog(
-        game, prompts, [&form1] { form1.ShowDialog(Dialog::Skins); }, &form1);
-    auto* skins = new SkinsDialog(game, prompts, &form1);
+        game, prompts, [&mainWindow] { mainWindow.ShowDialog(Dialog::Skins); }, &mainWindow);
+    auto* skins = new SkinsDialog(game, prompts, &mainWindow);
     // One box for one broken picture, whether the board or the preview
     // met it.
-    skins->UsePictureReporter(form1.PictureReports());
+    skins->UsePictureReporter(mainWindow.PictureReports());
     windows.skins = skins;
-    windows.about = new AboutBox(links, &form1);
-    form1.SetDialogs(windows.settings, windows.skins, windows.about);
+    windows.about = new AboutBox(links, &mainWindow);
+    mainWindow.SetDialogs(windows.settings, windows.skins, windows.about);
     // The help is no window of the table's: F1 shows it.
-    auto* help = new HelpWindow(game, prompts, &form1);
+    auto* help = new HelpWindow(game, prompts, &mainWindow);
     help->hide();
-    form1.SetHelpWindow(help);
+    mainWindow.SetHelpWindow(help);
     return windows;
 }
 

@@ -25,9 +25,9 @@ struct OtherWindows {
 };
 
 // Creates Form2, Form3 and the About box, in this order, hidden, as windows
-// of their own owned by form1, and hands them to it. The game, the prompts
+// of their own owned by mainWindow, and hands them to it. The game, the prompts
 // and the link opener outlive them.
 OtherWindows CreateOtherWindows(Game& game, UserPrompts& prompts, LinkOpener& links,
-                                MainWindow& form1);
+                                MainWindow& mainWindow);
 
 }  // namespace tholex

@@ -10,7 +10,7 @@ const std::string& PicturePath(const ConfigState& config, Picture picture) {
     switch (picture) {
         case Picture::MachineToken:
             return config.MachineTokenPicture;
-        case Picture::PlayerToken:
+        case Picture::PersonToken:
             return config.PlayerTokenPicture;
         case Picture::Flash:
             return config.FlashPicture;

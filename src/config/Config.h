@@ -12,7 +12,7 @@
 namespace tholex {
 
 // The four pictures of a skin.
-enum class Picture : std::uint8_t { MachineToken, PlayerToken, Flash, Grid };
+enum class Picture : std::uint8_t { MachineToken, PersonToken, Flash, Grid };
 
 // The configuration of the run: the preset file in use, the four pictures,
 // the level and the two game options.

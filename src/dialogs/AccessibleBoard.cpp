@@ -151,7 +151,7 @@ void BoardAccessibility::BoardDrawn() {
     ScheduleSpeech();
 }
 
-void BoardAccessibility::TokenPlayed(Player who, int row, int column) {
+void BoardAccessibility::TokenPlayed(Mover who, int row, int column) {
     moves_.push_back({who, row, column});
     RenameCells();
     RenameColumns();
@@ -279,13 +279,13 @@ QString BoardAccessibility::PendingSentence() const {
     }
     for (const Move& move : moves_) {
         switch (move.who) {
-            case Player::Person:
+            case Mover::Person:
                 parts << tr("You played column %1.").arg(move.column + 1);
                 break;
-            case Player::Machine:
+            case Mover::Machine:
                 parts << tr("Machine played column %1.").arg(move.column + 1);
                 break;
-            case Player::Trainer:
+            case Mover::Trainer:
                 parts << tr("Trainer played column %1.").arg(move.column + 1);
                 break;
         }

@@ -50,7 +50,7 @@ class BoardAccessibility final : public QObject {
     // The whole board or a token was drawn: the cells and the column
     // buttons say what is there now.
     void BoardDrawn();
-    void TokenPlayed(Player who, int row, int column);
+    void TokenPlayed(Mover who, int row, int column);
     void LineFlashed(int r1, int c1, int r2, int c2);
     void MessageShown();
     void HintShown(int column);
@@ -114,7 +114,7 @@ class BoardAccessibility final : public QObject {
 
     // What happened since the last sentence.
     struct Move {
-        Player who;
+        Mover who;
         int row;
         int column;
     };

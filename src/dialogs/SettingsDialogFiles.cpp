@@ -1,34 +1,14 @@
 #include "dialogs/SettingsDialog.h"
 #include "dialogs/SettingsDialogParts.h"
 
-#include <QButtonGroup>
-#include <QCheckBox>
-#include <QEvent>
-#include <QFile>
 #include <QFileInfo>
-#include <QFrame>
-#include <QGridLayout>
-#include <QGroupBox>
-#include <QHBoxLayout>
-#include <QKeyEvent>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QRadioButton>
-#include <QSlider>
-#include <QVBoxLayout>
 
-#include <algorithm>
 #include <array>
-#include <limits>
-#include <span>
 #include <utility>
 
 #include "dialogs/SettingsPathLabel.h"
 #include "game/Game.h"
 #include "learning/ExperienceFile.h"
-#include "learning/Learning.h"
-#include "platform/Assert.h"
 #include "platform/IniFile.h"
 #include "platform/UserPrompts.h"
 

@@ -3,14 +3,9 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
-#include <QEvent>
-#include <QFile>
-#include <QFileInfo>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -20,17 +15,10 @@
 
 #include <algorithm>
 #include <array>
-#include <limits>
 #include <span>
-#include <utility>
 
 #include "dialogs/SettingsPathLabel.h"
-#include "game/Game.h"
-#include "learning/ExperienceFile.h"
-#include "learning/Learning.h"
 #include "platform/Assert.h"
-#include "platform/IniFile.h"
-#include "platform/UserPrompts.h"
 
 // The settings dialog's controls as data: the cells of its grids and one row
 // per control, from which the dialog makes each control with its name,

@@ -4,33 +4,15 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QEvent>
-#include <QFile>
-#include <QFileInfo>
-#include <QFrame>
-#include <QGridLayout>
-#include <QGroupBox>
-#include <QHBoxLayout>
-#include <QKeyEvent>
-#include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
-#include <QRadioButton>
 #include <QSlider>
-#include <QVBoxLayout>
 
 #include <algorithm>
 #include <array>
-#include <limits>
-#include <span>
-#include <utility>
 
 #include "dialogs/SettingsPathLabel.h"
 #include "game/Game.h"
-#include "learning/ExperienceFile.h"
-#include "learning/Learning.h"
 #include "platform/Assert.h"
-#include "platform/IniFile.h"
-#include "platform/UserPrompts.h"
 
 // The sides' controls found by their option rows, filled from the table and
 // applied to it, and the window's own handlers.

@@ -1,7 +1,6 @@
 #include "dialogs/SkinsDialog.h"
 
 #include <QCheckBox>
-#include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
 #include <QPainter>
@@ -11,7 +10,6 @@
 #include <array>
 #include <filesystem>
 #include <system_error>
-#include <utility>
 
 #include "game/Game.h"
 #include "platform/Assert.h"
@@ -31,7 +29,7 @@ constexpr int Index(SkinPicture picture) {
 }
 
 constexpr std::array<SkinPicture, kSkinPictureCount> kDrawOrder = {
-    SkinPicture::MachineToken, SkinPicture::PlayerToken, SkinPicture::Flash, SkinPicture::Grid};
+    SkinPicture::MachineToken, SkinPicture::PersonToken, SkinPicture::Flash, SkinPicture::Grid};
 
 // A path with a line break cannot be stored as one value of an .ini line:
 // it would cut the preset file's line in two and slip in a key of its own.
@@ -66,7 +64,7 @@ constexpr ButtonRow kButtons[] = {
     {"ButtonJR", QT_TRANSLATE_NOOP("tholex::SkinsDialog", "player"), {88, 80, 49, 17}, true, false,
      QT_TRANSLATE_NOOP("tholex::SkinsDialog", "Player token picture"),
      QT_TRANSLATE_NOOP("tholex::SkinsDialog", "Chooses the picture of your token"),
-     &SkinsDialog::PickPlayerToken},
+     &SkinsDialog::PickPersonToken},
     {"ButtonFlash", QT_TRANSLATE_NOOP("tholex::SkinsDialog", "Flash"), {168, 80, 49, 17}, true, false,
      QT_TRANSLATE_NOOP("tholex::SkinsDialog", "Flash picture"),
      QT_TRANSLATE_NOOP("tholex::SkinsDialog", "Chooses the picture drawn over a winning line"),
@@ -92,7 +90,7 @@ QRect SkinPreviewPlace(SkinPicture picture) {
     switch (picture) {
         case SkinPicture::MachineToken:
             return QRect(8, 8, 0, 0);
-        case SkinPicture::PlayerToken:
+        case SkinPicture::PersonToken:
             return QRect(80, 8, 0, 0);
         case SkinPicture::Flash:
             return QRect(162, 8, 0, 0);
@@ -166,13 +164,9 @@ void SkinsDialog::RememberChooserFolders() {
     // The dialog is created at start-up, so this is the start directory.
     const QString here = QDir::currentPath();
     folders_[Index(SkinPicture::MachineToken)] = here + QStringLiteral("/machine");
-    folders_[Index(SkinPicture::PlayerToken)] = here + QStringLiteral("/joueur");
+    folders_[Index(SkinPicture::PersonToken)] = here + QStringLiteral("/joueur");
     folders_[Index(SkinPicture::Flash)] = here + QStringLiteral("/flash");
     folders_[Index(SkinPicture::Grid)] = here + QStringLiteral("/grille");
-}
-
-const QString& SkinsDialog::ChooserFolder(SkinPicture picture) const {
-    return folders_[Index(picture)];
 }
 
 const std::string& SkinsDialog::PathOf(SkinPicture picture) const {
@@ -202,8 +196,8 @@ std::vector<SkinPicture> SkinsDialog::DrawSkinPreview(QPainter& painter) {
 void SkinsDialog::PickMachineToken() {
     Pick(SkinPicture::MachineToken);
 }
-void SkinsDialog::PickPlayerToken() {
-    Pick(SkinPicture::PlayerToken);
+void SkinsDialog::PickPersonToken() {
+    Pick(SkinPicture::PersonToken);
 }
 void SkinsDialog::PickFlash() {
     Pick(SkinPicture::Flash);

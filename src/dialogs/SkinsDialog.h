@@ -5,8 +5,6 @@
 #include <QString>
 
 #include <array>
-#include <cstdint>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -50,10 +48,6 @@ class SkinsDialog final : public QDialog {
     // game and prompts must outlive the dialog.
     SkinsDialog(Game& game, UserPrompts& prompts, QWidget* parent = nullptr);
 
-    // The folder a picture's chooser opens in: the current directory at
-    // creation followed by "/machine", "/joueur", "/flash" or "/grille".
-    const QString& ChooserFolder(SkinPicture picture) const;
-
     // Makes the start directory current (so that bare picture names resolve
     // there), then draws the four pictures in order, the grid last, through
     // the painter. Returns the pictures that could not be drawn; their places
@@ -66,7 +60,7 @@ class SkinsDialog final : public QDialog {
 
     // The handlers of the five buttons.
     void PickMachineToken();
-    void PickPlayerToken();
+    void PickPersonToken();
     void PickFlash();
     void PickGrid();
     void Accept();

@@ -129,8 +129,8 @@ void Game::ChangeLevel() {
     const Operation operation(*this);
     const std::array<std::string, 2> names = files_->ExperienceNames();
     config_.LevelIndex = controls_.SelectedLevelItem();
-    // The level always takes its folder's own pictures.
-    // ... or, once chosen, the high-contrast look's.
+    // The level takes its folder's own pictures, or the high-contrast look's
+    // once the person chose it.
     LevelFiles files = LevelFilesOf(config_.LevelIndex, config_.HighContrast.value_or(false));
     config_.FlashPicture = std::move(files.flash);
     config_.GridPicture = std::move(files.grid);

@@ -1,7 +1,6 @@
 #include "game/Match.h"
 
 #include <string>
-#include <utility>
 
 #include "config/GlobalConfig.h"
 #include "game/Board.h"
@@ -94,7 +93,7 @@ void Match::PersonMove(int column) {
     controls_.SetInfo(Message::Empty);
     board.cells[CellIndex(row, column)] = kPersonToken;
     THOLEX_ASSERT(IsSoundBoard(board));
-    DrawMoveToken(Player::Person, kPersonToken, row, column);
+    DrawMoveToken(Mover::Person, kPersonToken, row, column);
     state_.LastWinner = FindWinner(board);
     CountIfFinished();
     if (!BoardFull(board) && state_.LastWinner != kPersonToken &&
@@ -137,7 +136,7 @@ void Match::SideMove(SideId mover) {
         const char token = static_cast<char>(OwnToken(side));
         board.cells[CellIndex(landing.row, landing.column)] = token;
         THOLEX_ASSERT(IsSoundBoard(board));
-        DrawMoveToken(machine ? Player::Machine : Player::Trainer, token, landing.row,
+        DrawMoveToken(machine ? Mover::Machine : Mover::Trainer, token, landing.row,
                       landing.column);
         state_.LastWinner = FindWinner(board);
         CountIfFinished();
@@ -249,7 +248,7 @@ std::optional<int> Match::ShowHint() {
                                  sides_.MutableLookAhead(SideId::Trainer), *view_);
 }
 
-void Match::DrawMoveToken(Player who, char token, int row, int column) {
+void Match::DrawMoveToken(Mover who, char token, int row, int column) {
     moves_.TokenDrawn(token, column, *view_);
     view_->DrawToken(
         token, row, column,

@@ -102,7 +102,7 @@ class Match {
     // with the roles exchanged.
     void SideMove(SideId mover);
     // Every token drawn by a move goes through here.
-    void DrawMoveToken(Player who, char token, int row, int column);
+    void DrawMoveToken(Mover who, char token, int row, int column);
     void CountIfFinished();
 
     // Tests that must plant a state no sequence of operations reaches.

@@ -3,7 +3,6 @@
 #include "game/ExperienceService.h"
 #include "game/OpeningBook.h"
 #include "learning/Learning.h"
-#include "search/BoardRules.h"
 
 namespace tholex {
 

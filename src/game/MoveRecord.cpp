@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "learning/Learning.h"
 #include "platform/Assert.h"
 #include "search/BoardRules.h"
 

@@ -4,7 +4,6 @@
 
 #include "config/GlobalConfig.h"
 #include "platform/IniFile.h"
-#include "search/BoardRules.h"
 
 namespace tholex {
 

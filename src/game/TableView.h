@@ -30,7 +30,7 @@ enum class Dialog : std::uint8_t { Settings, Skins, About };
 
 // Who dropped a token: the person, the machine, or the trainer playing the
 // person's side.
-enum class Player : std::uint8_t { Person, Machine, Trainer };
+enum class Mover : std::uint8_t { Person, Machine, Trainer };
 
 // What the table does with an experience file while it reports progress.
 enum class ExperienceWork : std::uint8_t { Loading, Saving };
@@ -85,7 +85,7 @@ class TableView {
     virtual void FlashLine(int r1, int c1, int r2, int c2, const std::string& flashPicture) = 0;
     // A move of who has just dropped its token at (row, column); told after
     // DrawToken, so that a view can say who played where.
-    virtual void TokenPlayed(Player who, int row, int column) {
+    virtual void TokenPlayed(Mover who, int row, int column) {
         (void)who;
         (void)row;
         (void)column;

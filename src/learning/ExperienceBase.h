@@ -4,12 +4,8 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <memory>
-#include <new>
 #include <optional>
-#include <string>
-#include <utility>
 #include <vector>
 
 #include "platform/Assert.h"

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <cstdint>
-
 #include "learning/LearningPlayer.h"
 #include "search/PositionRecord.h"
 

@@ -54,8 +54,8 @@ struct LearningPlayer {
     ExperienceBase experience;
 };
 
-// Sets the tokens, the defaults of the options set at start (SideOptions.h:
-// all but anti_enemi_lines and profondeur), avatar and empty histories.
+// Sets the tokens, the defaults of the options set at start (the rows of
+// SideOptions.h with setAtStart), avatar and empty histories.
 // Leaves the experience base alone.
 void InitPlayer(LearningPlayer& side, char ownToken, char enemyToken, const std::string& fileName);
 

@@ -8,14 +8,14 @@ namespace tholex {
 
 // Reads the side's section (its own token) of the .ini file: every option of
 // kSideOptions by its row's rule (a missing file, section or key keeps the
-// value, or for the look-ahead, profondeur, gives 0), and avatar. The side
-// remembers which option keys the section held.
+// value, or gives the default for a row whose missing key takes it), and
+// avatar. The side remembers which option keys the section held.
 void ReadPreset(LearningPlayer& side, const std::string& path);
 
 // Writes the side's section, reading and writing the file once, each option
-// by its row's rule (the look-ahead only when it was read, is not 0 or is in
-// the file already): the options, avatar, then the options written after it
-// (anti_enemi_lines, profondeur). A failed
+// by its row's rule (a row written once read or set only when it was read,
+// is not 0 or is in the file already): the options, avatar, then the rows
+// written after it (writtenAfterAvatar). A failed
 // write throws IniWriteError (IniValueError for a value that cannot be
 // stored, such as an avatar with a line break: the other keys are written).
 void WritePreset(const LearningPlayer& side, const std::string& path);

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "search/BoardRules.h"
+
 namespace tholex {
 
 bool HasFourInRow(char token, const PositionRecord& position) {

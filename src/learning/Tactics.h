@@ -5,7 +5,6 @@
 
 #include "learning/LearningPlayer.h"
 #include "learning/RandomSource.h"
-#include "search/BoardRules.h"
 #include "search/PositionRecord.h"
 
 namespace tholex {

@@ -22,7 +22,7 @@
 namespace tholex::contract {
 
 // Tells the broken condition and where it stands on stderr, then aborts.
-// Header only: the search, which links nothing, checks its contracts too.
+// Header only, so that every target, whatever it links, checks its contracts.
 [[noreturn]] inline void Broken(const char* condition, const char* file, int line,
                                 const char* function) noexcept {
     std::fprintf(stderr, "%s:%d: %s: contract broken: %s\n", file, line, function, condition);

@@ -86,9 +86,6 @@ std::string FileFailure::Describe() const {
     return path + ": " + Reason();
 }
 
-FileError::FileError(FileFailure failure)
-    : std::runtime_error(failure.Describe()), failure_(std::move(failure)) {}
-
 bool OwnedByThisUser(unsigned owner) {
     return owner == static_cast<unsigned>(::geteuid());
 }

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <optional>
-#include <stdexcept>
 #include <string>
 
 namespace tholex {
@@ -46,16 +45,6 @@ struct FileFailure {
     std::string Reason() const;
     // The path and the reason, e.g. "/home/a/new.npm: read-only".
     std::string Describe() const;
-};
-
-// The exception form of a FileFailure, for callers that report by throwing.
-class FileError : public std::runtime_error {
-  public:
-    explicit FileError(FileFailure failure);
-    const FileFailure& failure() const { return failure_; }
-
-  private:
-    FileFailure failure_;
 };
 
 // What tells one file on disk from another: a caller keeps the identity of

@@ -1,7 +1,6 @@
 #include "search/Engine.h"
 
 #include <algorithm>
-#include <bit>
 #include <optional>
 
 #include "platform/Assert.h"

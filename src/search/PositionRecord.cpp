@@ -1,7 +1,6 @@
 #include "search/PositionRecord.h"
 
 #include <cstring>
-#include <limits>
 
 namespace tholex {
 

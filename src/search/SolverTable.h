@@ -6,7 +6,6 @@
 // the kind of bound it is, which would not fit in a word, and either search
 // would visit other positions with the other's entries and their replacement.
 
-#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <memory>

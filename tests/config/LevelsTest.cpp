@@ -153,15 +153,13 @@ TEST_P(LevelControl, BoundsTheIndexAndRunsTheLevelChangeOnlyForARealItem) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Requests, LevelControl,
-                         ::testing::Values(SelectCase{"SameItem", 0, 0, false},
-                                           SelectCase{"Hard", 3, 3, true},
-                                           SelectCase{"AboveTheLastIsExpert", 7, 4, true},
-                                           SelectCase{"MinusOneClears", -1, -1, false},
-                                           SelectCase{"BelowMinusOneClears", -5, -1, false}),
-                         [](const ::testing::TestParamInfo<SelectCase>& info) {
-                             return std::string(info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Requests, LevelControl,
+    ::testing::Values(SelectCase{"SameItem", 0, 0, false}, SelectCase{"Hard", 3, 3, true},
+                      SelectCase{"AboveTheLastIsTheLast", kLevelCount + 2, kLevelCount - 1, true},
+                      SelectCase{"MinusOneClears", -1, -1, false},
+                      SelectCase{"BelowMinusOneClears", -5, -1, false}),
+    [](const ::testing::TestParamInfo<SelectCase>& info) { return std::string(info.param.name); });
 
 class LevelChange : public testing::TempFolderTest {};
 

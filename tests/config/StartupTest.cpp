@@ -214,6 +214,10 @@ TEST_F(StartupTest, SaveWritesThePresetOfTheCurrentLevelWhateverFileWasInUse) {
 
 // --- The stored level ---
 
+// The folder of the last item of the level control, where a stored index
+// above the items ends.
+constexpr const char* kLastLevelFolder = kLevels[kLevelCount - 1].folder.data();
+
 struct StoredLevelCase {
     const char* name;
     std::int32_t stored;
@@ -265,8 +269,10 @@ INSTANTIATE_TEST_SUITE_P(
     Values, StoredLevel,
     ::testing::Values(StoredLevelCase{"Zero", 0, 0, "debutant", "debutant", 1},
                       StoredLevelCase{"Two", 2, 2, "moyen", "moyen", 2},
-                      StoredLevelCase{"Seven", 7, 4, "normal", "expert", 2},
-                      StoredLevelCase{"Nine", 9, 4, "normal", "expert", 2},
+                      StoredLevelCase{"TwoAboveTheLast", kLevelCount + 1, kLevelCount - 1, "normal",
+                                      kLastLevelFolder, 2},
+                      StoredLevelCase{"FourAboveTheLast", kLevelCount + 3, kLevelCount - 1,
+                                      "normal", kLastLevelFolder, 2},
                       StoredLevelCase{"MinusOne", -1, -1, "normal", "normal", 1},
                       StoredLevelCase{"MinusThree", -3, -1, "normal", "normal", 1}),
     [](const ::testing::TestParamInfo<StoredLevelCase>& info) {

@@ -58,7 +58,7 @@ TEST(Controls, ShowAndRepaintDrawTheBoardInTheirOwnOrders) {
     Game game(&view);
     game.SetPicture(Picture::Grid, "g.bmp");
     game.SetPicture(Picture::MachineToken, "m.bmp");
-    game.SetPicture(Picture::PlayerToken, "p.bmp");
+    game.SetPicture(Picture::PersonToken, "p.bmp");
     game.Match().DrawBoardOnShow();
     EXPECT_EQ(view.events, (std::vector<std::string>{"tokens m.bmp p.bmp", "grid g.bmp"}));
     view.Clear();

@@ -1,5 +1,5 @@
-// The status line speaks in message identifiers: the table keeps the text
-// the game has always shown, tells the window which message it is, and a
+// The status line speaks in message identifiers: the table keeps the source
+// text, tells the window which message it is, and a
 // view that does not translate still gets that text.
 
 #include <gtest/gtest.h>
@@ -27,7 +27,7 @@ struct DescribedText {
     const char* text;
 };
 
-// Word for word, accents and spelling as the game has always shown them:
+// Word for word, accents and spelling as the source texts have them:
 // the C locale shows these, and they are the source texts of the catalogues.
 const DescribedText kDescribed[] = {
     {"LayoutText", Message::LayoutText, "info"},

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "TableTestSupport.h"
+#include "config/Config.h"
 #include "game/TableControls.h"
 
 namespace tholex {
@@ -29,8 +30,9 @@ void PrintTo(const LevelCase& c, std::ostream* os) {
 const LevelCase kLevelCases[] = {
     {"AnotherItem", 0, 3, 3, true, true},
     {"TheSameItem", 2, 2, 2, false, false},
-    {"AboveTheLastIsTheLast", 1, 9, 4, true, true},
-    {"AboveTheLastWhenTheLastIsSelected", 4, 5, 4, false, false},
+    {"AboveTheLastIsTheLast", 1, kLevelCount + 4, kLevelCount - 1, true, true},
+    {"AboveTheLastWhenTheLastIsSelected", kLevelCount - 1, kLevelCount, kLevelCount - 1, false,
+     false},
     {"BelowNoneIsNone", 2, -7, -1, false, true},
     {"NoneIsNoClick", 3, -1, -1, false, true},
     {"AnItemAfterNone", -1, 0, 0, true, true},

@@ -79,7 +79,7 @@ TEST_F(TurnsTest, PersonsWinIsCountedAnnouncedAndLearntOnce) {
 }
 
 TEST_F(TurnsTest, EachMoveIsDrawnWithItsSidesPictureAfterTheBoardHoldsIt) {
-    game.SetPicture(Picture::PlayerToken, "p.bmp");
+    game.SetPicture(Picture::PersonToken, "p.bmp");
     game.SetPicture(Picture::MachineToken, "m.bmp");
     PlayPerson({{'#', 3}, {'O', 3}});
     EXPECT_EQ(view.Count("token"), 2);

@@ -1,5 +1,5 @@
 // The windows in each language: the C locale and a language without a
-// catalogue show the texts exactly as the game has always shown them, each
+// catalogue show the source texts exactly as written in the code, each
 // catalogue changes them, leaves none untranslated, and every caption still
 // fits its control in each catalogue.
 
@@ -972,8 +972,9 @@ void LanguagesTest::helpResultsNameTheLevelsAsTheLevelControl() {
         windows.Caption(QStringLiteral("BoxLevelItem%1").arg(kLevelCount - 1)).trimmed();
     QVERIFY2(text.contains(first) && text.contains(last), qPrintable(text));
     if (language.isEmpty()) {
-        QVERIFY(
-            text.contains(QStringLiteral("Each level, from Beginer to Expert, brings its own")));
+        const QString sentence =
+            QStringLiteral("Each level, from %1 to %2, brings its own").arg(first, last);
+        QVERIFY2(text.contains(sentence), qPrintable(sentence));
     }
 }
 

@@ -9,6 +9,7 @@
 #include <QtTest>
 
 #include <cmath>
+#include <iterator>
 #include <numbers>
 
 #include "GuiFixture.h"
@@ -382,6 +383,7 @@ void PicturesTest::presetsGrowStrongerLevelByLevel() {
         {0, 1, 1, 1, 0, 0, 1, 12},  // expert
         {2, 7, 1, 0, 0, 0, 1, 0},   // normal: the side's defaults
     };
+    static_assert(std::size(expected) == kLevels.size(), "a row for each level's preset");
     for (size_t i = 0; i < kLevels.size(); ++i) {
         const std::string path =
             std::string(THOLEX_SKINS_DIR "/") + std::string(kLevels[i].folder) + "/tholex.ini";

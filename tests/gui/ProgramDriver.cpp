@@ -61,15 +61,15 @@ int main(int argc, char** argv) {
     NoLinks links;
     const int status = tholex::RunProgram(
         argc, argv, prompts, links,
-        [autoplay, close](tholex::Game& game, tholex::MainWindow& form1) {
+        [autoplay, close](tholex::Game& game, tholex::MainWindow& mainWindow) {
             std::printf("started\n");
             std::fflush(stdout);
-            if (close) QTimer::singleShot(0, &form1, [&form1] { form1.close(); });
+            if (close) QTimer::singleShot(0, &mainWindow, [&mainWindow] { mainWindow.close(); });
             if (!autoplay) return;
-            auto* box = form1.findChild<QCheckBox*>(QStringLiteral("autoformation"));
-            QTimer::singleShot(0, &form1, [box] { QTest::mouseClick(box, Qt::LeftButton); });
-            auto* watch = new QTimer(&form1);
-            QObject::connect(watch, &QTimer::timeout, &form1, [&game, watch] {
+            auto* box = mainWindow.findChild<QCheckBox*>(QStringLiteral("autoformation"));
+            QTimer::singleShot(0, &mainWindow, [box] { QTest::mouseClick(box, Qt::LeftButton); });
+            auto* watch = new QTimer(&mainWindow);
+            QObject::connect(watch, &QTimer::timeout, &mainWindow, [&game, watch] {
                 if (tholex::ExperienceCount(game.Match().Side(tholex::SideId::Machine)) > 0 &&
                     tholex::ExperienceCount(game.Match().Side(tholex::SideId::Trainer)) > 0) {
                     watch->stop();

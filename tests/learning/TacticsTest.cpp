@@ -2,6 +2,7 @@
 
 #include "Boards.h"
 #include "learning/Tactics.h"
+#include "search/BoardRules.h"
 
 namespace tholex {
 namespace {

@@ -138,7 +138,6 @@ TEST_F(FileChecksTest, FailuresDescribeFileAndReason) {
         const FileFailure failure{"dir/x.npm", c.fault, c.error};
         EXPECT_EQ(failure.Reason(), c.reason);
         EXPECT_EQ(failure.Describe(), std::string("dir/x.npm: ") + c.reason);
-        EXPECT_EQ(std::string(FileError(failure).what()), failure.Describe());
     }
 }
 

@@ -67,15 +67,15 @@ int main(int argc, char** argv) {
         // The program's own run (folder lock, signals, windows), driven from
         // the event loop once the window is shown.
         const int status = tholex::RunProgram(
-            argc, argv, prompts, links, [&](tholex::Game&, tholex::MainWindow& form1) {
-                QTimer::singleShot(0, &form1, [&] {
-                    if (QPushButton* column = ButtonNamed(form1, QStringLiteral("4"))) {
+            argc, argv, prompts, links, [&](tholex::Game&, tholex::MainWindow& mainWindow) {
+                QTimer::singleShot(0, &mainWindow, [&] {
+                    if (QPushButton* column = ButtonNamed(mainWindow, QStringLiteral("4"))) {
                         QTest::mouseClick(column, Qt::LeftButton);
                     }
-                    if (QPushButton* setup = ButtonNamed(form1, QStringLiteral("&Setup"))) {
+                    if (QPushButton* setup = ButtonNamed(mainWindow, QStringLiteral("&Setup"))) {
                         QTest::mouseClick(setup, Qt::LeftButton);
                     }
-                    if (QPushButton* quit = ButtonNamed(form1, QStringLiteral("&Quit"))) {
+                    if (QPushButton* quit = ButtonNamed(mainWindow, QStringLiteral("&Quit"))) {
                         quitClicked = true;
                         QTest::mouseClick(quit, Qt::LeftButton);
                     }

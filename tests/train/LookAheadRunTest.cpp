@@ -37,7 +37,8 @@ const char* const kPresets[] = {
     "improvisation=2\nfiltrechoix=7\nmassacre=1\napprentissage=1\nanti_enemi_lines=1\n"
     "antiperdant=0\nauxiliaire=0\navatar=new.npc\n",
 };
-static_assert(std::size(kPresets) == kLevelCount, "one preset per level");
+// The golden runs play these levels; a level added after them plays in none.
+static_assert(std::size(kPresets) <= kLevelCount, "a preset for a level of the table");
 
 // The level's folder under "skinz".
 std::string FolderOf(int level) {
@@ -45,7 +46,7 @@ std::string FolderOf(int level) {
 }
 
 void WritePresets(const std::string& machineExtra) {
-    for (int level = 0; level < kLevelCount; ++level) {
+    for (int level = 0; level < static_cast<int>(std::size(kPresets)); ++level) {
         std::string text = kPresets[level];
         if (!machineExtra.empty()) text.insert(text.find("[O]\n") + 4, machineExtra);
         WriteFile("skinz/" + FolderOf(level) + "/tholex.ini", text);

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "config/Config.h"
+
 namespace tholex::train {
 namespace {
 

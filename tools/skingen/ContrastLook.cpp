@@ -93,7 +93,7 @@ QImage MachineToken() {
 
 // The person's token: a thick white ring between black edge lines, empty in
 // the middle, so the ground shows where the machine's token is solid.
-QImage PlayerToken() {
+QImage PersonToken() {
     QImage layer = TransparentLayer(kCell, kCell);
     QPainter painter(&layer);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -144,7 +144,7 @@ QImage Flash() {
 }  // namespace
 
 Look ContrastLook() {
-    return {Grid(), MachineToken(), PlayerToken(), Flash()};
+    return {Grid(), MachineToken(), PersonToken(), Flash()};
 }
 
 }  // namespace tholex::skingen

@@ -35,7 +35,7 @@ struct Theme {
     QColor rim;  // the ring around each hole
     BoardStyle board;
     Token machine;  // "O", jetonj
-    Token player;   // "#", jetonr
+    Token person;   // "#", jetonr
     QColor flashInner;
     QColor flashOuter;
     FlashStyle flash;
@@ -351,7 +351,7 @@ QImage FlashPicture(const Theme& theme) {
 
 Look LevelLook(std::size_t level) {
     const Theme& theme = kThemes[level];
-    return {Grid(theme), TokenPicture(theme.machine, theme), TokenPicture(theme.player, theme),
+    return {Grid(theme), TokenPicture(theme.machine, theme), TokenPicture(theme.person, theme),
             FlashPicture(theme)};
 }
 

@@ -23,7 +23,7 @@ inline constexpr int kGridHeight = 6 * kCell;
 struct Look {
     QImage grid;
     QImage machine;  // jetonj
-    QImage player;   // jetonr
+    QImage person;   // jetonr
     QImage flash;
 };
 

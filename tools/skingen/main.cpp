@@ -1,4 +1,4 @@
-// skingen: draws the pictures of the game's six level folders and of its
+// skingen: draws the pictures of every level folder of the game and of its
 // high-contrast look, so that every shipped picture is reproducible from this
 // source.
 //
@@ -74,7 +74,7 @@ bool SaveLook(const QString& root, const QString& name, const Look& look) {
     const QString folder = root + "/skinz/" + name + "/";
     ok = Save(look.grid, folder + "trame.bmp") && ok;
     ok = Save(look.machine, folder + "jetonj.bmp") && ok;
-    ok = Save(look.player, folder + "jetonr.bmp") && ok;
+    ok = Save(look.person, folder + "jetonr.bmp") && ok;
     ok = Save(look.flash, folder + "flash.bmp") && ok;
     const QString pictures = root + "/pictures/";
     const QString shared = "../../skinz/" + name + "/";

@@ -3,7 +3,6 @@
 #include "config/Levels.h"
 #include "game/Landing.h"
 #include "learning/Presets.h"
-#include "search/BoardRules.h"
 
 namespace tholex::train {
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Report.h"
+#include "config/Config.h"
 #include "platform/Assert.h"
 
 namespace tholex::train {

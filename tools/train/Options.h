@@ -6,8 +6,6 @@
 #include <string>
 #include <string_view>
 
-#include "config/Config.h"
-
 namespace tholex::train {
 
 // What one run of the tool does.

@@ -8,9 +8,7 @@
 // counts the move as searched.
 
 #include <cstdint>
-#include <optional>
 #include <random>
-#include <string>
 
 #include "search/Book.h"
 #include "search/Engine.h"

@@ -153,4 +153,4 @@ class AboutBoxTest : public QObject {
 };
 
 QTEST_MAIN(AboutBoxTest)
-#include "test_about_box.moc"
+#include "AboutBoxTest.moc"

@@ -94,7 +94,7 @@ class SkinsDialogTest : public QObject {
     void GoodPictures() {
         game_->SetPicture(tholex::Picture::MachineToken,
                           Save("m.bmp", Opaque({20, 20}, kRed)).toStdString());
-        game_->SetPicture(tholex::Picture::PlayerToken,
+        game_->SetPicture(tholex::Picture::PersonToken,
                           Save("p.bmp", Opaque({20, 20}, kBlue)).toStdString());
         game_->SetPicture(tholex::Picture::Flash,
                           Save("f.bmp", Opaque({20, 20}, kGreen)).toStdString());
@@ -396,4 +396,4 @@ class SkinsDialogTest : public QObject {
 };
 
 QTEST_MAIN(SkinsDialogTest)
-#include "test_skins_dialog.moc"
+#include "SkinsDialogTest.moc"
