@@ -121,6 +121,36 @@ std::int32_t DrawAmongUnrefuted(const Proofs& proofs, RandomSource& random) {
     return open[static_cast<std::size_t>(random.DrawMod(count))];
 }
 
+// The columns of the best value by the book's entries of the position's
+// children, 0 when the book does not hold every one. The side that answers
+// finds there, one ply past its own book, every child its opponent's book
+// holds, so it knows the latest loss as exactly as the fastest win; a child
+// the deeper ply leaves out because the other side wins at once there is a
+// loss at once.
+unsigned BestByChildren(const search::Book& book, const search::Position& position) {
+    if (!book.HoldsPly(position.Tokens() + 1)) return 0;
+    std::int64_t bestRank = 0;
+    unsigned best = 0;
+    for (int c = 0; c < kColumns; ++c) {
+        if (!position.CanPlay(c)) continue;
+        const search::Position child = position.After(c);
+        search::Value answer{search::Outcome::Win, 1, 0};
+        if (const auto entry = book.Find(child)) {
+            answer = entry->best;
+        } else if (!(book.LeavesOutWinsAtOnce() && child.Tokens() == book.StarterLastPly() &&
+                     child.CanWinAtOnce())) {
+            return 0;
+        }
+        const std::int64_t rank = search::ValueRank(search::FromAnswer(answer));
+        if (best == 0 || rank > bestRank) {
+            bestRank = rank;
+            best = 0;
+        }
+        if (rank == bestRank) best |= 1u << c;
+    }
+    return best;
+}
+
 }  // namespace
 
 // Among the columns of `best` (bits 1 << column), all of the same proved
@@ -179,6 +209,10 @@ std::int32_t LookAhead::ChooseProvedColumn(const LearningPlayer& side, const Pos
         if (const auto entry = book_->Find(position); entry && entry->columns != 0) {
             lastSource_ = MoveSource::Book;
             return ChooseAmongBest(side, board, entry->columns, random);
+        }
+        if (const unsigned best = BestByChildren(*book_, position); best != 0) {
+            lastSource_ = MoveSource::Book;
+            return ChooseAmongBest(side, board, best, random);
         }
     }
     if (position.Tokens() < kProofFromTokens) return -1;

@@ -78,6 +78,13 @@ bool ParseValue(const std::string& text, Value& v) {
     }
 }
 
+// The rule by which the starter's deeper last ply is smaller: a position
+// there where the side to move wins at once is left out (the game plays that
+// win before it asks the book, and the solver proves it in one node).
+bool LeftOut(const Position& p, int ply, int lastPly, int starterPly) {
+    return starterPly > lastPly && ply == starterPly && p.CanWinAtOnce();
+}
+
 // Runs work(i) for i in 0..count-1 on `threads` threads, each with its own
 // solver, handing out the indices in order.
 void InParallel(std::size_t count, int threads, int tableBits,
@@ -211,7 +218,8 @@ std::vector<unsigned char> BookBytes(int lastPly, int starterPly,
     put32(16, static_cast<std::uint32_t>(words.size()));
     const bool deeper = starterPly > lastPly && starterPly % 2 == 0;
     put32(20, search::kBookMirrorFolded |
-                  (deeper ? static_cast<std::uint32_t>(starterPly) << search::kBookStarterPlyShift
+                  (deeper ? static_cast<std::uint32_t>(starterPly) << search::kBookStarterPlyShift |
+                                search::kBookStarterWinsAtOnceLeftOut
                           : 0u));
     const std::uint64_t checksum = search::BookChecksum(bytes.data(), words.data(), words.size());
     for (int b = 0; b < 8; ++b)
@@ -269,10 +277,12 @@ bool Build(const BuildOptions& options, std::ostream& log) {
     for (int ply = options.root.Tokens(); ply <= deepest; ++ply) {
         if (!search::BookHoldsPly(options.lastPly, deepest, ply)) continue;
         const auto start = Clock::now();
-        const std::vector<Position> positions = PositionsOfPly(
+        std::vector<Position> positions = PositionsOfPly(
             options.root, ply,
             ply >= 2 ? plies[static_cast<std::size_t>(ply - 2)] : std::vector<Position>{},
             proofs.entries);
+        std::erase_if(positions,
+                      [&](const Position& p) { return LeftOut(p, ply, options.lastPly, deepest); });
         std::vector<Position> todo;
         for (const Position& p : positions)
             if (proofs.entries.count(p.Key()) == 0) todo.push_back(p);
@@ -350,7 +360,8 @@ bool Build(const BuildOptions& options, std::ostream& log) {
     }
     log << "wrote " << options.output << ": " << book.size() << " entries, " << bytes.size()
         << " bytes, plies " << options.root.Tokens() << " to " << options.lastPly;
-    if (deepest > options.lastPly) log << ", the side that starts to " << deepest;
+    if (deepest > options.lastPly)
+        log << ", the side that starts to " << deepest << " (wins at once left out)";
     log << "\n";
     return true;
 }
@@ -365,6 +376,7 @@ bool Verify(const std::string& path, const Position& root, int sample, unsigned 
     log << path << ": " << book.Size() << " entries up to ply " << book.LastPly();
     if (book.StarterLastPly() > book.LastPly())
         log << ", the side that starts to " << book.StarterLastPly();
+    if (book.LeavesOutWinsAtOnce()) log << " (wins at once left out)";
     log << ", checksum sound\n";
     if (root.Tokens() > book.LastPly()) {
         log << "the root is deeper than the book\n";
@@ -383,6 +395,10 @@ bool Verify(const std::string& path, const Position& root, int sample, unsigned 
         plies[static_cast<std::size_t>(ply)] = PositionsOfPly(
             root, ply,
             ply >= 2 ? plies[static_cast<std::size_t>(ply - 2)] : std::vector<Position>{}, entries);
+        if (book.LeavesOutWinsAtOnce())
+            std::erase_if(plies[static_cast<std::size_t>(ply)], [&](const Position& p) {
+                return LeftOut(p, ply, book.LastPly(), book.StarterLastPly());
+            });
         for (const Position& p : plies[static_cast<std::size_t>(ply)]) {
             if (entries.count(p.Key()) == 0) {
                 log << "a position of ply " << ply << " is missing\n";
