@@ -29,7 +29,8 @@ int LeftmostPlayableColumn(const PositionRecord& board) {
 }  // namespace
 
 // The winning column (massacre), else the blocking column (anti_enemi_lines),
-// else the side's choice asked again until it names a column with room.
+// else the side's choice asked again until it names a column with room; a
+// distracted side (one draw, only when its distraction is set) skips them.
 Landing LandingFor(const LearningPlayer& side, const PositionRecord& board, RandomSource& random,
                    LookAhead& lookAhead) {
     // A side that looks ahead or proves replaces the steps below with the
@@ -40,9 +41,11 @@ Landing LandingFor(const LearningPlayer& side, const PositionRecord& board, Rand
         if (searched >= 0) return {searched, LandingRow(board, searched)};
     }
     lookAhead.NoteMoveWithoutSearch();
+    const bool distracted = DistractionFires(side, random);
     std::int32_t c = -1;
-    if (Massacre(side) != 0) c = FindWinningColumn(static_cast<char>(OwnToken(side)), board);
-    if (c < 0 && AntiEnemiLines(side) != 0) {
+    if (!distracted && Massacre(side) != 0)
+        c = FindWinningColumn(static_cast<char>(OwnToken(side)), board);
+    if (c < 0 && !distracted && AntiEnemiLines(side) != 0) {
         c = FindWinningColumn(static_cast<char>(EnemyToken(side)), board);
     }
     if (c >= 0) {
@@ -50,7 +53,7 @@ Landing LandingFor(const LearningPlayer& side, const PositionRecord& board, Rand
         if (row >= 0) return {c, row};
     }
     for (int attempt = 0; attempt < kChoiceAttempts; ++attempt) {
-        c = ChooseMove(side, board, random);
+        c = ChooseMove(side, board, random, distracted);
         const int row = LandingRow(board, c);
         if (row >= 0) return {c, row};
     }

@@ -29,6 +29,10 @@ struct PlayerParameters {
     // solver within a budget) before it searches, and its search counts
     // threats by their rows. 0: the move choice of profondeur alone.
     std::int32_t preuve = 0;
+    // 0..100: the chance in a hundred, drawn once a move, that a side without
+    // search overlooks its tactics (finishing, blocking, refusing a losing
+    // play) for that move; 0 draws nothing.
+    std::int32_t distraction = 0;
     bool operator==(const PlayerParameters&) const = default;
 };
 
@@ -93,6 +97,9 @@ inline std::int32_t Apprentissage(const LearningPlayer& side) {
 }
 inline std::int32_t AntiEnemiLines(const LearningPlayer& side) {
     return side.parameters.anti_enemi_lines;
+}
+inline std::int32_t Distraction(const LearningPlayer& side) {
+    return side.parameters.distraction;
 }
 inline std::int32_t ExperienceCount(const LearningPlayer& side) {
     return side.experience.Count();

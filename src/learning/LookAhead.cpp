@@ -121,6 +121,52 @@ std::int32_t DrawAmongUnrefuted(const Proofs& proofs, RandomSource& random) {
     return open[static_cast<std::size_t>(random.DrawMod(count))];
 }
 
+// The columns of the best value by the book's entries of the position's
+// children, 0 when the book does not hold every one. The side that answers
+// finds there, one ply past its own book, every child its opponent's book
+// holds, so it knows the latest loss as exactly as the fastest win; a child
+// the deeper ply leaves out because the other side wins at once there is a
+// loss at once.
+unsigned BestByChildren(const search::Book& book, const search::Position& position) {
+    if (!book.HoldsPly(position.Tokens() + 1)) return 0;
+    std::int64_t bestRank = 0;
+    unsigned best = 0;
+    for (int c = 0; c < kColumns; ++c) {
+        if (!position.CanPlay(c)) continue;
+        const search::Position child = position.After(c);
+        search::Value answer{search::Outcome::Win, 1, 0};
+        if (const auto entry = book.Find(child)) {
+            answer = entry->best;
+        } else if (!(book.LeavesOutWinsAtOnce() && child.Tokens() == book.StarterLastPly() &&
+                     child.CanWinAtOnce())) {
+            return 0;
+        }
+        const std::int64_t rank = search::ValueRank(search::FromAnswer(answer));
+        if (best == 0 || rank > bestRank) {
+            bestRank = rank;
+            best = 0;
+        }
+        if (rank == bestRank) best |= 1u << c;
+    }
+    return best;
+}
+
+// The searched column of a lost position, unless the proof shows it to lose
+// sooner than another column: then the latest proved loss, the leftmost
+// (the experience had its say in the search's choice).
+std::int32_t NoSoonerLoss(const search::ColumnValues& proved, std::int32_t searched) {
+    if (searched < 0 || searched >= kColumns) return searched;
+    const search::Value latest = proved.Best();
+    const search::Value& chosen = proved.values[static_cast<std::size_t>(searched)];
+    if (latest.outcome != search::Outcome::Loss || chosen.outcome != search::Outcome::Loss ||
+        search::ValueRank(chosen) >= search::ValueRank(latest))
+        return searched;
+    const unsigned best = proved.BestColumns();
+    for (int c = 0; c < kColumns; ++c)
+        if ((best >> c) & 1u) return c;
+    return searched;
+}
+
 }  // namespace
 
 // Among the columns of `best` (bits 1 << column), all of the same proved
@@ -180,6 +226,10 @@ std::int32_t LookAhead::ChooseProvedColumn(const LearningPlayer& side, const Pos
             lastSource_ = MoveSource::Book;
             return ChooseAmongBest(side, board, entry->columns, random);
         }
+        if (const unsigned best = BestByChildren(*book_, position); best != 0) {
+            lastSource_ = MoveSource::Book;
+            return ChooseAmongBest(side, board, best, random);
+        }
     }
     if (position.Tokens() < kProofFromTokens) return -1;
     const search::ColumnValues values = Solver().SolveBest(position, kProofNodeBudget);
@@ -189,9 +239,29 @@ std::int32_t LookAhead::ChooseProvedColumn(const LearningPlayer& side, const Pos
         lastSource_ = MoveSource::Proof;
         return ChooseAmongBest(side, board, best, random);
     }
-    const search::OutcomeColumns outcome = Solver().SolveOutcome(position, kProofOutcomeNodeBudget);
+    search::OutcomeColumns outcome = Solver().SolveOutcome(position, kProofOutcomeNodeBudget);
     lastNodes_ += outcome.nodes;
-    if (!outcome.Proved() || outcome.outcome == search::Outcome::Loss) return -1;
+    if (!outcome.Proved()) {
+        // A second attempt, on the table the first ones filled: the first
+        // positions past the book are where a won game is kept or let go,
+        // and a search only guesses there.
+        outcome = Solver().SolveOutcome(position, kSecondProofNodeBudget);
+        lastNodes_ += outcome.nodes;
+        secondAttempt_ = true;
+        if (!outcome.Proved()) return -1;
+    }
+    if (outcome.outcome == search::Outcome::Loss && !secondAttempt_) {
+        const search::ColumnValues again = Solver().SolveBest(position, kSecondProofNodeBudget);
+        secondAttempt_ = true;
+        lastNodes_ += again.nodes;
+        if (again.allProved && again.BestColumns() != 0) {
+            lastSource_ = MoveSource::Proof;
+            return ChooseAmongBest(side, board, again.BestColumns(), random);
+        }
+        lostValues_ = again;
+        return -1;
+    }
+    if (outcome.outcome == search::Outcome::Loss) return -1;
     lastSource_ = MoveSource::Proof;
     return ChooseAmongBest(side, board, outcome.columns, random);
 }
@@ -201,6 +271,8 @@ std::int32_t LookAhead::ChooseColumn(const LearningPlayer& side, const PositionR
     lastNodes_ = 0;
     lastDepth_ = 0;
     lastSource_ = MoveSource::NoSearch;
+    lostValues_ = {};
+    secondAttempt_ = false;
     const int depth = LookAheadDepth(side);
     THOLEX_ASSERT(depth > 0 || ProvesMoves(side));
     const char own = side.own_token;
@@ -229,7 +301,8 @@ std::int32_t LookAhead::ChooseColumn(const LearningPlayer& side, const PositionR
         // Without a depth of its own the side chooses as without look-ahead.
         if (depth == 0) return -1;
     }
-    return ChooseBySearch(side, board, position, depth, random);
+    const std::int32_t searched = ChooseBySearch(side, board, position, depth, random);
+    return NoSoonerLoss(lostValues_, searched);
 }
 
 std::int32_t LookAhead::ChooseBySearch(const LearningPlayer& side, const PositionRecord& board,
@@ -244,7 +317,9 @@ std::int32_t LookAhead::ChooseBySearch(const LearningPlayer& side, const Positio
 
     const bool proves = ProvesMoves(side);
     const search::Request request{std::min(depth, position.EmptyCells()),
-                                  proves ? kProofSearchNodeBudget : kLookAheadNodeBudget,
+                                  !proves          ? kLookAheadNodeBudget
+                                  : secondAttempt_ ? kSearchAfterSecondProof
+                                                   : kProofSearchNodeBudget,
                                   search::Detail::ForcedResults, kLookAheadMargin,
                                   proves ? search::Leaf::Threats : search::Leaf::Lines};
     const search::Analysis analysis = Engine().Analyse(position, request);

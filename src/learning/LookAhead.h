@@ -62,6 +62,15 @@ inline constexpr std::uint64_t kProofOutcomeNodeBudget = 200'000;
 inline constexpr int kProofFromTokens = 12;
 inline constexpr std::uint64_t kProofSearchNodeBudget =
     kLookAheadNodeBudget - kProofNodeBudget - kProofOutcomeNodeBudget;
+// What is left goes to a second attempt, on the table the first ones
+// filled: at the outcome when it did not prove (the first positions past
+// the book, where a won game is kept or let go, need up to some 400,000
+// positions in all), else, where every column is proved to lose, at the
+// exact values (the latest loss). Only when that fails too does the side
+// search, within kSearchAfterSecondProof more: a move then visits at most
+// 550,000 positions.
+inline constexpr std::uint64_t kSecondProofNodeBudget = kProofSearchNodeBudget;
+inline constexpr std::uint64_t kSearchAfterSecondProof = 50'000;
 
 // Entries of a side's solver table (8 bytes each, 2 MiB in all). Small
 // enough to stay in the processor's cache: with the book holding the
@@ -148,6 +157,11 @@ class LookAhead {
     const search::Book* book_ = nullptr;
     bool bookAsked_ = false;
     std::uint64_t lastNodes_ = 0;
+    // What the proof settled of a lost position it could not prove whole,
+    // so that the search never plays a sooner loss than a proved later one;
+    // none (every value heuristic) otherwise.
+    search::ColumnValues lostValues_{};
+    bool secondAttempt_ = false;  // this move made one (the search has less)
     int lastDepth_ = 0;
     MoveSource lastSource_ = MoveSource::NoSearch;
 };

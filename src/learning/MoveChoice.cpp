@@ -51,17 +51,21 @@ bool ImprovisationFires(const LearningPlayer& side, const Candidates& candidates
     return candidates.count < 6 && random.DrawMod(10) <= side.parameters.improvisation;
 }
 
+bool DistractionFires(const LearningPlayer& side, RandomSource& random) {
+    return Distraction(side) > 0 && random.DrawMod(100) < Distraction(side);
+}
+
 std::int32_t ChooseMove(const LearningPlayer& side, const PositionRecord& board,
-                        RandomSource& random) {
+                        RandomSource& random, bool distracted) {
     const Candidates candidates = OrderedCandidates(side, board);
     std::int32_t c = SelectCandidate(side, candidates, random);
     if (ImprovisationFires(side, candidates, random)) c = random.DrawMod(kColumns);
 
-    if (side.parameters.massacre != 0) {
+    if (side.parameters.massacre != 0 && !distracted) {
         const std::int32_t f = FindWinningColumn(side.own_token, board);
         if (f >= 0) c = f;
     }
-    if (side.parameters.antiperdant != 0) {
+    if (side.parameters.antiperdant != 0 && !distracted) {
         const std::int32_t a = AvoidLosingMove(side, board, side.parameters.auxiliaire, random);
         if (a >= 0) c = a;
     }

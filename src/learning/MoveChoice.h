@@ -38,8 +38,13 @@ bool ImprovisationFires(const LearningPlayer& side, const Candidates& candidates
 
 // A column 0..6 for the board, from experience, chance and tactics, drawing
 // from random in the fixed order of the selection rules. The column may be
-// full; the caller asks again.
+// full; the caller asks again. A distracted side leaves out the tactics
+// (massacre, antiperdant) for this choice.
 std::int32_t ChooseMove(const LearningPlayer& side, const PositionRecord& board,
-                        RandomSource& random);
+                        RandomSource& random, bool distracted = false);
+
+// Whether the side overlooks its tactics for the move it is to choose: one
+// draw against its distraction, none at all when it is 0.
+bool DistractionFires(const LearningPlayer& side, RandomSource& random);
 
 }  // namespace tholex

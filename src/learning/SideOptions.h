@@ -202,6 +202,12 @@ inline constexpr SideOption kSideOptions[] = {
              .missing = KeyMissing::TakesDefault, .write = KeyWrite::OnceReadOrSet,
              .writtenLowest = 0, .writtenHighest = 1},
      .setAtStart = false, .writtenAfterAvatar = true, .control = OptionControl::None},
+    // A preset without the key is the side that never overlooks its
+    // tactics, whatever the previous preset said; set by the presets only.
+    {.key = {.key = "distraction", .integer = &PlayerParameters::distraction,
+             .missing = KeyMissing::TakesDefault, .write = KeyWrite::OnceReadOrSet,
+             .writtenLowest = 0, .writtenHighest = 100},
+     .setAtStart = false, .writtenAfterAvatar = true, .control = OptionControl::None},
 };
 // clang-format on
 

@@ -112,6 +112,7 @@ struct BookHeader {
     std::uint32_t lastPly = 0;
     std::uint32_t count = 0;
     int starterLastPly = 0;
+    bool leavesOutWinsAtOnce = false;
 };
 
 // The whole file into `content`, read only when it is a regular file, opened
@@ -157,7 +158,8 @@ BookDamage ReadBookHeader(std::string_view bytes, BookHeader& header) {
     const std::uint32_t count = ReadU32(BytesAt(bytes, 16));
     const std::uint32_t flags = ReadU32(BytesAt(bytes, 20));
     const std::uint32_t starterField = (flags >> kBookStarterPlyShift) & 0xFF;
-    const std::uint32_t otherFlags = flags & ~(std::uint32_t{0xFF} << kBookStarterPlyShift);
+    const std::uint32_t otherFlags = flags & ~(std::uint32_t{0xFF} << kBookStarterPlyShift) &
+                                     ~(starterField != 0 ? kBookStarterWinsAtOnceLeftOut : 0u);
     // A deeper ply for the side that starts is one of its own, beyond the
     // last ply of both.
     const bool starterSound =
@@ -168,6 +170,7 @@ BookDamage ReadBookHeader(std::string_view bytes, BookHeader& header) {
         return BookDamage::DamagedHeader;
     header.lastPly = lastPly;
     header.count = count;
+    header.leavesOutWinsAtOnce = (flags & kBookStarterWinsAtOnceLeftOut) != 0;
     header.starterLastPly =
         starterField == 0 ? static_cast<int>(lastPly) : static_cast<int>(starterField);
     return BookDamage::None;
@@ -235,6 +238,7 @@ Book Book::Load(const std::string& path) {
     book.loaded_ = true;
     book.lastPly_ = static_cast<int>(header.lastPly);
     book.starterLastPly_ = header.starterLastPly;
+    book.leavesOutWinsAtOnce_ = header.leavesOutWinsAtOnce;
     book.words_ = std::move(words);
     return book;
 }

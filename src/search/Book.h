@@ -19,7 +19,10 @@
 //       20     4  flags: bit 0, a position and its mirror image share one
 //                 entry; bits 8..15 (version 2 only), the last ply held for
 //                 the side that starts, even and beyond the last ply, or 0
-//                 when it is held no deeper; every other bit 0
+//                 when it is held no deeper; bit 1 (with a deeper ply
+//                 only), that deeper ply leaves out the positions where the
+//                 side to move wins at once (the game plays that win before
+//                 it asks the book); every other bit 0
 //       24     8  checksum: FNV-1a (64 bits) of bytes 0..23, then of the
 //                 entries
 //       32   8*N  the entries, by key, ascending, each one 64-bit word:
@@ -49,6 +52,7 @@ inline constexpr char kBookMagic[8] = {'T', 'h', 'o', 'l', 'e', 'x', 'B', 'k'};
 // side that starts) is still read.
 inline constexpr std::uint32_t kBookVersion = 2;
 inline constexpr std::uint32_t kBookMirrorFolded = 1;
+inline constexpr std::uint32_t kBookStarterWinsAtOnceLeftOut = 2;
 inline constexpr int kBookStarterPlyShift = 8;
 inline constexpr std::size_t kBookHeaderBytes = 32;
 
@@ -119,6 +123,9 @@ class Book {
     // The last ply held for the side that starts (its own plies, the even
     // ones, beyond LastPly); LastPly when it is held no deeper.
     int StarterLastPly() const { return starterLastPly_; }
+    // Whether the starter's deeper last ply leaves out the positions where
+    // the side to move wins at once.
+    bool LeavesOutWinsAtOnce() const { return leavesOutWinsAtOnce_; }
     // Whether a position of `tokens` tokens is one the book holds when play
     // reaches it.
     bool HoldsPly(int tokens) const { return BookHoldsPly(lastPly_, starterLastPly_, tokens); }
@@ -136,6 +143,7 @@ class Book {
     std::uint32_t version_ = 0;  // the format version of a file of OtherVersion
     int lastPly_ = -1;
     int starterLastPly_ = -1;
+    bool leavesOutWinsAtOnce_ = false;
     std::vector<std::uint64_t> words_;
 };
 

@@ -163,7 +163,8 @@ TEST_F(SmallBook, TheVerifierAcceptsItAndFindsAWrongEntry) {
 TEST_F(SmallBook, HoldsTheSideThatStartsDeeperAtItsOwnPliesOnly) {
     // Both sides to two plies before the small book's last, the side to move
     // at the root (it has the starter's parity) on to the last: the entries
-    // are the full book's but those of the other side's last ply.
+    // are the full book's but those of the other side's last ply, and at the
+    // starter's last ply those where the side to move wins at once.
     testing::TempFolder folder("book-starter");
     BuildOptions options = Options(folder, "starter.book", 2);
     options.lastPly = kLastPly - 2;
@@ -176,8 +177,15 @@ TEST_F(SmallBook, HoldsTheSideThatStartsDeeperAtItsOwnPliesOnly) {
     EXPECT_EQ(starter.StarterLastPly(), kLastPly);
     const Book full = Book::Load(folder_->File("one.book"));
     std::vector<std::uint64_t> expected;
-    for (const std::uint64_t word : full.Words())
-        if (search::BookPosition(word).Tokens() != kLastPly - 1) expected.push_back(word);
+    std::size_t leftOut = 0;
+    for (const std::uint64_t word : full.Words()) {
+        const Position p = search::BookPosition(word);
+        const bool winsAtOnce = p.Tokens() == kLastPly && p.CanWinAtOnce();
+        leftOut += winsAtOnce ? 1 : 0;
+        if (p.Tokens() != kLastPly - 1 && !winsAtOnce) expected.push_back(word);
+    }
+    EXPECT_GT(leftOut, 0u);
+    EXPECT_TRUE(starter.LeavesOutWinsAtOnce());
     EXPECT_EQ(starter.Words(), expected);
     std::ostringstream verified;
     EXPECT_TRUE(Verify(options.output, options.root, 1000, 1, kRootPly, verified))

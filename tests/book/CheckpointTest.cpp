@@ -307,7 +307,7 @@ TEST(ShippedCheckpointTest, RebuildsTheShippedBook) {
     testing::TempFolder folder("shipped");
     BuildOptions options;
     options.lastPly = 12;
-    options.starterPly = 14;
+    options.starterPly = 16;
     options.threads = 2;
     options.output = folder.File("opening.book");
     fs::copy_file(THOLEX_SOURCE_DIR "/tools/book/opening.checkpoint",

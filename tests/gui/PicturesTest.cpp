@@ -373,13 +373,13 @@ void PicturesTest::levelFolderListIsTheLevelTable() {
 void PicturesTest::presetsGrowStrongerLevelByLevel() {
     // improvisation, filtrechoix, massacre, anti_enemi_lines, antiperdant,
     // auxiliaire, apprentissage and profondeur of the machine, level by
-    // level. Every level learns; the top two look ahead, and only the top
-    // one proves.
+    // level. Every level learns; the top three look ahead, only the top one
+    // proves, and only the lowest is distracted.
     const Side expected[] = {
-        {9, 7, 0, 0, 0, 0, 1, 0},   // debutant
-        {6, 7, 1, 0, 0, 0, 1, 0},   // facile
-        {5, 3, 1, 1, 0, 0, 1, 0},   // moyen
-        {6, 1, 1, 1, 0, 0, 1, 2},   // difficile
+        {9, 7, 1, 0, 0, 0, 1, 0},   // debutant
+        {6, 7, 1, 1, 0, 0, 1, 0},   // facile
+        {2, 3, 1, 1, 0, 0, 1, 5},   // moyen
+        {1, 1, 1, 1, 0, 0, 1, 8},   // difficile
         {0, 1, 1, 1, 0, 0, 1, 12},  // expert
         {2, 7, 1, 0, 0, 0, 1, 0},   // normal: the side's defaults
     };
@@ -393,6 +393,9 @@ void PicturesTest::presetsGrowStrongerLevelByLevel() {
         QCOMPARE(IniFile(path).ReadString("O", "preuve", "absent"),
                  std::string(kLevels[i].folder == "expert" ? "1" : "absent"));
         QCOMPARE(IniFile(path).ReadString("#", "preuve", "absent"), std::string("absent"));
+        QCOMPARE(IniFile(path).ReadString("O", "distraction", "absent"),
+                 std::string(kLevels[i].folder == "debutant" ? "53" : "absent"));
+        QCOMPARE(IniFile(path).ReadString("#", "distraction", "absent"), std::string("absent"));
         const Side trainer = ReadSide(path, "#");
         // The trainer plays without search at every level, so that training
         // stays fast.

@@ -33,6 +33,7 @@ constexpr FieldCase kFieldCases[] = {
     {"auxiliaire", &PlayerParameters::auxiliaire},
     {"profondeur", &PlayerParameters::profondeur},
     {"preuve", &PlayerParameters::preuve},
+    {"distraction", &PlayerParameters::distraction},
 };
 
 class SideOptionFieldTest : public ::testing::TestWithParam<FieldCase> {};

@@ -57,6 +57,13 @@ std::string FormatValue(const Value& v) {
     return std::string(1, kind) + std::to_string(v.plies);
 }
 
+// The rule by which the starter's deeper last ply is smaller: a position
+// there where the side to move wins at once is left out (the game plays that
+// win before it asks the book, and the solver proves it in one node).
+bool LeftOut(const Position& p, int ply, int lastPly, int starterPly) {
+    return starterPly > lastPly && ply == starterPly && p.CanWinAtOnce();
+}
+
 // Runs work(i) for i in 0..count-1 on `threads` threads, each with its own
 // solver, handing out the indices in order.
 void InParallel(std::size_t count, int threads, int tableBits,
@@ -154,7 +161,8 @@ std::vector<unsigned char> BookBytes(int lastPly, int starterPly,
     put32(16, static_cast<std::uint32_t>(words.size()));
     const bool deeper = starterPly > lastPly && starterPly % 2 == 0;
     put32(20, search::kBookMirrorFolded |
-                  (deeper ? static_cast<std::uint32_t>(starterPly) << search::kBookStarterPlyShift
+                  (deeper ? static_cast<std::uint32_t>(starterPly) << search::kBookStarterPlyShift |
+                                search::kBookStarterWinsAtOnceLeftOut
                           : 0u));
     const std::uint64_t checksum = search::BookChecksum(bytes.data(), words.data(), words.size());
     for (int b = 0; b < 8; ++b)
@@ -295,10 +303,14 @@ void ProveByPositions(BuildState& state, const std::vector<Position>& todo) {
 void BuildPly(BuildState& state, int ply) {
     using Clock = std::chrono::steady_clock;
     const auto start = Clock::now();
-    const std::vector<Position> positions = PositionsOfPly(
+    std::vector<Position> positions = PositionsOfPly(
         state.options.root, ply,
         ply >= 2 ? state.plies[static_cast<std::size_t>(ply - 2)] : std::vector<Position>{},
         state.proofs.entries);
+    const int deepest = std::max(state.options.lastPly, state.options.starterPly);
+    std::erase_if(positions, [&](const Position& p) {
+        return LeftOut(p, ply, state.options.lastPly, deepest);
+    });
     std::vector<Position> todo;
     for (const Position& p : positions)
         if (state.proofs.entries.count(p.Key()) == 0) todo.push_back(p);
@@ -327,7 +339,8 @@ bool WriteBook(const BuildState& state, int deepest) {
     state.log << "wrote " << options.output << ": " << state.book.size() << " entries, "
               << bytes.size() << " bytes, plies " << options.root.Tokens() << " to "
               << options.lastPly;
-    if (deepest > options.lastPly) state.log << ", the side that starts to " << deepest;
+    if (deepest > options.lastPly)
+        state.log << ", the side that starts to " << deepest << " (wins at once left out)";
     state.log << "\n";
     return true;
 }
@@ -384,6 +397,10 @@ bool HoldsWhatPlayReaches(const search::Book& book, const Position& root,
         here = PositionsOfPly(
             root, ply,
             ply >= 2 ? plies[static_cast<std::size_t>(ply - 2)] : std::vector<Position>{}, entries);
+        if (book.LeavesOutWinsAtOnce())
+            std::erase_if(here, [&](const Position& p) {
+                return LeftOut(p, ply, book.LastPly(), book.StarterLastPly());
+            });
         for (const Position& p : here) {
             if (entries.count(p.Key()) == 0) {
                 log << "a position of ply " << ply << " is missing\n";
@@ -442,6 +459,7 @@ bool Verify(const std::string& path, const Position& root, int sample, unsigned 
     log << path << ": " << book.Size() << " entries up to ply " << book.LastPly();
     if (book.StarterLastPly() > book.LastPly())
         log << ", the side that starts to " << book.StarterLastPly();
+    if (book.LeavesOutWinsAtOnce()) log << " (wins at once left out)";
     log << ", checksum sound\n";
     if (root.Tokens() > book.LastPly()) {
         log << "the root is deeper than the book\n";

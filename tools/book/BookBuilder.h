@@ -26,7 +26,8 @@ namespace tholex::book {
 struct BuildOptions {
     int lastPly = 8;
     // The side that starts is held on to this ply at its own (even) plies;
-    // no deeper than lastPly when it is not more.
+    // no deeper than lastPly when it is not more. At that deeper last ply,
+    // the positions where the side to move wins at once are left out.
     int starterPly = 0;
     std::string output;
     std::string checkpoint;  // empty: output + ".checkpoint"
