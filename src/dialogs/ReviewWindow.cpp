@@ -5,10 +5,16 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QProgressBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QStringList>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <optional>
+#include <vector>
 
 #include "game/Board.h"
 #include "game/Game.h"
@@ -23,12 +29,14 @@ QString Tr(const char* text) {
     return QCoreApplication::translate("tholex::ReviewWindow", text);
 }
 
-QString ValueText(const search::Value& value) {
+QString ValueWords(const search::Value& value) {
     switch (value.outcome) {
         case search::Outcome::Win:
-            return Tr(QT_TRANSLATE_NOOP("tholex::ReviewWindow", "won in %1")).arg(value.plies);
+            return QCoreApplication::translate("tholex::ReviewWindow", "won in %n", nullptr,
+                                               value.plies);
         case search::Outcome::Loss:
-            return Tr(QT_TRANSLATE_NOOP("tholex::ReviewWindow", "lost in %1")).arg(value.plies);
+            return QCoreApplication::translate("tholex::ReviewWindow", "lost in %n", nullptr,
+                                               value.plies);
         case search::Outcome::Draw:
             return Tr(QT_TRANSLATE_NOOP("tholex::ReviewWindow", "drawn"));
         case search::Outcome::Heuristic:
@@ -37,27 +45,78 @@ QString ValueText(const search::Value& value) {
     return Tr(QT_TRANSLATE_NOOP("tholex::ReviewWindow", "not proved"));
 }
 
-// The columns of the bits, numbered 1 to 7 as the board shows them.
+// The columns of the bits as the language lists alternatives ("column 2 or
+// 6", "column 1, 4 or 5"), numbered 1 to 7 as the board shows them.
 QString ColumnsText(unsigned columns) {
     QStringList listed;
-    for (int c = 0; c < kColumns; ++c) {
-        if ((columns & (1u << c)) != 0) listed << QString::number(c + 1);
+    for (const int number : ColumnNumbers(columns)) listed << QString::number(number);
+    if (listed.isEmpty()) return {};
+    QString list = listed.takeLast();
+    if (!listed.isEmpty()) {
+        list = Tr(QT_TRANSLATE_NOOP("tholex::ReviewWindow", "%1 or %2"))
+                   .arg(listed.join(Tr(QT_TRANSLATE_NOOP("tholex::ReviewWindow", ", "))), list);
     }
-    return listed.join(QStringLiteral(", "));
+    return QCoreApplication::translate("tholex::ReviewWindow", "column %1", nullptr,
+                                       static_cast<int>(ColumnNumbers(columns).size()))
+        .arg(list);
 }
 
 QString SlipText(const ReviewedMove& move) {
     switch (move.slip) {
         case Slip::WinLetGo:
-            return Tr(QT_TRANSLATE_NOOP("tholex::ReviewWindow", "the win was let go; kept by %1"))
-                .arg(ColumnsText(move.bestColumns));
+            return Tr(QT_TRANSLATE_NOOP("tholex::ReviewWindow", "win let go"));
         case Slip::DrawLetGo:
-            return Tr(QT_TRANSLATE_NOOP("tholex::ReviewWindow", "the draw was let go; kept by %1"))
-                .arg(ColumnsText(move.bestColumns));
+            return Tr(QT_TRANSLATE_NOOP("tholex::ReviewWindow", "draw let go"));
+        case Slip::SlowerWin:
+        case Slip::SoonerLoss:
         case Slip::None:
             break;
     }
     return {};
+}
+
+// One sentence of the summary about a move that let a win or a draw go.
+QString SlipSentence(const ReviewedMove& move, bool deciding) {
+    const bool win = move.slip == Slip::WinLetGo;
+    const char* text =
+        deciding ? (win ? QT_TRANSLATE_NOOP("tholex::ReviewWindow",
+                                            "Move %1 decided the game: it let the win go; %2 "
+                                            "kept it.")
+                        : QT_TRANSLATE_NOOP("tholex::ReviewWindow",
+                                            "Move %1 decided the game: it let the draw go; %2 "
+                                            "kept it."))
+                 : (win ? QT_TRANSLATE_NOOP("tholex::ReviewWindow",
+                                            "Move %1 let the win go: %2 kept it.")
+                        : QT_TRANSLATE_NOOP("tholex::ReviewWindow",
+                                            "Move %1 let the draw go: %2 kept it."));
+    return Tr(text).arg(move.ply + 1).arg(ColumnsText(move.bestColumns));
+}
+
+// The deciding mistake first, then the other slips in the order played,
+// then what could not be proved; never that no move slipped while one is
+// unproved.
+QString SummaryText(const GameReview& review) {
+    QStringList sentences;
+    const std::optional<std::size_t> deciding = review.Deciding();
+    if (deciding) sentences << SlipSentence(review.Moves()[*deciding], true);
+    for (std::size_t i = 0; i < review.Moves().size(); ++i) {
+        const ReviewedMove& move = review.Moves()[i];
+        if (LetsGo(move.slip) && deciding != i) sentences << SlipSentence(move, false);
+    }
+    const int unproved = review.Unproved();
+    if (sentences.isEmpty()) {
+        sentences << (unproved == 0
+                          ? Tr(QT_TRANSLATE_NOOP("tholex::ReviewWindow",
+                                                 "No move let a proved win or draw go."))
+                          : Tr(QT_TRANSLATE_NOOP("tholex::ReviewWindow",
+                                                 "No proved move let a win or draw go.")));
+    }
+    if (unproved > 0) {
+        sentences << QCoreApplication::translate("tholex::ReviewWindow",
+                                                 "%n of your moves could not be proved.",
+                                                 nullptr, unproved);
+    }
+    return sentences.join(QLatin1Char('\n'));
 }
 
 }  // namespace
@@ -100,8 +159,13 @@ ReviewWindow::ReviewWindow(const Game& game, QWidget* parent) : QDialog(parent) 
     moves_->setHeaderLabels({Tr(QT_TRANSLATE_NOOP("tholex::ReviewWindow", "Move")),
                              Tr(QT_TRANSLATE_NOOP("tholex::ReviewWindow", "Column")),
                              Tr(QT_TRANSLATE_NOOP("tholex::ReviewWindow", "Before")),
-                             Tr(QT_TRANSLATE_NOOP("tholex::ReviewWindow", "After")), QString()});
-    moves_->header()->setStretchLastSection(true);
+                             Tr(QT_TRANSLATE_NOOP("tholex::ReviewWindow", "After")),
+                             Tr(QT_TRANSLATE_NOOP("tholex::ReviewWindow", "Verdict")),
+                             Tr(QT_TRANSLATE_NOOP("tholex::ReviewWindow", "Kept by"))});
+    // Every column as wide as its longest text, header included: the
+    // window widens to them rather than cut one off.
+    moves_->header()->setStretchLastSection(false);
+    moves_->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
 
     auto* note = new QLabel(
         Tr(QT_TRANSLATE_NOOP("tholex::ReviewWindow",
@@ -111,6 +175,10 @@ ReviewWindow::ReviewWindow(const Game& game, QWidget* parent) : QDialog(parent) 
     note->setWordWrap(true);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    stop_ = buttons->addButton(Tr(QT_TRANSLATE_NOOP("tholex::ReviewWindow", "&Stop")),
+                               QDialogButtonBox::ActionRole);
+    stop_->setObjectName(QStringLiteral("ReviewStop"));
+    connect(stop_, &QPushButton::clicked, this, &ReviewWindow::Stop);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::close);
 
     auto* layout = new QVBoxLayout(this);
@@ -121,11 +189,13 @@ ReviewWindow::ReviewWindow(const Game& game, QWidget* parent) : QDialog(parent) 
     layout->addWidget(buttons);
 
     summary_->setText(Tr(QT_TRANSLATE_NOOP("tholex::ReviewWindow", "Proving your moves...")));
+    // One position a tick: the window stays responsive between proofs, and
+    // the game on the table is not touched, its moves were copied.
     timer_ = new QTimer(this);
     timer_->setInterval(0);
     connect(timer_, &QTimer::timeout, this, &ReviewWindow::Step);
     if (review_->Finished()) {
-        Step();
+        ShowResult();
     } else {
         timer_->start();
     }
@@ -141,36 +211,44 @@ void ReviewWindow::Finish() {
     while (!review_->Finished()) Step();
 }
 
-void ReviewWindow::AddRow() {
-    const ReviewedMove& move = review_->Moves().back();
-    auto* row = new QTreeWidgetItem(moves_);
-    row->setText(0, QString::number(move.ply + 1));
-    row->setText(1, QString::number(move.column + 1));
-    row->setText(2, ValueText(move.before));
-    row->setText(3, ValueText(move.after));
-    row->setText(4, SlipText(move));
+void ReviewWindow::Stop() {
+    review_->Stop();
+    ShowResult();
 }
 
 void ReviewWindow::Step() {
-    if (review_->Step()) AddRow();
+    review_->Step();
     progress_->setValue(review_->Done());
-    if (!review_->Finished()) return;
+    if (review_->Finished()) ShowResult();
+}
+
+void ReviewWindow::ShowResult() {
     timer_->stop();
     progress_->hide();
-    for (const ReviewedMove& move : review_->Moves()) {
-        if (move.slip == Slip::None) continue;
-        summary_->setText(
-            (move.slip == Slip::WinLetGo
-                 ? Tr(QT_TRANSLATE_NOOP("tholex::ReviewWindow",
-                                        "Move %1 let the win go: column %2 kept it."))
-                 : Tr(QT_TRANSLATE_NOOP("tholex::ReviewWindow",
-                                        "Move %1 let the draw go: column %2 kept it.")))
-                .arg(move.ply + 1)
-                .arg(ColumnsText(move.bestColumns)));
-        return;
+    stop_->hide();
+    ShowMoves(review_->Moves());
+    summary_->setText(SummaryText(*review_));
+}
+
+void ReviewWindow::ShowMoves(const std::vector<ReviewedMove>& moves) {
+    moves_->clear();
+    for (const ReviewedMove& move : moves) {
+        auto* row = new QTreeWidgetItem(moves_);
+        row->setText(0, QString::number(move.ply + 1));
+        row->setText(1, QString::number(move.column + 1));
+        row->setText(2, ValueWords(move.before));
+        row->setText(3, ValueWords(move.after));
+        row->setText(4, SlipText(move));
+        if (LetsGo(move.slip)) row->setText(5, ColumnsText(move.bestColumns));
     }
-    summary_->setText(
-        Tr(QT_TRANSLATE_NOOP("tholex::ReviewWindow", "No move let a proved win or draw go.")));
+    // Wide enough for every column, within the screen.
+    moves_->header()->resizeSections(QHeaderView::ResizeToContents);
+    const int table = moves_->header()->length() + 2 * moves_->frameWidth() +
+                      moves_->verticalScrollBar()->sizeHint().width();
+    const int wanted = width() + table - moves_->viewport()->width();
+    const QScreen* shown = screen();
+    const int room = shown != nullptr ? shown->availableGeometry().width() : wanted;
+    if (wanted > width()) resize(std::min(wanted, room), height());
 }
 
 void OpenReviewWindow(const Game& game, QWidget* parent) {
