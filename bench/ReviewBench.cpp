@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "learning/GameReview.h"
-#include "search/Book.h"
 #include "search/BoardRules.h"
+#include "search/Book.h"
 #include "search/Position.h"
 
 namespace {

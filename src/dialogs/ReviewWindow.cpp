@@ -51,13 +51,13 @@ QString ColumnsText(unsigned columns) {
     QStringList listed;
     for (const int number : ColumnNumbers(columns)) listed << QString::number(number);
     if (listed.isEmpty()) return {};
+    const int count = static_cast<int>(listed.size());
     QString list = listed.takeLast();
     if (!listed.isEmpty()) {
         list = Tr(QT_TRANSLATE_NOOP("tholex::ReviewWindow", "%1 or %2"))
                    .arg(listed.join(Tr(QT_TRANSLATE_NOOP("tholex::ReviewWindow", ", "))), list);
     }
-    return QCoreApplication::translate("tholex::ReviewWindow", "column %1", nullptr,
-                                       static_cast<int>(ColumnNumbers(columns).size()))
+    return QCoreApplication::translate("tholex::ReviewWindow", "column %1", nullptr, count)
         .arg(list);
 }
 
@@ -112,11 +112,27 @@ QString SummaryText(const GameReview& review) {
                                                  "No proved move let a win or draw go.")));
     }
     if (unproved > 0) {
-        sentences << QCoreApplication::translate("tholex::ReviewWindow",
-                                                 "%n of your moves could not be proved.",
-                                                 nullptr, unproved);
+        sentences << QCoreApplication::translate(
+            "tholex::ReviewWindow", "%n of your moves could not be proved.", nullptr, unproved);
     }
     return sentences.join(QLatin1Char('\n'));
+}
+
+// The table of the moves: every column as wide as its longest text, header
+// included; the window widens to them rather than cut one off.
+QTreeWidget* MovesTable(QWidget* parent) {
+    auto* moves = new QTreeWidget(parent);
+    moves->setObjectName(QStringLiteral("ReviewMoves"));
+    moves->setRootIsDecorated(false);
+    moves->setHeaderLabels({Tr(QT_TRANSLATE_NOOP("tholex::ReviewWindow", "Move")),
+                            Tr(QT_TRANSLATE_NOOP("tholex::ReviewWindow", "Column")),
+                            Tr(QT_TRANSLATE_NOOP("tholex::ReviewWindow", "Before")),
+                            Tr(QT_TRANSLATE_NOOP("tholex::ReviewWindow", "After")),
+                            Tr(QT_TRANSLATE_NOOP("tholex::ReviewWindow", "Verdict")),
+                            Tr(QT_TRANSLATE_NOOP("tholex::ReviewWindow", "Kept by"))});
+    moves->header()->setStretchLastSection(false);
+    moves->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    return moves;
 }
 
 }  // namespace
@@ -153,19 +169,7 @@ ReviewWindow::ReviewWindow(const Game& game, QWidget* parent) : QDialog(parent) 
     progress_->setValue(0);
     progress_->setFormat(Tr(QT_TRANSLATE_NOOP("tholex::ReviewWindow", "Proving move %v of %m")));
 
-    moves_ = new QTreeWidget(this);
-    moves_->setObjectName(QStringLiteral("ReviewMoves"));
-    moves_->setRootIsDecorated(false);
-    moves_->setHeaderLabels({Tr(QT_TRANSLATE_NOOP("tholex::ReviewWindow", "Move")),
-                             Tr(QT_TRANSLATE_NOOP("tholex::ReviewWindow", "Column")),
-                             Tr(QT_TRANSLATE_NOOP("tholex::ReviewWindow", "Before")),
-                             Tr(QT_TRANSLATE_NOOP("tholex::ReviewWindow", "After")),
-                             Tr(QT_TRANSLATE_NOOP("tholex::ReviewWindow", "Verdict")),
-                             Tr(QT_TRANSLATE_NOOP("tholex::ReviewWindow", "Kept by"))});
-    // Every column as wide as its longest text, header included: the
-    // window widens to them rather than cut one off.
-    moves_->header()->setStretchLastSection(false);
-    moves_->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    moves_ = MovesTable(this);
 
     auto* note = new QLabel(
         Tr(QT_TRANSLATE_NOOP("tholex::ReviewWindow",

@@ -17,8 +17,8 @@ std::vector<int> PlayableColumns(std::vector<PlayedMove>& moves) {
     search::Position position;
     for (std::size_t i = 0; i < moves.size(); ++i) {
         const int c = moves[i].column;
-        if (c < 0 || c >= kColumns || HasLine(position.Enemy()) ||
-            position.PlayableCells() == 0 || !position.CanPlay(c)) {
+        if (c < 0 || c >= kColumns || HasLine(position.Enemy()) || position.PlayableCells() == 0 ||
+            !position.CanPlay(c)) {
             moves.resize(i);
             break;
         }

@@ -92,7 +92,8 @@ search::Position GameValuation::PositionAt(int ply) const {
 bool GameValuation::Step() {
     if (Finished()) return false;
     const int ply = toValue_[static_cast<std::size_t>(done_)];
-    values_[static_cast<std::size_t>(ply)] = ValuePosition(PositionAt(ply), book_, solver_, budget_);
+    values_[static_cast<std::size_t>(ply)] =
+        ValuePosition(PositionAt(ply), book_, solver_, budget_);
     ++done_;
     return true;
 }

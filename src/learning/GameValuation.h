@@ -95,7 +95,7 @@ class GameValuation {
     const search::Book* book_;
     std::uint64_t budget_;
     search::Solver solver_;
-    std::vector<int> toValue_;      // plies, the last first
+    std::vector<int> toValue_;       // plies, the last first
     std::vector<BestValue> values_;  // by ply, columns_.size() + 1 of them
     int done_ = 0;
 };

@@ -95,8 +95,7 @@ std::vector<PositionRecord> SeededBoards(int count) {
             const int c = static_cast<int>(random() % kColumns);
             if (!position.CanPlay(c)) continue;
             const search::Position next = position.After(c);
-            if (HasLine(next.Enemy()) || next.CanWinAtOnce() || next.PlayableCells() == 0)
-                continue;
+            if (HasLine(next.Enemy()) || next.CanWinAtOnce() || next.PlayableCells() == 0) continue;
             board.cells[CellIndex(LandingRow(board, c), c)] =
                 position.Tokens() % 2 == 0 ? kPersonToken : kMachineToken;
             position = next;
@@ -117,7 +116,8 @@ TEST(HintProofTest, MarksAProvedBestColumnWhereTheSolverProvesOne) {
         random.Seed(3);
         LookAhead lookAhead;
         Hint hint;
-        const std::optional<int> column = hint.Make(board, trainer, random, lookAhead, nullptr, view);
+        const std::optional<int> column =
+            hint.Make(board, trainer, random, lookAhead, nullptr, view);
         ASSERT_TRUE(column.has_value());
         const search::Position position = search::Position::FromBoard(board, kPersonToken);
         search::Solver solver(std::size_t{1} << 20);

@@ -5,8 +5,8 @@
 
 #include "PerfectOpponent.h"
 #include "Report.h"
-#include "search/BoardRules.h"
 #include "learning/GameValuation.h"
+#include "search/BoardRules.h"
 #include "search/Position.h"
 
 namespace tholex::train {
@@ -97,7 +97,8 @@ int AnalyseGame(const std::string& moves, const search::Book& book, std::uint64_
 }
 
 int RunAnalyseCommand(const Options& options, Console& console) {
-    return AnalyseGame(options.analyseMoves, SharedBook(console.err), kValuationNodeBudget, console);
+    return AnalyseGame(options.analyseMoves, SharedBook(console.err), kValuationNodeBudget,
+                       console);
 }
 
 }  // namespace tholex::train
