@@ -22,8 +22,11 @@
 
 namespace tholex {
 
-// Positions the solver may visit for one position of a game.
-inline constexpr std::uint64_t kValuationNodeBudget = std::uint64_t{1} << 24;
+// Positions the solver may visit for one position of a game: about half a
+// second, so that a review of a game of some twenty moves whose opening has
+// left the book, where each of the first dozen positions may spend all of
+// it, still ends within a few seconds.
+inline constexpr std::uint64_t kValuationNodeBudget = 12'000'000;
 
 // The best a position holds for its side to move.
 struct BestValue {
