@@ -263,6 +263,10 @@
         <source>row %1</source>
         <translation>řádek %1</translation>
     </message>
+    <message>
+        <source>Hint: column %1 (proved).</source>
+        <translation>Rada: sloupec %1 (dokázáno).</translation>
+    </message>
 </context>
 <context>
     <name>tholex::FileReports</name>
@@ -971,14 +975,6 @@
         <translation>nedokázáno</translation>
     </message>
     <message>
-        <source>the win was let go; kept by %1</source>
-        <translation>výhra promarněna; udržely by ji: %1</translation>
-    </message>
-    <message>
-        <source>the draw was let go; kept by %1</source>
-        <translation>remíza promarněna; udržely by ji: %1</translation>
-    </message>
-    <message>
         <source>Review the game</source>
         <translation>Rozbor partie</translation>
     </message>
@@ -1011,14 +1007,6 @@
         <translation>Dokazují se tvoje tahy...</translation>
     </message>
     <message>
-        <source>Move %1 let the win go: column %2 kept it.</source>
-        <translation>Tah %1 promarnil výhru: sloupec %2 by ji udržel.</translation>
-    </message>
-    <message>
-        <source>Move %1 let the draw go: column %2 kept it.</source>
-        <translation>Tah %1 promarnil remízu: sloupec %2 by ji udržel.</translation>
-    </message>
-    <message>
         <source>No move let a proved win or draw go.</source>
         <translation>Žádný tah nepromarnil dokázanou výhru ani remízu.</translation>
     </message>
@@ -1039,8 +1027,68 @@
         </translation>
     </message>
     <message>
-        <source>Let go</source>
-        <translation>Promarněno</translation>
+        <source>%1 or %2</source>
+        <translation>%1 nebo %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message numerus="yes">
+        <source>column %1</source>
+        <translation>
+            <numerusform>sloupec %1</numerusform>
+            <numerusform>sloupec %1</numerusform>
+            <numerusform>sloupec %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>win let go</source>
+        <translation>výhra promarněna</translation>
+    </message>
+    <message>
+        <source>draw let go</source>
+        <translation>remíza promarněna</translation>
+    </message>
+    <message>
+        <source>Move %1 decided the game: it let the win go; %2 kept it.</source>
+        <translation>Tah %1 rozhodl partii: promarnil výhru; %2 by ji udržel.</translation>
+    </message>
+    <message>
+        <source>Move %1 decided the game: it let the draw go; %2 kept it.</source>
+        <translation>Tah %1 rozhodl partii: promarnil remízu; %2 by ji udržel.</translation>
+    </message>
+    <message>
+        <source>Move %1 let the win go: %2 kept it.</source>
+        <translation>Tah %1 promarnil výhru: %2 by ji udržel.</translation>
+    </message>
+    <message>
+        <source>Move %1 let the draw go: %2 kept it.</source>
+        <translation>Tah %1 promarnil remízu: %2 by ji udržel.</translation>
+    </message>
+    <message>
+        <source>No proved move let a win or draw go.</source>
+        <translation>Žádný dokázaný tah nepromarnil výhru ani remízu.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of your moves could not be proved.</source>
+        <translation>
+            <numerusform>%n z tvých tahů se nepodařilo dokázat.</numerusform>
+            <numerusform>%n z tvých tahů se nepodařilo dokázat.</numerusform>
+            <numerusform>%n z tvých tahů se nepodařilo dokázat.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Verdict</source>
+        <translation>Verdikt</translation>
+    </message>
+    <message>
+        <source>Kept by</source>
+        <translation>Udržel by</translation>
+    </message>
+    <message>
+        <source>&amp;Stop</source>
+        <translation>&amp;Zastavit</translation>
     </message>
 </context>
 <context>

@@ -262,6 +262,10 @@
         <source>row %1</source>
         <translation>Zeile %1</translation>
     </message>
+    <message>
+        <source>Hint: column %1 (proved).</source>
+        <translation>Tipp: Spalte %1 (bewiesen).</translation>
+    </message>
 </context>
 <context>
     <name>tholex::FileReports</name>
@@ -970,14 +974,6 @@
         <translation>nicht bewiesen</translation>
     </message>
     <message>
-        <source>the win was let go; kept by %1</source>
-        <translation>Sieg verschenkt; gehalten durch %1</translation>
-    </message>
-    <message>
-        <source>the draw was let go; kept by %1</source>
-        <translation>Remis verschenkt; gehalten durch %1</translation>
-    </message>
-    <message>
         <source>Review the game</source>
         <translation>Partie prüfen</translation>
     </message>
@@ -1010,14 +1006,6 @@
         <translation>Deine Züge werden bewiesen…</translation>
     </message>
     <message>
-        <source>Move %1 let the win go: column %2 kept it.</source>
-        <translation>Zug %1 hat den Sieg verschenkt: Spalte %2 hätte ihn gehalten.</translation>
-    </message>
-    <message>
-        <source>Move %1 let the draw go: column %2 kept it.</source>
-        <translation>Zug %1 hat das Remis verschenkt: Spalte %2 hätte es gehalten.</translation>
-    </message>
-    <message>
         <source>No move let a proved win or draw go.</source>
         <translation>Kein Zug hat einen bewiesenen Sieg oder ein bewiesenes Remis verschenkt.</translation>
     </message>
@@ -1036,8 +1024,66 @@
         </translation>
     </message>
     <message>
-        <source>Let go</source>
-        <translation>Verschenkt</translation>
+        <source>%1 or %2</source>
+        <translation>%1 oder %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message numerus="yes">
+        <source>column %1</source>
+        <translation>
+            <numerusform>Spalte %1</numerusform>
+            <numerusform>Spalte %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>win let go</source>
+        <translation>Sieg verschenkt</translation>
+    </message>
+    <message>
+        <source>draw let go</source>
+        <translation>Remis verschenkt</translation>
+    </message>
+    <message>
+        <source>Move %1 decided the game: it let the win go; %2 kept it.</source>
+        <translation>Zug %1 hat die Partie entschieden: Er hat den Sieg verschenkt; %2 hätte ihn gehalten.</translation>
+    </message>
+    <message>
+        <source>Move %1 decided the game: it let the draw go; %2 kept it.</source>
+        <translation>Zug %1 hat die Partie entschieden: Er hat das Remis verschenkt; %2 hätte es gehalten.</translation>
+    </message>
+    <message>
+        <source>Move %1 let the win go: %2 kept it.</source>
+        <translation>Zug %1 hat den Sieg verschenkt: %2 hätte ihn gehalten.</translation>
+    </message>
+    <message>
+        <source>Move %1 let the draw go: %2 kept it.</source>
+        <translation>Zug %1 hat das Remis verschenkt: %2 hätte es gehalten.</translation>
+    </message>
+    <message>
+        <source>No proved move let a win or draw go.</source>
+        <translation>Kein bewiesener Zug hat einen Sieg oder ein Remis verschenkt.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of your moves could not be proved.</source>
+        <translation>
+            <numerusform>%n deiner Züge konnte nicht bewiesen werden.</numerusform>
+            <numerusform>%n deiner Züge konnten nicht bewiesen werden.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Verdict</source>
+        <translation>Urteil</translation>
+    </message>
+    <message>
+        <source>Kept by</source>
+        <translation>Gehalten von</translation>
+    </message>
+    <message>
+        <source>&amp;Stop</source>
+        <translation>&amp;Anhalten</translation>
     </message>
 </context>
 <context>

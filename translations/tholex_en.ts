@@ -262,6 +262,10 @@
         <source>Hint: column %1.</source>
         <translation>Hint: column %1.</translation>
     </message>
+    <message>
+        <source>Hint: column %1 (proved).</source>
+        <translation>Hint: column %1 (proved).</translation>
+    </message>
 </context>
 <context>
     <name>tholex::FileReports</name>
@@ -970,14 +974,6 @@
         <translation>not proved</translation>
     </message>
     <message>
-        <source>the win was let go; kept by %1</source>
-        <translation>the win was let go; kept by %1</translation>
-    </message>
-    <message>
-        <source>the draw was let go; kept by %1</source>
-        <translation>the draw was let go; kept by %1</translation>
-    </message>
-    <message>
         <source>Review the game</source>
         <translation>Review the game</translation>
     </message>
@@ -1010,14 +1006,6 @@
         <translation>Proving your moves…</translation>
     </message>
     <message>
-        <source>Move %1 let the win go: column %2 kept it.</source>
-        <translation>Move %1 let the win go: column %2 kept it.</translation>
-    </message>
-    <message>
-        <source>Move %1 let the draw go: column %2 kept it.</source>
-        <translation>Move %1 let the draw go: column %2 kept it.</translation>
-    </message>
-    <message>
         <source>No move let a proved win or draw go.</source>
         <translation>No move let a proved win or draw go.</translation>
     </message>
@@ -1036,8 +1024,66 @@
         </translation>
     </message>
     <message>
-        <source>Let go</source>
-        <translation>Let go</translation>
+        <source>%1 or %2</source>
+        <translation>%1 or %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message numerus="yes">
+        <source>column %1</source>
+        <translation>
+            <numerusform>column %1</numerusform>
+            <numerusform>column %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>win let go</source>
+        <translation>win let go</translation>
+    </message>
+    <message>
+        <source>draw let go</source>
+        <translation>draw let go</translation>
+    </message>
+    <message>
+        <source>Move %1 decided the game: it let the win go; %2 kept it.</source>
+        <translation>Move %1 decided the game: it let the win go; %2 kept it.</translation>
+    </message>
+    <message>
+        <source>Move %1 decided the game: it let the draw go; %2 kept it.</source>
+        <translation>Move %1 decided the game: it let the draw go; %2 kept it.</translation>
+    </message>
+    <message>
+        <source>Move %1 let the win go: %2 kept it.</source>
+        <translation>Move %1 let the win go: %2 kept it.</translation>
+    </message>
+    <message>
+        <source>Move %1 let the draw go: %2 kept it.</source>
+        <translation>Move %1 let the draw go: %2 kept it.</translation>
+    </message>
+    <message>
+        <source>No proved move let a win or draw go.</source>
+        <translation>No proved move let a win or draw go.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of your moves could not be proved.</source>
+        <translation>
+            <numerusform>%n of your moves could not be proved.</numerusform>
+            <numerusform>%n of your moves could not be proved.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Verdict</source>
+        <translation>Verdict</translation>
+    </message>
+    <message>
+        <source>Kept by</source>
+        <translation>Kept by</translation>
+    </message>
+    <message>
+        <source>&amp;Stop</source>
+        <translation>&amp;Stop</translation>
     </message>
 </context>
 <context>

@@ -262,6 +262,10 @@
         <source>row %1</source>
         <translation>fila %1</translation>
     </message>
+    <message>
+        <source>Hint: column %1 (proved).</source>
+        <translation>Pista: columna %1 (probada).</translation>
+    </message>
 </context>
 <context>
     <name>tholex::FileReports</name>
@@ -970,14 +974,6 @@
         <translation>no demostrado</translation>
     </message>
     <message>
-        <source>the win was let go; kept by %1</source>
-        <translation>victoria desperdiciada; la mantenía %1</translation>
-    </message>
-    <message>
-        <source>the draw was let go; kept by %1</source>
-        <translation>empate desperdiciado; lo mantenía %1</translation>
-    </message>
-    <message>
         <source>Review the game</source>
         <translation>Revisar la partida</translation>
     </message>
@@ -1010,14 +1006,6 @@
         <translation>Probando tus jugadas…</translation>
     </message>
     <message>
-        <source>Move %1 let the win go: column %2 kept it.</source>
-        <translation>La jugada %1 dejó escapar la victoria: la columna %2 la mantenía.</translation>
-    </message>
-    <message>
-        <source>Move %1 let the draw go: column %2 kept it.</source>
-        <translation>La jugada %1 dejó escapar el empate: la columna %2 lo mantenía.</translation>
-    </message>
-    <message>
         <source>No move let a proved win or draw go.</source>
         <translation>Ninguna jugada dejó escapar una victoria o un empate probados.</translation>
     </message>
@@ -1036,8 +1024,66 @@
         </translation>
     </message>
     <message>
-        <source>Let go</source>
-        <translation>Dejado escapar</translation>
+        <source>%1 or %2</source>
+        <translation>%1 o %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message numerus="yes">
+        <source>column %1</source>
+        <translation>
+            <numerusform>columna %1</numerusform>
+            <numerusform>columna %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>win let go</source>
+        <translation>victoria perdida</translation>
+    </message>
+    <message>
+        <source>draw let go</source>
+        <translation>empate perdido</translation>
+    </message>
+    <message>
+        <source>Move %1 decided the game: it let the win go; %2 kept it.</source>
+        <translation>La jugada %1 decidió la partida: dejó escapar la victoria; la %2 la mantenía.</translation>
+    </message>
+    <message>
+        <source>Move %1 decided the game: it let the draw go; %2 kept it.</source>
+        <translation>La jugada %1 decidió la partida: dejó escapar el empate; la %2 lo mantenía.</translation>
+    </message>
+    <message>
+        <source>Move %1 let the win go: %2 kept it.</source>
+        <translation>La jugada %1 dejó escapar la victoria: la %2 la mantenía.</translation>
+    </message>
+    <message>
+        <source>Move %1 let the draw go: %2 kept it.</source>
+        <translation>La jugada %1 dejó escapar el empate: la %2 lo mantenía.</translation>
+    </message>
+    <message>
+        <source>No proved move let a win or draw go.</source>
+        <translation>Ninguna jugada probada dejó escapar una victoria o un empate.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of your moves could not be proved.</source>
+        <translation>
+            <numerusform>%n de tus jugadas no se pudo probar.</numerusform>
+            <numerusform>%n de tus jugadas no se pudieron probar.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Verdict</source>
+        <translation>Veredicto</translation>
+    </message>
+    <message>
+        <source>Kept by</source>
+        <translation>La mantenía</translation>
+    </message>
+    <message>
+        <source>&amp;Stop</source>
+        <translation>&amp;Detener</translation>
     </message>
 </context>
 <context>

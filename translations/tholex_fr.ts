@@ -262,6 +262,10 @@
         <source>Hint: column %1.</source>
         <translation>Conseil&#xa0;: colonne %1.</translation>
     </message>
+    <message>
+        <source>Hint: column %1 (proved).</source>
+        <translation>Conseil&#xa0;: colonne %1 (prouvé).</translation>
+    </message>
 </context>
 <context>
     <name>tholex::FileReports</name>
@@ -970,14 +974,6 @@
         <translation>non prouvé</translation>
     </message>
     <message>
-        <source>the win was let go; kept by %1</source>
-        <translation>victoire manquée&#xa0;; gardée par %1</translation>
-    </message>
-    <message>
-        <source>the draw was let go; kept by %1</source>
-        <translation>nulle manquée&#xa0;; gardée par %1</translation>
-    </message>
-    <message>
         <source>Review the game</source>
         <translation>Revoir la partie</translation>
     </message>
@@ -1010,14 +1006,6 @@
         <translation>Preuve de tes coups…</translation>
     </message>
     <message>
-        <source>Move %1 let the win go: column %2 kept it.</source>
-        <translation>Le coup %1 a laissé échapper la victoire&#xa0;: la colonne %2 la gardait.</translation>
-    </message>
-    <message>
-        <source>Move %1 let the draw go: column %2 kept it.</source>
-        <translation>Le coup %1 a laissé échapper la nulle&#xa0;: la colonne %2 la gardait.</translation>
-    </message>
-    <message>
         <source>No move let a proved win or draw go.</source>
         <translation>Aucun coup n’a laissé échapper une victoire ou une nulle prouvée.</translation>
     </message>
@@ -1036,8 +1024,66 @@
         </translation>
     </message>
     <message>
-        <source>Let go</source>
-        <translation>Laissé échapper</translation>
+        <source>%1 or %2</source>
+        <translation>%1 ou %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message numerus="yes">
+        <source>column %1</source>
+        <translation>
+            <numerusform>colonne %1</numerusform>
+            <numerusform>colonne %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>win let go</source>
+        <translation>victoire laissée</translation>
+    </message>
+    <message>
+        <source>draw let go</source>
+        <translation>nulle laissée</translation>
+    </message>
+    <message>
+        <source>Move %1 decided the game: it let the win go; %2 kept it.</source>
+        <translation>Le coup %1 a décidé la partie&#xa0;: il a laissé échapper la victoire&#xa0;; la %2 la gardait.</translation>
+    </message>
+    <message>
+        <source>Move %1 decided the game: it let the draw go; %2 kept it.</source>
+        <translation>Le coup %1 a décidé la partie&#xa0;: il a laissé échapper la nulle&#xa0;; la %2 la gardait.</translation>
+    </message>
+    <message>
+        <source>Move %1 let the win go: %2 kept it.</source>
+        <translation>Le coup %1 a laissé échapper la victoire&#xa0;: la %2 la gardait.</translation>
+    </message>
+    <message>
+        <source>Move %1 let the draw go: %2 kept it.</source>
+        <translation>Le coup %1 a laissé échapper la nulle&#xa0;: la %2 la gardait.</translation>
+    </message>
+    <message>
+        <source>No proved move let a win or draw go.</source>
+        <translation>Aucun coup prouvé n’a laissé échapper une victoire ou une nulle.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of your moves could not be proved.</source>
+        <translation>
+            <numerusform>%n de tes coups n’a pas pu être prouvé.</numerusform>
+            <numerusform>%n de tes coups n’ont pas pu être prouvés.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Verdict</source>
+        <translation>Jugement</translation>
+    </message>
+    <message>
+        <source>Kept by</source>
+        <translation>Gardée par</translation>
+    </message>
+    <message>
+        <source>&amp;Stop</source>
+        <translation>&amp;Arrêter</translation>
     </message>
 </context>
 <context>

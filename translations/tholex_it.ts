@@ -262,6 +262,10 @@
         <source>row %1</source>
         <translation>riga %1</translation>
     </message>
+    <message>
+        <source>Hint: column %1 (proved).</source>
+        <translation>Aiuto: colonna %1 (provata).</translation>
+    </message>
 </context>
 <context>
     <name>tholex::FileReports</name>
@@ -970,14 +974,6 @@
         <translation>non provato</translation>
     </message>
     <message>
-        <source>the win was let go; kept by %1</source>
-        <translation>vittoria sfumata; la teneva %1</translation>
-    </message>
-    <message>
-        <source>the draw was let go; kept by %1</source>
-        <translation>pareggio sfumato; lo teneva %1</translation>
-    </message>
-    <message>
         <source>Review the game</source>
         <translation>Rivedi la partita</translation>
     </message>
@@ -1010,14 +1006,6 @@
         <translation>Prova delle tue mosse…</translation>
     </message>
     <message>
-        <source>Move %1 let the win go: column %2 kept it.</source>
-        <translation>La mossa %1 ha lasciato sfumare la vittoria: la colonna %2 la teneva.</translation>
-    </message>
-    <message>
-        <source>Move %1 let the draw go: column %2 kept it.</source>
-        <translation>La mossa %1 ha lasciato sfumare il pareggio: la colonna %2 lo teneva.</translation>
-    </message>
-    <message>
         <source>No move let a proved win or draw go.</source>
         <translation>Nessuna mossa ha lasciato sfumare una vittoria o un pareggio provati.</translation>
     </message>
@@ -1036,8 +1024,66 @@
         </translation>
     </message>
     <message>
-        <source>Let go</source>
-        <translation>Lasciato sfuggire</translation>
+        <source>%1 or %2</source>
+        <translation>%1 o %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message numerus="yes">
+        <source>column %1</source>
+        <translation>
+            <numerusform>colonna %1</numerusform>
+            <numerusform>colonna %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>win let go</source>
+        <translation>vittoria sfumata</translation>
+    </message>
+    <message>
+        <source>draw let go</source>
+        <translation>pareggio sfumato</translation>
+    </message>
+    <message>
+        <source>Move %1 decided the game: it let the win go; %2 kept it.</source>
+        <translation>La mossa %1 ha deciso la partita: ha lasciato sfumare la vittoria; la %2 la teneva.</translation>
+    </message>
+    <message>
+        <source>Move %1 decided the game: it let the draw go; %2 kept it.</source>
+        <translation>La mossa %1 ha deciso la partita: ha lasciato sfumare il pareggio; la %2 lo teneva.</translation>
+    </message>
+    <message>
+        <source>Move %1 let the win go: %2 kept it.</source>
+        <translation>La mossa %1 ha lasciato sfumare la vittoria: la %2 la teneva.</translation>
+    </message>
+    <message>
+        <source>Move %1 let the draw go: %2 kept it.</source>
+        <translation>La mossa %1 ha lasciato sfumare il pareggio: la %2 lo teneva.</translation>
+    </message>
+    <message>
+        <source>No proved move let a win or draw go.</source>
+        <translation>Nessuna mossa provata ha lasciato sfumare una vittoria o un pareggio.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of your moves could not be proved.</source>
+        <translation>
+            <numerusform>%n delle tue mosse non si è potuta provare.</numerusform>
+            <numerusform>%n delle tue mosse non si sono potute provare.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Verdict</source>
+        <translation>Verdetto</translation>
+    </message>
+    <message>
+        <source>Kept by</source>
+        <translation>La teneva</translation>
+    </message>
+    <message>
+        <source>&amp;Stop</source>
+        <translation>&amp;Ferma</translation>
     </message>
 </context>
 <context>

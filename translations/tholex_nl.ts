@@ -262,6 +262,10 @@
         <source>row %1</source>
         <translation>rij %1</translation>
     </message>
+    <message>
+        <source>Hint: column %1 (proved).</source>
+        <translation>Tip: kolom %1 (bewezen).</translation>
+    </message>
 </context>
 <context>
     <name>tholex::FileReports</name>
@@ -970,14 +974,6 @@
         <translation>niet bewezen</translation>
     </message>
     <message>
-        <source>the win was let go; kept by %1</source>
-        <translation>de winst is weggegeven; behouden door %1</translation>
-    </message>
-    <message>
-        <source>the draw was let go; kept by %1</source>
-        <translation>de remise is weggegeven; behouden door %1</translation>
-    </message>
-    <message>
         <source>Review the game</source>
         <translation>Partij nabespreken</translation>
     </message>
@@ -1010,14 +1006,6 @@
         <translation>Je zetten worden bewezen...</translation>
     </message>
     <message>
-        <source>Move %1 let the win go: column %2 kept it.</source>
-        <translation>Zet %1 gaf de winst weg: kolom %2 had die behouden.</translation>
-    </message>
-    <message>
-        <source>Move %1 let the draw go: column %2 kept it.</source>
-        <translation>Zet %1 gaf de remise weg: kolom %2 had die behouden.</translation>
-    </message>
-    <message>
         <source>No move let a proved win or draw go.</source>
         <translation>Geen enkele zet gaf een bewezen winst of remise weg.</translation>
     </message>
@@ -1036,8 +1024,66 @@
         </translation>
     </message>
     <message>
-        <source>Let go</source>
-        <translation>Laten schieten</translation>
+        <source>%1 or %2</source>
+        <translation>%1 of %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message numerus="yes">
+        <source>column %1</source>
+        <translation>
+            <numerusform>kolom %1</numerusform>
+            <numerusform>kolom %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>win let go</source>
+        <translation>winst weggegeven</translation>
+    </message>
+    <message>
+        <source>draw let go</source>
+        <translation>remise weggegeven</translation>
+    </message>
+    <message>
+        <source>Move %1 decided the game: it let the win go; %2 kept it.</source>
+        <translation>Zet %1 besliste de partij: die gaf de winst weg; %2 had die behouden.</translation>
+    </message>
+    <message>
+        <source>Move %1 decided the game: it let the draw go; %2 kept it.</source>
+        <translation>Zet %1 besliste de partij: die gaf de remise weg; %2 had die behouden.</translation>
+    </message>
+    <message>
+        <source>Move %1 let the win go: %2 kept it.</source>
+        <translation>Zet %1 gaf de winst weg: %2 had die behouden.</translation>
+    </message>
+    <message>
+        <source>Move %1 let the draw go: %2 kept it.</source>
+        <translation>Zet %1 gaf de remise weg: %2 had die behouden.</translation>
+    </message>
+    <message>
+        <source>No proved move let a win or draw go.</source>
+        <translation>Geen enkele bewezen zet gaf een winst of remise weg.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of your moves could not be proved.</source>
+        <translation>
+            <numerusform>%n van je zetten kon niet worden bewezen.</numerusform>
+            <numerusform>%n van je zetten konden niet worden bewezen.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Verdict</source>
+        <translation>Oordeel</translation>
+    </message>
+    <message>
+        <source>Kept by</source>
+        <translation>Behouden door</translation>
+    </message>
+    <message>
+        <source>&amp;Stop</source>
+        <translation>&amp;Stoppen</translation>
     </message>
 </context>
 <context>

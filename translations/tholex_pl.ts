@@ -263,6 +263,10 @@
         <source>row %1</source>
         <translation>rząd %1</translation>
     </message>
+    <message>
+        <source>Hint: column %1 (proved).</source>
+        <translation>Podpowiedź: kolumna %1 (udowodniona).</translation>
+    </message>
 </context>
 <context>
     <name>tholex::FileReports</name>
@@ -971,14 +975,6 @@
         <translation>nieudowodnione</translation>
     </message>
     <message>
-        <source>the win was let go; kept by %1</source>
-        <translation>wygrana stracona; utrzymywały ją: %1</translation>
-    </message>
-    <message>
-        <source>the draw was let go; kept by %1</source>
-        <translation>remis stracony; utrzymywały go: %1</translation>
-    </message>
-    <message>
         <source>Review the game</source>
         <translation>Analiza partii</translation>
     </message>
@@ -1011,14 +1007,6 @@
         <translation>Dowodzenie twoich ruchów...</translation>
     </message>
     <message>
-        <source>Move %1 let the win go: column %2 kept it.</source>
-        <translation>Ruch %1 stracił wygraną: kolumna %2 by ją utrzymała.</translation>
-    </message>
-    <message>
-        <source>Move %1 let the draw go: column %2 kept it.</source>
-        <translation>Ruch %1 stracił remis: kolumna %2 by go utrzymała.</translation>
-    </message>
-    <message>
         <source>No move let a proved win or draw go.</source>
         <translation>Żaden ruch nie stracił udowodnionej wygranej ani remisu.</translation>
     </message>
@@ -1039,8 +1027,68 @@
         </translation>
     </message>
     <message>
-        <source>Let go</source>
-        <translation>Zaprzepaszczone</translation>
+        <source>%1 or %2</source>
+        <translation>%1 lub %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message numerus="yes">
+        <source>column %1</source>
+        <translation>
+            <numerusform>kolumna %1</numerusform>
+            <numerusform>kolumna %1</numerusform>
+            <numerusform>kolumna %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>win let go</source>
+        <translation>wygrana stracona</translation>
+    </message>
+    <message>
+        <source>draw let go</source>
+        <translation>remis stracony</translation>
+    </message>
+    <message>
+        <source>Move %1 decided the game: it let the win go; %2 kept it.</source>
+        <translation>Ruch %1 rozstrzygnął partię: stracił wygraną; %2 by ją utrzymała.</translation>
+    </message>
+    <message>
+        <source>Move %1 decided the game: it let the draw go; %2 kept it.</source>
+        <translation>Ruch %1 rozstrzygnął partię: stracił remis; %2 by go utrzymała.</translation>
+    </message>
+    <message>
+        <source>Move %1 let the win go: %2 kept it.</source>
+        <translation>Ruch %1 stracił wygraną: %2 by ją utrzymała.</translation>
+    </message>
+    <message>
+        <source>Move %1 let the draw go: %2 kept it.</source>
+        <translation>Ruch %1 stracił remis: %2 by go utrzymała.</translation>
+    </message>
+    <message>
+        <source>No proved move let a win or draw go.</source>
+        <translation>Żaden udowodniony ruch nie stracił wygranej ani remisu.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of your moves could not be proved.</source>
+        <translation>
+            <numerusform>%n z twoich ruchów nie dał się udowodnić.</numerusform>
+            <numerusform>%n z twoich ruchów nie dały się udowodnić.</numerusform>
+            <numerusform>%n z twoich ruchów nie dało się udowodnić.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Verdict</source>
+        <translation>Werdykt</translation>
+    </message>
+    <message>
+        <source>Kept by</source>
+        <translation>Utrzymywała</translation>
+    </message>
+    <message>
+        <source>&amp;Stop</source>
+        <translation>&amp;Zatrzymaj</translation>
     </message>
 </context>
 <context>

@@ -262,6 +262,10 @@
         <source>row %1</source>
         <translation>linha %1</translation>
     </message>
+    <message>
+        <source>Hint: column %1 (proved).</source>
+        <translation>Dica: coluna %1 (provada).</translation>
+    </message>
 </context>
 <context>
     <name>tholex::FileReports</name>
@@ -970,14 +974,6 @@
         <translation>não provado</translation>
     </message>
     <message>
-        <source>the win was let go; kept by %1</source>
-        <translation>vitória desperdiçada; mantida por %1</translation>
-    </message>
-    <message>
-        <source>the draw was let go; kept by %1</source>
-        <translation>empate desperdiçado; mantido por %1</translation>
-    </message>
-    <message>
         <source>Review the game</source>
         <translation>Revisar a partida</translation>
     </message>
@@ -1010,14 +1006,6 @@
         <translation>Provando suas jogadas…</translation>
     </message>
     <message>
-        <source>Move %1 let the win go: column %2 kept it.</source>
-        <translation>A jogada %1 deixou escapar a vitória: a coluna %2 a mantinha.</translation>
-    </message>
-    <message>
-        <source>Move %1 let the draw go: column %2 kept it.</source>
-        <translation>A jogada %1 deixou escapar o empate: a coluna %2 o mantinha.</translation>
-    </message>
-    <message>
         <source>No move let a proved win or draw go.</source>
         <translation>Nenhuma jogada deixou escapar uma vitória ou um empate provados.</translation>
     </message>
@@ -1036,8 +1024,66 @@
         </translation>
     </message>
     <message>
-        <source>Let go</source>
-        <translation>Deixado escapar</translation>
+        <source>%1 or %2</source>
+        <translation>%1 ou %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message numerus="yes">
+        <source>column %1</source>
+        <translation>
+            <numerusform>coluna %1</numerusform>
+            <numerusform>coluna %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>win let go</source>
+        <translation>vitória perdida</translation>
+    </message>
+    <message>
+        <source>draw let go</source>
+        <translation>empate perdido</translation>
+    </message>
+    <message>
+        <source>Move %1 decided the game: it let the win go; %2 kept it.</source>
+        <translation>A jogada %1 decidiu a partida: deixou escapar a vitória; a %2 a mantinha.</translation>
+    </message>
+    <message>
+        <source>Move %1 decided the game: it let the draw go; %2 kept it.</source>
+        <translation>A jogada %1 decidiu a partida: deixou escapar o empate; a %2 o mantinha.</translation>
+    </message>
+    <message>
+        <source>Move %1 let the win go: %2 kept it.</source>
+        <translation>A jogada %1 deixou escapar a vitória: a %2 a mantinha.</translation>
+    </message>
+    <message>
+        <source>Move %1 let the draw go: %2 kept it.</source>
+        <translation>A jogada %1 deixou escapar o empate: a %2 o mantinha.</translation>
+    </message>
+    <message>
+        <source>No proved move let a win or draw go.</source>
+        <translation>Nenhuma jogada provada deixou escapar uma vitória ou um empate.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of your moves could not be proved.</source>
+        <translation>
+            <numerusform>%n das suas jogadas não pôde ser provada.</numerusform>
+            <numerusform>%n das suas jogadas não puderam ser provadas.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Verdict</source>
+        <translation>Veredito</translation>
+    </message>
+    <message>
+        <source>Kept by</source>
+        <translation>Mantida por</translation>
+    </message>
+    <message>
+        <source>&amp;Stop</source>
+        <translation>&amp;Parar</translation>
     </message>
 </context>
 <context>

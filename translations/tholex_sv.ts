@@ -262,6 +262,10 @@
         <source>row %1</source>
         <translation>rad %1</translation>
     </message>
+    <message>
+        <source>Hint: column %1 (proved).</source>
+        <translation>Tips: kolumn %1 (bevisad).</translation>
+    </message>
 </context>
 <context>
     <name>tholex::FileReports</name>
@@ -970,14 +974,6 @@
         <translation>inte bevisat</translation>
     </message>
     <message>
-        <source>the win was let go; kept by %1</source>
-        <translation>vinsten släpptes; behölls av %1</translation>
-    </message>
-    <message>
-        <source>the draw was let go; kept by %1</source>
-        <translation>det oavgjorda släpptes; behölls av %1</translation>
-    </message>
-    <message>
         <source>Review the game</source>
         <translation>Gå igenom partiet</translation>
     </message>
@@ -1010,14 +1006,6 @@
         <translation>Bevisar dina drag...</translation>
     </message>
     <message>
-        <source>Move %1 let the win go: column %2 kept it.</source>
-        <translation>Drag %1 släppte vinsten: kolumn %2 behöll den.</translation>
-    </message>
-    <message>
-        <source>Move %1 let the draw go: column %2 kept it.</source>
-        <translation>Drag %1 släppte det oavgjorda: kolumn %2 behöll det.</translation>
-    </message>
-    <message>
         <source>No move let a proved win or draw go.</source>
         <translation>Inget drag släppte en bevisad vinst eller ett bevisat oavgjort.</translation>
     </message>
@@ -1036,8 +1024,66 @@
         </translation>
     </message>
     <message>
-        <source>Let go</source>
-        <translation>Släppt</translation>
+        <source>%1 or %2</source>
+        <translation>%1 eller %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message numerus="yes">
+        <source>column %1</source>
+        <translation>
+            <numerusform>kolumn %1</numerusform>
+            <numerusform>kolumn %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>win let go</source>
+        <translation>vinst släppt</translation>
+    </message>
+    <message>
+        <source>draw let go</source>
+        <translation>oavgjort släppt</translation>
+    </message>
+    <message>
+        <source>Move %1 decided the game: it let the win go; %2 kept it.</source>
+        <translation>Drag %1 avgjorde partiet: det släppte vinsten; %2 behöll den.</translation>
+    </message>
+    <message>
+        <source>Move %1 decided the game: it let the draw go; %2 kept it.</source>
+        <translation>Drag %1 avgjorde partiet: det släppte det oavgjorda; %2 behöll det.</translation>
+    </message>
+    <message>
+        <source>Move %1 let the win go: %2 kept it.</source>
+        <translation>Drag %1 släppte vinsten: %2 behöll den.</translation>
+    </message>
+    <message>
+        <source>Move %1 let the draw go: %2 kept it.</source>
+        <translation>Drag %1 släppte det oavgjorda: %2 behöll det.</translation>
+    </message>
+    <message>
+        <source>No proved move let a win or draw go.</source>
+        <translation>Inget bevisat drag släppte en vinst eller ett oavgjort.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of your moves could not be proved.</source>
+        <translation>
+            <numerusform>%n av dina drag kunde inte bevisas.</numerusform>
+            <numerusform>%n av dina drag kunde inte bevisas.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Verdict</source>
+        <translation>Omdöme</translation>
+    </message>
+    <message>
+        <source>Kept by</source>
+        <translation>Behölls av</translation>
+    </message>
+    <message>
+        <source>&amp;Stop</source>
+        <translation>&amp;Stoppa</translation>
     </message>
 </context>
 <context>

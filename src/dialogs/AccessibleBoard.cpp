@@ -294,7 +294,11 @@ QString BoardAccessibility::PendingSentence() const {
         const QString words = MessageWords(gone);
         if (!words.isEmpty()) parts << words;
     }
-    if (hint_ >= 0) parts << tr("Hint: column %1.").arg(hint_ + 1);
+    if (hint_ >= 0) {
+        parts << (game_.Match().HintProved() ? tr("Hint: column %1 (proved).")
+                                             : tr("Hint: column %1."))
+                     .arg(hint_ + 1);
+    }
     return parts.join(QLatin1Char(' '));
 }
 

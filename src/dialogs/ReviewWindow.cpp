@@ -5,10 +5,16 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QProgressBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QStringList>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <optional>
+#include <vector>
 
 #include "game/Board.h"
 #include "game/Game.h"
@@ -24,20 +30,15 @@ QString Tr(const char* text) {
 }
 
 constexpr const char* kProving = QT_TRANSLATE_NOOP("tholex::ReviewWindow", "Proving your moves...");
-// The column of the win or draw a move let go.
-constexpr int kSlipColumn = 4;
 
-// A count of moves, in the plural form its number takes in the language.
-QString Counted(const char* text, int count) {
-    return QCoreApplication::translate("tholex::ReviewWindow", text, nullptr, count);
-}
-
-QString ValueText(const search::Value& value) {
+QString ValueWords(const search::Value& value) {
     switch (value.outcome) {
         case search::Outcome::Win:
-            return Counted(QT_TRANSLATE_N_NOOP("tholex::ReviewWindow", "won in %n"), value.plies);
+            return QCoreApplication::translate("tholex::ReviewWindow", "won in %n", nullptr,
+                                               value.plies);
         case search::Outcome::Loss:
-            return Counted(QT_TRANSLATE_N_NOOP("tholex::ReviewWindow", "lost in %n"), value.plies);
+            return QCoreApplication::translate("tholex::ReviewWindow", "lost in %n", nullptr,
+                                               value.plies);
         case search::Outcome::Draw:
             return Tr(QT_TRANSLATE_NOOP("tholex::ReviewWindow", "drawn"));
         case search::Outcome::Heuristic:
@@ -46,42 +47,93 @@ QString ValueText(const search::Value& value) {
     return Tr(QT_TRANSLATE_NOOP("tholex::ReviewWindow", "not proved"));
 }
 
-// The columns of the bits, numbered 1 to 7 as the board shows them.
+// The columns of the bits as the language lists alternatives ("column 2 or
+// 6", "column 1, 4 or 5"), numbered 1 to 7 as the board shows them.
 QString ColumnsText(unsigned columns) {
     QStringList listed;
-    for (int c = 0; c < kColumns; ++c) {
-        if ((columns & (1u << c)) != 0) listed << QString::number(c + 1);
+    for (const int number : ColumnNumbers(columns)) listed << QString::number(number);
+    if (listed.isEmpty()) return {};
+    const int count = static_cast<int>(listed.size());
+    QString list = listed.takeLast();
+    if (!listed.isEmpty()) {
+        list = Tr(QT_TRANSLATE_NOOP("tholex::ReviewWindow", "%1 or %2"))
+                   .arg(listed.join(Tr(QT_TRANSLATE_NOOP("tholex::ReviewWindow", ", "))), list);
     }
-    return listed.join(QStringLiteral(", "));
+    return QCoreApplication::translate("tholex::ReviewWindow", "column %1", nullptr, count)
+        .arg(list);
 }
 
 QString SlipText(const ReviewedMove& move) {
     switch (move.slip) {
         case Slip::WinLetGo:
-            return Tr(QT_TRANSLATE_NOOP("tholex::ReviewWindow", "the win was let go; kept by %1"))
-                .arg(ColumnsText(move.bestColumns));
+            return Tr(QT_TRANSLATE_NOOP("tholex::ReviewWindow", "win let go"));
         case Slip::DrawLetGo:
-            return Tr(QT_TRANSLATE_NOOP("tholex::ReviewWindow", "the draw was let go; kept by %1"))
-                .arg(ColumnsText(move.bestColumns));
+            return Tr(QT_TRANSLATE_NOOP("tholex::ReviewWindow", "draw let go"));
+        case Slip::SlowerWin:
+        case Slip::SoonerLoss:
         case Slip::None:
             break;
     }
     return {};
 }
 
-// The list of the moves, named as the window is.
-QTreeWidget* NewMovesList(const QString& name, QWidget* parent) {
+// One sentence of the summary about a move that let a win or a draw go.
+QString SlipSentence(const ReviewedMove& move, bool deciding) {
+    const bool win = move.slip == Slip::WinLetGo;
+    const char* text =
+        deciding ? (win ? QT_TRANSLATE_NOOP("tholex::ReviewWindow",
+                                            "Move %1 decided the game: it let the win go; %2 "
+                                            "kept it.")
+                        : QT_TRANSLATE_NOOP("tholex::ReviewWindow",
+                                            "Move %1 decided the game: it let the draw go; %2 "
+                                            "kept it."))
+                 : (win ? QT_TRANSLATE_NOOP("tholex::ReviewWindow",
+                                            "Move %1 let the win go: %2 kept it.")
+                        : QT_TRANSLATE_NOOP("tholex::ReviewWindow",
+                                            "Move %1 let the draw go: %2 kept it."));
+    return Tr(text).arg(move.ply + 1).arg(ColumnsText(move.bestColumns));
+}
+
+// The deciding mistake first, then the other slips in the order played,
+// then what could not be proved; never that no move slipped while one is
+// unproved.
+QString SummaryText(const GameReview& review) {
+    QStringList sentences;
+    const std::optional<std::size_t> deciding = review.Deciding();
+    if (deciding) sentences << SlipSentence(review.Moves()[*deciding], true);
+    for (std::size_t i = 0; i < review.Moves().size(); ++i) {
+        const ReviewedMove& move = review.Moves()[i];
+        if (LetsGo(move.slip) && deciding != i) sentences << SlipSentence(move, false);
+    }
+    const int unproved = review.Unproved();
+    if (sentences.isEmpty()) {
+        sentences << (unproved == 0
+                          ? Tr(QT_TRANSLATE_NOOP("tholex::ReviewWindow",
+                                                 "No move let a proved win or draw go."))
+                          : Tr(QT_TRANSLATE_NOOP("tholex::ReviewWindow",
+                                                 "No proved move let a win or draw go.")));
+    }
+    if (unproved > 0) {
+        sentences << QCoreApplication::translate(
+            "tholex::ReviewWindow", "%n of your moves could not be proved.", nullptr, unproved);
+    }
+    return sentences.join(QLatin1Char('\n'));
+}
+
+// The table of the moves: every column as wide as its longest text, header
+// included; the window widens to them rather than cut one off.
+QTreeWidget* MovesTable(const QString& name, QWidget* parent) {
     auto* moves = new QTreeWidget(parent);
     moves->setObjectName(QStringLiteral("ReviewMoves"));
     moves->setRootIsDecorated(false);
     moves->setHeaderLabels({Tr(QT_TRANSLATE_NOOP("tholex::ReviewWindow", "Move")),
                             Tr(QT_TRANSLATE_NOOP("tholex::ReviewWindow", "Column")),
                             Tr(QT_TRANSLATE_NOOP("tholex::ReviewWindow", "Before")),
-                            Tr(QT_TRANSLATE_NOOP("tholex::ReviewWindow", "After")), QString()});
-    moves->header()->setStretchLastSection(true);
-    // The last column shows no header; a listener hears what it holds.
-    moves->headerItem()->setData(kSlipColumn, Qt::AccessibleTextRole,
-                                 Tr(QT_TRANSLATE_NOOP("tholex::ReviewWindow", "Let go")));
+                            Tr(QT_TRANSLATE_NOOP("tholex::ReviewWindow", "After")),
+                            Tr(QT_TRANSLATE_NOOP("tholex::ReviewWindow", "Verdict")),
+                            Tr(QT_TRANSLATE_NOOP("tholex::ReviewWindow", "Kept by"))});
+    moves->header()->setStretchLastSection(false);
+    moves->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     moves->setAccessibleName(name);
     return moves;
 }
@@ -121,7 +173,7 @@ ReviewWindow::ReviewWindow(const Game& game, QWidget* parent) : QDialog(parent) 
     progress_->setFormat(Tr(QT_TRANSLATE_NOOP("tholex::ReviewWindow", "Proving move %v of %m")));
     progress_->setAccessibleName(Tr(kProving));
 
-    moves_ = NewMovesList(windowTitle(), this);
+    moves_ = MovesTable(windowTitle(), this);
 
     auto* note = new QLabel(
         Tr(QT_TRANSLATE_NOOP("tholex::ReviewWindow",
@@ -131,6 +183,10 @@ ReviewWindow::ReviewWindow(const Game& game, QWidget* parent) : QDialog(parent) 
     note->setWordWrap(true);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    stop_ = buttons->addButton(Tr(QT_TRANSLATE_NOOP("tholex::ReviewWindow", "&Stop")),
+                               QDialogButtonBox::ActionRole);
+    stop_->setObjectName(QStringLiteral("ReviewStop"));
+    connect(stop_, &QPushButton::clicked, this, &ReviewWindow::Stop);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::close);
 
     auto* layout = new QVBoxLayout(this);
@@ -141,11 +197,13 @@ ReviewWindow::ReviewWindow(const Game& game, QWidget* parent) : QDialog(parent) 
     layout->addWidget(buttons);
 
     summary_->setText(Tr(kProving));
+    // One position a tick: the window stays responsive between proofs, and
+    // the game on the table is not touched, its moves were copied.
     timer_ = new QTimer(this);
     timer_->setInterval(0);
     connect(timer_, &QTimer::timeout, this, &ReviewWindow::Step);
     if (review_->Finished()) {
-        Step();
+        ShowResult();
     } else {
         timer_->start();
     }
@@ -161,46 +219,52 @@ void ReviewWindow::Finish() {
     while (!review_->Finished()) Step();
 }
 
-void ReviewWindow::AddRow() {
-    const ReviewedMove& move = review_->Moves().back();
-    auto* row = new QTreeWidgetItem(moves_);
-    row->setText(0, QString::number(move.ply + 1));
-    row->setText(1, QString::number(move.column + 1));
-    row->setText(2, ValueText(move.before));
-    row->setText(3, ValueText(move.after));
-    row->setText(kSlipColumn, SlipText(move));
-    // A screen reader reads a row of the list cell by cell without the
-    // list's headers: each cell says its header before its value.
-    QTreeWidgetItem* header = moves_->headerItem();
-    for (int column = 0; column < moves_->columnCount(); ++column) {
-        if (row->text(column).isEmpty()) continue;
-        const QString title = header->data(column, Qt::AccessibleTextRole).toString();
-        row->setData(column, Qt::AccessibleTextRole,
-                     (title.isEmpty() ? header->text(column) : title) + QLatin1Char(' ') +
-                         row->text(column));
-    }
+void ReviewWindow::Stop() {
+    review_->Stop();
+    ShowResult();
 }
 
 void ReviewWindow::Step() {
-    if (review_->Step()) AddRow();
+    review_->Step();
     progress_->setValue(review_->Done());
-    if (!review_->Finished()) return;
+    if (review_->Finished()) ShowResult();
+}
+
+void ReviewWindow::ShowResult() {
     timer_->stop();
     progress_->hide();
-    for (const ReviewedMove& move : review_->Moves()) {
-        if (move.slip == Slip::None) continue;
-        summary_->setText(
-            (move.slip == Slip::WinLetGo
-                 ? Tr(QT_TRANSLATE_NOOP("tholex::ReviewWindow",
-                                        "Move %1 let the win go: column %2 kept it."))
-                 : Tr(QT_TRANSLATE_NOOP("tholex::ReviewWindow",
-                                        "Move %1 let the draw go: column %2 kept it.")))
-                .arg(move.ply + 1)
-                .arg(ColumnsText(move.bestColumns)));
-        return;
+    stop_->hide();
+    ShowMoves(review_->Moves());
+    summary_->setText(SummaryText(*review_));
+}
+
+void ReviewWindow::ShowMoves(const std::vector<ReviewedMove>& moves) {
+    moves_->clear();
+    for (const ReviewedMove& move : moves) {
+        auto* row = new QTreeWidgetItem(moves_);
+        row->setText(0, QString::number(move.ply + 1));
+        row->setText(1, QString::number(move.column + 1));
+        row->setText(2, ValueWords(move.before));
+        row->setText(3, ValueWords(move.after));
+        row->setText(4, SlipText(move));
+        if (LetsGo(move.slip)) row->setText(5, ColumnsText(move.bestColumns));
+        // A screen reader reads a row of the list cell by cell without the
+        // list's headers: each cell says its header before its value.
+        const QTreeWidgetItem* header = moves_->headerItem();
+        for (int column = 0; column < moves_->columnCount(); ++column) {
+            if (row->text(column).isEmpty()) continue;
+            row->setData(column, Qt::AccessibleTextRole,
+                         header->text(column) + QLatin1Char(' ') + row->text(column));
+        }
     }
-    summary_->setText(
-        Tr(QT_TRANSLATE_NOOP("tholex::ReviewWindow", "No move let a proved win or draw go.")));
+    // Wide enough for every column, within the screen.
+    moves_->header()->resizeSections(QHeaderView::ResizeToContents);
+    const int table = moves_->header()->length() + 2 * moves_->frameWidth() +
+                      moves_->verticalScrollBar()->sizeHint().width();
+    const int wanted = width() + table - moves_->viewport()->width();
+    const QScreen* shown = screen();
+    const int room = shown != nullptr ? shown->availableGeometry().width() : wanted;
+    if (wanted > width()) resize(std::min(wanted, room), height());
 }
 
 void OpenReviewWindow(const Game& game, QWidget* parent) {

@@ -6,6 +6,7 @@
 #include "game/Board.h"
 #include "game/ExperienceService.h"
 #include "game/Landing.h"
+#include "game/OpeningBook.h"
 #include "game/PersonResults.h"
 #include "learning/Learning.h"
 #include "platform/Assert.h"
@@ -244,8 +245,11 @@ std::optional<int> Match::ShowHint() {
         moves_.TheHint().Clear(*view_);
         return std::nullopt;
     }
+    // The book where it is there; a hint proves without it.
+    const search::Book& book = ProcessOpeningBook().Get();
     return moves_.TheHint().Make(state_.Board, state_.TrainerSide, random_,
-                                 sides_.MutableLookAhead(SideId::Trainer), *view_);
+                                 sides_.MutableLookAhead(SideId::Trainer),
+                                 book.IsLoaded() ? &book : nullptr, *view_);
 }
 
 void Match::DrawMoveToken(Mover who, char token, int row, int column) {

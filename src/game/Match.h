@@ -73,12 +73,15 @@ class Match {
     // were before that '#'. The random source is not rewound. False when
     // there is nothing to take back.
     bool TakeBack();
-    // The column the trainer would play now, shown as the hint; none when
-    // the game is not under way. It draws from a copy of the random source,
-    // so the next "su&ggestion" plays this very column.
+    // A proved best column shown as the hint, else the column the trainer
+    // would play now; none when the game is not under way. The trainer's
+    // choice draws from a copy of the random source, so the next
+    // "su&ggestion" plays the trainer's very column.
     std::optional<int> ShowHint();
     // The hinted column, -1 for none; cleared by every token and new game.
     int HintColumn() const { return moves_.TheHint().Column(); }
+    // Whether the hinted column is proved best (else it is the trainer's).
+    bool HintProved() const { return moves_.TheHint().Proved(); }
     // The column whose marker shows the last token drawn, -1 for none.
     int MarkerColumn() const { return moves_.MarkerColumn(); }
 

@@ -1,79 +1,91 @@
 #include "learning/GameReview.h"
 
+#include <memory>
 #include <utility>
 
 #include "search/BoardRules.h"
+#include "search/Position.h"
 
 namespace tholex {
 
 namespace {
 
-constexpr std::size_t kReviewTableEntries = std::size_t{1} << 20;
+// The columns of the moves that can be played: a column with room, the game
+// not over yet; `moves` is cut where that ends.
+std::vector<int> PlayableColumns(std::vector<PlayedMove>& moves) {
+    std::vector<int> columns;
+    search::Position position;
+    for (std::size_t i = 0; i < moves.size(); ++i) {
+        const int c = moves[i].column;
+        if (c < 0 || c >= kColumns || HasLine(position.Enemy()) || position.PlayableCells() == 0 ||
+            !position.CanPlay(c)) {
+            moves.resize(i);
+            break;
+        }
+        columns.push_back(c);
+        position.Play(c);
+    }
+    return columns;
+}
+
+// The game's result for the person, when the game is over.
+std::optional<search::Outcome> FinalOutcome(const std::vector<PlayedMove>& moves, char person) {
+    search::Position position;
+    for (const PlayedMove& move : moves) position.Play(move.column);
+    if (HasLine(position.Enemy())) {
+        return moves.back().token == person ? search::Outcome::Win : search::Outcome::Loss;
+    }
+    if (position.PlayableCells() == 0) return search::Outcome::Draw;
+    return std::nullopt;
+}
 
 }  // namespace
 
 GameReview::GameReview(std::vector<PlayedMove> moves, char person, const search::Book* book,
                        std::uint64_t nodeBudget)
-    : moves_(std::move(moves)), book_(book), budget_(nodeBudget), solver_(kReviewTableEntries) {
-    // Only the moves of a game that can be played: a column with room, the
-    // game not over yet.
-    search::Position position;
-    for (std::size_t i = 0; i < moves_.size(); ++i) {
-        const int c = moves_[i].column;
-        if (c < 0 || c >= kColumns || position.IsOver() || !position.CanPlay(c)) {
-            moves_.resize(i);
-            break;
-        }
-        if (moves_[i].token == person) plies_.push_back(static_cast<int>(i));
-        position.Play(c);
-    }
+    : moves_(std::move(moves)), person_(person) {
+    valuation_ = std::make_unique<GameValuation>(PlayableColumns(moves_), book, nodeBudget);
+    if (Finished()) Collect();
 }
 
 bool GameReview::Step() {
-    if (Finished()) return false;
-    const int ply = plies_[static_cast<std::size_t>(Done())];
-    search::Position position;
-    for (int i = 0; i < ply; ++i) position.Play(moves_[static_cast<std::size_t>(i)].column);
-    const int column = moves_[static_cast<std::size_t>(ply)].column;
-
-    ReviewedMove move;
-    move.ply = ply;
-    move.column = column;
-    // The best value before the move.
-    if (const auto entry = book_ != nullptr ? book_->Find(position) : std::nullopt) {
-        move.before = entry->best;
-        move.bestColumns = entry->columns;
-    } else {
-        const search::ColumnValues best = solver_.SolveBest(position, budget_);
-        if (best.allProved) {
-            move.before = best.Best();
-            move.bestColumns = best.BestColumns();
-        }
-    }
-    // The value of the move played.
-    const search::Position after = position.After(column);
-    if ((move.bestColumns & (1u << column)) != 0) {
-        move.after = move.before;
-    } else if (HasLine(after.Enemy())) {
-        move.after = {search::Outcome::Win, 1, 0};
-    } else if (after.PlayableCells() == 0) {
-        move.after = {search::Outcome::Draw, 0, 0};
-    } else if (const auto entry = book_ != nullptr ? book_->Find(after) : std::nullopt) {
-        move.after = search::FromAnswer(entry->best);
-    } else {
-        const search::Value answer = solver_.Solve(after, budget_);
-        if (answer.IsProved()) move.after = search::FromAnswer(answer);
-    }
-    if (move.before.IsProved() && move.after.IsProved()) {
-        if (move.before.outcome == search::Outcome::Win &&
-            move.after.outcome != search::Outcome::Win)
-            move.slip = Slip::WinLetGo;
-        if (move.before.outcome == search::Outcome::Draw &&
-            move.after.outcome == search::Outcome::Loss)
-            move.slip = Slip::DrawLetGo;
-    }
-    reviewed_.push_back(move);
+    if (!valuation_->Step()) return false;
+    if (Finished()) Collect();
     return true;
+}
+
+void GameReview::Stop() {
+    if (Finished()) return;
+    valuation_->Stop();
+    Collect();
+}
+
+int GameReview::Unproved() const {
+    int unproved = 0;
+    for (const ReviewedMove& move : reviewed_) {
+        if (!move.before.IsProved() || !move.after.IsProved()) ++unproved;
+    }
+    return unproved;
+}
+
+void GameReview::Collect() {
+    reviewed_.clear();
+    deciding_.reset();
+    const std::optional<search::Outcome> result = FinalOutcome(moves_, person_);
+    for (const ValuedMove& valued : valuation_->Moves()) {
+        if (moves_[static_cast<std::size_t>(valued.ply)].token != person_) continue;
+        ReviewedMove move;
+        move.ply = valued.ply;
+        move.column = valued.column;
+        move.before = valued.best.value;
+        move.after = valued.played;
+        move.bestColumns = valued.best.columns;
+        move.slip = valued.slip;
+        // The last move that let the outcome go to the one the game ended in.
+        if (result && LetsGo(move.slip) && move.after.outcome == *result)
+            deciding_ = reviewed_.size();
+        reviewed_.push_back(move);
+    }
 }
 
 }  // namespace tholex

@@ -3,17 +3,18 @@
 // The review of a finished game: for each of the person's moves, the exact
 // value of the position before it (the best the person could reach) and of
 // the move played, and the move where a win or a draw was let go, with the
-// columns that kept it. Values come from the opening book where it holds the
-// position, else from the exact solver within a budget of positions; a
-// position it cannot settle stays unproved. Computed one move at a time, so
-// that a window can show its progress.
+// columns that kept it; and the deciding mistake, the last of the person's
+// moves that turned the game's proven value into its final result. The
+// values are the game's valuation (GameValuation.h), proved one position at
+// a time from the end, so that a window can show its progress and stop it.
 
 #include <cstdint>
+#include <memory>
+#include <optional>
 #include <vector>
 
+#include "learning/GameValuation.h"
 #include "search/Book.h"
-#include "search/Position.h"
-#include "search/Solver.h"
 #include "search/Value.h"
 
 namespace tholex {
@@ -23,16 +24,6 @@ struct PlayedMove {
     char token = 0;
     int column = 0;
     bool operator==(const PlayedMove&) const = default;
-};
-
-// Positions the solver may visit for one position of the review (about a
-// tenth of a second).
-inline constexpr std::uint64_t kReviewNodeBudget = 2'000'000;
-
-enum class Slip : std::uint8_t {
-    None,
-    WinLetGo,   // the position was won, the move does not win
-    DrawLetGo,  // the position was drawn, the move loses
 };
 
 struct ReviewedMove {
@@ -47,25 +38,35 @@ struct ReviewedMove {
 class GameReview {
   public:
     // moves: the game from the empty board; person: the person's token.
-    // book may be null.
+    // book may be null. Moves after the end of the game, or into a full or
+    // no column, are left out with all that follows them.
     GameReview(std::vector<PlayedMove> moves, char person, const search::Book* book,
-               std::uint64_t nodeBudget = kReviewNodeBudget);
+               std::uint64_t nodeBudget = kValuationNodeBudget);
 
-    // The person's moves to review, and those reviewed so far.
-    int Total() const { return static_cast<int>(plies_.size()); }
-    int Done() const { return static_cast<int>(reviewed_.size()); }
-    bool Finished() const { return Done() == Total(); }
-    // Reviews the next move; false when every move is done.
+    // The positions to prove, and those proved so far.
+    int Total() const { return valuation_->Total(); }
+    int Done() const { return valuation_->Done(); }
+    bool Finished() const { return valuation_->Finished(); }
+    // Proves the next position; false when every one is done.
     bool Step();
+    // Leaves the positions not proved yet unproved, and finishes.
+    void Stop();
+
+    // Once finished: the person's moves, in the order played.
     const std::vector<ReviewedMove>& Moves() const { return reviewed_; }
+    // Once finished: the index in Moves() of the deciding mistake, if any.
+    std::optional<std::size_t> Deciding() const { return deciding_; }
+    // Once finished: how many of the person's moves have a value unproved.
+    int Unproved() const;
 
   private:
+    void Collect();
+
     std::vector<PlayedMove> moves_;
-    std::vector<int> plies_;  // the plies of the person's moves
-    const search::Book* book_;
-    std::uint64_t budget_;
-    search::Solver solver_;
+    char person_;
+    std::unique_ptr<GameValuation> valuation_;
     std::vector<ReviewedMove> reviewed_;
+    std::optional<std::size_t> deciding_;
 };
 
 }  // namespace tholex

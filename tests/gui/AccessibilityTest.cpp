@@ -581,7 +581,9 @@ void AccessibilityTest::aNewGameAHintAndATakeBackAreTold() {
         SeenTexts()[1].startsWith(QStringLiteral("You played column 6. Machine played column ")),
         qPrintable(SeenTexts()[1]));
     QCOMPARE(SeenTexts()[2], QStringLiteral("New game. Your move."));
-    QCOMPARE(SeenTexts()[3], QStringLiteral("Hint: column %1.").arg(*hint + 1));
+    // The empty board is in the book: the hint is a proved column.
+    QVERIFY(table.game.Match().HintProved());
+    QCOMPARE(SeenTexts()[3], QStringLiteral("Hint: column %1 (proved).").arg(*hint + 1));
     QCOMPARE(SeenNotices(), SeenTexts());
     for (int c = 0; c < kColumns; ++c) {
         QCOMPARE(table.Face(table.Child<QPushButton>(QStringLiteral("Bt%1").arg(c + 1)))

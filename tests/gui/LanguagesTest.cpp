@@ -164,6 +164,7 @@ const std::set<QString> kSameInEveryLanguage = {
     QStringLiteral("H"),   QStringLiteral("F1"),   QStringLiteral("F2"),
     QStringLiteral("F3"),  QStringLiteral("Tab"),  QStringLiteral("MAX"),
     QStringLiteral("MIN"), QStringLiteral("info"), QStringLiteral("Ctrl+Z"),
+    QStringLiteral(", "),
 };
 
 // Texts that one language writes as the source or as English does, word for

@@ -28,6 +28,7 @@
 #include "dialogs/ReviewWindow.h"
 #include "game/Board.h"
 #include "game/Game.h"
+#include "game/Landing.h"
 #include "platform/LinkOpener.h"
 #include "search/BoardRules.h"
 
@@ -97,7 +98,7 @@ class PlayerKeysTest : public QObject {
     void keypadKeysActWithoutAScreenReaderAndTheFocusFollowsTheGame();
     void functionKeysOpenHelpSkinsAndAbout();
     void takeBackRestoresTheBoardAndBothHistories();
-    void hintChangesNothingAndTheSuggestionPlaysIt();
+    void hintChangesNothingAndTheSuggestionPlaysTheTrainersMove();
     void boardMenuListsTheCommandsWithTheirKeys();
     void reviewListsThePersonsMovesAfterAGame();
     void theHelpFollowsAGameThatEndsWhileItIsOpen();
@@ -293,7 +294,7 @@ void PlayerKeysTest::takeBackRestoresTheBoardAndBothHistories() {
     QVERIFY(table.Marker(answer)->isVisibleTo(table.window.get()));
 }
 
-void PlayerKeysTest::hintChangesNothingAndTheSuggestionPlaysIt() {
+void PlayerKeysTest::hintChangesNothingAndTheSuggestionPlaysTheTrainersMove() {
     Table table;
     table.folder.SetPresetValue("debutant", "cas_gagnant", "0");
     table.Start();
@@ -316,9 +317,17 @@ void PlayerKeysTest::hintChangesNothingAndTheSuggestionPlaysIt() {
     QCOMPARE(table.game.Match().Random().State(), random);
     QCOMPARE(table.game.Match().State().TrainerSide.own_move_count, own);
 
-    const int row = LandingRow(table.game.Match().State().Board, hint);
+    // The suggestion plays the trainer's own choice from this very state,
+    // hint or not; the hint is that choice where it is not a proved column.
+    RandomSource draws = table.game.Match().Random();
+    LookAhead lookAhead;
+    const Landing trainers = LandingFor(table.game.Match().State().TrainerSide,
+                                        table.game.Match().State().Board, draws, lookAhead);
+    if (!table.game.Match().HintProved()) QCOMPARE(trainers.column, hint);
     QTest::mouseClick(table.Button("Button3"), Qt::LeftButton);
-    QCOMPARE(table.game.Match().State().Board.cells[CellIndex(row, hint)], kPersonToken);
+    QCOMPARE(table.game.Match().State().Board.cells[CellIndex(trainers.row, trainers.column)],
+             kPersonToken);
+    QCOMPARE(table.game.Match().Random().State(), draws.State());
 }
 
 void PlayerKeysTest::boardMenuListsTheCommandsWithTheirKeys() {
@@ -384,9 +393,23 @@ void PlayerKeysTest::reviewListsThePersonsMovesAfterAGame() {
     QVERIFY(!window->findChild<QProgressBar*>(QStringLiteral("ReviewProgress"))->isVisible());
     QVERIFY(!window->findChild<QProgressBar*>()->accessibleName().isEmpty());
     QCOMPARE(moves->accessibleName(), review);
-    QCOMPARE(moves->headerItem()->data(4, Qt::AccessibleTextRole).toString(),
-             QStringLiteral("Let go"));
+    // Every column has a header a listener hears.
+    for (int column = 0; column < moves->columnCount(); ++column)
+        QVERIFY(!moves->headerItem()->text(column).isEmpty());
     QVERIFY(!window->findChild<QLabel*>(QStringLiteral("ReviewSummary"))->text().isEmpty());
+
+    // Stopped before its first proof: every move is unproved, and the
+    // summary says so rather than that no move let anything go.
+    ReviewWindow stopped(table.game);
+    auto* stop = stopped.findChild<QPushButton*>(QStringLiteral("ReviewStop"));
+    QVERIFY(stop != nullptr);
+    QTest::mouseClick(stop, Qt::LeftButton);
+    QVERIFY(stopped.Finished());
+    const QString summary = stopped.findChild<QLabel*>(QStringLiteral("ReviewSummary"))->text();
+    QVERIFY2(summary.contains(QStringLiteral("could not be proved")), qPrintable(summary));
+    QVERIFY2(!summary.contains(QStringLiteral("No move let")), qPrintable(summary));
+    QCOMPARE(stopped.findChild<QTreeWidget*>(QStringLiteral("ReviewMoves"))->topLevelItemCount(),
+             static_cast<int>(personColumns.size()));
 }
 
 void PlayerKeysTest::theHelpFollowsAGameThatEndsWhileItIsOpen() {

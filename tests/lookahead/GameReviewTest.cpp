@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <random>
 #include <vector>
 
@@ -37,11 +38,13 @@ TEST(GameReviewTest, ReviewsOnlyThePersonsMovesAndAgreesWithTheSolver) {
     std::mt19937 random(4);
     const std::vector<PlayedMove> moves = RandomGame(random, 26);
     ASSERT_EQ(moves.size(), 26u);
-    GameReview review(moves, kPerson, nullptr);
-    EXPECT_EQ(review.Total(), 13);
+    GameReview review(moves, kPerson, nullptr, 2'000'000);
+    // Every position before a move, and the last one: the game goes on.
+    EXPECT_EQ(review.Total(), 27);
     while (review.Step()) {
     }
     EXPECT_TRUE(review.Finished());
+    EXPECT_EQ(review.Moves().size(), 13u);
     search::Solver solver(std::size_t{1} << 18);
     for (const ReviewedMove& m : review.Moves()) {
         EXPECT_EQ(moves[static_cast<std::size_t>(m.ply)].token, kPerson);
@@ -97,7 +100,7 @@ TEST(GameReviewTest, MarksAWinLetGoWithTheColumnThatKeptIt) {
         }
         if (winning < 0 || other < 0) continue;
         moves.push_back({kPerson, other});
-        GameReview review(moves, kPerson, nullptr);
+        GameReview review(moves, kPerson, nullptr, 2'000'000);
         while (review.Step()) {
         }
         const ReviewedMove& last = review.Moves().back();
@@ -121,7 +124,66 @@ TEST(GameReviewTest, StopsAtAMoveThatCannotBePlayed) {
     std::vector<PlayedMove> moves;
     for (int i = 0; i < 7; ++i) moves.push_back({i % 2 == 0 ? kMachine : kPerson, 0});
     GameReview review(moves, kPerson, nullptr, 1000);
-    EXPECT_EQ(review.Total(), 3);
+    while (review.Step()) {
+    }
+    EXPECT_EQ(review.Moves().size(), 3u);
+}
+
+// Games the person lost: the deciding mistake is the last of the person's
+// moves that let the game go to a loss, not the first slip.
+TEST(GameReviewTest, TheDecidingMistakeIsTheLastThatTurnedTheValueIntoTheResult) {
+    std::mt19937 random(11);
+    int decided = 0;
+    int notTheFirstSlip = 0;
+    for (int game = 0; game < 30; ++game) {
+        // To the end: a win at once where there is one, else at random.
+        std::vector<PlayedMove> moves;
+        search::Position position;
+        while (!HasLine(position.Enemy()) && position.PlayableCells() != 0) {
+            int column = -1;
+            for (int c = 0; c < kColumns && column < 0; ++c) {
+                if (position.CanPlay(c) && HasLine(position.After(c).Enemy())) column = c;
+            }
+            while (column < 0) {
+                const int c = static_cast<int>(random() % kColumns);
+                if (position.CanPlay(c)) column = c;
+            }
+            moves.push_back({moves.size() % 2 == 0 ? kMachine : kPerson, column});
+            position.Play(column);
+        }
+        GameReview review(moves, kPerson, nullptr, 200'000);
+        while (review.Step()) {
+        }
+        const bool personLost = HasLine(position.Enemy()) && moves.back().token == kMachine;
+        std::optional<std::size_t> last;
+        std::optional<std::size_t> first;
+        for (std::size_t i = 0; i < review.Moves().size(); ++i) {
+            const ReviewedMove& m = review.Moves()[i];
+            EXPECT_EQ(m.slip, SlipOf(m.before, m.after));
+            if (LetsGo(m.slip) && !first) first = i;
+            if (personLost && LetsGo(m.slip) && m.after.outcome == search::Outcome::Loss) last = i;
+        }
+        EXPECT_EQ(review.Deciding(), last) << "game " << game;
+        if (last) ++decided;
+        if (last && first != last) ++notTheFirstSlip;
+    }
+    EXPECT_GT(decided, 1);
+    EXPECT_GT(notTheFirstSlip, 0);
+}
+
+// Stopped before its first proof, the review has every move unproved and no
+// slip: nothing is judged that was not proved.
+TEST(GameReviewTest, AStoppedReviewSaysItsMovesAreUnproved) {
+    std::mt19937 random(4);
+    GameReview review(RandomGame(random, 20), kPerson, nullptr);
+    review.Step();
+    review.Stop();
+    EXPECT_TRUE(review.Finished());
+    EXPECT_FALSE(review.Step());
+    EXPECT_EQ(review.Moves().size(), 10u);
+    EXPECT_EQ(review.Unproved(), 10);
+    for (const ReviewedMove& m : review.Moves()) EXPECT_EQ(m.slip, Slip::None);
+    EXPECT_FALSE(review.Deciding().has_value());
 }
 
 }  // namespace

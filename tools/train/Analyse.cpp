@@ -1,36 +1,23 @@
 #include "Analyse.h"
 
 #include <ostream>
+#include <vector>
 
 #include "PerfectOpponent.h"
 #include "Report.h"
+#include "learning/GameValuation.h"
 #include "search/BoardRules.h"
-#include "search/Solver.h"
+#include "search/Position.h"
 
 namespace tholex::train {
 
 namespace {
 
-std::string Describe(const search::Value& v) {
-    switch (v.outcome) {
-        case search::Outcome::Win:
-            return "won in " + std::to_string(v.plies);
-        case search::Outcome::Loss:
-            return "lost in " + std::to_string(v.plies);
-        case search::Outcome::Draw:
-            return "drawn";
-        case search::Outcome::Heuristic:
-            break;
-    }
-    return "not proved";
-}
-
 std::string Columns(unsigned columns) {
     std::string text;
-    for (int c = 0; c < kColumns; ++c) {
-        if (((columns >> c) & 1u) == 0) continue;
+    for (const int number : ColumnNumbers(columns)) {
         if (!text.empty()) text += ' ';
-        text += static_cast<char>('1' + c);
+        text += std::to_string(number);
     }
     return text;
 }
@@ -55,42 +42,21 @@ bool PlayableGame(const std::string& moves, std::ostream& err) {
     return true;
 }
 
-// The best value of a position and its columns: from the book, or proved
-// (unproved, with no column, when the budget did not suffice).
-struct BestMoves {
-    search::Value value;
-    unsigned columns = 0;
-};
-
-BestMoves FindBest(const search::Position& position, const search::Book& book,
-                   search::Solver& solver, std::uint64_t nodeBudget) {
-    if (const auto entry = book.Find(position)) return {entry->best, entry->columns};
-    const search::ColumnValues proved = solver.SolveBest(position, nodeBudget);
-    if (!proved.allProved) return {};
-    return {proved.Best(), proved.BestColumns()};
-}
-
-// The value of the move played in the column: the best one's, or its own.
-search::Value PlayedValue(const search::Position& position, int column, const BestMoves& best,
-                          const search::Book& book, search::Solver& solver,
-                          std::uint64_t nodeBudget) {
-    if ((best.columns >> column) & 1u) return best.value;
-    const search::Position after = position.After(column);
-    if (HasLine(after.Enemy())) return {search::Outcome::Win, 1, 0};
-    if (const auto entry = book.Find(after)) return search::FromAnswer(entry->best);
-    return search::FromAnswer(solver.Solve(after, nodeBudget));
-}
-
 // What the move gave away against the best, or nothing when it is as good.
-std::string Remark(const search::Value& played, const search::Value& best) {
-    const bool mistake =
-        best.IsProved() && played.IsProved() && search::ValueRank(played) < search::ValueRank(best);
-    if (!mistake) return {};
-    return played.outcome != best.outcome
-               ? (best.outcome == search::Outcome::Win ? "   <- lets the win go"
-                                                       : "   <- lets the draw go")
-           : best.outcome == search::Outcome::Win ? "   <- a slower win"
-                                                  : "   <- a sooner loss";
+std::string Remark(Slip slip) {
+    switch (slip) {
+        case Slip::WinLetGo:
+            return "   <- lets the win go";
+        case Slip::DrawLetGo:
+            return "   <- lets the draw go";
+        case Slip::SlowerWin:
+            return "   <- a slower win";
+        case Slip::SoonerLoss:
+            return "   <- a sooner loss";
+        case Slip::None:
+            break;
+    }
+    return {};
 }
 
 }  // namespace
@@ -98,22 +64,24 @@ std::string Remark(const search::Value& played, const search::Value& best) {
 int AnalyseGame(const std::string& moves, const search::Book& book, std::uint64_t nodeBudget,
                 Console& console) {
     if (!PlayableGame(moves, console.err)) return kExitUsage;
-    search::Solver solver(std::size_t{1} << 22);
+    std::vector<int> columns;
+    for (const char move : moves) columns.push_back(move - '1');
+    GameValuation valuation(columns, &book, nodeBudget);
+    while (valuation.Step()) {
+    }
     search::Position position;
     console.out << "move  player  column  value of the move  best value         best columns\n";
     int mistakes = 0;
-    for (std::size_t i = 0; i < moves.size(); ++i) {
-        const int column = moves[i] - '1';
-        const BestMoves best = FindBest(position, book, solver, nodeBudget);
-        const search::Value played = PlayedValue(position, column, best, book, solver, nodeBudget);
-        const std::string remark = Remark(played, best.value);
+    for (const ValuedMove& move : valuation.Moves()) {
+        const auto i = static_cast<std::size_t>(move.ply);
+        const std::string remark = Remark(move.slip);
         if (!remark.empty()) ++mistakes;
         console.out << PadRight(std::to_string(i + 1), 6)
                     << PadRight(i % 2 == 0 ? "first" : "second", 8)
-                    << PadRight(std::string(1, moves[i]), 8) << PadRight(Describe(played), 19)
-                    << PadRight(Describe(best.value), 19) << Columns(best.columns) << remark
-                    << "\n";
-        position.Play(column);
+                    << PadRight(std::string(1, moves[i]), 8) << PadRight(ValueText(move.played), 19)
+                    << PadRight(ValueText(move.best.value), 19) << Columns(move.best.columns)
+                    << remark << "\n";
+        position.Play(move.column);
         if (HasLine(position.Enemy())) {
             // The last move: the check above refused any after a line.
             console.out << "the " << (i % 2 == 0 ? "first" : "second") << " player wins with move "
@@ -129,7 +97,8 @@ int AnalyseGame(const std::string& moves, const search::Book& book, std::uint64_
 }
 
 int RunAnalyseCommand(const Options& options, Console& console) {
-    return AnalyseGame(options.analyseMoves, SharedBook(console.err), kAnalyseNodeBudget, console);
+    return AnalyseGame(options.analyseMoves, SharedBook(console.err), kValuationNodeBudget,
+                       console);
 }
 
 }  // namespace tholex::train

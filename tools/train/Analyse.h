@@ -13,9 +13,6 @@
 
 namespace tholex::train {
 
-// Positions the solver may visit for each value it proves (some seconds).
-inline constexpr std::uint64_t kAnalyseNodeBudget = std::uint64_t{1} << 25;
-
 // The analysis of options.analyseMoves on console.out, the book's absence on
 // console.err; kExitUsage (with the reason) for a game that cannot be played.
 int RunAnalyseCommand(const Options& options, Console& console);
