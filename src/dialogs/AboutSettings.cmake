@@ -47,4 +47,4 @@ inline constexpr char kSiteLink[] = @tholex_site_literal@;
 }  // namespace tholex::about_settings
 ]=]
   @ONLY)
-target_include_directories(widgets PUBLIC ${tholex_about_header_dir})
+target_include_directories(dialogs PUBLIC ${tholex_about_header_dir})
