@@ -338,10 +338,6 @@
         <translation>H</translation>
     </message>
     <message>
-        <source>hint: a marker shows the column the trainer would play</source>
-        <translation>rada: značka ukáže sloupec, který by zahrál trenér</translation>
-    </message>
-    <message>
         <source>Ctrl+Z</source>
         <translation>Ctrl+Z</translation>
     </message>
@@ -548,6 +544,10 @@
     <message>
         <source>What the sides learn stays in memory: the end of a game writes no experience file. Both experience files are written when you quit or close the window, whenever autoplay is switched off, and by the experience buttons of the settings. The level, the options and the pictures are written when you quit or close the window. Your results below are written after each game you finish against the machine, and after each one you leave for a new game before its end: it counts as abandoned.</source>
         <translation>Co se strany naučí, zůstává v paměti: konec partie nezapíše žádný soubor zkušeností. Oba soubory zkušeností se zapíší, když hru ukončíš nebo zavřeš okno, pokaždé když se autohra vypne, a tlačítky zkušeností v nastavení. Úroveň, volby a obrázky se zapíší, když hru ukončíš nebo zavřeš okno. Tvoje výsledky níže se zapíší po každé partii, kterou proti počítači dohraješ, a po každé, kterou před koncem opustíš kvůli nové hře: počítá se jako nedohraná.</translation>
+    </message>
+    <message>
+        <source>hint: a marker shows a best column where one is proved, else the column the trainer would play</source>
+        <translation>rada: značka ukáže nejlepší sloupec, kde je dokázaný, jinak sloupec, který by zahrál trenér</translation>
     </message>
 </context>
 <context>

@@ -337,10 +337,6 @@
         <translation>H</translation>
     </message>
     <message>
-        <source>hint: a marker shows the column the trainer would play</source>
-        <translation>Tipp: eine Marke zeigt die Spalte, die der Trainer spielen würde</translation>
-    </message>
-    <message>
         <source>Ctrl+Z</source>
         <translation>Strg+Z</translation>
     </message>
@@ -547,6 +543,10 @@
     <message>
         <source>What the sides learn stays in memory: the end of a game writes no experience file. Both experience files are written when you quit or close the window, whenever autoplay is switched off, and by the experience buttons of the settings. The level, the options and the pictures are written when you quit or close the window. Your results below are written after each game you finish against the machine, and after each one you leave for a new game before its end: it counts as abandoned.</source>
         <translation>Was die Seiten lernen, bleibt im Speicher: Das Ende einer Partie schreibt keine Erfahrungsdatei. Beide Erfahrungsdateien werden geschrieben, wenn du das Spiel beendest oder das Fenster schließt, jedes Mal, wenn das Autospiel endet, und durch die Erfahrungsschaltflächen der Einstellungen. Die Stufe, die Optionen und die Bilder werden geschrieben, wenn du das Spiel beendest oder das Fenster schließt. Deine Ergebnisse unten werden nach jeder Partie geschrieben, die du gegen den Rechner zu Ende spielst, und nach jeder, die du vor ihrem Ende für eine neue verlässt; diese zählt als abgebrochen.</translation>
+    </message>
+    <message>
+        <source>hint: a marker shows a best column where one is proved, else the column the trainer would play</source>
+        <translation>Tipp: eine Marke zeigt eine beste Spalte, wo eine bewiesen ist, sonst die Spalte, die der Trainer spielen würde</translation>
     </message>
 </context>
 <context>

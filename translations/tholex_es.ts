@@ -337,10 +337,6 @@
         <translation>H</translation>
     </message>
     <message>
-        <source>hint: a marker shows the column the trainer would play</source>
-        <translation>pista: una marca muestra la columna que jugaría el tutor</translation>
-    </message>
-    <message>
         <source>Ctrl+Z</source>
         <translation>Ctrl+Z</translation>
     </message>
@@ -547,6 +543,10 @@
     <message>
         <source>What the sides learn stays in memory: the end of a game writes no experience file. Both experience files are written when you quit or close the window, whenever autoplay is switched off, and by the experience buttons of the settings. The level, the options and the pictures are written when you quit or close the window. Your results below are written after each game you finish against the machine, and after each one you leave for a new game before its end: it counts as abandoned.</source>
         <translation>Lo que aprenden los lados se queda en memoria: el final de una partida no escribe ningún archivo de experiencia. Los dos archivos de experiencia se escriben cuando sales o cierras la ventana, cada vez que se desactiva el juego automático y con los botones de experiencia de los ajustes. El nivel, las opciones y las imágenes se escriben cuando sales o cierras la ventana. Tus resultados de abajo se escriben tras cada partida que terminas contra la máquina, y tras cada una que dejas por una nueva antes de su final: cuenta como abandonada.</translation>
+    </message>
+    <message>
+        <source>hint: a marker shows a best column where one is proved, else the column the trainer would play</source>
+        <translation>pista: una marca muestra una columna mejor donde hay una demostrada, si no la columna que jugaría el tutor</translation>
     </message>
 </context>
 <context>

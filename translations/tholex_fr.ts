@@ -337,10 +337,6 @@
         <translation>H</translation>
     </message>
     <message>
-        <source>hint: a marker shows the column the trainer would play</source>
-        <translation>conseil&#xa0;: une marque montre la colonne que jouerait le coach</translation>
-    </message>
-    <message>
         <source>Ctrl+Z</source>
         <translation>Ctrl+Z</translation>
     </message>
@@ -547,6 +543,10 @@
     <message>
         <source>What the sides learn stays in memory: the end of a game writes no experience file. Both experience files are written when you quit or close the window, whenever autoplay is switched off, and by the experience buttons of the settings. The level, the options and the pictures are written when you quit or close the window. Your results below are written after each game you finish against the machine, and after each one you leave for a new game before its end: it counts as abandoned.</source>
         <translation>Ce que les camps apprennent reste en mémoire&#xa0;: la fin d&apos;une partie n&apos;écrit aucun fichier d&apos;expérience. Les deux fichiers d&apos;expérience sont écrits quand tu quittes ou fermes la fenêtre, chaque fois que l&apos;autojeu s&apos;arrête, et par les boutons d&apos;expérience des réglages. Le niveau, les options et les images sont écrits quand tu quittes ou fermes la fenêtre. Tes résultats ci-dessous sont écrits après chaque partie que tu finis contre la machine, et après chaque partie que tu quittes pour une nouvelle avant sa fin&#xa0;: elle compte comme abandonnée.</translation>
+    </message>
+    <message>
+        <source>hint: a marker shows a best column where one is proved, else the column the trainer would play</source>
+        <translation>conseil&#xa0;: une marque montre une meilleure colonne là où l&apos;une est prouvée, sinon la colonne que jouerait le coach</translation>
     </message>
 </context>
 <context>

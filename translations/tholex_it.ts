@@ -337,10 +337,6 @@
         <translation>H</translation>
     </message>
     <message>
-        <source>hint: a marker shows the column the trainer would play</source>
-        <translation>aiuto: un segno mostra la colonna che giocherebbe il tutor</translation>
-    </message>
-    <message>
         <source>Ctrl+Z</source>
         <translation>Ctrl+Z</translation>
     </message>
@@ -547,6 +543,10 @@
     <message>
         <source>What the sides learn stays in memory: the end of a game writes no experience file. Both experience files are written when you quit or close the window, whenever autoplay is switched off, and by the experience buttons of the settings. The level, the options and the pictures are written when you quit or close the window. Your results below are written after each game you finish against the machine, and after each one you leave for a new game before its end: it counts as abandoned.</source>
         <translation>Ciò che le parti imparano resta in memoria: la fine di una partita non scrive alcun file di esperienza. I due file di esperienza si scrivono quando esci o chiudi la finestra, ogni volta che il gioco automatico si spegne e con i pulsanti dell&apos;esperienza nelle impostazioni. Il livello, le opzioni e le immagini si scrivono quando esci o chiudi la finestra. I tuoi risultati qui sotto si scrivono dopo ogni partita che finisci contro la CPU, e dopo ogni partita che lasci per una nuova prima della fine: conta come abbandonata.</translation>
+    </message>
+    <message>
+        <source>hint: a marker shows a best column where one is proved, else the column the trainer would play</source>
+        <translation>aiuto: un segno mostra una colonna migliore dove ne è dimostrata una, altrimenti la colonna che giocherebbe il tutor</translation>
     </message>
 </context>
 <context>

@@ -337,10 +337,6 @@
         <translation>H</translation>
     </message>
     <message>
-        <source>hint: a marker shows the column the trainer would play</source>
-        <translation>tip: een markering toont de kolom die de trainer zou spelen</translation>
-    </message>
-    <message>
         <source>Ctrl+Z</source>
         <translation>Ctrl+Z</translation>
     </message>
@@ -547,6 +543,10 @@
     <message>
         <source>What the sides learn stays in memory: the end of a game writes no experience file. Both experience files are written when you quit or close the window, whenever autoplay is switched off, and by the experience buttons of the settings. The level, the options and the pictures are written when you quit or close the window. Your results below are written after each game you finish against the machine, and after each one you leave for a new game before its end: it counts as abandoned.</source>
         <translation>Wat de kanten leren, blijft in het geheugen: het einde van een spel schrijft geen ervaringsbestand. Beide ervaringsbestanden worden geschreven als je stopt of het venster sluit, telkens als zelfspel uitgaat, en door de ervaringsknoppen van de instellingen. Het niveau, de opties en de plaatjes worden geschreven als je stopt of het venster sluit. Je resultaten hieronder worden geschreven na elk spel dat je tegen de computer uitspeelt, en na elk spel dat je voor het einde verlaat voor een nieuw: dat telt als afgebroken.</translation>
+    </message>
+    <message>
+        <source>hint: a marker shows a best column where one is proved, else the column the trainer would play</source>
+        <translation>tip: een markering toont een beste kolom waar die bewezen is, anders de kolom die de trainer zou spelen</translation>
     </message>
 </context>
 <context>

@@ -338,10 +338,6 @@
         <translation>H</translation>
     </message>
     <message>
-        <source>hint: a marker shows the column the trainer would play</source>
-        <translation>podpowiedź: znacznik pokazuje kolumnę, którą zagrałby trener</translation>
-    </message>
-    <message>
         <source>Ctrl+Z</source>
         <translation>Ctrl+Z</translation>
     </message>
@@ -548,6 +544,10 @@
     <message>
         <source>What the sides learn stays in memory: the end of a game writes no experience file. Both experience files are written when you quit or close the window, whenever autoplay is switched off, and by the experience buttons of the settings. The level, the options and the pictures are written when you quit or close the window. Your results below are written after each game you finish against the machine, and after each one you leave for a new game before its end: it counts as abandoned.</source>
         <translation>To, czego uczą się strony, zostaje w pamięci: koniec gry nie zapisuje żadnego pliku doświadczenia. Oba pliki doświadczenia są zapisywane, gdy wychodzisz lub zamykasz okno, za każdym razem, gdy autogra się wyłącza, oraz przyciskami doświadczenia w ustawieniach. Poziom, opcje i obrazki są zapisywane, gdy wychodzisz lub zamykasz okno. Twoje wyniki poniżej są zapisywane po każdej grze, którą kończysz z komputerem, oraz po każdej, którą porzucasz dla nowej przed jej końcem: liczy się jako przerwana.</translation>
+    </message>
+    <message>
+        <source>hint: a marker shows a best column where one is proved, else the column the trainer would play</source>
+        <translation>podpowiedź: znacznik pokazuje najlepszą kolumnę, gdy jest udowodniona, a inaczej kolumnę, którą zagrałby trener</translation>
     </message>
 </context>
 <context>

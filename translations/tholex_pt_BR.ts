@@ -337,10 +337,6 @@
         <translation>H</translation>
     </message>
     <message>
-        <source>hint: a marker shows the column the trainer would play</source>
-        <translation>dica: uma marca mostra a coluna que o técnico jogaria</translation>
-    </message>
-    <message>
         <source>Ctrl+Z</source>
         <translation>Ctrl+Z</translation>
     </message>
@@ -547,6 +543,10 @@
     <message>
         <source>What the sides learn stays in memory: the end of a game writes no experience file. Both experience files are written when you quit or close the window, whenever autoplay is switched off, and by the experience buttons of the settings. The level, the options and the pictures are written when you quit or close the window. Your results below are written after each game you finish against the machine, and after each one you leave for a new game before its end: it counts as abandoned.</source>
         <translation>O que os lados aprendem fica na memória: o fim de uma partida não grava nenhum arquivo de experiência. Os dois arquivos de experiência são gravados quando você sai ou fecha a janela, sempre que o autojogo é desligado e pelos botões de experiência das opções. O nível, as opções e as imagens são gravados quando você sai ou fecha a janela. Os seus resultados abaixo são gravados depois de cada partida que você termina contra a máquina, e depois de cada uma que você deixa por uma nova antes do fim: ela conta como abandono.</translation>
+    </message>
+    <message>
+        <source>hint: a marker shows a best column where one is proved, else the column the trainer would play</source>
+        <translation>dica: uma marca mostra uma melhor coluna onde uma está provada, senão a coluna que o técnico jogaria</translation>
     </message>
 </context>
 <context>

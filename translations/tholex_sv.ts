@@ -337,10 +337,6 @@
         <translation>H</translation>
     </message>
     <message>
-        <source>hint: a marker shows the column the trainer would play</source>
-        <translation>tips: en markering visar kolumnen som tränaren skulle spela</translation>
-    </message>
-    <message>
         <source>Ctrl+Z</source>
         <translation>Ctrl+Z</translation>
     </message>
@@ -547,6 +543,10 @@
     <message>
         <source>What the sides learn stays in memory: the end of a game writes no experience file. Both experience files are written when you quit or close the window, whenever autoplay is switched off, and by the experience buttons of the settings. The level, the options and the pictures are written when you quit or close the window. Your results below are written after each game you finish against the machine, and after each one you leave for a new game before its end: it counts as abandoned.</source>
         <translation>Det sidorna lär sig stannar i minnet: slutet på ett parti skriver ingen erfarenhetsfil. Båda erfarenhetsfilerna skrivs när du avslutar eller stänger fönstret, varje gång autospelet stängs av, och av erfarenhetsknapparna i inställningarna. Nivån, alternativen och bilderna skrivs när du avslutar eller stänger fönstret. Dina resultat nedan skrivs efter varje parti du spelar klart mot datorn, och efter varje parti du lämnar för ett nytt innan det är slut: det räknas som avbrutet.</translation>
+    </message>
+    <message>
+        <source>hint: a marker shows a best column where one is proved, else the column the trainer would play</source>
+        <translation>tips: en markering visar en bästa kolumn där en är bevisad, annars kolumnen som tränaren skulle spela</translation>
     </message>
 </context>
 <context>

@@ -81,8 +81,10 @@ QString HelpText() {
         {QT_TRANSLATE_NOOP("tholex::HelpWindow", "Enter"),
          QT_TRANSLATE_NOOP("tholex::HelpWindow", "a new game (\"Reset game\")")},
         {QT_TRANSLATE_NOOP("tholex::HelpWindow", "H"),
-         QT_TRANSLATE_NOOP("tholex::HelpWindow",
-                           "hint: a marker shows the column the trainer would play")},
+         QT_TRANSLATE_NOOP(
+             "tholex::HelpWindow",
+             "hint: a marker shows a best column where one is proved, else the column the "
+             "trainer would play")},
         {QT_TRANSLATE_NOOP("tholex::HelpWindow", "Ctrl+Z"),
          QT_TRANSLATE_NOOP("tholex::HelpWindow",
                            "take back your last token and the machine's answer")},
