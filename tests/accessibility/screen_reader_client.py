@@ -247,9 +247,12 @@ def main():
         while free_in(board, column) > 0 and not over:
             sentence, _, board = play(frame, table, status, listener, column)
             print("heard: %s" % sentence)
-            over = re.search(r"wins|Draw", sentence) is not None
-            if "wins" in sentence:
-                check(re.search(r"wins: (row [1-6], columns|column [1-7], rows|diagonal from)",
+            # "You win: ..." or "Machine wins: ...": either ends the game,
+            # and the column buttons with it.
+            won = re.search(r"\bwins?: ", sentence) is not None
+            over = won or re.search(r"Draw", sentence) is not None
+            if won:
+                check(re.search(r"wins?: (row [1-6], columns|column [1-7], rows|diagonal from)",
                                 sentence) is not None,
                       "the win does not name its line: %r" % sentence)
         if free_in(board, column) == 0:
