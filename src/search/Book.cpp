@@ -29,13 +29,6 @@ BitBoard MirrorBits(BitBoard bits) {
     return mirrored;
 }
 
-unsigned MirrorColumns(unsigned columns) {
-    unsigned mirrored = 0;
-    for (int c = 0; c < kColumns; ++c)
-        if ((columns >> c) & 1u) mirrored |= 1u << (kColumns - 1 - c);
-    return mirrored;
-}
-
 std::uint32_t ReadU32(const unsigned char* bytes) {
     return static_cast<std::uint32_t>(bytes[0]) | static_cast<std::uint32_t>(bytes[1]) << 8 |
            static_cast<std::uint32_t>(bytes[2]) << 16 | static_cast<std::uint32_t>(bytes[3]) << 24;
@@ -57,6 +50,13 @@ bool SoundKey(std::uint64_t key) {
 }
 
 }  // namespace
+
+unsigned MirrorColumns(unsigned columns) {
+    unsigned mirrored = 0;
+    for (int c = 0; c < kColumns; ++c)
+        if ((columns >> c) & 1u) mirrored |= 1u << (kColumns - 1 - c);
+    return mirrored;
+}
 
 Position Mirrored(const Position& position) {
     return Position::FromTokens(MirrorBits(position.Own()), MirrorBits(position.Enemy()),

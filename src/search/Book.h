@@ -66,6 +66,8 @@ constexpr bool BookHoldsPly(int lastPly, int starterLastPly, int tokens) {
 
 // The position seen in a mirror: column c becomes column 6 - c.
 Position Mirrored(const Position& position);
+// A set of columns (bit c for column c) as the mirror image sees them.
+unsigned MirrorColumns(unsigned columns);
 
 // The key under which the book holds a position: the smaller of its own and
 // its mirror image's.

@@ -68,13 +68,6 @@ std::optional<unsigned> ParseColumns(const std::string& text) {
     return columns;
 }
 
-unsigned Mirror(unsigned columns) {
-    unsigned mirrored = 0;
-    for (int c = 0; c < kColumns; ++c)
-        if ((columns >> c) & 1u) mirrored |= 1u << (kColumns - 1 - c);
-    return mirrored;
-}
-
 // The position of a key when the key is its book key and the game is under
 // way there.
 std::optional<Position> PositionOfKey(std::uint64_t key) {
@@ -87,7 +80,8 @@ std::optional<Position> PositionOfKey(std::uint64_t key) {
 bool ColumnsFit(const Position& p, unsigned columns) {
     for (int c = 0; c < kColumns; ++c)
         if (((columns >> c) & 1u) != 0 && !p.CanPlay(c)) return false;
-    return columns != 0 && (search::Mirrored(p).Key() != p.Key() || Mirror(columns) == columns);
+    return columns != 0 &&
+           (search::Mirrored(p).Key() != p.Key() || search::MirrorColumns(columns) == columns);
 }
 
 enum class Line : std::uint8_t { Unreadable, Unsound, Value, Entry };
